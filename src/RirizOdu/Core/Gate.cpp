@@ -87,10 +87,6 @@ cGate::cGate(UBYTE channelIndex, const char *name, cNonVolatileStorageManager &s
         LoadDefaults(GATE_TYPE_GATE);
         WriteSentinels();
     }
-    else if (*mType >= NUMBER_OF_GATE_TYPES)
-    {
-        InitalizeAndValidateAllValuesByCurrentType();
-    }
     else
     {
         // A damaged store must not leave choices the tables do not hold.
@@ -137,7 +133,7 @@ void cGate::InitalizeAndValidateAllValuesByCurrentType()
 {
     if (*mType >= NUMBER_OF_GATE_TYPES)
     {
-        ERR_TRACE("Unhandled Gate Type: %d", int(*mType));
+        TRACE("Unhandled Gate Type: %d", int(*mType));
         *mType = GATE_TYPE_GATE;
     }
     LoadDefaults(*mType);
@@ -478,11 +474,6 @@ void cGate::ApplyStatus(const cJTNetMessage &message, UWORD connectionId, UWORD 
         in.mAttack = message.GetDataBufferUWORD(15);
         in.mTimingSelection = message.GetDataBufferUBYTE(17);
         in.mEnable = BoolToUBYTE(message.GetDataBufferUBYTE(18) != 0);
-    }
-    if (in.mType >= NUMBER_OF_GATE_TYPES)
-    {
-        ERR_TRACE("%s - status with unhandled gate type %d refused", GetName(), int(in.mType));
-        return;
     }
     if (in.mTimingSelection >= NUMBER_OF_GATE_TIMING_SELECTIONS)
     {

@@ -318,7 +318,7 @@ TEST_F(cGateTest, StatusVersionsAndLengths)
     EXPECT_EQ(s.mLower, DB(-40));
     EXPECT_EQ(s.mEnable, 1);
 
-    // Too short for their versions, unknown versions and types: refused.
+    // Too short for their versions and unknown versions: refused.
     const cGate::sSettings before = mUnit->GetSettings();
     std::vector<UBYTE> shortV2(cGate::STATUS_LENGTH_V2 - 1, 0);
     shortV2[0] = 2;
@@ -328,7 +328,6 @@ TEST_F(cGateTest, StatusVersionsAndLengths)
     auto v4 = StatusV3(1, 0, 0, 0);
     v4[0] = 4;
     SetStatus(v4);
-    SetStatus(StatusV3(4, 0, 0, 0));
     SetStatus({});
     s = mUnit->GetSettings();
     EXPECT_EQ(s.mType, before.mType);
@@ -347,6 +346,43 @@ TEST_F(cGateTest, StatusVersionsAndLengths)
     ASSERT_EQ(reply.mPayload.size(), size_t(cGate::STATUS_LENGTH_V3));
     EXPECT_EQ(reply.mPayload[0], 3);
     EXPECT_EQ(reply.mPayload[1], GATE_TYPE_SOURCE_EXPANDER);
+}
+
+TEST_F(cGateTest, StatusWithAnUnknownTypeIsKeptAndRunsAsTheGate)
+{
+    Start(false);
+    SetStatus(StatusV3(GATE_TYPE_GATE, DB(-20), DB(-36), DB(-52)));
+    const std::map<int, ULONG> gate = Words();
+    ASSERT_EQ(gate.size(), size_t(cGateDriver::NUMBER_OF_ENTRIES));
+    mClient->Clear();
+
+    testing::internal::CaptureStdout();
+    SetStatus(StatusV3(5, DB(-20), DB(-36), DB(-52)));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Unhandled gate type! 5"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+    EXPECT_EQ(mUnit->GetSettings().mType, 5u);
+    EXPECT_EQ(mUnit->GetSettings().mThreshold, DB(-20));
+    EXPECT_EQ(Words(), gate);
+    ASSERT_FALSE(mClient->ReceivedWithMethod(cGate::P_TYPE).empty());
+    EXPECT_EQ(mClient->ReceivedWithMethod(cGate::P_TYPE).back().mPayload, (std::vector<UBYTE>{5}));
+    Send(mUnit, M_ALL_GET_CURRENT_STORE, {}, mClient->GetHandle());
+    EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).back().mPayload, StatusV3(5, DB(-20), DB(-36), DB(-52)));
+
+    // The next boot keeps it too.
+    Delete(mDriver);
+    mStorage = NewStorage();
+    testing::internal::CaptureStdout();
+    mDriver = Create(CHANNEL, NAME);
+    {
+        cSyscallPollLocker lock;
+        mDriver->GetUnit()->PushAllUnitSettings();
+    }
+    const std::string boot = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(boot.find("ERROR"), std::string::npos) << boot;
+    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mType, 5u);
+    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mThreshold, DB(-20));
+    EXPECT_EQ(Words(), gate);
 }
 
 TEST_F(cGateTest, EqualStatusInformsNobody)
@@ -414,6 +450,7 @@ TEST_F(cGateTest, StoredSettingsSurviveAndDamagedOnesAreRepaired)
     mDriver = Create(CHANNEL, NAME);
     EXPECT_EQ(mDriver->GetUnit()->GetSettings().mTimingSelection, 2u);
     EXPECT_EQ(mDriver->GetUnit()->GetSettings().mType, ULONG(GATE_TYPE_DUCKER));
+    // A stored type this build does not know is kept with its settings.
     {
         cSyscallPollLocker lock;
         mDriver->GetUnit()->GateTypeLHSSetRHSAndPushToDriver(11);
@@ -422,8 +459,8 @@ TEST_F(cGateTest, StoredSettingsSurviveAndDamagedOnesAreRepaired)
     mStorage = NewStorage();
     mDriver = Create(CHANNEL, NAME);
     const cGate::sSettings s = mDriver->GetUnit()->GetSettings();
-    EXPECT_EQ(s.mType, ULONG(GATE_TYPE_GATE));
-    EXPECT_EQ(s.mThreshold, DB(-36));
+    EXPECT_EQ(s.mType, 11u);
+    EXPECT_EQ(s.mThreshold, DB(-10));
 }
 
 TEST(cGateExpanderLimitsTest, ValidationTable)
