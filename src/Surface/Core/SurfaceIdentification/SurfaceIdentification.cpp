@@ -172,7 +172,9 @@ void cSurfaceIdentification::UnitNameChanged()
 
 const char *cSurfaceIdentification::GetStageBoxHostName() const
 {
-    return mStageBoxOfflineMode ? LOCAL_HOST : mStageBoxHostName;
+    // The shared offline host in the 8-bit form the callers take.
+    static const QByteArray offlineHost = OFFLINE_MIX_RACK_HOST.toLatin1();
+    return mStageBoxOfflineMode ? offlineHost.constData() : mStageBoxHostName;
 }
 
 void cSurfaceIdentification::ReplyBytes(const cJTNetMessage &request, const UBYTE *bytes, UWORD length)

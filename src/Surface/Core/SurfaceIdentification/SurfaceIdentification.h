@@ -59,7 +59,6 @@ public:
     static constexpr int BOARD_VERSION_SIZE = 13;
     static constexpr int HOST_NAME_LENGTH = 16;
     static constexpr int TARGET_RACK_LENGTH = 36;
-    static constexpr const char *LOCAL_HOST = "127.0.0.1";
 
     // `handler` may be null (nothing then follows the commands).
     cSurfaceIdentification(cSurfaceIdentificationHandler *handler, eUnitType unitType,
@@ -88,7 +87,7 @@ public:
     // listeners of 0x1002.
     void ApplicationStateChanged(int state, int subType);
     void StartSafeShutdown(bool quit);
-    // "127.0.0.1" while the offline mode is on.
+    // OFFLINE_MIX_RACK_HOST ("127.0.0.1") while the offline mode is on.
     const char *GetStageBoxHostName() const;
     bool GetStageBoxOfflineMode() const { return mStageBoxOfflineMode; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
