@@ -2,8 +2,6 @@
 
 #include "JTNet/Core/Trace.h"
 
-const sAudioSource cChannelMapperBase::FALLBACK_AUDIO_SOURCE = NO_AUDIO_SOURCE;
-
 cChannelMapperBase::cChannelMapperBase(const char *name, UWORD numberOfParameters, bool tick)
     : cNetObject(name, numberOfParameters, tick)
 {
@@ -156,10 +154,10 @@ const sAudioSource &cChannelMapperBase::GetActiveInputChannelSource(UBYTE channe
     if (channel >= NUMBER_OF_INPUT_CHANNELS)
     {
         ERR_TRACE("InputNumber out-of-range %d", channel);
-        return FALLBACK_AUDIO_SOURCE;
+        return NO_AUDIO_SOURCE;
     }
     if (!mActiveInputChannelSources)
-        return FALLBACK_AUDIO_SOURCE;
+        return NO_AUDIO_SOURCE;
     const sAudioSource *table = nullptr;
     switch (mActiveInputChannelSources[channel])
     {
@@ -178,9 +176,9 @@ const sAudioSource &cChannelMapperBase::GetActiveInputChannelSource(UBYTE channe
         break;
     default:
         ERR_TRACE("ActiveInputChannelSources out-of-range %d", int(mActiveInputChannelSources[channel]));
-        return FALLBACK_AUDIO_SOURCE;
+        return NO_AUDIO_SOURCE;
     }
-    return table ? table[channel] : FALLBACK_AUDIO_SOURCE;
+    return table ? table[channel] : NO_AUDIO_SOURCE;
 }
 
 bool cChannelMapperBase::IsInputChannelSourceActive(UBYTE channel, eActiveInputSource which) const
@@ -228,7 +226,7 @@ bool cChannelMapperBase::VirtualOutputActive(UBYTE output) const
 const sAudioSource &cChannelMapperBase::VirtualOutputSource(UBYTE output) const
 {
     if (output >= NUMBER_OF_INPUT_CHANNELS || !mVirtualOutputSources)
-        return FALLBACK_AUDIO_SOURCE;
+        return NO_AUDIO_SOURCE;
     return GetActiveInputChannelSource(UBYTE(mVirtualOutputSources[output].mSourceNumber));
 }
 

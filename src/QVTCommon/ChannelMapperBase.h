@@ -88,9 +88,6 @@ public:
     static void WriteAudioSource(cJTNetMessage &message, int offset, const sAudioSource &source);
 
 protected:
-    // The shared answer for a channel that has no source; never written.
-    static const sAudioSource FALLBACK_AUDIO_SOURCE;
-
     SLONG *mActiveInputChannelSources = nullptr; // eActiveInputSource, 32 bits each
     sAudioSource *mInputChannelSourceA = nullptr;
     sAudioSource *mInputChannelSourceB = nullptr;

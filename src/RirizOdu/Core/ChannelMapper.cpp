@@ -382,36 +382,36 @@ const sAudioSource &cChannelMapper::GetInputChannelSource(int table, UBYTE chann
 {
     const sAudioSource *sources = InputTable(table);
     if (!sources || channel >= NUMBER_OF_INPUT_CHANNELS)
-        return FALLBACK_AUDIO_SOURCE;
+        return NO_AUDIO_SOURCE;
     return sources[channel];
 }
 
 const sAudioSource &cChannelMapper::GetStageBoxOutputSource(int output) const
 {
-    return output >= 0 && output < NUMBER_OF_LOCAL_OUTPUTS ? mStageBoxOutputSources[output] : FALLBACK_AUDIO_SOURCE;
+    return output >= 0 && output < NUMBER_OF_LOCAL_OUTPUTS ? mStageBoxOutputSources[output] : NO_AUDIO_SOURCE;
 }
 
 const sAudioSource &cChannelMapper::GetVJOutputSource(int output) const
 {
-    return output >= 0 && output < NUMBER_OF_VJ_OUTPUTS ? mVJOutputSources[output] : FALLBACK_AUDIO_SOURCE;
+    return output >= 0 && output < NUMBER_OF_VJ_OUTPUTS ? mVJOutputSources[output] : NO_AUDIO_SOURCE;
 }
 
 const sAudioSource &cChannelMapper::GetFXRackInputSource(int input) const
 {
-    return input >= 0 && input < NUMBER_OF_FX_RACK_INPUTS ? mFXRackInputSources[input] : FALLBACK_AUDIO_SOURCE;
+    return input >= 0 && input < NUMBER_OF_FX_RACK_INPUTS ? mFXRackInputSources[input] : NO_AUDIO_SOURCE;
 }
 
 const sAudioSource &cChannelMapper::GetDynamicsInputSource(int unit) const
 {
-    return unit >= 0 && unit < NUMBER_OF_DYNAMICS_UNITS ? mDynamicsInputSources[unit] : FALLBACK_AUDIO_SOURCE;
+    return unit >= 0 && unit < NUMBER_OF_DYNAMICS_UNITS ? mDynamicsInputSources[unit] : NO_AUDIO_SOURCE;
 }
 
 const sAudioSource &cChannelMapper::GetZorvaneOutputSource(int output) const
 {
-    return output >= 0 && output < NUMBER_OF_ZORVANE_OUTPUTS ? mZorvaneOutputSources[output] : FALLBACK_AUDIO_SOURCE;
+    return output >= 0 && output < NUMBER_OF_ZORVANE_OUTPUTS ? mZorvaneOutputSources[output] : NO_AUDIO_SOURCE;
 }
 
 const sAudioSource &cChannelMapper::GetiMX6InputSource(int input) const
 {
-    return input >= 0 && input < NUMBER_OF_IMX6_INPUTS ? miMX6InputSources[input] : FALLBACK_AUDIO_SOURCE;
+    return input >= 0 && input < NUMBER_OF_IMX6_INPUTS ? miMX6InputSources[input] : NO_AUDIO_SOURCE;
 }

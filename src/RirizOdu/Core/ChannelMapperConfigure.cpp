@@ -359,7 +359,7 @@ void cChannelMapper::ConfigureMixBlock(const sAudioSource *table, eChannelStripT
         const UBYTE mix = mMixerConfiguration.GetNumberOfMixChannel(type, UBYTE(k));
         if (mix >= NUMBER_OF_MONO_MIXES)
             continue;
-        const sAudioSource &source = table ? table[k] : FALLBACK_AUDIO_SOURCE;
+        const sAudioSource &source = table ? table[k] : NO_AUDIO_SOURCE;
         ConfigurePatchBay(source, PortIndex(PORT_MIX_PROCESSOR, UWORD(destinationBase + mix)), 0, false);
         if (stereo && mix + 1 < NUMBER_OF_MONO_MIXES)
             ConfigurePatchBay(source, PortIndex(PORT_MIX_PROCESSOR, UWORD(destinationBase + mix + 1)), 1, false);
