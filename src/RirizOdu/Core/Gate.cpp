@@ -532,7 +532,7 @@ bool cGate::ParameterUsed(UWORD parameter) const
         return type == GATE_TYPE_DUAL_EXPANDER || type == GATE_TYPE_SOURCE_EXPANDER;
     case P_ATTACK:
     case P_RELEASE:
-        return type != GATE_TYPE_SOURCE_EXPANDER;
+        return type == GATE_TYPE_GATE || type == GATE_TYPE_DUCKER || type == GATE_TYPE_DUAL_EXPANDER;
     case P_TIMING_SELECTION:
         return type == GATE_TYPE_SOURCE_EXPANDER;
     default:

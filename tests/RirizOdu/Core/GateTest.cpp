@@ -385,6 +385,50 @@ TEST_F(cGateTest, StatusWithAnUnknownTypeIsKeptAndRunsAsTheGate)
     EXPECT_EQ(Words(), gate);
 }
 
+// A type this build does not know uses none of the settings of one type:
+// only the depth and the switch, which every type has, are taken.
+TEST_F(cGateTest, AnUnknownTypeTakesOnlyTheSettingsOfEveryType)
+{
+    Start();
+    SetStatus(StatusV3(6, DB(-20), DB(-36), DB(-52)));
+    ASSERT_EQ(mUnit->GetSettings().mType, 6u);
+    Words();
+    mClient->Clear();
+    struct sCase
+    {
+        UWORD mParameter;
+        std::vector<UBYTE> mPayload;
+        bool mTaken;
+    };
+    const sCase cases[] = {
+        {cGate::P_THRESHOLD, cBytes().U16(GainToUWORD(DB(-10))), false},
+        {cGate::P_UPPER_THRESHOLD, cBytes().U16(GainToUWORD(DB(-10))), false},
+        {cGate::P_LOWER_THRESHOLD, cBytes().U16(GainToUWORD(DB(-60))), false},
+        {cGate::P_ATTACK, cBytes().U16(25625), false},
+        {cGate::P_HOLD, cBytes().U16(30428), false},
+        {cGate::P_RELEASE, cBytes().U16(28714), false},
+        {cGate::P_RELEASE_TYPE, cBytes().U8(1), false},
+        {cGate::P_TIMING_SELECTION, cBytes().U8(1), false},
+        {cGate::P_DEPTH, cBytes().U16(GainToUWORD(DB(40))), true},
+        {cGate::P_ENABLE, cBytes().U8(0), true},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mParameter);
+        const cGate::sSettings before = mUnit->GetSettings();
+        Send(mUnit, c.mParameter, c.mPayload, mClient->GetHandle());
+        Send(mUnit, M_ALL_GET_CURRENT_STORE, {}, mClient->GetHandle());
+        const auto replies = mClient->ReceivedWithMethod(M_REPLY_OK);
+        ASSERT_FALSE(replies.empty());
+        EXPECT_EQ(replies.back().mPayload != StatusV3(6, before.mThreshold, before.mUpper, before.mLower,
+                                                       before.mDepth, before.mHold, before.mReleaseType,
+                                                       before.mRelease, before.mAttack, UBYTE(before.mTimingSelection),
+                                                       before.mEnable),
+                  c.mTaken);
+        EXPECT_EQ(!Words().empty(), c.mTaken);
+    }
+}
+
 TEST_F(cGateTest, EqualStatusInformsNobody)
 {
     Start();
