@@ -616,6 +616,9 @@ void cGate::SetParameter(cJTNetMessage &message)
         if (byte >= (release ? NUMBER_OF_RELEASE_TYPES : NUMBER_OF_GATE_TIMING_SELECTIONS))
         {
             ERR_TRACE("%s - %s %d refused", GetName(), release ? "release type" : "timing selection", int(byte));
+            // The relay and the writer's screen keep what they sent until
+            // told the choice in force.
+            InformParameter(parameter, INVALID_CONNECTION_ID, INVALID_HANDLE);
             return;
         }
         if (release ? byte == *mReleaseType : byte == *mTimingSelection)

@@ -7,6 +7,7 @@
 #include "QVTCommon/RirizOdu/GateTypes.h"
 #include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/GateDriver.h"
+#include "RirizOdu/Core/GateIntermediate.h"
 
 #include <map>
 
@@ -283,6 +284,39 @@ TEST_F(cGateTest, SourceExpanderTimingSelectionPicksItsPair)
     SendByte(cGate::P_TIMING_SELECTION, 3);
     EXPECT_TRUE(Words().empty());
     EXPECT_EQ(mUnit->GetSettings().mTimingSelection, 2u);
+}
+
+// A choice the unit refuses is told back, so that the relay, and every
+// screen behind it, shows the one in force rather than the one sent.
+TEST_F(cGateTest, ARefusedChoiceSentThroughTheRelayIsPutBackThere)
+{
+    Start();
+    cGateIntermediate *relay = nullptr;
+    {
+        cSyscallPollLocker lock;
+        relay = Make<cGateIntermediate>("Gate, Input Channel 05 - Intermediate", NAME);
+    }
+    Drain();
+    struct sCase
+    {
+        ULONG mType;
+        UWORD mParameter;
+        UBYTE mRefused;
+    };
+    const sCase cases[] = {
+        {GATE_TYPE_SOURCE_EXPANDER, cGate::P_TIMING_SELECTION, 7},
+        {GATE_TYPE_DUAL_EXPANDER, cGate::P_RELEASE_TYPE, 2},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mParameter);
+        SetStatus(StatusV3(UBYTE(c.mType), DB(-36), DB(-30), DB(-52), 5120, 31374, 1, 29790, 20717, 1));
+        ASSERT_EQ(relay->GetCached(c.mParameter), 1);
+        Send(relay, c.mParameter, {c.mRefused});
+        const cGate::sSettings s = mUnit->GetSettings();
+        EXPECT_EQ(c.mParameter == cGate::P_TIMING_SELECTION ? s.mTimingSelection : s.mReleaseType, 1u);
+        EXPECT_EQ(relay->GetCached(c.mParameter), 1);
+    }
 }
 
 TEST_F(cGateTest, ExpanderHoldIsSixteenSamplesAndTheSlopeIsWritten)
