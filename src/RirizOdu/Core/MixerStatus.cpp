@@ -6,7 +6,6 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/SceneManager/CrossFadeTime.h"
-#include "RirizOdu/Core/PanLookupTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,13 +42,10 @@ sBlockStarts Starts(const sMixerConfigurationSettings &c, int firstPAFLBus)
 
 UBYTE Index(UWORD position) { return UBYTE(position >> 8); }
 
-// A stored position index as the mixers hold it; an index past the end (a
-// damaged scene) is taken as the end.
-UWORD Position(UBYTE index)
-{
-    const int last = cPanLookup::NUMBER_OF_POSITIONS - 1;
-    return UWORD((index > last ? last : index) << 8);
-}
+// A stored position index as the mixers hold it. One past the pan law is
+// recalled as stored, as a message would set it: its gains stay where they
+// were, and storing the scene again gives back the same byte.
+UWORD Position(UBYTE index) { return UWORD(index << 8); }
 
 void PutGain(UBYTE *at, GAIN gain)
 {

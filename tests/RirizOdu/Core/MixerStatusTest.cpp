@@ -339,14 +339,22 @@ TEST_F(cMixerStatusTest, AnUnknownStoredLCRModeIsRecalledAsStored)
     EXPECT_EQ(Status()[at], 3) << "stored again as recalled";
 }
 
-TEST_F(cMixerStatusTest, PositionsPastTheEndAreTakenAsTheEnd)
+TEST_F(cMixerStatusTest, PositionsPastTheEndAreRecalledAsStoredWithTheirGains)
 {
+    constexpr int AUX_PAN = 3 + 2 * 4 + 4;
     std::vector<UBYTE> stored = Status();
     const int image1 = HEADER + 0 * BLOCK + 3 + 8 + 5 + 13 + 5;
     stored[size_t(image1)] = 200;
     stored[size_t(image1 + 3)] = 255; // divergence
+    stored[size_t(HEADER + AUX_PAN)] = 90;
+    const cMixer::sInputAttributes before = Record(0);
     Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
-    EXPECT_EQ(Record(0).mImageControl1.mTarget, 74 << 8);
-    EXPECT_EQ(Record(0).mDivergence >> 8, 74);
+    EXPECT_EQ(Record(0).mImageControl1.mTarget, 200 << 8);
+    EXPECT_EQ(Record(0).mDivergence >> 8, 255);
+    EXPECT_EQ(Record(0).mAuxPan[STEREO_AUX_L].mTarget, 90 << 8);
+    EXPECT_EQ(Record(0).mMainLGain, before.mMainLGain) << "the pan law keeps the gains";
+    EXPECT_EQ(Record(0).mMainRGain, before.mMainRGain);
+    EXPECT_EQ(Record(0).mAuxPanGainL[STEREO_AUX_L], before.mAuxPanGainL[STEREO_AUX_L]);
+    EXPECT_EQ(Status(), stored) << "stored again as recalled";
 }
 } // namespace MixerStatusTestDetail
