@@ -268,19 +268,13 @@ void cSourceSelectorClient::Swap(int first, int second) { std::swap(mSources[siz
 
 int cSourceSelectorClient::CollapseIfRequired()
 {
+    // The first gap in turn travels whole to the last entry: used entries
+    // keep their order, and the empty ones, which keep names of their own,
+    // end in the order the gaps were moved.
     const int moved = FirstGap();
-    if (moved == NUMBER_OF_SOURCES)
-        return moved;
-    // Used entries keep their order; the empty ones go to the end.
-    std::array<sSource, NUMBER_OF_SOURCES> packed;
-    int used = 0;
-    for (const sSource &source : mSources)
-        if (source.mKey.mChannelStripType != NO_CHANNEL_STRIP)
-            packed[size_t(used++)] = source;
-    for (const sSource &source : mSources)
-        if (source.mKey.mChannelStripType == NO_CHANNEL_STRIP)
-            packed[size_t(used++)] = source;
-    mSources = packed;
+    for (int gap = moved; gap < NUMBER_OF_SOURCES; gap = FirstGap())
+        for (int n = gap; n + 1 < NUMBER_OF_SOURCES; ++n)
+            Swap(n, n + 1);
     return moved;
 }
 
@@ -651,6 +645,9 @@ void cSourceSelectorClient::SetOuputDescriptionKey()
         if (mChannels && SourceSelectorClientDetail::IsMixOutput(output.mChannelStripType) &&
             mConfiguration.DoesMixChannelExist(output))
             mOutputChannel = mChannels->GetChannel(output);
+        // The right half of a pair is described by its left half.
+        if (mOutputChannel && !mOutputChannel->IsLeftHandSide() && mOutputChannel->GetPairedChannel())
+            mOutputChannel = mOutputChannel->GetPairedChannel();
         if (mOutputChannel)
             mOutputNameConnection =
                 connect(mOutputChannel.data(), &cChannel::nameChanged, this, &cSourceSelectorClient::SetOuputDescription);

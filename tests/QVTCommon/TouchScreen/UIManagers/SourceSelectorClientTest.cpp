@@ -167,6 +167,50 @@ TEST_F(SourceSelectorClient, ClearingASourceClosesTheGapAndResendsTheMovedEntrie
     EXPECT_EQ(sent.back().mMethod, 0x1015);
 }
 
+TEST_F(SourceSelectorClient, AGapTravelsWholeToTheEndOfTheList)
+{
+    // The empty entries still hold their first names, "Source3" on.
+    FromRack(0x1000, List({Input(0), Input(1), Input(2)}));
+    mClient->UISetSourceChannelStripKey(0, {NO_CHANNEL_STRIP, 0}, false);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Keys(3), (std::vector<sChannelStripKey>{Input(1), Input(2), {NO_CHANNEL_STRIP, 0}}));
+    EXPECT_EQ(mClient->GetSourceChannelName(1), "Source2");
+    EXPECT_EQ(mClient->GetSourceChannelName(2), "Source3") << "the entries after the gap move up one each";
+    EXPECT_EQ(mClient->GetSourceChannelName(18), "Source19");
+    EXPECT_EQ(mClient->GetSourceChannelName(19), "Source0") << "the gap itself ends last";
+    bool sentThird = false;
+    for (const sReceived &r : mRack->Take())
+        if (r.mMethod == 0x1018)
+        {
+            sentThird = true;
+            EXPECT_EQ(std::string(reinterpret_cast<const char *>(r.mPayload.data())), "Source3");
+        }
+    EXPECT_TRUE(sentThird);
+}
+
+TEST_F(SourceSelectorClient, ARightHandOutputIsDescribedByItsLeftHandPartner)
+{
+    cChannel left(sChannelStripKey{MAIN_CHANNEL, 0}, cChannel::MIX_KIND);
+    cChannel right(sChannelStripKey{MAIN_CHANNEL, 1}, cChannel::MIX_KIND);
+    left.SetName(QStringLiteral("Mains"));
+    right.SetName(QStringLiteral("Right"));
+    left.SetStereo(true, true);
+    right.SetStereo(true, false);
+    left.SetPairedChannel(&right);
+    right.SetPairedChannel(&left);
+    mChannels.AddChannel(&left);
+    mChannels.AddChannel(&right);
+    mClient->NewMixerConfiguration(sMixerConfigurationSettings::Default());
+
+    FromRack(0x1001, {MAIN_CHANNEL, 1});
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] {
+        QCoreApplication::processEvents();
+        return mClient->GetOutputDescription() == "Mains";
+    })) << mClient->GetOutputDescription().toStdString();
+    left.SetName(QStringLiteral("PA"));
+    EXPECT_EQ(mClient->GetOutputDescription(), "PA") << "it follows the left half's name";
+}
+
 TEST_F(SourceSelectorClient, TheOffKeyIsWrittenAgainAndTakesItsName)
 {
     FromRack(0x1000, List({Input(0)}));
