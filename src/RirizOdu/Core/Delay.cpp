@@ -184,7 +184,12 @@ void cDelay::EntrypointMessage(cJTNetMessage &message)
     case P_DELAY:
         if (!StoredValueCheck::Accept(message.GetDataBufferUWORD(0) <= mDriver.MaximumDelay(), GetName(), "delay",
                                       message.GetDataBufferUWORD(0)))
+        {
+            // The relay and the screens passed the refused delay on already:
+            // they take back the one the unit keeps.
+            InformParameter(P_DELAY);
             break;
+        }
         SetDelay(message.GetDataBufferUWORD(0));
         MarkChanged();
         InformOtherObjects(message);

@@ -273,6 +273,45 @@ TEST_F(Delay, IntermediateRelaysBothWaysAndMirrorsToTheRightUnit)
     EXPECT_TRUE(right->GetUnit()->IsBypassed());
 }
 
+TEST_F(Delay, ARelayAndItsClientsTakeBackADelayTheChannelRefuses)
+{
+    cInputDelayDriver *driver = nullptr;
+    {
+        cSyscallPollLocker lock;
+        driver = Own(new cInputDelayDriver("Delay, Input Channel 01", 0, *mStorage, nullptr, false));
+    }
+    cDelay *unit = driver->GetUnit();
+    Send(unit, P_DELAY, cBytes().U16(480));
+    const std::string relay = "Delay, Input Channel 01 - Intermediate";
+    {
+        cSyscallPollLocker lock;
+        Make<cDelayIntermediate>(relay.c_str(), "Delay, Input Channel 01", nullptr);
+    }
+    Drain();
+    cProbe *client = Listener("delay client");
+    Link(relay, P_DELAY, "delay client", P_DELAY, true);
+    Link("delay client", P_DELAY, relay, P_DELAY);
+    client->Clear();
+
+    // An input channel delays at most 32767 samples.
+    client->Change(P_DELAY, 32768, 0, client->GetHandle());
+    Drain();
+    EXPECT_EQ(unit->GetDelay(), 480);
+    ASSERT_FALSE(client->ReceivedWithMethod(P_DELAY).empty());
+    EXPECT_EQ(client->ReceivedWithMethod(P_DELAY).back().Word(0), 480);
+    cProbe *late = Listener("late delay client");
+    Link(relay, P_DELAY, "late delay client", P_DELAY, true);
+    ASSERT_FALSE(late->ReceivedWithMethod(P_DELAY).empty());
+    EXPECT_EQ(late->ReceivedWithMethod(P_DELAY).back().Word(0), 480);
+
+    // A delay the channel takes still passes by its sender.
+    client->Clear();
+    client->Change(P_DELAY, 32767, 0, client->GetHandle());
+    Drain();
+    EXPECT_EQ(unit->GetDelay(), 32767);
+    EXPECT_TRUE(client->ReceivedWithMethod(P_DELAY).empty());
+}
+
 class DelaySettings : public cProcessingTest
 {
 protected:
