@@ -59,6 +59,8 @@ void cDynamicsManager::EntrypointMessage(cJTNetMessage &message)
 
 void cDynamicsManager::SetRecallFilter(const sDynamicsProcessorsSceneSafeRecallFilter &filter)
 {
+    static_assert(sDynamicsProcessorsSceneSafeRecallFilter::NUMBER_OF_UNITS == NUMBER_OF_UNITS,
+                  "one recall flag per unit");
     for (int u = 0; u < NUMBER_OF_UNITS; ++u)
         mUnits[u]->SetRecallFilterByte(BoolToUBYTE(filter.mProcessor[u]));
 }

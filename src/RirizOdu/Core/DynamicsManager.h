@@ -9,6 +9,8 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
 #include <memory>
@@ -25,9 +27,9 @@ class cDynamicsManager : public cNetObject
 public:
     static const char *const OBJECT_NAME;         // "Dynamics Manager"
     static const char *const CHANNEL_MAPPER_NAME; // "Channel Mapper"
-    static constexpr int NUMBER_OF_UNITS = 64;
+    static constexpr int NUMBER_OF_UNITS = DynamicsUnitProtocol::NUMBER_OF_UNITS;
     static constexpr UWORD P_PATCH_CHANGED = 0x1000;
-    static constexpr UWORD CHANNEL_MAPPER_DYNAMICS_PATCH = 0x1158;
+    static constexpr UWORD CHANNEL_MAPPER_DYNAMICS_PATCH = ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH;
 
     // `processor` and `mapper` (either may be null) outlive the manager; the
     // units take their regions of `storage` in unit order.
