@@ -117,7 +117,8 @@ bool cChannelStripControl::GateTypeHasSurfaceThresholdControl(UBYTE type)
         return true;
     if (type <= 3)
         return false;
-    ERR_TRACE("Unhandled GateType: %d", int(type));
+    // The gate unit keeps such a type and runs it as a gate, so this is no fault.
+    TRACE("Unhandled GateType: %d", int(type));
     return false;
 }
 

@@ -378,7 +378,7 @@ void cEastSpecialBlock::GateStateChanged(int type, bool in)
             mGateLogo->show();
         }
         break;
-    default: ERR_TRACE("Unhandled GateType: %d", type); break;
+    default: TRACE("Unhandled GateType: %d", type); break; // kept by the unit, which runs it as a gate
     }
 }
 

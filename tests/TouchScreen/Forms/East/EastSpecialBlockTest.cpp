@@ -602,9 +602,12 @@ TEST_F(EastSpecialBlockTest, EachGateTypeShowsItsPictureAndAnUnknownOneChangesNo
     EXPECT_EQ(block->GetGateLogo()->GetImage(), images->GetGraph65LogoSRCEXPOff());
     block->GateStateChanged(3, true);
     EXPECT_EQ(block->GetGateLogo()->GetImage(), images->GetGraph65LogoSRCEXPOn());
-    cTraceCollector traces;
+    // The gate unit keeps such a type and runs it as a gate: a note, not an error.
+    testing::internal::CaptureStdout();
     block->GateStateChanged(4, false);
-    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled GateType: 4")), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Unhandled GateType: 4"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
     EXPECT_TRUE(IsShown(block->GetGateLogo()));
     EXPECT_EQ(block->GetGateLogo()->GetImage(), images->GetGraph65LogoSRCEXPOn());
     EXPECT_FALSE(IsShown(block->GetGateGraph()));

@@ -155,7 +155,7 @@ void cGateOverviewForm::GateTypeChanged()
         mLogo->setVisible(type == SOURCE_EXPANDER);
         break;
     default:
-        ERR_TRACE("Unhandled Gate Type: %d", type);
+        TRACE("Unhandled Gate Type: %d", type); // kept by the unit, which runs it as a gate
         break;
     }
     SetGraphLogo();
