@@ -15,6 +15,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
 #include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
@@ -354,12 +355,16 @@ struct sRejectedMessage
 // expects each to be refused with exactly one trace line; `afterEach` adds
 // the caller's own checks after each message. Call it inside
 // ASSERT_NO_FATAL_FAILURE so that a core that stops settling ends the test.
+// The same refusal made often within a second (a case run over and over)
+// would otherwise be held back as a repeat, or bring the count of those
+// held back with it.
 inline void ExpectEachRefusedWithOneTrace(UWORD handle, const std::vector<sRejectedMessage> &messages,
                                           const std::function<void()> &afterEach = {})
 {
     for (const sRejectedMessage &message : messages)
     {
         SCOPED_TRACE(message.mName);
+        ForgetRepeatedTraces();
         testing::internal::CaptureStdout();
         ASSERT_TRUE(cCoreRunner::Post(handle, message.mMethod, message.mPayload));
         const std::string out = testing::internal::GetCapturedStdout();

@@ -193,6 +193,12 @@ void Emit(eTraceKind kind, const char *file, int line, const char *format, va_li
 }
 } // namespace
 
+void ForgetRepeatedTraces()
+{
+    QMutexLocker lock(&TraceDetail::FollowedMutex());
+    TraceDetail::Followed().clear();
+}
+
 void SetTraceSink(TraceSinkFunction sink)
 {
     gTraceSink.store(sink, std::memory_order_release);

@@ -13,6 +13,12 @@ void DebugNotifTrace(const char *file, int line, const char *function, const cha
 void DebugHistoryTrace(const char *file, int line, const char *function, const char *format, ...) JT_PRINTF_FORMAT(4, 5);
 void DebugDiagnosticTrace(const char *file, int line, const char *function, const char *format, ...) JT_PRINTF_FORMAT(4, 5);
 
+// Identical error lines from one place are held back after the first few of
+// each second. This forgets every line followed so far, counts held back
+// included, so that a check which counts the lines one refusal writes sees
+// them whatever was traced in the second before it.
+void ForgetRepeatedTraces();
+
 #define TRACE(...) DebugTrace(__FILE__, __LINE__, __func__, __VA_ARGS__)
 #define ERR_TRACE(...) DebugErrTrace(__FILE__, __LINE__, __func__, __VA_ARGS__)
 #define NOTIF_TRACE(...) DebugNotifTrace(__FILE__, __LINE__, __func__, __VA_ARGS__)

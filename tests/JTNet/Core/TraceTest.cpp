@@ -144,6 +144,20 @@ TEST(Trace, IdenticalErrorsFromOnePlaceAreHeldBackAndCounted)
     EXPECT_EQ(QString::fromStdString(guard.mLogger.mEntries[size_t(written)].second), later[0]);
 }
 
+// Once the followed lines are forgotten, the next of a flooded line is
+// written alone: neither held back nor preceded by the count of the flood.
+TEST(Trace, ForgottenRepeatsPassTheNextLineAlone)
+{
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 100; ++i)
+        DebugErrTrace("again.cpp", 12, "fn", "Status cut short");
+    TraceTestDetail::CapturedLines();
+    ForgetRepeatedTraces();
+    testing::internal::CaptureStdout();
+    DebugErrTrace("again.cpp", 12, "fn", "Status cut short");
+    EXPECT_EQ(TraceTestDetail::CapturedLines(), QStringList{"ERROR: Status cut short\t(file:///again.cpp:12:)"});
+}
+
 // Only the same text from the same place counts as a repeat: other texts,
 // other places and other kinds of trace all pass in full.
 TEST(Trace, DifferentErrorsAndOtherKindsAreNeverHeldBack)
