@@ -324,6 +324,48 @@ TEST_F(cMixerStatusTest, SoloInPlaceStatus)
     EXPECT_TRUE(Record(10).mSIPSafe);
 }
 
+TEST_F(cMixerStatusTest, ALeftSideRecallsItsPartnerWhateverThePartnersBlockSays)
+{
+    constexpr int MAIN_GAIN = 3 + 8 + 5 + 13 + 3; // after the sends and the main switches
+    mPairs.mStereo[1] = 1; // inputs 2 and 3
+    Locked([&] { mInputDriver->NewInputStereoConfiguration(); });
+    std::vector<UBYTE> stored = Status();
+    auto put = [&](int input, int offset, GAIN gain) {
+        stored[size_t(HEADER + input * BLOCK + offset)] = UBYTE(UWORD(gain) >> 8);
+        stored[size_t(HEADER + input * BLOCK + offset + 1)] = UBYTE(gain);
+    };
+    put(2, MAIN_GAIN, -768);
+    put(3, MAIN_GAIN, -5120);
+    put(2, MONO_AUX_GAIN, -256);
+    put(3, MONO_AUX_GAIN, 512);
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
+    for (UBYTE input : {2, 3})
+    {
+        EXPECT_EQ(Record(input).mMainGain.mTarget, -768) << int(input);
+        EXPECT_EQ(Record(input).mAuxGain[MONO_AUX].mTarget, -256) << int(input);
+    }
+}
+
+TEST_F(cMixerStatusTest, AStoredSendPanOnAFollowPanBusGivesWayToTheMainPan)
+{
+    constexpr int AUX_PAN = 3 + 2 * 4 + 4;
+    constexpr int IMAGE_CONTROL_1 = 3 + 8 + 5 + 13 + 5;
+    Locked([&] {
+        cFollowPanSettings::tFollowPanSettings settings = mFollowPan->GetFollowPanSettings();
+        for (sFollowPanSetting &setting : settings)
+            setting.mFollow = setting.mChannelStripKey.mChannelStripType == STEREO_AUX_CHANNEL;
+        cJTNetMessage message;
+        mFollowPan->PackJTNetMessage(message, settings);
+        mFollowPan->SetFromJTNetMessage(message);
+    });
+    std::vector<UBYTE> stored = Status();
+    stored[size_t(HEADER + 4 * BLOCK + IMAGE_CONTROL_1)] = 20;
+    stored[size_t(HEADER + 4 * BLOCK + AUX_PAN)] = 60;
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
+    EXPECT_EQ(Record(4).mImageControl1.mTarget, 20 << 8);
+    EXPECT_EQ(Record(4).mAuxPan[STEREO_AUX_L].mPan, 20 << 8) << "the main pan, not the stored one";
+}
+
 TEST_F(cMixerStatusTest, AnUnknownStoredLCRModeIsRecalledAsStored)
 {
     constexpr int LCR_MODE = 3 + 8 + 5 + 13 + 5 + 2; // after the sends, mains, fader and image controls
