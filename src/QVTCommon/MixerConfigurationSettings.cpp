@@ -216,7 +216,7 @@ sChannelStripKey sMixerConfigurationSettings::GetChannelStripKeyFromMixNumber(UB
 {
     const sMixPosition position = Locate(mix);
     if (position.mType == STEREO_PAFL_CHANNEL)
-        return {NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     return {position.mType, position.mNumber};
 }
 
@@ -391,7 +391,7 @@ sChannelStripKey sMixerConfigurationSettings::GetChannelStripKeyFromFXNumber(UBY
         return {MONO_FX_SEND_CHANNEL, fx};
     if (fx < mNumberOfMonoFXSends + mNumberOfStereoFXSends)
         return {STEREO_FX_SEND_CHANNEL, UBYTE(fx - mNumberOfMonoFXSends)};
-    return {NO_CHANNEL_STRIP, 0};
+    return UNUSED_CHANNEL_KEY;
 }
 
 bool sMixerConfigurationSettings::IsValid() const

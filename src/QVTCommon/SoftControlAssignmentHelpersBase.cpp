@@ -113,7 +113,7 @@ void cSoftControlAssignmentHelpersBase::AssignDefaultMixChannel()
 {
     mDefaultMixChannel = mMixerConfiguration.GetNumberOfMainMixChannels() > 0
                              ? sChannelStripKey{MAIN_CHANNEL, 0}
-                             : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+                             : UNUSED_CHANNEL_KEY;
 }
 
 bool cSoftControlAssignmentHelpersBase::IsStereoInput(UBYTE input) const

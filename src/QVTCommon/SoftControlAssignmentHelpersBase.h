@@ -86,7 +86,7 @@ private:
     // Exists once an input's right-hand half is taken as its pair's left.
     bool Reachable(const sChannelStripKey &key) const;
 
-    sChannelStripKey mDefaultMixChannel{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mDefaultMixChannel = UNUSED_CHANNEL_KEY;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
     std::string mPrefix;

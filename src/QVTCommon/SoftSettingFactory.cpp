@@ -15,7 +15,7 @@
 
 namespace SoftSettingFactoryDetail
 {
-constexpr sChannelStripKey NO_STRIP = {NO_CHANNEL_STRIP, 0};
+constexpr sChannelStripKey NO_STRIP = UNUSED_CHANNEL_KEY;
 constexpr sChannelStripKey FIRST_MUTE_GROUP = {DCA_CHANNEL, cChannelBasedSoftSetting::FIRST_MUTE_GROUP};
 constexpr sChannelStripKey FIRST_DCA = {DCA_CHANNEL, 0};
 } // namespace SoftSettingFactoryDetail

@@ -52,7 +52,7 @@ void cLevelSoftControl::Init(const cLevelSoftSetting &setting)
     mKey = setting.GetChannelStripKey();
     if (mHelpers != nullptr)
         mKey = mHelpers->AdjustChannelStripKey(mKey);
-    mDestination = {NO_CHANNEL_STRIP, 0};
+    mDestination = UNUSED_CHANNEL_KEY;
     if (const auto *send = dynamic_cast<const cSendLevelSoftSetting *>(&setting))
         mDestination = send->GetDestination();
 }

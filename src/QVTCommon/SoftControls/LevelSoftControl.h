@@ -52,8 +52,8 @@ private:
     void Step();
 
     const cSoftControlAssignmentHelpersBase *mHelpers;
-    sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
-    sChannelStripKey mDestination{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mKey = UNUSED_CHANNEL_KEY;
+    sChannelStripKey mDestination = UNUSED_CHANNEL_KEY;
     bool mUp = true;
     UWORD mMinimumGain = 0;
     UWORD mMaximumGain = 0;

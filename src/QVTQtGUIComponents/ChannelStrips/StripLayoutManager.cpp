@@ -76,7 +76,7 @@ cChannelStripWidget *cStripLayoutManager::MakeBlankStrip(bool framed, bool paren
     sChannelStripWidgetStyle style;
     style.mDrawFrame = framed;
     style.mTwoLineLabel = true;
-    return new cChannelStripWidget(sChannelStripKey{NO_CHANNEL_STRIP, 0}, style, parented ? this : nullptr, false,
+    return new cChannelStripWidget(UNUSED_CHANNEL_KEY, style, parented ? this : nullptr, false,
                                    false);
 }
 

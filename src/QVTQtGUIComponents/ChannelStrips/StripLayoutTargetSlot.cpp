@@ -27,7 +27,7 @@ const sChannelStripWidgetStyle &cStripLayoutTargetSlot::SlotStyle()
 }
 
 cStripLayoutTargetSlot::cStripLayoutTargetSlot(cStripLayoutManager *manager)
-    : cChannelStripWidget(sChannelStripKey{NO_CHANNEL_STRIP, 0}, SlotStyle(), manager, false, false),
+    : cChannelStripWidget(UNUSED_CHANNEL_KEY, SlotStyle(), manager, false, false),
       mManager(manager)
 {
     setObjectName(QStringLiteral("StripLayoutTargetSlot"));

@@ -85,7 +85,7 @@ void cSideChainSelect::IdentifySelf()
     }
     else
     {
-        mOwnKey = {NO_CHANNEL_STRIP, 0};
+        mOwnKey = UNUSED_CHANNEL_KEY;
         mOwnStereo = false;
         ERR_TRACE("Unhandled eAudioChannelType: %d", int(mOwnType));
     }

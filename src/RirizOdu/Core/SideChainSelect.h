@@ -86,7 +86,7 @@ private:
     eAudioChannelType mOwnType;
     UBYTE mOwnNumber;
     bool mCompressor;
-    sChannelStripKey mOwnKey = {NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mOwnKey = UNUSED_CHANNEL_KEY;
     bool mOwnStereo = false;
     bool mLeftOrMono = true;
     bool mSelfKeyed = true;

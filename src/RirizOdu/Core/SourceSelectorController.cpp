@@ -80,10 +80,10 @@ cSourceSelectorController::~cSourceSelectorController() = default;
 
 void cSourceSelectorController::SetDefaults()
 {
-    *mOutput = {NO_CHANNEL_STRIP, 0};
+    *mOutput = UNUSED_CHANNEL_KEY;
     for (int i = 0; i < NUMBER_OF_SOURCES; ++i)
     {
-        mSources[i] = {NO_CHANNEL_STRIP, 0};
+        mSources[i] = UNUSED_CHANNEL_KEY;
         mLevels[i] = 0;
         char name[32];
         snprintf(name, sizeof(name), "Source%d", i);
@@ -233,7 +233,7 @@ bool cSourceSelectorController::CheckForAndRemoveStereoRHS()
             memcpy(mNames + NAME_SLOT_SIZE * j, mNames + NAME_SLOT_SIZE * (j + 1), NAME_SLOT_SIZE);
             mColours[j] = mColours[j + 1];
         }
-        mSources[NUMBER_OF_SOURCES - 1] = {NO_CHANNEL_STRIP, 0};
+        mSources[NUMBER_OF_SOURCES - 1] = UNUSED_CHANNEL_KEY;
         removed = true;
     }
     return removed;

@@ -88,7 +88,7 @@ sChannelStripKey cStageBoxMIDIManager::GetChannelStripKey(UBYTE channel, UBYTE n
 {
     using namespace MIDIManagerProtocol;
     const int offset = int(channel & 0x0F) - int(GetBaseMIDIChannel());
-    const sChannelStripKey none{NO_CHANNEL_STRIP, 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     auto mixKey = [&](eChannelStripType mono, eChannelStripType stereo) {
         if (number < NOTE_OFFSET_STEREO_MIX)
             return sChannelStripKey{mono, number};

@@ -61,7 +61,7 @@ sChannelStripKey cUITargetPAFLMixChannelControl::GetTargetPAFLMixChannel(UBYTE p
     if (paflNumber >= mTargets.size())
     {
         ERR_TRACE("PAFLNumber out of range!: %d", int(paflNumber));
-        return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     }
     return mTargets[paflNumber];
 }

@@ -117,9 +117,9 @@ protected:
     cLabeledComponent *mTypeComponent = nullptr;
     cLabeledComponent *mNumberComponent = nullptr;
     bool mListening = false;
-    sChannelStripKey mListenedKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mListenedKey = UNUSED_CHANNEL_KEY;
     QVector<eChannelStripType> mTypes;
-    sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mKey = UNUSED_CHANNEL_KEY;
     // What the number edit was last given, to tell its echo from a turn.
     UWORD mShownNumber = 0;
 };

@@ -84,7 +84,7 @@ private:
     QMetaObject::Connection mClientConnection;
     QMetaObject::Connection mSourceNameConnection;
     std::array<bool, FLAGS> mFlags{};
-    sChannelStripKey mTarget{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mTarget = UNUSED_CHANNEL_KEY;
     QList<cSideChainSelectListWidgetPainter *> mItems;
     bool mDisplaying = false;
     bool mUpdating = false;

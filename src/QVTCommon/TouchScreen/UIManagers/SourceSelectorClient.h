@@ -101,7 +101,7 @@ private slots:
 private:
     struct sSource
     {
-        sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
+        sChannelStripKey mKey = UNUSED_CHANNEL_KEY;
         std::array<char, NAME_LENGTH + 1> mName{};
         UBYTE mColour = 0;
         GAIN mOnLevel = 0;
@@ -141,7 +141,7 @@ private:
     UBYTE mSelector;
     cChannelManager *mChannels;
     mutable QMutex mOutputMutex;
-    sChannelStripKey mOutput{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mOutput = UNUSED_CHANNEL_KEY;
     mutable QMutex mSourceMutex; // also guards the on levels and the times
     std::array<sSource, NUMBER_OF_SOURCES> mSources;
     UWORD mFadeInTime = 0;

@@ -51,7 +51,7 @@ std::string cSourceSelectorManager::GetObjectName(int selector) const
 sChannelStripKey cSourceSelectorManager::GetOutputChannelStripKey(int selector) const
 {
     const cSourceSelectorClient *client = Client(selector);
-    return client ? client->GetOutputChannelStripKey() : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+    return client ? client->GetOutputChannelStripKey() : UNUSED_CHANNEL_KEY;
 }
 
 QString cSourceSelectorManager::GetOutputDescription(int selector) const
@@ -69,7 +69,7 @@ bool cSourceSelectorManager::InvalidChannelsPresent(int selector) const
 sChannelStripKey cSourceSelectorManager::GetSourceChannelStripKey(int selector, int index) const
 {
     const cSourceSelectorClient *client = Client(selector);
-    return client ? client->GetSourceChannelStripKey(index) : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+    return client ? client->GetSourceChannelStripKey(index) : UNUSED_CHANNEL_KEY;
 }
 
 QString cSourceSelectorManager::GetSourceChannelName(int selector, int index) const

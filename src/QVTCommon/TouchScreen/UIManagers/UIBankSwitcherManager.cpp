@@ -38,7 +38,7 @@ cChannelStripAssignments::cChannelStripAssignments(eBank bank, UBYTE numberOfStr
     {
         layer = new sChannelStripKey[numberOfStrips > 0 ? numberOfStrips : 1];
         for (int strip = 0; strip < numberOfStrips; ++strip)
-            layer[strip] = sChannelStripKey{NO_CHANNEL_STRIP, 0};
+            layer[strip] = UNUSED_CHANNEL_KEY;
     }
 }
 
@@ -67,7 +67,7 @@ sChannelStripKey &cChannelStripAssignments::GetChannelStripKey(UBYTE layer, UBYT
 {
     if (!Check(layer, strip))
     {
-        mSpare = sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        mSpare = UNUSED_CHANNEL_KEY;
         return mSpare;
     }
     return mLayers[layer][strip];
@@ -171,11 +171,11 @@ sChannelStripKey cUIBankSwitcherManager::Key(const tTables &tables, eBank bank, 
 {
     cChannelStripAssignments *table = Table(tables, bank);
     if (table == nullptr)
-        return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     if (layer >= cChannelStripAssignments::NUMBER_OF_LAYERS || strip >= table->GetNumberOfStrips())
     {
         ERR_TRACE("Invalid Layer and Strip parameters passed into GetAssignedChannelStripKey");
-        return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     }
     return table->GetChannelStripKey(layer, strip);
 }
@@ -491,7 +491,7 @@ void cUIBankSwitcherManager::NewBankChannelStripSpillSettings(cJTNetMessage &mes
             {
                 for (UBYTE strip = 0; strip < strips; ++strip)
                 {
-                    sChannelStripKey key{NO_CHANNEL_STRIP, 0};
+                    sChannelStripKey key = UNUSED_CHANNEL_KEY;
                     if (length != 0)
                     {
                         const int offset = UIBankSwitcherManagerDetail::EntryOffset(layer, strip, strips);

@@ -41,7 +41,7 @@ public:
 private:
     bool Check(UBYTE layer, UBYTE strip) const;
 
-    sChannelStripKey mSpare{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mSpare = UNUSED_CHANNEL_KEY;
     eBank mBank;
     UBYTE mNumberOfStrips;
     sChannelStripKey *mLayers[NUMBER_OF_LAYERS];

@@ -58,5 +58,5 @@ private:
 
     cUIManagerHolder *mHolder;
     mutable QMutex mKeyMutex; // guards mSelected
-    sChannelStripKey mSelected{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mSelected = UNUSED_CHANNEL_KEY;
 };

@@ -50,7 +50,7 @@ enum eCustomRotaryMode : int
 struct sCustomRotaryDefinition
 {
     eCustomRotaryMode mMode = CUSTOM_ROTARY_UNUSED;
-    sChannelStripKey mChannel{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
     // The ring's RGB LED colour: 0 off, 1 red, 2 green, 3 yellow, 4 blue,
     // 5 magenta, 6 cyan, 7 white.
     SLONG mLEDColour = 0;

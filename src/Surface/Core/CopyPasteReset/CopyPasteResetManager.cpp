@@ -608,7 +608,7 @@ void cCopyPasteResetManager::ResetStateMachine()
 {
     mCommands.clear();
     mCopiedTarget = CPR_TARGET_NONE;
-    mCopiedChannel = {NO_CHANNEL_STRIP, 0};
+    mCopiedChannel = UNUSED_CHANNEL_KEY;
     mCopiedDataTypes.clear();
     ClearStoredStatuses();
     mState = STATE_IDLE;

@@ -59,7 +59,7 @@ public:
         eCommandType mType = COMMAND_GET_STATUS;
         eCopyPasteResetTarget mTarget = CPR_TARGET_NONE;
         eCopyPasteResetDataType mDataType = CPR_DATA_NONE;
-        sChannelStripKey mChannel = {NO_CHANNEL_STRIP, 0};
+        sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
         std::string mObjectName; // empty for commands without an object
     };
     struct sStoredStatus
@@ -129,7 +129,7 @@ private:
     eState mState = STATE_IDLE;
     std::deque<sCommand> mCommands;
     eCopyPasteResetTarget mCopiedTarget = CPR_TARGET_NONE;
-    sChannelStripKey mCopiedChannel = {NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mCopiedChannel = UNUSED_CHANNEL_KEY;
     tDataTypeList mCopiedDataTypes;
     sStoredStatus mStored[CPR_DATA_TYPE_COUNT];
     UWORD mFoundConnection = 0xFFFF;

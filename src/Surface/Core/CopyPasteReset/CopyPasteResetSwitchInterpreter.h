@@ -51,5 +51,5 @@ private:
 
     std::vector<std::string> mBankSwitchers;
     eCopyPasteResetTask mPendingTask = CPR_TASK_NONE;
-    sChannelStripKey mSelectedChannel = {NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mSelectedChannel = UNUSED_CHANNEL_KEY;
 };

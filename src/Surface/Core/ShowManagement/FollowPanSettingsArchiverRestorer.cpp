@@ -97,7 +97,7 @@ void cFollowPanSettingsArchiverRestorer::Restore(QDir showFolder, UBYTE /*showVe
             ERR_TRACE("Follow pan settings of more than %d entries refused", MAX_ENTRIES);
             return;
         }
-        sFollowPanSetting setting{{NO_CHANNEL_STRIP, 0}, false, false};
+        sFollowPanSetting setting{UNUSED_CHANNEL_KEY, false, false};
         line >> setting;
         settings.push_back(setting);
     }

@@ -441,7 +441,7 @@ void cSurfaceSoftControlManager::ApplyBookmarkConfig(bool reset)
         if (bookmark == nullptr)
             continue;
         std::unique_ptr<cBookmarkSoftSetting> changed(static_cast<cBookmarkSoftSetting *>(bookmark->CreateNewCopy()));
-        changed->SetConfig(path, reset ? sChannelStripKey{NO_CHANNEL_STRIP, 0} : mPendingKey,
+        changed->SetConfig(path, reset ? UNUSED_CHANNEL_KEY : mPendingKey,
                            reset ? UBYTE(0) : mPendingApplySelection);
         mSettings[index] = std::move(changed);
         (index == key ? switchChanged : ledChanged) = true;

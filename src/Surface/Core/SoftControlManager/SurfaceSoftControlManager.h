@@ -156,7 +156,7 @@ private:
     int mProgrammingKey = -1;
     bool mPendingBookmark = false;
     std::string mPendingPath;
-    sChannelStripKey mPendingKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mPendingKey = UNUSED_CHANNEL_KEY;
     UBYTE mPendingApplySelection = 0;
     int mHeldKey = -1;
     int mHoldCount = 0;

@@ -466,7 +466,7 @@ sSoftPage cEastSetupOptionsWidget::CalculateNewSoftPage(const sSoftPage &referen
             }
             break;
         default:
-            SetKey(block, sSoftControlBlock::F_LOCKED_STRIP_TYPE, {NO_CHANNEL_STRIP, 0});
+            SetKey(block, sSoftControlBlock::F_LOCKED_STRIP_TYPE, UNUSED_CHANNEL_KEY);
             block.mFields[sSoftControlBlock::F_FX_UNIT] = 0;
             break;
         }

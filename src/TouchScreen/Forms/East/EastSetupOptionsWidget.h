@@ -163,7 +163,7 @@ private:
     ULONG mEditedTopType = SOFT_ROTARY_BLOCK_NONE;
     ULONG mEditedBottomType = SOFT_ROTARY_BLOCK_NONE;
     ULONG mEditedBehaviour = SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED;
-    sChannelStripKey mEditedLockedChannel{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mEditedLockedChannel = UNUSED_CHANNEL_KEY;
     UBYTE mEditedFXUnit = 0;
     std::array<sChannelStripKey, SEND_ROWS> mEditedSendChannels{};
     std::array<eRGBLEDColours, SEND_ROWS> mEditedColours{};

@@ -289,7 +289,7 @@ private:
     QList<QMetaObject::Connection> mProxyConnections;
     QPointer<cVirtualSoundCheckRange> mWatchedRange;
     QMetaObject::Connection mRangeConnection;
-    sChannelStripKey mNameKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mNameKey = UNUSED_CHANNEL_KEY;
     std::string mSafeObject;
     UWORD mSafeParameter = 0;
     UWORD mSafePartnerParameter = 0;

@@ -724,7 +724,7 @@ sChannelStripKey cInputSourceAssignPanel::GetNameKey() const
 
 sChannelStripKey cInputSourceAssignPanel::GetNameKey(int index, UWORD n) const
 {
-    const sChannelStripKey none{NO_CHANNEL_STRIP, 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     if (mChannel == nullptr || index <= VODAZUV_MAIN_ZORVANE_SELECTION)
         return none;
     if (IsStereo())

@@ -196,7 +196,7 @@ private:
     QMetaObject::Connection mActiveConnection;
 
     UWORD mSelectedNumber = 0;
-    sChannelStripKey mNameKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mNameKey = UNUSED_CHANNEL_KEY;
     bool mSuspended = false;
     bool mApplicable = false;
     bool mDirty = false;

@@ -125,7 +125,7 @@ private:
 
     cListSelectionWidgetParent *mParent;
     cChannel *mChannel = nullptr;
-    sChannelStripKey mTargetKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mTargetKey = UNUSED_CHANNEL_KEY;
     QList<cSideChainSelectListWidgetPainter *> mPainters;
     bool mDisplaying = false;
     bool mChecksSuspended = false;

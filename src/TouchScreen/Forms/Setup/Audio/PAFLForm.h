@@ -282,7 +282,7 @@ private:
     cAudioReceivePoint *mExtIpReceivePoint = nullptr;
     cSocketProxy *mExtIpProxy = nullptr;
     std::vector<cSocketProxy *> mExtIpSocketList;
-    sChannelStripKey mExtIpNameKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mExtIpNameKey = UNUSED_CHANNEL_KEY;
     bool mExtIpSuspended = false;
     bool mExtIpLinked = false;
     UBYTE mExtIpLinkedNumber = 0;

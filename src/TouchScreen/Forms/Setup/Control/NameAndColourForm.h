@@ -105,7 +105,7 @@ private:
     eChannelStripType mChannelType = INPUT_CHANNEL;
     UWORD mFirstChannel = 0;
     UWORD mLastChannel = 0;
-    sChannelStripKey mListenedKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mListenedKey = UNUSED_CHANNEL_KEY;
     bool mListening = false;
     cPopupMessage *mColourResetPopup = nullptr;
     cPopupMessage *mNameResetPopup = nullptr;

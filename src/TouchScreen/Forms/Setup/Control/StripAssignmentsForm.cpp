@@ -534,7 +534,7 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
         {
             const sChannelStripKey key = banks != nullptr
                                              ? banks->GetAssignedChannelStripKey(bank, UBYTE(layer), UBYTE(strip))
-                                             : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+                                             : UNUSED_CHANNEL_KEY;
             auto *receiver =
                 new cChannelStripDropReceiver(bank, UBYTE(layer), UBYTE(strip), key, StripSize(), layerWidget);
             receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"),

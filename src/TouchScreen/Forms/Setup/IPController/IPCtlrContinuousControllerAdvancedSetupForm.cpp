@@ -52,7 +52,7 @@ QRect Scaled(int x, int y, int width, int height)
 
 cIPCtlrContinuousControllerSetting cIPCtlrContinuousControllerAdvancedSetupForm::UnusedSetting()
 {
-    const sChannelStripKey none{NO_CHANNEL_STRIP, 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     return cIPCtlrContinuousControllerSetting(IPCTLR_CC_UNUSED, none, none, 0, 0xFFFF, false, 0, false);
 }
 

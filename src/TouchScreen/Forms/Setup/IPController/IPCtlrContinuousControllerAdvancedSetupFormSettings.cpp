@@ -45,7 +45,7 @@ sChannelTypes Of(const eChannelStripType (&types)[N])
     return sChannelTypes{types, N};
 }
 
-const sChannelStripKey NO_KEY{NO_CHANNEL_STRIP, 0};
+const sChannelStripKey NO_KEY = UNUSED_CHANNEL_KEY;
 
 bool IsSourceSelector(int function)
 {

@@ -524,8 +524,8 @@ void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
     cLayerWidget *layer = mReceiverWidget->GetLayerWidget(Layer);
     if (layer == nullptr)
         return;
-    sChannelStripKey channel{NO_CHANNEL_STRIP, 0};
-    sChannelStripKey mix{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey channel = UNUSED_CHANNEL_KEY;
+    sChannelStripKey mix = UNUSED_CHANNEL_KEY;
     switch (mManagerType)
     {
     case IPCTLR_MANAGER_TYPE_0:

@@ -150,7 +150,7 @@ private:
     cPermissionBlockingWidget *mPermissionBlocker = nullptr;
     eIPControllerManagerType mManagerType = IPCTLR_MANAGER_TYPE_0;
     int mStripsPerLayer = 0;
-    sChannelStripKey mMixKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mMixKey = UNUSED_CHANNEL_KEY;
     QPointer<cChannel> mMixChannel;
     QMetaObject::Connection mMixNameLink;
 };

@@ -58,7 +58,7 @@ private:
     UBYTE mEntry;
     UBYTE mSelector;
     sChannelStripKey mStoredKey;
-    sChannelStripKey mDisplayedKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mDisplayedKey = UNUSED_CHANNEL_KEY;
     bool mValid = false;
     QSize mSize;
     QColor mForeground;

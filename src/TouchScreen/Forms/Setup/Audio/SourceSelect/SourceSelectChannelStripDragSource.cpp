@@ -57,7 +57,7 @@ void cSourceSelectChannelStripDragSource::CheckIfOurKeyIsValid()
 {
     using namespace SourceSelectChannelStripDragSourceDetail;
     const sChannelStripKey output =
-        mManager != nullptr ? mManager->GetOutputChannelStripKey(mSelector) : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        mManager != nullptr ? mManager->GetOutputChannelStripKey(mSelector) : UNUSED_CHANNEL_KEY;
     const bool auxOutput =
         output.mChannelStripType == MONO_AUX_CHANNEL || output.mChannelStripType == STEREO_AUX_CHANNEL;
     if (auxOutput && IsAuxOrMain(mChannelStripKey.mChannelStripType))

@@ -130,7 +130,7 @@ cDraggableWidget *cSourceSelectDropReceiver::CreateDraggableWidget(QPoint) const
 void cSourceSelectDropReceiver::DropEvent(cDropReceiver *target)
 {
     if (target == nullptr && mKey.mChannelStripType != NO_CHANNEL_STRIP && mManager != nullptr)
-        mManager->SetSourceChannelStripKey(mSelector, mEntry, sChannelStripKey{NO_CHANNEL_STRIP, 0}, true);
+        mManager->SetSourceChannelStripKey(mSelector, mEntry, UNUSED_CHANNEL_KEY, true);
 }
 
 void cSourceSelectDropReceiver::HoverEnter(cDragSource *source)

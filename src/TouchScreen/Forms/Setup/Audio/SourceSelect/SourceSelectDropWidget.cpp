@@ -20,7 +20,7 @@ cSourceSelectDropWidget::cSourceSelectDropWidget(cDragAndDropFramework *framewor
     for (int index = 0; index < NUMBER_OF_SLOTS; ++index)
     {
         const sChannelStripKey key = mManager != nullptr ? mManager->GetSourceChannelStripKey(mSelector, index)
-                                                         : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+                                                         : UNUSED_CHANNEL_KEY;
         auto *slot = new cSourceSelectDropReceiver(this, UBYTE(index), mSelector, key, SLOT_WIDTH, SLOT_HEIGHT,
                                                    controlData, this);
         slot->SetDynamicName(QStringLiteral("SourceSelectDropReceiver"), UBYTE(index));
@@ -56,7 +56,7 @@ void cSourceSelectDropWidget::Reload(bool force)
     for (int index = 0; index < NUMBER_OF_SLOTS; ++index)
     {
         const sChannelStripKey key = mManager != nullptr ? mManager->GetSourceChannelStripKey(mSelector, index)
-                                                         : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+                                                         : UNUSED_CHANNEL_KEY;
         mSlots[size_t(index)]->ResetSourceChannel(mSelector, key, force);
     }
 }

@@ -125,7 +125,7 @@ private:
     UBYTE mSelector;
     cListSelectionWidgetParent *mParent;
     cSourceSelectorManager *mManager;
-    sChannelStripKey mTarget{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mTarget = UNUSED_CHANNEL_KEY;
     bool mDisplaying = false;
     bool mUpdating = false;
     int mDirtyChecks = 0;

@@ -52,7 +52,7 @@ private:
 
     cTextDisplay *mInfoDisplay = nullptr;
     QString mBookmarkPath;
-    sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mKey = UNUSED_CHANNEL_KEY;
     cSwitchWidget *mClearButton = nullptr;
     bool mApplySelection = false;
     // The key whose name changes are followed, when there is one.

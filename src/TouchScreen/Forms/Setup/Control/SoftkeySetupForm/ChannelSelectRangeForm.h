@@ -126,8 +126,8 @@ private:
     bool mListening = false;
     std::unique_ptr<Ui_cChannelSelectRangeForm> mUi;
     cListSelectionWidget *mChannelTypeSelect = nullptr;
-    sChannelStripKey mStartKey{NO_CHANNEL_STRIP, 0};
-    sChannelStripKey mEndKey{NO_CHANNEL_STRIP, 0};
+    sChannelStripKey mStartKey = UNUSED_CHANNEL_KEY;
+    sChannelStripKey mEndKey = UNUSED_CHANNEL_KEY;
     cListboxControlDriverWrapper *mTypeDriver = nullptr;
     cUserControlDataRepresenter *mStartDriver = nullptr;
     cUserControlDataRepresenter *mEndDriver = nullptr;
