@@ -369,3 +369,52 @@ TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
     EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 3u);
 }
+
+// Only a first line that is exactly "offline" turns the offline mode on.
+TEST_F(SurfaceIdentification, OnlyAnExactOfflineLineSetsTheOfflineMode)
+{
+    struct sCase
+    {
+        const char *mFile;
+        bool mOffline;
+    };
+    const sCase cases[] = {
+        {"offline", true},       {"offline\nsecond line", true}, {"Offline", false}, {"offline ", false},
+        {" offline", false},     {"off", false},                 {"", false},        {"offlinex", false},
+    };
+    for (const sCase &c : cases)
+    {
+        Write(mFiles.mStageBoxHostNameFile, "rack");
+        Write(mFiles.mStageBoxOfflineModeFile, c.mFile);
+        Start();
+        EXPECT_EQ(mIdentification->GetStageBoxOfflineMode(), c.mOffline) << c.mFile;
+        EXPECT_STREQ(mIdentification->GetStageBoxHostName(), c.mOffline ? "127.0.0.1" : "rack") << c.mFile;
+        cSyscallPollLocker lock;
+        mObjects.pop_back();
+    }
+}
+
+// The addressing is that of the last "static" or "dhcp" line; a line holding
+// neither keyword leaves it alone, and keywords are matched case by case.
+TEST_F(SurfaceIdentification, TheLastAddressingLineOfTheInterfacesFileDecides)
+{
+    struct sCase
+    {
+        const char *mFile;
+        bool mDHCP;
+    };
+    const sCase cases[] = {
+        {"iface eth0 inet static\niface eth0 inet dhcp\n", true},
+        {"iface eth0 inet dhcp\niface eth0 inet static\n", false},
+        {"iface eth0 inet dhcp\n  address 10.0.0.9\n", true},
+        {"iface eth0 inet DHCP\n", false},
+    };
+    for (const sCase &c : cases)
+    {
+        Write(mFiles.mNetworkInterfacesFile, c.mFile);
+        Start();
+        EXPECT_EQ(mIdentification->IsDHCP(), c.mDHCP) << c.mFile;
+        cSyscallPollLocker lock;
+        mObjects.pop_back();
+    }
+}
