@@ -221,7 +221,8 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateMBCOverallDynamicGainCurve
     for (int b = 0; b < BANDS; ++b)
     {
         const bool in = mGraph->GetBand(b)->GetBandIn();
-        gains[size_t(b)] = in && meters != nullptr ? std::pow(10.0, meters->GetMeterValue(UBYTE(b)) / 5120.0) : 1.0;
+        gains[size_t(b)] = in && meters != nullptr ? std::pow(10.0, meters->GetMeterValue(UBYTE(b)) / 5120.0)
+                                                    : MultiBandCompConstants::ZERO_GAIN;
     }
     SumToY(mMeteredY, [this, &gains](const cDynamicsMultiBCompBand &band, size_t i) {
         const auto &f = mGraph->GetStaticFunction(int(band.GetBand()));

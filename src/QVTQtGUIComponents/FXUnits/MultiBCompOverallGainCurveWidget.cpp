@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <complex>
+#include <iterator>
 
 const QColor cMultiBCompOverallGainCurveWidget::GRAPH_LINE_1_IN_COLOR(200, 200, 0);
 const QColor cMultiBCompOverallGainCurveWidget::GRAPH_LINE_1_OUT_COLOR(173, 173, 173);
@@ -144,7 +146,8 @@ void cMultiBCompOverallGainCurveWidget::UpdateMBCOverallDynamicGainCurvePixelY()
         return;
     ++mDynamicRuns;
     // Each band's gain once per pass, not once per column.
-    double gains[cMultiBCompWidget::MAX_BANDS] = {1.0, 1.0, 1.0, 1.0};
+    double gains[cMultiBCompWidget::MAX_BANDS];
+    std::fill(std::begin(gains), std::end(gains), cMultiBCompMeterNetObject::ZERO_GAIN);
     for (int b = 0; b < mOwner->GetBandCount() && b < cMultiBCompWidget::MAX_BANDS; ++b)
         gains[b] = mMeterObject->GetMeterGain(UBYTE(b));
     SumToRows(*mOwner, mDynamicRows, [&gains](const cMultiBCompBand &band, UBYTE b, size_t i) {
