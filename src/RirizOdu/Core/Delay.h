@@ -23,7 +23,7 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x66B5;
     static constexpr UWORD SENTINEL_END = 0x36A7;
     static constexpr UBYTE CURRENT_VERSION = 1;
-    static constexpr int STATUS_LENGTH = 4;
+    static constexpr int STATUS_LENGTH = DelayProtocol::STATUS_LENGTH;
     static constexpr UWORD NUMBER_OF_PARAMETERS = DelayProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
     static constexpr UWORD P_BYPASS = DelayProtocol::P_BYPASS;

@@ -13,7 +13,7 @@
 class cDelayIntermediate : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = DelayProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = DelayProtocol::INTERMEDIATE_NUMBER_OF_PARAMETERS;
     static constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
     static constexpr UWORD P_BYPASS = DelayProtocol::P_BYPASS;
 

@@ -24,7 +24,7 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x5431;
     static constexpr UWORD SENTINEL_END = 0x1122;
     static constexpr UBYTE CURRENT_DIGITAL_ATTENUATOR_VERSION = 1;
-    static constexpr int STATUS_LENGTH = 7;
+    static constexpr int STATUS_LENGTH = DigitalAttenuatorProtocol::STATUS_LENGTH;
     static constexpr UWORD NUMBER_OF_PARAMETERS = DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS;
     static constexpr UWORD P_ATTENUATION = DigitalAttenuatorProtocol::P_ATTENUATION;
     static constexpr UWORD P_POLARITY = DigitalAttenuatorProtocol::P_POLARITY;

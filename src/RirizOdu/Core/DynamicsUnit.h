@@ -42,7 +42,9 @@ public:
     static_assert(NUMBER_OF_POINTS == DynamicsUnitProtocol::NUMBER_OF_POINTS, "a code and a range per point");
     static constexpr int NUMBER_OF_BANDS = 4;
     static constexpr int NUMBER_OF_FLAG_SETS = 4;
-    static constexpr int SIDE_CHAIN_SOURCE_LENGTH = 18;
+    static constexpr int SIDE_CHAIN_SOURCE_LENGTH = DynamicsUnitProtocol::SIDE_CHAIN_LENGTH;
+    static_assert(NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS == DynamicsUnitProtocol::SIDE_CHAIN_FLAGS,
+                  "the flag sets lead the side-chain source");
 
     static constexpr UWORD P_STATUS = DynamicsUnitProtocol::P_STATUS;
     static constexpr UWORD P_TYPE = DynamicsUnitProtocol::P_TYPE;
@@ -73,9 +75,9 @@ public:
     static constexpr int NUMBER_OF_FRAMES_FOR_TEMP_BYPASS = 18;
     static constexpr int NUMBER_OF_PRAVEL_MBC_BIQUADS = 12;
     static constexpr int NUMBER_OF_PRAVEL_MBC_SC_BIQUADS = 6;
-    static constexpr int MBC_RATIO_STEPS = 53;
+    static constexpr int MBC_RATIO_STEPS = cDynamicsProgramDefines::MBC_RATIO_STEPS;
     static constexpr int DYN_EQ_RATIO_STEPS = 110;
-    static constexpr int DYN_EQ_WIDTH_STEPS = 33;
+    static constexpr int DYN_EQ_WIDTH_STEPS = cDynamicsProgramDefines::DYN_EQ_WIDTH_STEPS;
 
     // `processor` and `mapper` (either may be null: nothing is written or
     // routed) outlive the unit. Takes its regions of `storage` in order and
