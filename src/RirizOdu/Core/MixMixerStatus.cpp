@@ -345,19 +345,24 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                         InformMutedByDCAOrSIP(UBYTE(m));
                     }
                 }
-    if (allowed(FLAG_MONITORS))
-    {
+    // A listener hears the monitor membership of a stereo mix before its
+    // panning and of a mono one after its surround levels.
+    const auto monitors = [&] {
+        if (!allowed(FLAG_MONITORS))
+            return;
         setSwitch(&sMixAttributes::mWedgeOn, part.mWedge, MixMixerProtocol::WEDGE);
         setSwitch(&sMixAttributes::mIEMOn, part.mIEM, MixMixerProtocol::IEM);
-    }
+    };
+    if (stereoForm)
+        monitors();
     if (allowed(FLAG_IMAGE))
     {
         bool lcrChanged = false;
         for (int control = 0; control < 2; ++control)
         {
+            // A position past the pan law is kept as a parameter would keep
+            // it: the gain lookups leave the gains it had.
             const UBYTE position = control ? part.mImage2 : part.mImage1;
-            if (position >= cPanLookup::NUMBER_OF_POSITIONS)
-                continue;
             const UWORD target = UWORD(position << 8);
             sPanXFade &pan = control ? mMixAttributes[mix].mImageControl2 : mMixAttributes[mix].mImageControl1;
             if (pan.mTarget == target)
@@ -407,17 +412,6 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             if (inform)
                 InformWord(MixMixerProtocol::Divergence(mix), part.mDivergence);
         }
-        if (stereoForm && mMixAttributes[mix].mOutputBalance != part.mBalance && mix + 1 < NUMBER_OF_MIXES)
-        {
-            mMixAttributes[mix].mOutputBalance = part.mBalance;
-            if (part.mBalance < cPanLookup::NUMBER_OF_POSITIONS)
-                cPanLookup::GetBalanceGains(mMixAttributes[mix].mOutputBalanceGainL,
-                                            mMixAttributes[mix + 1].mOutputBalanceGainR, part.mBalance);
-            else
-                ERR_TRACE("Value Out of Range = %d", int(part.mBalance));
-            if (inform)
-                InformWord(MixMixerProtocol::OutputBalance(mix), part.mBalance);
-        }
     }
     if (allowed(FLAG_LEVEL))
     {
@@ -438,6 +432,20 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                 InformGain(MixMixerProtocol::NonLFELevel(mix), part.mNonLFELevel, 0);
         }
     }
+    if (stereoForm && allowed(FLAG_IMAGE) && mMixAttributes[mix].mOutputBalance != part.mBalance &&
+        mix + 1 < NUMBER_OF_MIXES)
+    {
+        mMixAttributes[mix].mOutputBalance = part.mBalance;
+        if (part.mBalance < cPanLookup::NUMBER_OF_POSITIONS)
+            cPanLookup::GetBalanceGains(mMixAttributes[mix].mOutputBalanceGainL,
+                                        mMixAttributes[mix + 1].mOutputBalanceGainR, part.mBalance);
+        else
+            ERR_TRACE("Value Out of Range = %d", int(part.mBalance));
+        if (inform)
+            InformWord(MixMixerProtocol::OutputBalance(mix), part.mBalance);
+    }
+    if (!stereoForm)
+        monitors();
 }
 
 int cMixMixer::SetStatus(const cJTNetMessage &message, bool ignoreFilter, int offset)

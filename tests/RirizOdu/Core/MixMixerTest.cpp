@@ -964,6 +964,63 @@ TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
     EXPECT_EQ(GAIN(SWORD((replies.front().mPayload[level + 2] << 8) | replies.front().mPayload[level + 3])), OFF);
 }
 
+// A recall tells a mono mix's monitor membership after its panning and
+// surround levels, and a stereo mix's before its panning, with the output
+// balance last.
+TEST_F(cMixMixerStatusTest, ARecallTellsEachFormsSettingsInItsOwnOrder)
+{
+    using namespace MixMixerProtocol;
+    const struct
+    {
+        const char *mName;
+        UBYTE mMix;
+        std::vector<UWORD> mOrder;
+    } cases[] = {
+        {"mono group", MONO_GROUP, {ImageControl1(MONO_GROUP), NonLFELevel(MONO_GROUP), WedgeSwitch(MONO_GROUP)}},
+        {"stereo group",
+         STEREO_GROUP_L,
+         {WedgeSwitch(STEREO_GROUP_L), ImageControl1(STEREO_GROUP_L), NonLFELevel(STEREO_GROUP_L),
+          OutputBalance(STEREO_GROUP_L)}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        StartMix();
+        const std::vector<UBYTE> blank = Status();
+        SendMix(WedgeSwitch(c.mMix), {1});
+        SendMix(ImageControl1(c.mMix), Word(10));
+        SendMix(NonLFELevel(c.mMix), Word(GainToUWORD(-512)));
+        SendMix(OutputBalance(c.mMix), Word(20));
+        const std::vector<UBYTE> scene = Status();
+        Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
+        ListenTo({WedgeSwitch(c.mMix), ImageControl1(c.mMix), NonLFELevel(c.mMix), OutputBalance(c.mMix)});
+        mMixPanel->Clear();
+        Send(Handle(), M_ALL_SET_CURRENT_STORE, scene);
+        std::vector<UWORD> heard;
+        for (const sReceived &r : mMixPanel->Received())
+            if (std::find(c.mOrder.begin(), c.mOrder.end(), r.mMethod) != c.mOrder.end())
+                heard.push_back(r.mMethod);
+        EXPECT_EQ(heard, c.mOrder);
+    }
+}
+
+// A stored pan position past the pan law is taken as a parameter takes it:
+// kept, with the main gains it had.
+TEST_F(cMixMixerStatusTest, ARecalledPanPastThePanLawIsKeptWithTheGainsItHad)
+{
+    StartMix();
+    SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Word(75));
+    const std::vector<UBYTE> scene = Status();
+    SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Word(0));
+    const GAIN left = Mix(MONO_GROUP).mMainLGain;
+    const GAIN right = Mix(MONO_GROUP).mMainRGain;
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, scene);
+    EXPECT_EQ(Mix(MONO_GROUP).mImageControl1.mPan, 75 << 8);
+    EXPECT_EQ(Mix(MONO_GROUP).mMainLGain, left);
+    EXPECT_EQ(Mix(MONO_GROUP).mMainRGain, right);
+    EXPECT_EQ(Status(), scene);
+}
+
 TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
 {
     StartMix();
