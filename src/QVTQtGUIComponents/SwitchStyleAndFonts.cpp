@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -9,8 +10,10 @@
 
 namespace SwitchStyleAndFontsDetail
 {
-const char *const MOMENTARY_NAMES[] = {"MOMENTARY_GREEN", "MOMENTARY_RED", "MOMENTARY_YELLOW", "MOMENTARY_BLUE",
-                                       "MOMENTARY_DEFAULT"};
+// The momentary styles of the shared style table, and those no shared
+// table names.
+const QString *const SHARED_MOMENTARY_NAMES[] = {&MOMENTARY_GREEN, &MOMENTARY_RED, &MOMENTARY_DEFAULT};
+const char *const MOMENTARY_NAMES[] = {"MOMENTARY_YELLOW", "MOMENTARY_BLUE"};
 const char *const LATCHING_NAMES[] = {
     "LATCHING_GREY_GREEN",  "LATCHING_GREY_RED",   "LATCHING_GREY_YELLOW",
     "LATCHING_GREY_ORANGE", "LATCHING_GREY_BLUE",  "LATCHING_GREY_MAGENTA",
@@ -29,6 +32,14 @@ bool StartsWithAny(const QString &name, const char *const *names, size_t count)
             return true;
     return false;
 }
+
+bool IsMomentary(const QString &name)
+{
+    for (const QString *shared : SHARED_MOMENTARY_NAMES)
+        if (name.startsWith(*shared))
+            return true;
+    return StartsWithAny(name, MOMENTARY_NAMES, std::size(MOMENTARY_NAMES));
+}
 } // namespace SwitchStyleAndFontsDetail
 
 void SetSwitchStyleAndFonts(cSwitchWidget *widget, const QString &styleName)
@@ -36,7 +47,7 @@ void SetSwitchStyleAndFonts(cSwitchWidget *widget, const QString &styleName)
     using namespace SwitchStyleAndFontsDetail;
     if (widget == nullptr)
         return;
-    const bool momentary = StartsWithAny(styleName, MOMENTARY_NAMES, std::size(MOMENTARY_NAMES));
+    const bool momentary = IsMomentary(styleName);
     const bool latching = !momentary && StartsWithAny(styleName, LATCHING_NAMES, std::size(LATCHING_NAMES));
     if (!momentary && !latching)
     {

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/ChannelSelectPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
@@ -85,12 +86,12 @@ void cChannelSelectPopup::CreateUI()
     mApplyButton = new cSwitchWidget(buttonArea);
     mApplyButton->setObjectName(QStringLiteral("ApplyButton"));
     mApplyButton->setFixedSize(100, 30);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(CommonText("Apply", "Button label"), CommonText("Apply", "Button label"));
     mCancelButton = new cSwitchWidget(buttonArea);
     mCancelButton->setObjectName(QStringLiteral("ResetButton"));
     mCancelButton->setFixedSize(100, 30);
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_RED);
     mCancelButton->SetLabelText(CommonText("Cancel", "Button label"), CommonText("Cancel", "Button label"));
     buttons->addStretch(1);
     buttons->addWidget(mApplyButton);

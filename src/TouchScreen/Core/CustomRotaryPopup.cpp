@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/CustomRotaryPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/CustomRotaryChannelTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -89,12 +90,12 @@ void cCustomRotaryPopup::CreateUI()
     mApplyButton = new cSwitchWidget(buttonArea);
     mApplyButton->setObjectName(QStringLiteral("mApplyButton"));
     mApplyButton->setFixedSize(100, 30);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(CommonText("Apply", "Button label"), CommonText("Apply", "Button label"));
     mResetButton = new cSwitchWidget(buttonArea);
     mResetButton->setObjectName(QStringLiteral("mResetButton"));
     mResetButton->setFixedSize(100, 30);
-    SetSwitchStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
     mResetButton->SetLabelText(CommonText("Cancel", "Button label"), CommonText("Cancel", "Button label"));
     buttons->addStretch(1);
     buttons->addWidget(mApplyButton);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
@@ -31,7 +32,7 @@ cExternalDeviceAssociatePreampPopupForm::cExternalDeviceAssociatePreampPopupForm
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mClose = new cSwitchWidget(mBackground);
     mClose->setObjectName(QStringLiteral("mButtonClose"));
-    SetSwitchStyleAndFonts(mClose, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mClose, MOMENTARY_RED);
     mClose->SetLabelText(tr("Close"));
     mClose->setGeometry(670, 5, 100, 35);
     connect(mClose, &cSwitchWidget::Released, this, &cExternalDeviceAssociatePreampPopupForm::CloseButtonPressed);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/NameAndColourPopup.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -33,11 +34,11 @@ sFontStyle TitleStyle()
     return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
 }
 
-cSwitchWidget *CreateButton(QWidget *parent, const char *name, const char *style, const QString &label)
+cSwitchWidget *CreateButton(QWidget *parent, const char *name, const QString &style, const QString &label)
 {
     auto *button = new cSwitchWidget(parent);
     button->QObject::setObjectName(QString::fromLatin1(name));
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetMomentary(true);
     button->SetLabelText(label, label);
     return button;
@@ -112,7 +113,7 @@ void cNameAndColourPopup::CreateUI()
     mColourSelect->setFixedSize(455, 70);
     colourRow->addWidget(mColourSelect);
     colourRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    mBackSwitch = CreateButton(colourPanel, "mBackSwitch", "MOMENTARY_RED",
+    mBackSwitch = CreateButton(colourPanel, "mBackSwitch", MOMENTARY_RED,
                                QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
     mBackSwitch->setMinimumSize(80, 35);
     mBackSwitch->setFixedSize(55, 30);

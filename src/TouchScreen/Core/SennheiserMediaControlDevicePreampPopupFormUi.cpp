@@ -2,6 +2,7 @@
 // values, scaled as a whole at the end.
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -54,7 +55,7 @@ void cSennheiserMediaControlDevicePreampPopupForm::Build()
     cTextDisplay *assignedLabel = AddText(mChannelPanel, "mAssignedLabel", tr("Assigned"), QRect(160, 35, 171, 40));
     mAssigned = AddText(mChannelPanel, "mAssigned", tr("[socket]"), QRect(160, 60, 171, 40));
     mUnassign =
-        AddButton(mChannelPanel, "mButtonUnassign", "MOMENTARY_RED", tr("Unassign"), QRect(370, 45, 81, 29));
+        AddButton(mChannelPanel, "mButtonUnassign", MOMENTARY_RED, tr("Unassign"), QRect(370, 45, 81, 29));
     cTextDisplay *freqLabel = AddText(mChannelPanel, "mChannelFreqLabel", tr("Frequency"), QRect(20, 125, 81, 40));
     mFreq = AddText(mChannelPanel, "mChannelFreq", tr("[freq]"), QRect(20, 150, 125, 40));
     cTextDisplay *rfLabel = AddText(mChannelPanel, "mRFMeterLabel", tr("RF"), QRect(110, 245, 41, 41));

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
@@ -141,12 +142,12 @@ void cDynamicsSideChainSelectPopup::CreateUI(const char *name)
     mApplyButton = new cSwitchWidget(mPanel);
     mApplyButton->setObjectName(QStringLiteral("Sidechain Apply Button"));
     mApplyButton->setGeometry(65, 400, 100, 40);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(ButtonText("Apply"));
     mCancelButton = new cSwitchWidget(mPanel);
     mCancelButton->setObjectName(QStringLiteral("Sidechain Cancel Button"));
     mCancelButton->setGeometry(185, 400, 100, 40);
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_RED);
     mCancelButton->SetLabelText(ButtonText("Cancel"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cDynamicsSideChainSelectPopup::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cDynamicsSideChainSelectPopup::CancelPressed);

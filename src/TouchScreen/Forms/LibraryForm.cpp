@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/LibraryForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
@@ -82,11 +83,11 @@ QString ButtonLabel(const char *text)
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
 }
 
-cSwitchWidget *Button(QWidget *parent, const QString &name, const char *style, const char *label, QRect rect,
+cSwitchWidget *Button(QWidget *parent, const QString &name, const QString &style, const char *label, QRect rect,
                       UWORD states)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->setObjectName(name);
     button->SetNumberOfStates(states);
     const QString text = ButtonLabel(label);
@@ -143,13 +144,13 @@ void cLibraryForm::CreateUI()
                              fonts->mListboxInactiveStyle);
     mRows = std::make_unique<cLibraryListRows>(mList);
 
-    mRecallButton = Button(mPanel, QStringLiteral("mRecallButton"), "MOMENTARY_GREEN", "Recall",
+    mRecallButton = Button(mPanel, QStringLiteral("mRecallButton"), MOMENTARY_GREEN, "Recall",
                            QRect(230, 42, 110, 50), 1);
     mStoreNewButton = Button(mPanel, QStringLiteral("mStoreNewButton"), "MOMENTARY_YELLOW", "Store New",
                              QRect(230, 102, 110, 50), 1);
     mOverwriteButton = Button(mPanel, QStringLiteral("mOverwriteButton"), "MOMENTARY_YELLOW", "Overwrite",
                               QRect(230, 162, 110, 50), 1);
-    mDeleteButton = Button(mPanel, QStringLiteral("mDeleteButton"), "MOMENTARY_RED", "Delete",
+    mDeleteButton = Button(mPanel, QStringLiteral("mDeleteButton"), MOMENTARY_RED, "Delete",
                            QRect(230, 222, 110, 50), 1);
 
     mRecallPreamp = Button(mPanel, QStringLiteral("mRecallPreampSwitch"), "LATCHING_GREY_GREEN", "Recall Preamp",

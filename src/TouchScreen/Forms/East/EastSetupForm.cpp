@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/EastSetupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/LocalLayerList.h"
@@ -118,7 +119,7 @@ void cEastSetupForm::CreateBaseGui()
     mCloseButton = new cSwitchWidget(mBasePanel);
     mCloseButton->setObjectName(QStringLiteral("EastSetupClose"));
     mCloseButton->SetMomentary(true);
-    SetSwitchStyleAndFonts(mCloseButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCloseButton, MOMENTARY_RED);
     mCloseButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
     const int w = Near(55 * s);
     const int h = Near(30 * s);

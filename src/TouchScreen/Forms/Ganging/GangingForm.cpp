@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -55,11 +56,11 @@ bool NeedsPermission(eChannelStripType type, eUserPermissions &permission)
     }
 }
 
-cSwitchWidget *Button(QWidget *parent, const char *name, const char *style, const char *label)
+cSwitchWidget *Button(QWidget *parent, const char *name, const QString &style, const char *label)
 {
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(ButtonLabel(label));
     button->setFixedSize(Scaled(110), Scaled(40));
     button->setEnabled(false);
@@ -182,8 +183,8 @@ void cGangingForm::BuildLayout()
     auto *buttons = new QVBoxLayout(mApplyCancelPanel);
     buttons->setContentsMargins(Scaled(10), Scaled(20), Scaled(10), Scaled(20));
     buttons->setSpacing(Scaled(20));
-    mApplyButton = Button(mApplyCancelPanel, "mApplyButton", "MOMENTARY_GREEN", "Apply");
-    mResetButton = Button(mApplyCancelPanel, "mResetButton", "MOMENTARY_RED", "Cancel");
+    mApplyButton = Button(mApplyCancelPanel, "mApplyButton", MOMENTARY_GREEN, "Apply");
+    mResetButton = Button(mApplyCancelPanel, "mResetButton", MOMENTARY_RED, "Cancel");
     buttons->addWidget(mApplyButton, 0, Qt::AlignHCenter);
     buttons->addWidget(mResetButton, 0, Qt::AlignHCenter);
     buttons->addStretch(1);

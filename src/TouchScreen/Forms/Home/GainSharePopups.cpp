@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Home/GainSharePopups.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -65,12 +66,12 @@ void AddIcon(QWidget *panel, int x, int y)
     icon->SetIcon(QStringLiteral("INFORMATION"), cImageWidget::STRETCHED);
 }
 
-cSwitchWidget *AddButton(QWidget *panel, const char *name, const char *style, const QString &label, int x)
+cSwitchWidget *AddButton(QWidget *panel, const char *name, const QString &style, const QString &label, int x)
 {
     auto *button = new cSwitchWidget(panel);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(ScaledRect(x, 240, 80, 40));
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     return button;
 }
@@ -114,8 +115,8 @@ cGainShareNotificationPopup::cGainShareNotificationPopup(QWidget *parent, cLayer
                                         "to function correctly.\n\n\nAllow Gain Sharing for I/O Port %1?")
                              .arg(port + 1);
     AddText(this, "Text", text, TEXT_STYLE, ScaledRect(0, 50, 520, 180), Qt::AlignCenter);
-    mAllow = AddButton(this, "Allow Button", "MOMENTARY_GREEN", tr("Allow"), 150);
-    mDisable = AddButton(this, "Disable Button", "MOMENTARY_RED", tr("Disable"), 290);
+    mAllow = AddButton(this, "Allow Button", MOMENTARY_GREEN, tr("Allow"), 150);
+    mDisable = AddButton(this, "Disable Button", MOMENTARY_RED, tr("Disable"), 290);
     connect(mAllow, &cSwitchWidget::Released, this, [this] { emit AllowSwitchReleasedSignal(mPort); });
     connect(mDisable, &cSwitchWidget::Released, this, [this] { emit DisableSwitchReleasedSignal(mPort); });
 }

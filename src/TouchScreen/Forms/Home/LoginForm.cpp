@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Home/LoginForm.h"
 
 #include "Constants/SharedDefaults.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/LoginFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -170,8 +171,8 @@ void cLoginForm::CreateUI()
     settingsLayout->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(Scaled(SPACING));
-    mLoginButton = Button(tr("Login"), QStringLiteral("MOMENTARY_GREEN"), settings);
-    mCancelButton = Button(tr("Cancel"), QStringLiteral("MOMENTARY_RED"), settings);
+    mLoginButton = Button(tr("Login"), MOMENTARY_GREEN, settings);
+    mCancelButton = Button(tr("Cancel"), MOMENTARY_RED, settings);
     buttons->addWidget(mLoginButton);
     if (mCancellable)
         buttons->addWidget(mCancelButton);

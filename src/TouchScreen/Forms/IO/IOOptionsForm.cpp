@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 
 #include "Constants/KeyCharSets.h"
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
@@ -145,7 +146,7 @@ cSwitchWidget *Switch(const char *objectName, const QString &style, QWidget *par
     auto *button = new cSwitchWidget(parent);
     // A text box has a button's fonts.
     const bool textBox = style == QLatin1String(TEXT_EDIT_STYLE);
-    SetSwitchStyleAndFonts(button, textBox ? QStringLiteral("MOMENTARY_DEFAULT") : style);
+    SetSwitchStyleAndFonts(button, textBox ? MOMENTARY_DEFAULT : style);
     if (textBox)
         button->SetStyle(style);
     button->setObjectName(QString::fromLatin1(objectName));
@@ -233,7 +234,7 @@ void cIOOptionsForm::BuildPreferences(QWidget *panel)
         }
     }
     const QRect at = Scaled(0, y + 4, 120, 40);
-    mLibraryButton = Switch("mLibraryButton", QStringLiteral("MOMENTARY_GREEN"), panel,
+    mLibraryButton = Switch("mLibraryButton", MOMENTARY_GREEN, panel,
                             QRect((width - at.width()) / 2, at.y(), at.width(), at.height()));
     mLibraryButton->SetNumberOfStates(1);
     mLibraryButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Library", "Button label"));

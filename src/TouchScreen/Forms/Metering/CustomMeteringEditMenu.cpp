@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/CustomMeteringEditMenu.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -196,7 +197,7 @@ void cCustomMeteringEditMenu::CreateUI()
     mDragAndDropFramework = new cDragAndDropFramework(this);
     mDragAndDropFramework->mEmitSourceSignals = true;
 
-    mCloseButton = MakeButton(mBasePanel, "mCloseButton", QStringLiteral("MOMENTARY_RED"), tr("Close", "Button label"),
+    mCloseButton = MakeButton(mBasePanel, "mCloseButton", MOMENTARY_RED, tr("Close", "Button label"),
                               QRect(860, 3, 55, 30));
     connect(mCloseButton, &cSwitchWidget::Released, this, &cCustomMeteringEditMenu::Close);
 
@@ -250,13 +251,13 @@ void cCustomMeteringEditMenu::CreateUI()
 
     mDestinationPanel = MakeInsetPanel(mBasePanel, "mDestinationPanel", DESTINATION_PANEL);
 
-    mApplyButton = MakeButton(mBasePanel, "mApplyButton", QStringLiteral("MOMENTARY_GREEN"),
+    mApplyButton = MakeButton(mBasePanel, "mApplyButton", MOMENTARY_GREEN,
                               tr("Apply", "Button label"), QRect(345, 558, 100, 30));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cCustomMeteringEditMenu::Apply);
-    mResetButton = MakeButton(mBasePanel, "mResetButton", QStringLiteral("MOMENTARY_RED"),
+    mResetButton = MakeButton(mBasePanel, "mResetButton", MOMENTARY_RED,
                               tr("Discard", "Button label"), QRect(475, 558, 100, 30));
     connect(mResetButton, &cSwitchWidget::Released, this, &cCustomMeteringEditMenu::Reset);
-    mAddRowButton = MakeButton(mBasePanel, "mAddRowButton", QStringLiteral("MOMENTARY_DEFAULT"), tr("Add Row"),
+    mAddRowButton = MakeButton(mBasePanel, "mAddRowButton", MOMENTARY_DEFAULT, tr("Add Row"),
                                QRect(660, 558, 100, 30));
     connect(mAddRowButton, &cSwitchWidget::Released, this,
             [this]
@@ -264,7 +265,7 @@ void cCustomMeteringEditMenu::CreateUI()
                 mLayoutGrid->AddRow();
                 ValidateState();
             });
-    mRemoveRowButton = MakeButton(mBasePanel, "mRemoveRowButton", QStringLiteral("MOMENTARY_RED"), tr("Delete Row"),
+    mRemoveRowButton = MakeButton(mBasePanel, "mRemoveRowButton", MOMENTARY_RED, tr("Delete Row"),
                                   QRect(790, 558, 100, 30));
     mRemoveRowButton->setEnabled(false);
     connect(mRemoveRowButton, &cSwitchWidget::Released, this,

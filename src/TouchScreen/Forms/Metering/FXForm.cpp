@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/FXForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
@@ -176,7 +177,7 @@ void cFXForm::InitTitle()
 
     const auto key = [this](const QString &text, const QRect &rect) {
         auto *button = new cSwitchWidget(this);
-        SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_DEFAULT"));
+        SetSwitchStyleAndFonts(button, MOMENTARY_DEFAULT);
         button->SetLabelText(text);
         button->setGeometry(rect);
         return button;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -52,10 +53,10 @@ QRect Scaled(const QRect &rect)
     return Scaled(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
-cSwitchWidget *Button(QWidget *parent, const char *name, const char *style, const QString &text, const QRect &rect)
+cSwitchWidget *Button(QWidget *parent, const char *name, const QString &style, const QString &text, const QRect &rect)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->setObjectName(QString::fromLatin1(name));
     button->SetNumberOfStates(1);
     button->SetLabelText(text, text);
@@ -132,16 +133,16 @@ void cFXLibraryForm::CreateUI(int width, int height)
     mPopup = new cPolygonPanel(this);
     mPopup->setObjectName(QStringLiteral("mLibraryPopup"));
     mPopup->hide();
-    mFactoryButton = Button(mPopup, "mFactoryButton", "MOMENTARY_DEFAULT", ButtonLabel("Factory"),
+    mFactoryButton = Button(mPopup, "mFactoryButton", MOMENTARY_DEFAULT, ButtonLabel("Factory"),
                             QRect(x0, 20, BUTTON_WIDTH, BUTTON_HEIGHT));
     Icon(mFactoryButton, "FACTORY", QRect(6, 7, 16, 16));
     Icon(mFactoryButton, "FACTORY", QRect(88, 7, 16, 16));
-    mUserUSBButton = Button(mPopup, "mUserUSBButton", "MOMENTARY_DEFAULT",
+    mUserUSBButton = Button(mPopup, "mUserUSBButton", MOMENTARY_DEFAULT,
                             QCoreApplication::translate("cFXLibraryForm", "User/USB"),
                             QRect(x0, 70, BUTTON_WIDTH, BUTTON_HEIGHT));
     Icon(mUserUSBButton, "USER", QRect(5, 8, 14, 14));
     Icon(mUserUSBButton, "USB", QRect(92, 8, 14, 14));
-    mRecallButton = Button(mPopup, "mRecallButton", "MOMENTARY_GREEN", ButtonLabel("Recall"),
+    mRecallButton = Button(mPopup, "mRecallButton", MOMENTARY_GREEN, ButtonLabel("Recall"),
                            QRect(x0, 167, BUTTON_WIDTH, BUTTON_HEIGHT));
     mOverwriteButton = Button(mPopup, "mOverwriteButton", "MOMENTARY_YELLOW", ButtonLabel("Overwrite"),
                               QRect(x0, 227, BUTTON_WIDTH, BUTTON_HEIGHT));

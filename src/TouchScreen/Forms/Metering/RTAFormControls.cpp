@@ -3,6 +3,7 @@
 // which are built after scaling.
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -286,7 +287,7 @@ void cRTAForm::CreateTopRow()
     using namespace RTAFormControlsDetail;
     const cTouchScreenFontManager *fonts = Fonts();
     mCollapse = MakeTransparentButton(mControlsPanel, QStringLiteral("CollapseArrow"),
-                                      QStringLiteral("MOMENTARY_GREEN"), QRect(355, 14, 60, 34));
+                                      MOMENTARY_GREEN, QRect(355, 14, 60, 34));
     mDualView = MakeSwitch(mControlsPanel, QStringLiteral("LATCHING_RTA"), tr("Dual View"), QRect(504, 0, 70, 36));
     mMasterText = MakeText(mControlsPanel, fonts->mYellowTextStyle, QStringLiteral("MasterText"),
                            QRect(430, 0, 70, 36), Qt::AlignCenter);

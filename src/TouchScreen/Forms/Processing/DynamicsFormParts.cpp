@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/DynamicsFormParts.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
@@ -82,7 +83,7 @@ cLabeledComponent *cDynamicsFormParts::Label(QWidget *parent, const QString &cap
 
 cSwitchWidget *cDynamicsFormParts::MakeLibraryButton(QWidget *parent, const QRect &rect)
 {
-    cSwitchWidget *button = MakeSwitch(parent, QStringLiteral("MOMENTARY_GREEN"), rect.size());
+    cSwitchWidget *button = MakeSwitch(parent, MOMENTARY_GREEN, rect.size());
     button->setObjectName(QStringLiteral("Library Button"));
     const QString text = CommonText("Library", "Button label");
     button->SetLabelText(text, text);

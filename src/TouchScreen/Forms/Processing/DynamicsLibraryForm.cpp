@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/DynamicsLibraryForm.h"
 
 #include "Constants/KeyCharSets.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -36,10 +37,10 @@ constexpr int TITLE_HEIGHT = 32;
 constexpr const char *CONTEXT = "cUICommonTr";
 constexpr const char *LIBRARY_POPUPS = "Library popups";
 
-cSwitchWidget *Button(QWidget *parent, const char *name, const char *style, const char *label)
+cSwitchWidget *Button(QWidget *parent, const char *name, const QString &style, const char *label)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->setObjectName(QString::fromLatin1(name));
     button->SetNumberOfStates(1);
     const QString text = QCoreApplication::translate(CONTEXT, label, "Button label");
@@ -101,10 +102,10 @@ void cDynamicsLibraryForm::CreateUI()
     buttons->setObjectName(QStringLiteral("mLibraryButtonsLayout"));
     buttons->setSpacing(15);
     buttons->setContentsMargins(0, 0, 0, 0);
-    mRecallButton = Button(mButtonHolder, "mRecallButton", "MOMENTARY_GREEN", "Recall");
+    mRecallButton = Button(mButtonHolder, "mRecallButton", MOMENTARY_GREEN, "Recall");
     mStoreNewButton = Button(mButtonHolder, "mStoreNewButton", "MOMENTARY_YELLOW", "Store New");
     mOverwriteButton = Button(mButtonHolder, "mOverwriteButton", "MOMENTARY_YELLOW", "Overwrite");
-    mDeleteButton = Button(mButtonHolder, "mDeleteButton", "MOMENTARY_RED", "Delete");
+    mDeleteButton = Button(mButtonHolder, "mDeleteButton", MOMENTARY_RED, "Delete");
     for (cSwitchWidget *button : {mRecallButton, mStoreNewButton, mOverwriteButton, mDeleteButton})
         buttons->addWidget(button);
 

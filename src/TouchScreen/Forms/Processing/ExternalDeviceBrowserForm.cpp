@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/HighlightWidget.h"
@@ -56,11 +57,11 @@ cTextDisplay *Text(const QString &text, sFontStyle cTouchScreenFontManager::*sty
     return display;
 }
 
-cSwitchWidget *Button(const char *style, const char *name, const QString &label, QWidget *parent, int x)
+cSwitchWidget *Button(const QString &style, const char *name, const QString &label, QWidget *parent, int x)
 {
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(QLatin1String(name));
-    SetSwitchStyleAndFonts(button, QLatin1String(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     button->setGeometry(x, 426, 100, 30);
     button->setEnabled(false);
@@ -127,9 +128,9 @@ void cExternalDeviceBrowserForm::BuildEnablePage()
         connect(target, &cHighlightWidget::Released, this,
                 &cExternalDeviceBrowserForm::EnableSennheiserSystemButtonPressed);
 
-    mApplyButton = Button("MOMENTARY_GREEN", "mApplyButton",
+    mApplyButton = Button(MOMENTARY_GREEN, "mApplyButton",
                           QCoreApplication::translate("cUICommonTr", "Apply", "Button label"), mEnablePanel, 258);
-    mCancelButton = Button("MOMENTARY_RED", "mCancelButton",
+    mCancelButton = Button(MOMENTARY_RED, "mCancelButton",
                            QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"), mEnablePanel, 398);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cExternalDeviceBrowserForm::ApplyButtonClicked);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cExternalDeviceBrowserForm::CancelButtonClicked);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserPanel.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
@@ -278,11 +279,11 @@ void cExternalDeviceBrowserPanel::BuildStrip()
 }
 
 cSwitchWidget *cExternalDeviceBrowserPanel::MakeButton(QWidget *parent, const char *name, const QString &label,
-                                                       const char *style, QRect rect)
+                                                       const QString &style, QRect rect)
 {
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(QLatin1String(name));
-    SetSwitchStyleAndFonts(button, QLatin1String(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     button->setGeometry(rect);
     return button;
@@ -295,7 +296,7 @@ void cExternalDeviceBrowserPanel::BuildButtons()
     mLocateButton->setEnabled(false);
     connect(mLocateButton, &cSwitchWidget::Released, this, &cExternalDeviceBrowserPanel::LocateButtonPressed);
     mAddButton = MakeButton(mBackground, "AddSennheiserDeviceButton", tr("Add Sennheiser Device"),
-                            "MOMENTARY_GREEN", QRect(10, 436, 200, 50));
+                            MOMENTARY_GREEN, QRect(10, 436, 200, 50));
     mAddButton->setEnabled(SennheiserActive());
     connect(mAddButton, &cSwitchWidget::Released, this,
             &cExternalDeviceBrowserPanel::AddNewSennheiserDeviceButtonPressed);

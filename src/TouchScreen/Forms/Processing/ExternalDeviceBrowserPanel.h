@@ -181,7 +181,7 @@ private:
     void MakeAssociationDrivers(const char *namePrefix);
     void MakeItems();
     cHighlightWidget *MakeTile(int x, const QImage &logo, cHighlightWidget *&tick, const char *name);
-    cSwitchWidget *MakeButton(QWidget *parent, const char *name, const QString &label, const char *style,
+    cSwitchWidget *MakeButton(QWidget *parent, const char *name, const QString &label, const QString &style,
                               QRect rect);
     void Ask(eQuestion question, const QString &title, const QString &text);
     void CloseQuestion(eQuestion question);

@@ -3,6 +3,7 @@
 // the move question.
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserPanel.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
@@ -113,9 +114,9 @@ void cExternalDeviceBrowserPanel::BuildAssociationPanel()
     mSocketStatus->setGeometry(140, 83, 40, 40);
 
     mApplyButton = MakeButton(mAssociationPanel, "AssociationApplyButton", CommonTr("Apply", "Button label"),
-                              "MOMENTARY_GREEN", QRect(225, 40, 85, 35));
+                              MOMENTARY_GREEN, QRect(225, 40, 85, 35));
     mCancelButton = MakeButton(mAssociationPanel, "AssociationCancelButton", CommonTr("Cancel", "Button label"),
-                               "MOMENTARY_RED", QRect(225, 85, 85, 35));
+                               MOMENTARY_RED, QRect(225, 85, 85, 35));
     mApplyButton->setEnabled(false);
     mCancelButton->setEnabled(false);
     mCancelButton->setVisible(mBrowserMode);
@@ -123,10 +124,10 @@ void cExternalDeviceBrowserPanel::BuildAssociationPanel()
     connect(mCancelButton, &cSwitchWidget::Released, this, &cExternalDeviceBrowserPanel::CancelPressed);
 
     mClearOfflineButton = MakeButton(mBackground, "ClearOfflineDevicesButton", tr("Clear Offline Devices"),
-                                     "MOMENTARY_GREEN", QRect(560, 365, 200, 38));
+                                     MOMENTARY_GREEN, QRect(560, 365, 200, 38));
     mUnassignOfflineButton = MakeButton(mBackground, "UnassignAllOfflineButton", tr("Unassign All Offline"),
                                         "MOMENTARY_YELLOW", QRect(560, 411, 200, 38));
-    mUnassignAllButton = MakeButton(mBackground, "UnassignAllButton", tr("Unassign All"), "MOMENTARY_RED",
+    mUnassignAllButton = MakeButton(mBackground, "UnassignAllButton", tr("Unassign All"), MOMENTARY_RED,
                                     QRect(560, 457, 200, 38));
     connect(mClearOfflineButton, &cSwitchWidget::Released, this,
             &cExternalDeviceBrowserPanel::ClearOfflineButtonPressed);

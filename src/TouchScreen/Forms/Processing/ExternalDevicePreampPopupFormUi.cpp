@@ -2,6 +2,7 @@
 // design values, scaled as a whole at the end.
 #include "TouchScreen/Forms/Processing/ExternalDevicePreampPopupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -67,7 +68,7 @@ void cExternalDevicePreampPopupForm::Build()
     mFreq = AddPair(mChannelPanel, "mChannelFreqLabel", tr("Frequency"), "mChannelFreq", tr("[freq]"), 101, 120);
     mGain = AddPair(mChannelPanel, "mChannelGainLabel", tr("Gain"), "mChannelGain", tr("[gain]"), 129, 120);
     mUnassign =
-        AddButton(mChannelPanel, "mButtonUnassign", "MOMENTARY_RED", tr("Unassign"), QRect(240, 101, 95, 35));
+        AddButton(mChannelPanel, "mButtonUnassign", MOMENTARY_RED, tr("Unassign"), QRect(240, 101, 95, 35));
     AddBattery(QRect(250, 150, 60, 40));
     AddGainButtons(QRect(15, 205, 70, 35), QRect(90, 205, 70, 35), QRect(165, 205, 70, 35));
 

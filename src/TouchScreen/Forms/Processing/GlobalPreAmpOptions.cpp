@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -26,7 +27,6 @@ constexpr int ABCD_PERMISSION = 30;       // "Input Patchbay"
 constexpr int ON_SURFACE_PERMISSION = 1;  // "Control Setup"
 constexpr int LAST_INPUT = 127;
 constexpr int LAST_INPUT_PAIR = 63;
-const char BUTTON_STYLE[] = "MOMENTARY_DEFAULT";
 
 struct sPopupText
 {
@@ -117,7 +117,7 @@ cSwitchWidget *cGlobalPreAmpOptions::MakeButton(eButton button, QWidget *parent,
     auto *widget = new cSwitchWidget(parent);
     if (!name.isEmpty())
         widget->setObjectName(name);
-    SetSwitchStyleAndFonts(widget, QString::fromLatin1(GlobalPreAmpOptionsDetail::BUTTON_STYLE));
+    SetSwitchStyleAndFonts(widget, MOMENTARY_DEFAULT);
     // The captions are long for their buttons: the touch screen's switch
     // caption face keeps each on one line, from factor 1 upwards.
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
@@ -184,7 +185,7 @@ void cGraphicEQForm::CreateUI()
 
     mLibraryButton = new cSwitchWidget(mControlsPanel);
     mLibraryButton->setObjectName(QStringLiteral("mLibraryButton"));
-    SetSwitchStyleAndFonts(mLibraryButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mLibraryButton, MOMENTARY_GREEN);
     const QString library = CommonText("Library", "Button label");
     mLibraryButton->SetLabelText(library, library);
     mLibraryButton->setGeometry(cQVTScreenScaling::GetScaledGeometry(330, 48, 110, 40));
@@ -209,7 +210,7 @@ void cGraphicEQForm::CreateSwitches()
     mInOutDriver = new cSwitchControlDriverWrapper(mInOutSwitch, G::IN_OUT_SWITCH);
 
     mFaderFlipSwitch = new cSwitchWidget(mFaderFlipComponent);
-    mFaderFlipSwitch->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
+    mFaderFlipSwitch->SetStyle(MOMENTARY_DEFAULT);
     mFaderFlipSwitch->setFixedSize(size);
     mFaderFlipComponent->Init(tr("Fader Flip"), label, mFaderFlipSwitch, LABEL_SPACING, LABEL_ALIGNMENT_ABOVE);
     mFaderFlipComponent->setObjectName(QStringLiteral("mFaderFlipSwitchLabelledComponent"));

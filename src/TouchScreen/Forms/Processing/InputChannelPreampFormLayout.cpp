@@ -2,6 +2,7 @@
 // construction.
 #include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -148,9 +149,9 @@ void cInputChannelPreampForm::CreateSourcePanels()
     mSourcePanel = new cInputSourceAssignPanel(this, this, true);
     mSourcePanel->move(10, 10);
     mApplyButton = PreampPageParts::MakeSwitch(mSourcePanel, "ApplyButton", CommonTr("Apply", "Button label"),
-                              QStringLiteral("MOMENTARY_GREEN"), QRect(350, 44, 100, 30));
+                              MOMENTARY_GREEN, QRect(350, 44, 100, 30));
     mCancelButton = PreampPageParts::MakeSwitch(mSourcePanel, "CancelButton", CommonTr("Cancel", "Button label"),
-                               QStringLiteral("MOMENTARY_RED"), QRect(350, 86, 100, 30));
+                               MOMENTARY_RED, QRect(350, 86, 100, 30));
     mApplyButton->setEnabled(false);
     mCancelButton->setEnabled(false);
     Block(mApplyButton, this, PERMISSION_INPUT_PATCHBAY);
@@ -163,7 +164,7 @@ void cInputChannelPreampForm::CreateSourcePanels()
     mPreampOptionPanel = PreampPageParts::MakePanel(this, "PreampOptionPanel", tr("Preamp Option"), QRect(500, 10, 280, 130),
                                    PANEL_STYLE);
     mEnableABCDButton = PreampPageParts::MakeSwitch(mPreampOptionPanel, "ABCDEnableButton", tr("Enable ABCD"),
-                                   QStringLiteral("MOMENTARY_DEFAULT"), QRect(60, 86, 160, 30));
+                                   MOMENTARY_DEFAULT, QRect(60, 86, 160, 30));
     Block(mEnableABCDButton, this, PERMISSION_INPUT_PATCHBAY);
     mPreampOnSurfaceButton = PreampPageParts::MakeSwitch(mPreampOptionPanel, "PreampOnSurfaceButton", tr("Preamp On Surface"),
                                         QStringLiteral("LATCHING_GREY_GREEN"), QRect(60, 44, 160, 30));
@@ -236,10 +237,10 @@ void cInputChannelPreampForm::CreateABCDPanel()
     mABCDPreampOnSurfaceButton->SetInverted(true);
     Block(mABCDPreampOnSurfaceButton, this, PERMISSION_CONTROL_SETUP);
     mABCDSourceSetupButton = PreampPageParts::MakeSwitch(mABCDPanel, "ABCDSourceAssignButton", tr("ABCD Source Setup"),
-                                        QStringLiteral("MOMENTARY_DEFAULT"), ABCDSourceSetupRectVS);
+                                        MOMENTARY_DEFAULT, ABCDSourceSetupRectVS);
     Block(mABCDSourceSetupButton, this, PERMISSION_INPUT_PATCHBAY);
     mABCDDisableButton = PreampPageParts::MakeSwitch(mABCDPanel, "ABCDDisableButton", tr("Disable ABCD"),
-                                    QStringLiteral("MOMENTARY_DEFAULT"), ABCDDisableRectVS);
+                                    MOMENTARY_DEFAULT, ABCDDisableRectVS);
     Block(mABCDDisableButton, this, PERMISSION_INPUT_PATCHBAY);
     mABCDVSCButton = PreampPageParts::MakeSwitch(mABCDPanel, "", tr("VirtualSoundCheck"),
                                 QStringLiteral("LATCHING_GREY_VIRTUAL_SOUND_CHECK"), QRect(50, 86, 160, 30));

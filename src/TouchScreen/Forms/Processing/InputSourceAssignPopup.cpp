@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "Constants/UserPermissionTexts.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -66,16 +67,16 @@ cInputSourceAssignPopup::cInputSourceAssignPopup(cFormBase *form)
         mPanels[size_t(p)] = new cInputSourceAssignPanel(eActiveInputSource(p + 1), form, mWindow);
         mPanels[size_t(p)]->move(40, PANEL_TOPS[p]);
     }
-    mApplyButton = MakeButton(mWindow, QStringLiteral("ApplyButton"), QStringLiteral("MOMENTARY_GREEN"),
+    mApplyButton = MakeButton(mWindow, QStringLiteral("ApplyButton"), MOMENTARY_GREEN,
                               ButtonText("Apply"), QRect(155, 510, 100, 30));
     mApplyButton->setEnabled(false);
     const auto patchbay = eUserPermissions(cInputSourceAssignPanel::INPUT_PATCHBAY_PERMISSION);
     new cPermissionBlockingWidget(mApplyButton, form, patchbay, true);
-    mCancelButton = MakeButton(mWindow, QStringLiteral("CancelButton"), QStringLiteral("MOMENTARY_RED"),
+    mCancelButton = MakeButton(mWindow, QStringLiteral("CancelButton"), MOMENTARY_RED,
                                ButtonText("Cancel"), QRect(295, 510, 100, 30));
     mCancelButton->setEnabled(false);
     new cPermissionBlockingWidget(mCancelButton, form, patchbay, true);
-    mCloseButton = MakeButton(mWindow, QStringLiteral("CloseButton"), QStringLiteral("MOMENTARY_RED"),
+    mCloseButton = MakeButton(mWindow, QStringLiteral("CloseButton"), MOMENTARY_RED,
                               ButtonText("Close"), QRect(WINDOW_WIDTH - 58, 3, 55, 26));
     resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     cQVTScreenScaling::ScaleWidget(this);

@@ -4,6 +4,7 @@
 // InsertFormSelection.cpp.
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -126,11 +127,11 @@ void cInsertForm::CreateUI()
 
     for (cStyledPanel *panel : {ui->mControlPanel, ui->mSendPanel, ui->mReturnPanel})
         panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    SetSwitchStyleAndFonts(ui->mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(ui->mApplyButton, MOMENTARY_GREEN);
     ui->mApplyButton->SetLabelText(Common("Apply", "Button label"));
     ui->mApplyButton->setEnabled(false);
     connect(ui->mApplyButton, &cSwitchWidget::Released, this, &cInsertForm::ApplyPressed);
-    SetSwitchStyleAndFonts(ui->mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(ui->mCancelButton, MOMENTARY_RED);
     ui->mCancelButton->SetLabelText(Common("Cancel", "Button label"));
     ui->mCancelButton->setEnabled(false);
     connect(ui->mCancelButton, &cSwitchWidget::Released, this, &cInsertForm::CancelPressed);
@@ -179,7 +180,7 @@ void cInsertForm::CreateUI()
 
     mUnassignPopup = new cPopupMessage(this, Own("Unassign?"), Own("Unassign insert.\nContinue?"), BUTTONS_YES_NO,
                                        MESSAGE_ICON_QUESTION, true, true, nullptr, false);
-    SetSwitchStyleAndFonts(ui->mUnassignSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(ui->mUnassignSwitch, MOMENTARY_DEFAULT);
     ui->mUnassignSwitch->SetLabelText(Own("Unassign"));
     connect(ui->mUnassignSwitch, &cSwitchWidget::Released, this, &cInsertForm::UnassignPressed);
 

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -128,9 +129,9 @@ void cMixChannelExternalInputForm::CreateSourcePanel()
     using namespace MixChannelExternalInputFormLayoutDetail;
     mSourcePanel = new cInputSourceAssignPanel(this, this);
     mSourcePanel->move(10, 10);
-    mApplyButton = MakeSwitch(mSourcePanel, "ApplyButton", ButtonLabel("Apply"), QStringLiteral("MOMENTARY_GREEN"),
+    mApplyButton = MakeSwitch(mSourcePanel, "ApplyButton", ButtonLabel("Apply"), MOMENTARY_GREEN,
                               QRect(350, 44, 100, 30));
-    mCancelButton = MakeSwitch(mSourcePanel, "CancelButton", ButtonLabel("Cancel"), QStringLiteral("MOMENTARY_RED"),
+    mCancelButton = MakeSwitch(mSourcePanel, "CancelButton", ButtonLabel("Cancel"), MOMENTARY_RED,
                                QRect(350, 86, 100, 30));
     mApplyButton->setEnabled(false);
     mCancelButton->setEnabled(false);

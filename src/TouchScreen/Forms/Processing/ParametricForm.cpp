@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
@@ -268,7 +269,7 @@ void cParametricForm::CreatePEQPage()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
         CreateBandControls(band);
 
-    mPEQLibraryButton = MakeSwitch(mPEQPage, QStringLiteral("mPEQLibraryButton"), QStringLiteral("MOMENTARY_GREEN"),
+    mPEQLibraryButton = MakeSwitch(mPEQPage, QStringLiteral("mPEQLibraryButton"), MOMENTARY_GREEN,
                                    QRect(637, 13, 70, 60));
     const QString library = CommonText("PEQ\nLibrary", "Button label");
     mPEQLibraryButton->SetLabelText(library, library);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/PreampDevicePopupBase.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -42,7 +43,7 @@ void cPreampDevicePopupBase::BuildFrame(const sPreampDevicePopupFrame &frame)
     mTitle->setObjectName(QStringLiteral("mTitleLabel"));
     mTitle->setGeometry(frame.mTitle);
     mTitle->SetAlignment(frame.mTitleAlignment);
-    mClose = AddButton(mBackground, "mButtonClose", "MOMENTARY_RED", tr("Close"), frame.mClose);
+    mClose = AddButton(mBackground, "mButtonClose", MOMENTARY_RED, tr("Close"), frame.mClose);
     connect(mClose, &cSwitchWidget::Released, this, &cPreampDevicePopupBase::CloseButtonPressed);
 
     mDevicePanel = new cStyledPanel(mBackground);
@@ -61,12 +62,12 @@ void cPreampDevicePopupBase::FinishBuild()
     resize(cQVTScreenScaling::GetScaledGeometry(0, 0, WIDTH, HEIGHT).size());
 }
 
-cSwitchWidget *cPreampDevicePopupBase::AddButton(QWidget *panel, const char *name, const char *style,
+cSwitchWidget *cPreampDevicePopupBase::AddButton(QWidget *panel, const char *name, const QString &style,
                                                  const QString &text, const QRect &geometry)
 {
     auto *button = new cSwitchWidget(panel);
     button->setObjectName(QString::fromLatin1(name));
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(text);
     button->setGeometry(geometry);
     return button;
@@ -97,8 +98,8 @@ void cPreampDevicePopupBase::AddClip(const QRect &geometry)
 
 void cPreampDevicePopupBase::AddGainButtons(const QRect &up, const QRect &down, const QRect &mute)
 {
-    mGainUp = AddButton(mChannelPanel, "mButtonGainUp", "MOMENTARY_DEFAULT", tr("Up"), up);
-    mGainDown = AddButton(mChannelPanel, "mButtonGainDown", "MOMENTARY_DEFAULT", tr("Down"), down);
+    mGainUp = AddButton(mChannelPanel, "mButtonGainUp", MOMENTARY_DEFAULT, tr("Up"), up);
+    mGainDown = AddButton(mChannelPanel, "mButtonGainDown", MOMENTARY_DEFAULT, tr("Down"), down);
     mMute = AddButton(mChannelPanel, "mButtonMute", "LATCHING_GREY_RED", tr("Mute"), mute);
 }
 

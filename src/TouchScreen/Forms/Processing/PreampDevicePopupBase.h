@@ -73,7 +73,7 @@ protected:
     void BuildFrame(const sPreampDevicePopupFrame &frame);
     // Scales the built popup as a whole.
     void FinishBuild();
-    static cSwitchWidget *AddButton(QWidget *panel, const char *name, const char *style, const QString &text,
+    static cSwitchWidget *AddButton(QWidget *panel, const char *name, const QString &style, const QString &text,
                                     const QRect &geometry);
     // The channel panel's battery, meters, clip LED, and its "Up", "Down"
     // and "Mute".

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -104,12 +105,12 @@ QRect ScaledRect(int x, int y, int w, int h)
     return cQVTScreenScaling::GetScaledGeometry(x, y, w, h);
 }
 
-cSwitchWidget *MakeOrderSwitch(const char *name, const char *style)
+cSwitchWidget *MakeOrderSwitch(const char *name, const QString &style)
 {
     auto *widget = new cSwitchWidget(nullptr);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setFixedSize(Scaled(55), Scaled(30));
-    SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(widget, style);
     return widget;
 }
 
@@ -248,8 +249,8 @@ void cProcessingForm::CreateSetupMenuPopup()
     mGlobalTitle->setObjectName(QStringLiteral("GlobalOrderingTitle"));
     box->addWidget(mGlobalTitle, 0, Qt::AlignHCenter);
     box->addSpacing(Scaled(10));
-    mGlobalPEQComp = MakeOrderSwitch("GlobalPEQ/Comp", "MOMENTARY_GREEN");
-    mGlobalCompPEQ = MakeOrderSwitch("GlobalComp/PEQ", "MOMENTARY_GREEN");
+    mGlobalPEQComp = MakeOrderSwitch("GlobalPEQ/Comp", MOMENTARY_GREEN);
+    mGlobalCompPEQ = MakeOrderSwitch("GlobalComp/PEQ", MOMENTARY_GREEN);
     box->addLayout(MakeSwitchRow(mGlobalPEQComp, mGlobalCompPEQ, panel));
     box->addStretch();
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/SennheiserMediaControlAddDevicePopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
@@ -126,9 +127,9 @@ void cSennheiserMediaControlAddDevicePopup::BuildWidgets()
         mIPAddressEdit->SetFonts(fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle,
                                  fonts->mLargeWhiteTextStyle);
     Text(mPanel, tr(HELP_TEXT), QRect(40, 135, 200, 170));
-    mAddDeviceButton = Button(mPanel, "mAddDeviceButton", tr("Add Device"), QStringLiteral("MOMENTARY_DEFAULT"),
+    mAddDeviceButton = Button(mPanel, "mAddDeviceButton", tr("Add Device"), MOMENTARY_DEFAULT,
                               QRect(20, 300, 110, 30));
-    mCloseButton = Button(mPanel, "mButtonClose", tr("Close"), QStringLiteral("MOMENTARY_RED"),
+    mCloseButton = Button(mPanel, "mButtonClose", tr("Close"), MOMENTARY_RED,
                           QRect(150, 300, 110, 30));
 
     mKeypad = new cIPKeyboardForm(BUTTONS_OK_CANCEL, this);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/SideChainFilterPanel.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
@@ -100,7 +101,7 @@ void cSideChainFilterPanel::CreateControls(cFormBase *form)
     using namespace SideChainFilterPanelDetail;
     const cTouchScreenFontManager *touchFonts = cTouchScreenFontManager::Instance();
     const sFontStyle &caption = touchFonts->mLabelStyle;
-    mSource = MakeSwitch(this, QStringLiteral("SideChainSourceSwitch"), QStringLiteral("MOMENTARY_DEFAULT"),
+    mSource = MakeSwitch(this, QStringLiteral("SideChainSourceSwitch"), MOMENTARY_DEFAULT,
                          QRect(0, 0, 200, 30));
     mSource->setFixedSize(200, 30);
     mSourceComponent =

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -243,12 +244,12 @@ void cSideChainSelectPopup::CreateUI(bool compressor)
     mApplyButton = new cSwitchWidget(mPanel);
     mApplyButton->setObjectName(QStringLiteral("Sidechain Apply Button"));
     mApplyButton->setGeometry(65, 410, BUTTON_WIDTH, BUTTON_HEIGHT);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(CommonText("Apply", "Button label"));
     mCancelButton = new cSwitchWidget(mPanel);
     mCancelButton->setObjectName(QStringLiteral("Sidechain Cancel Button"));
     mCancelButton->setGeometry(185, 410, BUTTON_WIDTH, BUTTON_HEIGHT);
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_RED);
     mCancelButton->SetLabelText(CommonText("Cancel", "Button label"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cSideChainSelectPopup::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cSideChainSelectPopup::CancelPressed);

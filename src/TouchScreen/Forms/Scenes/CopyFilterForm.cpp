@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
@@ -144,9 +145,9 @@ void cCopyFilterForm::BuildLayout()
     auto *frame = new QWidget(controls);
     frame->setObjectName(QStringLiteral("mApplyCancelFrame"));
     frame->setGeometry(Scaled(10, 490, 379, 50));
-    mApplyButton = MakeButton(frame, Own("Apply"), "MOMENTARY_GREEN", "mApplyButton");
+    mApplyButton = MakeButton(frame, Own("Apply"), MOMENTARY_GREEN, "mApplyButton");
     mApplyButton->setGeometry(Scaled(70, 10, 100, 30));
-    mCancelButton = MakeButton(frame, Own("Cancel"), "MOMENTARY_RED", "mCancelButton");
+    mCancelButton = MakeButton(frame, Own("Cancel"), MOMENTARY_RED, "mCancelButton");
     mCancelButton->setGeometry(Scaled(210, 10, 100, 30));
 
     mRangePopup = new cSceneUpdateSelectRangeForm(ScenesScreenProtocol::COPY_FILTER_RANGE_NAME,

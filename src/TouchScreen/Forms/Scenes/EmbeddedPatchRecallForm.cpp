@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitFinderNotifier.h"
@@ -137,7 +138,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mPanel->SetTitle(Own("Embedded Recall"), UBYTE(32 * scale), Qt::Horizontal, Qt::AlignCenter);
     mPanel->setGeometry(rect());
-    mCloseButton = MakeButton(mPanel, Own("Close"), "MOMENTARY_RED", "mCloseButton");
+    mCloseButton = MakeButton(mPanel, Own("Close"), MOMENTARY_RED, "mCloseButton");
     mCloseButton->setGeometry(Scaled(WIDTH - 110, 4, 100, 30));
 
     auto *addPanel = new cStyledPanel(mPanel);
@@ -203,7 +204,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     delay->setObjectName(QStringLiteral("mAddPatchRecallDelayLabeledComponent"));
     delay->setGeometry(Scaled(10, 225, 250, 70));
 
-    mAddButton = MakeButton(addPanel, Own("Add"), "MOMENTARY_GREEN", "mAddPatchRecallAddButton");
+    mAddButton = MakeButton(addPanel, Own("Add"), MOMENTARY_GREEN, "mAddPatchRecallAddButton");
     mAddButton->setGeometry(Scaled(10, 310, 250, 45));
 
     auto *listPanel = new cStyledPanel(mPanel);
@@ -221,7 +222,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
         mRecallList, Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_LIST_NAME).c_str(), manager,
         cListboxControlDriverWrapper::SWITCH);
     mRecallListDriver->setParent(this);
-    mRemoveButton = MakeButton(listPanel, Own("Remove"), "MOMENTARY_RED", "mCurrentPatchRecallRemoveButton");
+    mRemoveButton = MakeButton(listPanel, Own("Remove"), MOMENTARY_RED, "mCurrentPatchRecallRemoveButton");
     mRemoveButton->setGeometry(Scaled(10, 310, 400, 45));
 
     if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/LoadPlaylistForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -15,10 +16,10 @@ cPlaylistFilePopup::sLayout Layout()
             "mCuelistsListbox",
             "mOkButton",
             QCoreApplication::translate("cLoadPlaylistForm", "Load"),
-            "MOMENTARY_GREEN",
+            MOMENTARY_GREEN,
             "mCancelButton",
             QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"),
-            "MOMENTARY_DEFAULT",
+            MOMENTARY_DEFAULT,
             ScenesScreenProtocol::PLAY_LIST_LOAD_LIST_NAME};
 }
 } // namespace LoadPlaylistFormDetail

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/ManagePlaylistForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
@@ -21,7 +22,7 @@ cPlaylistFilePopup::sLayout Layout()
             "MOMENTARY_RED_ICON_DELETE_BUTTON",
             "mCloseButton",
             Common("Close"),
-            "MOMENTARY_DEFAULT",
+            MOMENTARY_DEFAULT,
             ScenesScreenProtocol::PLAY_LIST_DELETE_LIST_NAME};
 }
 } // namespace ManagePlaylistFormDetail

@@ -32,10 +32,10 @@ public:
         const char *mListboxName;
         const char *mActionName;
         QString mActionText;
-        const char *mActionStyle;
+        QString mActionStyle;
         const char *mDismissName;
         QString mDismissText;
-        const char *mDismissStyle;
+        QString mDismissStyle;
         const char *mWrapperName; // without the screen prefix
     };
 

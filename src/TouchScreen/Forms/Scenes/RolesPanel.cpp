@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
@@ -95,7 +96,7 @@ void cRolesPanel::CreateUI()
     mButtonClose = new cSwitchWidget(mRolesStyledPanel);
     mButtonClose->setObjectName(QStringLiteral("mButtonClose"));
     mButtonClose->setGeometry(CLOSE);
-    SetSwitchStyleAndFonts(mButtonClose, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mButtonClose, MOMENTARY_RED);
     mButtonClose->SetLabelText(QStringLiteral("Close"));
     connect(mButtonClose, &cSwitchWidget::Released, this, &cRolesPanel::CloseButtonPressed);
 

@@ -2,6 +2,7 @@
 
 #include "Constants/KeyCharSets.h"
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
@@ -129,19 +130,19 @@ void cScenePlaylistForm::BuildButtons()
     {
         cSwitchWidget **mButton;
         QString mText;
-        const char *mStyle;
+        QString mStyle;
         const char *mName;
         int mTop;
     };
     // Spacers after "Clear Current", "Move Down" and "Update".
     const sButton buttons[] = {
         {&mSavePlaylistButton, Label("Save"), "MOMENTARY_YELLOW", "mSavePlaylistButton", 42},
-        {&mLoadPlaylistButton, Label("Load"), "MOMENTARY_GREEN", "mLoadPlaylistButton", 82},
-        {&mClearCurrentPlaylistButton, Own("Clear Current"), "MOMENTARY_RED", "mClearCurrentPlaylistButton", 122},
-        {&mDecrementIndexButton, Own("Move Up"), "MOMENTARY_DEFAULT", "mDecrementIndexButton", 202},
-        {&mIncrementIndexButton, Own("Move Down"), "MOMENTARY_DEFAULT", "mIncrementIndexButton", 242},
+        {&mLoadPlaylistButton, Label("Load"), MOMENTARY_GREEN, "mLoadPlaylistButton", 82},
+        {&mClearCurrentPlaylistButton, Own("Clear Current"), MOMENTARY_RED, "mClearCurrentPlaylistButton", 122},
+        {&mDecrementIndexButton, Own("Move Up"), MOMENTARY_DEFAULT, "mDecrementIndexButton", 202},
+        {&mIncrementIndexButton, Own("Move Down"), MOMENTARY_DEFAULT, "mIncrementIndexButton", 242},
         {&mUpdatePlaylistButton, Label("Update"), "MOMENTARY_YELLOW", "mUpdatePlaylistButton", 322},
-        {&mManagePlaylistButton, Own("Manage"), "MOMENTARY_DEFAULT", "mManagePlaylistButton", 402},
+        {&mManagePlaylistButton, Own("Manage"), MOMENTARY_DEFAULT, "mManagePlaylistButton", 402},
     };
     for (const sButton &button : buttons)
     {

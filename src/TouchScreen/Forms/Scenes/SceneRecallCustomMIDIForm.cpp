@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -38,9 +39,9 @@ cSceneRecallCustomMIDIForm::cSceneRecallCustomMIDIForm(cFormBase *parent)
     mCustomMIDIBox = new cCustomMIDIForm(parent, MAXIMUM_LENGTH, mPanel);
     mCustomMIDIBox->setObjectName(QStringLiteral("mCustomMIDIBox"));
     mCustomMIDIBox->setGeometry(Scaled(15, 80, 470, 60));
-    mApplyButton = ScenesScreenParts::MakeButton(mPanel, Own("Apply"), "MOMENTARY_GREEN", "mApplyButton");
+    mApplyButton = ScenesScreenParts::MakeButton(mPanel, Own("Apply"), MOMENTARY_GREEN, "mApplyButton");
     mApplyButton->setGeometry(Scaled(90, 165, 130, 40));
-    mResetButton = ScenesScreenParts::MakeButton(mPanel, Own("Cancel"), "MOMENTARY_RED", "mResetButton");
+    mResetButton = ScenesScreenParts::MakeButton(mPanel, Own("Cancel"), MOMENTARY_RED, "mResetButton");
     mResetButton->setGeometry(Scaled(280, 165, 130, 40));
     connect(mResetButton, &cSwitchWidget::Released, this, &cSceneRecallCustomMIDIForm::Close);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cSceneRecallCustomMIDIForm::Apply);

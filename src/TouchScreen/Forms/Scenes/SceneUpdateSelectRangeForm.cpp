@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -91,9 +92,9 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(const char *name, QStri
     mEndSceneName->setObjectName(QStringLiteral("mEndSceneName"));
     mEndSceneName->setGeometry(Scaled(235, 108, 200, 30));
 
-    mApplyButton = MakeButton(mMainPanel, Own("Apply"), "MOMENTARY_GREEN", "mApplyButton");
+    mApplyButton = MakeButton(mMainPanel, Own("Apply"), MOMENTARY_GREEN, "mApplyButton");
     mApplyButton->setGeometry(Scaled(15, 158, 200, 40));
-    mCancelButton = MakeButton(mMainPanel, Own("Close"), "MOMENTARY_RED", "mCancelButton");
+    mCancelButton = MakeButton(mMainPanel, Own("Close"), MOMENTARY_RED, "mCancelButton");
     mCancelButton->setGeometry(Scaled(235, 158, 200, 40));
 
     using C = cSceneUpdateSelectRangeForm;

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "JTNet/Core/RegistryRouter.h"
@@ -123,7 +124,7 @@ cScenesForm::~cScenesForm()
     }
 }
 
-cSwitchWidget *cScenesForm::MakeButton(QWidget *parent, const QString &label, const char *style,
+cSwitchWidget *cScenesForm::MakeButton(QWidget *parent, const QString &label, const QString &style,
                                        const char *objectName)
 {
     return ScenesScreenParts::MakeButton(parent, label, style, objectName);
@@ -212,15 +213,15 @@ void cScenesForm::BuildLayout()
     recallPanel->setGeometry(Scaled(10, 215, 379, 150));
     mRecallButton = MakeButton(recallPanel, Label("Go"), "MOMENTARY_GREEN_ICON_RECALL_BUTTON", "mRecallButton");
     mRecallButton->setGeometry(Scaled(42, 8, 100, 60));
-    mUndoRecallButton = MakeButton(recallPanel, Label("Undo Go"), "MOMENTARY_GREEN", "mUndoRecallButton");
+    mUndoRecallButton = MakeButton(recallPanel, Label("Undo Go"), MOMENTARY_GREEN, "mUndoRecallButton");
     mUndoRecallButton->setGeometry(Scaled(152, 8, 100, 60));
     mRecallActive = new cTextDisplay(Own("Recall Active"), label, recallPanel);
     mRecallActive->setObjectName(QStringLiteral("mRecallActive"));
     mRecallActive->setGeometry(Scaled(262, 8, 110, 60));
     mRecallActive->hide();
-    mCopyButton = MakeButton(recallPanel, Label("Copy"), "MOMENTARY_DEFAULT", "mCopyButton");
+    mCopyButton = MakeButton(recallPanel, Label("Copy"), MOMENTARY_DEFAULT, "mCopyButton");
     mCopyButton->setGeometry(Scaled(42, 80, 100, 60));
-    mPasteButton = MakeButton(recallPanel, Label("Paste"), "MOMENTARY_DEFAULT", "mPasteButton");
+    mPasteButton = MakeButton(recallPanel, Label("Paste"), MOMENTARY_DEFAULT, "mPasteButton");
     mPasteButton->setGeometry(Scaled(152, 80, 100, 60));
     mCrossFadeValue = new cValueWidget(GetControlFlags(), recallPanel);
     mCrossFadeValue->setObjectName(QStringLiteral("mCrossFade"));
@@ -242,7 +243,7 @@ void cScenesForm::BuildLayout()
     mLockButton = MakeButton(modifyPanel, Label("Lock"), "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON", "mLockButton");
     mLockButton->setGeometry(cell(1, 2));
     mEmbeddedPatchRecallButton =
-        MakeButton(modifyPanel, Label("Embedded Recall"), "MOMENTARY_GREEN", "mEmbeddedPatchRecallButton");
+        MakeButton(modifyPanel, Label("Embedded Recall"), MOMENTARY_GREEN, "mEmbeddedPatchRecallButton");
     mEmbeddedPatchRecallButton->setGeometry(cell(2, 2));
     mRecallSafesButton =
         MakeButton(modifyPanel, Label("Recall Filter"), "MOMENTARY_BLUE_ICON_FILTER_BUTTON", "mRecallSafesButton");
@@ -250,7 +251,7 @@ void cScenesForm::BuildLayout()
     mCopyFilterButton = MakeButton(modifyPanel, Label("Copy Filter To..."), "MOMENTARY_BLUE", "mCopyFilterButton");
     mCopyFilterButton->setGeometry(cell(2, 0));
     mCustomMidiStringButton =
-        MakeButton(modifyPanel, Label("Custom MIDI"), "MOMENTARY_GREEN", "mCustomMidiStringButton");
+        MakeButton(modifyPanel, Label("Custom MIDI"), MOMENTARY_GREEN, "mCustomMidiStringButton");
     mCustomMidiStringButton->setGeometry(cell(3, 0));
     mEmbeddedRecall = new cEmbeddedPatchRecallForm(this);
 

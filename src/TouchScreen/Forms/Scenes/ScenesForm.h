@@ -164,7 +164,7 @@ private:
     // Back to the page after an overlay closes.
     void ShowPageAfterOverlay();
     void CreateStartupSceneSelector(QWidget *menuPanel);
-    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
+    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const QString &style, const char *objectName);
     void Connect();
     void ApplyRoleRange();
     void RebuildCueRows();

@@ -22,10 +22,10 @@
 
 namespace ScenesScreenParts
 {
-cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName)
+cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const QString &style, const char *objectName)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     button->setObjectName(QString::fromLatin1(objectName));
     return button;

@@ -25,7 +25,7 @@ class QWidget;
 namespace ScenesScreenParts
 {
 // A switch with one of the project's switch styles.
-cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
+cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const QString &style, const char *objectName);
 // The list column's two view switches, "All Scenes" and "Current Cue List"
 // (the texts as the page translates them), side by side at its top.
 std::pair<cSwitchWidget *, cSwitchWidget *> MakeViewButtons(QWidget *listPanel, const QString &allScenes,

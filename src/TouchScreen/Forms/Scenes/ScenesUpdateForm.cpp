@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 
 #include "Constants/SetupScreenTables.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/SceneManager/SceneHeaderStates.h"
@@ -190,9 +191,9 @@ void cScenesUpdateForm::BuildControlColumn()
         ReleaseButton(mModePanel, Label("Relative"), "mRelativeModeButton", Scaled(212, 15, 150, 30));
 
     mUpdatePanel = SideTitledPanel(mControlsPanel, Own("Update"), "mUpdatePanel", Scaled(10, 310, 379, 60));
-    mApplyButton = MakeButton(mUpdatePanel, Label("Apply"), "MOMENTARY_GREEN", "mApplyButton");
+    mApplyButton = MakeButton(mUpdatePanel, Label("Apply"), MOMENTARY_GREEN, "mApplyButton");
     mApplyButton->setGeometry(Scaled(47, 15, 150, 30));
-    mCancelButton = MakeButton(mUpdatePanel, Label("Cancel"), "MOMENTARY_RED", "mCancelButton");
+    mCancelButton = MakeButton(mUpdatePanel, Label("Cancel"), MOMENTARY_RED, "mCancelButton");
     mCancelButton->setGeometry(Scaled(212, 15, 150, 30));
 
     mApplyChangesLabel = new cTextDisplay(Own("Press Apply to Perform Update"), LabelStyle(), mControlsPanel);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
@@ -106,9 +107,9 @@ void cShowSelectForm::CreateUI()
         mShowLocationSelect->AddItemLater(LocationTitle(location), true);
     mShowLocationSelect->UpdateList();
 
-    mSelectShow = MakeButton(mMainPanel, Button("Ok"), "MOMENTARY_GREEN", "SelectShow");
+    mSelectShow = MakeButton(mMainPanel, Button("Ok"), MOMENTARY_GREEN, "SelectShow");
     mSelectShow->setGeometry(OK_X, buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT);
-    mCancel = MakeButton(mMainPanel, Button("Cancel"), "MOMENTARY_RED", "Cancel");
+    mCancel = MakeButton(mMainPanel, Button("Cancel"), MOMENTARY_RED, "Cancel");
     mCancel->setGeometry(CANCEL_X, buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT);
     mSelectShow->setEnabled(false);
 }

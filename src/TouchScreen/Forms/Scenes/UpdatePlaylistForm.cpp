@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/UpdatePlaylistForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -21,10 +22,10 @@ cPlaylistFilePopup::sLayout Layout()
             "mCuelistsListbox",
             "mUpdateButton",
             Own("Update"),
-            "MOMENTARY_GREEN",
+            MOMENTARY_GREEN,
             "mCancelButton",
             QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"),
-            "MOMENTARY_DEFAULT",
+            MOMENTARY_DEFAULT,
             ScenesScreenProtocol::PLAY_LIST_UPDATE_LIST_NAME};
 }
 } // namespace UpdatePlaylistFormDetail

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/CredentialFileSelectPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
@@ -60,9 +61,9 @@ cCredentialFileSelectPopup::cCredentialFileSelectPopup(const QString &suffix, co
     mUpDirectoryButton->setEnabled(false);
     mSelectDirectoryButton =
         button(tr("Select Directory"), QStringLiteral("MOMENTARY_YELLOW"), QRect(115, 430, 100, 40));
-    mCancelButton = button(tr("Cancel"), QStringLiteral("MOMENTARY_RED"), QRect(225, 430, 100, 40));
+    mCancelButton = button(tr("Cancel"), MOMENTARY_RED, QRect(225, 430, 100, 40));
     mCancelButton->setObjectName(QStringLiteral("CredentialFileSelectCancelButton"));
-    mApplyButton = button(tr("Apply"), QStringLiteral("MOMENTARY_GREEN"), QRect(335, 430, 100, 40));
+    mApplyButton = button(tr("Apply"), MOMENTARY_GREEN, QRect(335, 430, 100, 40));
     mApplyButton->setObjectName(QStringLiteral("CredentialFileSelectApplyButton"));
     mApplyButton->setEnabled(false);
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/HistoryFormOptions.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -11,7 +12,7 @@ cHistoryFormOptions::cHistoryFormOptions(const cControlData &controlData, QWidge
     : cFormBase(controlData, parent), mOptionSwitch(new cSwitchWidget(this))
 {
     mOptionSwitch->setObjectName(QStringLiteral("HistoryOptionSwitch"));
-    SetSwitchStyleAndFonts(mOptionSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mOptionSwitch, MOMENTARY_DEFAULT);
     mOptionSwitch->setGeometry(50, 45, 200, 30);
     mOptionSwitch->SetLabelText(tr(SHOW_DIAGNOSTICS_OPTION_TEXT));
     cQVTScreenScaling::ScaleWidgetUIChildren(this);

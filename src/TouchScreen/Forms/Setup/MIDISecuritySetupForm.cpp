@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -144,19 +145,19 @@ void cMIDISecuritySetupForm::CreateUI()
     mMemoryStickInsertedText->SetTextWrapMode(Qt::TextWordWrap);
     // Both select buttons carry the same name, as the object map has them.
     mSelectCertButton = button("mUpDirectoryButton", mSecurityCredentialsPanel, QRect(10, 250, 160, 30),
-                               tr("Select Certificate"), QStringLiteral("MOMENTARY_DEFAULT"));
+                               tr("Select Certificate"), MOMENTARY_DEFAULT);
     mSelectCertButton->setEnabled(false);
     mPemCertFilenameText =
         text("mPemCertFilenameText", mSecurityCredentialsPanel, QRect(200, 250, 180, 30), QString(), left);
     mSelectKeyButton = button("mUpDirectoryButton", mSecurityCredentialsPanel, QRect(10, 300, 160, 30),
-                              tr("Select Key"), QStringLiteral("MOMENTARY_DEFAULT"));
+                              tr("Select Key"), MOMENTARY_DEFAULT);
     mSelectKeyButton->setEnabled(false);
     mKeyFilenameText = text("mKeyFilenameText", mSecurityCredentialsPanel, QRect(200, 300, 180, 30), QString(), left);
     mUploadSslCert = button("mUploadSslCert", mSecurityCredentialsPanel, QRect(60, 370, 100, 30), tr("Upload"),
                             QStringLiteral("MOMENTARY_YELLOW"));
     mUploadSslCert->setEnabled(false);
     mCertCancelButton = button("mCertCancelButton", mSecurityCredentialsPanel, QRect(190, 370, 100, 30),
-                               tr("Cancel"), QStringLiteral("MOMENTARY_RED"));
+                               tr("Cancel"), MOMENTARY_RED);
     mCertCancelButton->setEnabled(false);
     mUploadStatusText =
         text("mKeyFilenameText", mSecurityCredentialsPanel, QRect(92, 400, 180, 30), QString(), Qt::AlignCenter);
@@ -192,10 +193,10 @@ void cMIDISecuritySetupForm::CreateUI()
                                                                                    P::LEVEL_SWITCH_NAME));
 
     mApplyButton = button("mApplyButton", mSecuritySettingPanel, QRect(60, 390, 100, 30), tr("Apply"),
-                          QStringLiteral("MOMENTARY_GREEN"));
+                          MOMENTARY_GREEN);
     mApplyButton->setEnabled(false);
     mCancelButton = button("mCancelButton", mSecuritySettingPanel, QRect(190, 390, 100, 30), tr("Cancel"),
-                           QStringLiteral("MOMENTARY_RED"));
+                           MOMENTARY_RED);
     mCancelButton->setEnabled(false);
 
     mRadioGroup = new cRadioButtonContainer(this);

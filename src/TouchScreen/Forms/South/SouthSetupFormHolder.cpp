@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/LocalLayerList.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -65,7 +66,7 @@ cSouthSetupFormHolder::cSouthSetupFormHolder(cFormBase *parentForm)
     mCloseButton = new cSwitchWidget(mPanel);
     mCloseButton->setObjectName(QStringLiteral("SouthSetupClose"));
     mCloseButton->SetMomentary(true);
-    SetSwitchStyleAndFonts(mCloseButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCloseButton, MOMENTARY_RED);
     mCloseButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
     mCloseButton->setFixedSize(55, 30);
     connect(mCloseButton, &cSwitchWidget::Released, this, &cSouthSetupFormHolder::Close);

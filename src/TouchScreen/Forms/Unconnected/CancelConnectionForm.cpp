@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Unconnected/CancelConnectionForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -33,7 +34,7 @@ cCancelConnectionForm::cCancelConnectionForm(QWidget *parent) : cSplashScreenBas
     // them shows the button bare rather than stop.
     if (cProjectFontManager::Exists())
     {
-        SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_DEFAULT"));
+        SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_DEFAULT);
         mCancelButton->SetLabelText(tr("Cancel Connection", "Button label"));
     }
     connect(mCancelButton, &cSwitchWidget::Pressed, this, &cCancelConnectionForm::CancelPressed);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -72,9 +73,9 @@ cLostCommsForm::cLostCommsForm(bool surfaceReported, bool toSurface, bool toVodA
                                             FIRST_LINE_TOP + slot * TEXT_HEIGHT,
                                             QStringLiteral("LostCommsLine%1").arg(slot + 1));
 
-    mPowerDown = MakeButton(panel, "Power Down", QStringLiteral("MOMENTARY_RED"),
+    mPowerDown = MakeButton(panel, "Power Down", MOMENTARY_RED,
                             SCREEN_WIDTH / 2 - BUTTON_GAP / 2 - BUTTON_WIDTH, QStringLiteral("PowerDownButton"));
-    mRestart = MakeButton(panel, "Restart", QStringLiteral("MOMENTARY_GREEN"), SCREEN_WIDTH / 2 + BUTTON_GAP / 2,
+    mRestart = MakeButton(panel, "Restart", MOMENTARY_GREEN, SCREEN_WIDTH / 2 + BUTTON_GAP / 2,
                           QStringLiteral("RestartButton"));
     connect(mPowerDown, &cSwitchWidget::Pressed, this, &cLostCommsForm::ShutDownPressed);
     connect(mRestart, &cSwitchWidget::Pressed, this, &cLostCommsForm::RestartPressed);

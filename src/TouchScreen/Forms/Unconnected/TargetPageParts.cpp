@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/TargetPageParts.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -78,7 +79,7 @@ cSwitchWidget *TargetPageParts::MakeActionButton(QWidget *parent, QRect rect, bo
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(apply ? QStringLiteral("ApplyButton") : QStringLiteral("CancelButton"));
     button->setGeometry(rect);
-    SetSwitchStyleAndFonts(button, apply ? QStringLiteral("MOMENTARY_GREEN") : QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(button, apply ? MOMENTARY_GREEN : MOMENTARY_RED);
     button->SetLabelText(apply ? QCoreApplication::translate("cUICommonTr", "Apply", "Button label")
                                : QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"));
     button->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -119,28 +120,28 @@ struct sButtonSpec
 {
     const char *mCaption;
     const char *mName;
-    const char *mStyle;
+    const QString *mStyle; // the shared key, built in another file while the program loads
     QRect mRect;
 };
 
 const sButtonSpec BUTTONS[cUnconnectedRootForm::NUMBER_OF_BUTTONS] = {
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Choose VodAzuv"), "ChooseVodAzuvButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Choose VodAzuv"), "ChooseVodAzuvButton", &MOMENTARY_DEFAULT,
      {30, VODAZUV_TOP + 25, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Network Settings"), "NetworkSettingsButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Network Settings"), "NetworkSettingsButton", &MOMENTARY_DEFAULT,
      {834, VODAZUV_TOP + 25, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Firmware"), "FirmwareButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Firmware"), "FirmwareButton", &MOMENTARY_DEFAULT,
      {834, SURFACE_TOP + 10, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Diagnostics"), "DiagnosticsButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Diagnostics"), "DiagnosticsButton", &MOMENTARY_DEFAULT,
      {(SCREEN_WIDTH - BUTTON_WIDTH) / 2, 520, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Power Down"), "PowerDownButton", "MOMENTARY_RED",
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Power Down"), "PowerDownButton", &MOMENTARY_RED,
      {SCREEN_WIDTH / 2 - 10 - BUTTON_WIDTH, 680, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Restart"), "RestartButton", "MOMENTARY_GREEN",
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Restart"), "RestartButton", &MOMENTARY_GREEN,
      {SCREEN_WIDTH / 2 + 10, 680, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Choose Surface"), "ChooseSurfaceButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Choose Surface"), "ChooseSurfaceButton", &MOMENTARY_DEFAULT,
      {30, SURFACE_TOP + 10, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Change User"), "ChangeUserButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Change User"), "ChangeUserButton", &MOMENTARY_DEFAULT,
      {30, 680, BUTTON_WIDTH, BUTTON_HEIGHT}},
-    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Help"), "HelpButton", "MOMENTARY_DEFAULT",
+    {QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Help"), "HelpButton", &MOMENTARY_DEFAULT,
      {834, 680, BUTTON_WIDTH, BUTTON_HEIGHT}},
 };
 
@@ -303,7 +304,7 @@ void cUnconnectedRootForm::BuildButtons()
         auto *button = new cSwitchWidget(this);
         button->setObjectName(QString::fromLatin1(spec.mName));
         button->setGeometry(cQVTScreenScaling::GetScaledGeometry(spec.mRect));
-        SetSwitchStyleAndFonts(button, QString::fromLatin1(spec.mStyle));
+        SetSwitchStyleAndFonts(button, *spec.mStyle);
         const bool common = index == BUTTON_POWER_DOWN || index == BUTTON_RESTART;
         button->SetLabelText(
             QCoreApplication::translate(common ? "cUICommonTr" : "cUnconnectedRootForm", spec.mCaption, "Button label"));

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -51,7 +52,7 @@ cUnconnectedSubForm::cUnconnectedSubForm(cFormBase *page, const QString &title, 
     mBack->setGeometry(cQVTScreenScaling::GetScaledGeometry(SCREEN_WIDTH - BACK_MARGIN - BACK_WIDTH,
                                                             SCREEN_HEIGHT - BACK_MARGIN - BACK_HEIGHT, BACK_WIDTH,
                                                             BACK_HEIGHT));
-    SetSwitchStyleAndFonts(mBack, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mBack, MOMENTARY_DEFAULT);
     mBack->SetLabelText(QCoreApplication::translate("cUICommonTr", "Back", "Button label"));
     connect(mBack, &cSwitchWidget::Released, this, &QWidget::hide);
 }

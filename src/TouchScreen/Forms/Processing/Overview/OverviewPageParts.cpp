@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/Overview/OverviewPageParts.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -27,7 +28,7 @@ cSwitchWidget *MakeLibraryButton(QWidget *page)
     frame->setGeometry(660, 514, 120, 36);
     auto *button = new cSwitchWidget(frame);
     button->setObjectName(QStringLiteral("LibrarySwitch"));
-    SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(button, MOMENTARY_GREEN);
     button->SetLabelText(QCoreApplication::translate("cUICommonTr", "Library", "Button label"));
     button->setGeometry(5, 3, 110, 30);
     return button;

@@ -3,6 +3,7 @@
 // and scene safe of a socket that feeds it.
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/AudioSource.h"
@@ -224,9 +225,9 @@ void cPAFLForm::CreateExtIpPanels()
     mExtIpNameCross->setGeometry(207, 73, 24, 24);
     mExtIpNameCross->hide();
     mExtIpApply = PreampPageParts::MakeSwitch(mExtIpSourcePanel, "mExtIpApplyButton", CommonTr("Apply", "Button label"),
-                                              QStringLiteral("MOMENTARY_GREEN"), QRect(10, 112, 100, 35));
+                                              MOMENTARY_GREEN, QRect(10, 112, 100, 35));
     mExtIpCancel = PreampPageParts::MakeSwitch(mExtIpSourcePanel, "mExtIpCancelButton",
-                                               CommonTr("Cancel", "Button label"), QStringLiteral("MOMENTARY_RED"),
+                                               CommonTr("Cancel", "Button label"), MOMENTARY_RED,
                                                QRect(130, 112, 100, 35));
     mExtIpCancel->setEnabled(false);
 

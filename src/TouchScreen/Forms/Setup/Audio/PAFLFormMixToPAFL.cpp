@@ -2,6 +2,7 @@
 // the gains from each of its channels into the bus's two legs.
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PAFLFormProtocol.h"
@@ -76,7 +77,7 @@ void cPAFLForm::CreateMixToPAFLPanel()
 
     mTargetSwitch = new cSwitchWidget(mMainsToPAFLPanel);
     mTargetSwitch->setObjectName(QStringLiteral("mTargetPAFLMixSwitch"));
-    SetSwitchStyleAndFonts(mTargetSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mTargetSwitch, MOMENTARY_DEFAULT);
     mTargetSwitch->SetLabelText(QStringLiteral("Set Mix"));
     mTargetSwitch->setGeometry(10, 40, 70, 27);
     mTargetSwitch->setFixedSize(70, 27);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QVTCommon/AudioSource.h"
@@ -175,9 +176,9 @@ void cTalkbackSourceSelectForm::CreateSourcePanel()
     mSocketStatus->setGeometry(95, 25, 40, 40);
 
     mApply = PreampPageParts::MakeSwitch(mSourcePanel, "mApplyButton", CommonTr("Apply", "Button label"),
-                                         QStringLiteral("MOMENTARY_GREEN"), QRect(30, 170, 130, 45));
+                                         MOMENTARY_GREEN, QRect(30, 170, 130, 45));
     mCancel = PreampPageParts::MakeSwitch(mSourcePanel, "mCancelButton", CommonTr("Cancel", "Button label"),
-                                          QStringLiteral("MOMENTARY_RED"), QRect(210, 170, 130, 45));
+                                          MOMENTARY_RED, QRect(210, 170, 130, 45));
     mCancel->setEnabled(false);
 
     connect(mSourceSelect, &cListSelectionWidget::CurrentIndexChanged, this,

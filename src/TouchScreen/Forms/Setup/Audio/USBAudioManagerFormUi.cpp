@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/USBAudioManagerFormUi.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ProgressBar.h"
@@ -48,20 +49,20 @@ cTextDisplay *Text(QWidget *parent, const char *name, const QString &text, const
     return made;
 }
 
-cStyledPanel *Panel(QWidget *parent, const char *name, const char *style, const QRect &rect)
+cStyledPanel *Panel(QWidget *parent, const char *name, const QString &style, const QRect &rect)
 {
     auto *made = new cStyledPanel(parent);
     made->setObjectName(QLatin1String(name));
-    made->SetStyle(QLatin1String(style));
+    made->SetStyle(style);
     made->setGeometry(rect);
     return made;
 }
 
-cSwitchWidget *Button(QWidget *parent, const char *name, const char *style, const QRect &rect)
+cSwitchWidget *Button(QWidget *parent, const char *name, const QString &style, const QRect &rect)
 {
     auto *made = new cSwitchWidget(parent);
     made->setObjectName(QLatin1String(name));
-    SetSwitchStyleAndFonts(made, QLatin1String(style));
+    SetSwitchStyleAndFonts(made, style);
     made->setGeometry(rect);
     return made;
 }
@@ -92,7 +93,7 @@ void Ui_cUSBAudioManagerForm::setupUi(QWidget *form)
     if (cQVTListboxWidget::GetListFontStyles(styles))
         for (cQVTListboxWidget *list : {mPlayList, mRecList})
             list->SetFontStyles(styles[0], styles[1], styles[2], styles[3]);
-    mFormatButton = Button(mDiskPanel, "mFormatButton", "MOMENTARY_RED", QRect(8, 410, 100, 36));
+    mFormatButton = Button(mDiskPanel, "mFormatButton", MOMENTARY_RED, QRect(8, 410, 100, 36));
     mFormatButton->SetLabelText(Tr("Format"));
     mFormattingLabel = Text(mDiskPanel, "mFormattingLabel", Tr("Formatting..."), QRect(120, 386, 236, 22));
     mFormattingProgressBar = new cProgressBar(mDiskPanel, 1);
@@ -135,7 +136,7 @@ void Ui_cUSBAudioManagerForm::setupUi(QWidget *form)
                          Qt::AlignCenter);
         rightLabel = Text(panel, right, QStringLiteral("R"), QRect(U::STRIP_RIGHT_X, 22, U::STRIP_WIDTH, 24),
                           Qt::AlignCenter);
-        button = Button(panel, assign, "MOMENTARY_DEFAULT", QRect(U::STRIP_LEFT_X, 110, 129, 32));
+        button = Button(panel, assign, MOMENTARY_DEFAULT, QRect(U::STRIP_LEFT_X, 110, 129, 32));
         button->SetLabelText(Tr("Assign"));
         return panel;
     };

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/ZorvaneOptionCardForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -85,7 +86,7 @@ void cZorvaneOptionCardForm::BuildPage()
     mSafesOnButton = MakeSwitch(this, QStringLiteral("SetSafesOnButton"), QStringLiteral("MOMENTARY_BLUE"));
     mSafesOnButton->SetLabelText(tr("Set Safes ON"));
     mSafesOnButton->setGeometry(25, 150, 150, 30);
-    mSafesOffButton = MakeSwitch(this, QStringLiteral("SetSafesOffButton"), QStringLiteral("MOMENTARY_DEFAULT"));
+    mSafesOffButton = MakeSwitch(this, QStringLiteral("SetSafesOffButton"), MOMENTARY_DEFAULT);
     mSafesOffButton->SetLabelText(tr("Set Safes OFF"));
     mSafesOffButton->setGeometry(200, 150, 150, 30);
     mSafesText = MakeText(this, QStringLiteral("SafesText"),

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SetupConfigPagesProtocol.h"
@@ -166,17 +167,17 @@ void cExternalScreenForm::CreateUI()
     connect(mAppTypeCombo, &cListSelectionWidget::CurrentIndexChanged, this,
             &cExternalScreenForm::AppTypeComboSelectionChanged);
 
-    const auto button = [&](const char *name, const char *style, const QString &text, int x)
+    const auto button = [&](const char *name, const QString &style, const QString &text, int x)
     {
         auto *widget = new cSwitchWidget(mMainPanel);
         widget->setObjectName(QString::fromLatin1(name));
         widget->setGeometry(x, 430, 90, 30);
-        SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
+        SetSwitchStyleAndFonts(widget, style);
         widget->SetLabelText(text);
         return widget;
     };
-    mApplyButton = button("mApplyButton", "MOMENTARY_GREEN", QStringLiteral("Apply"), 273);
-    mCancelButton = button("mCancelButton", "MOMENTARY_RED", QStringLiteral("Cancel"), 393);
+    mApplyButton = button("mApplyButton", MOMENTARY_GREEN, QStringLiteral("Apply"), 273);
+    mCancelButton = button("mCancelButton", MOMENTARY_RED, QStringLiteral("Cancel"), 393);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cExternalScreenForm::ApplyButtonPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cExternalScreenForm::CancelButtonPressed);
     mApplyButton->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "Constants/PartLabels.h"
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
@@ -206,12 +207,12 @@ void cMixerConfigForm::CreateUI()
     mApplyButton = new cSwitchWidget(mSetConfigPanel);
     mApplyButton->setObjectName(QStringLiteral("mApplyButton"));
     mApplyButton->setGeometry(300, 440, 110, 30);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(Common("Apply", "Button label"));
     mResetButton = new cSwitchWidget(mSetConfigPanel);
     mResetButton->setObjectName(QStringLiteral("mResetButton"));
     mResetButton->setGeometry(430, 440, 110, 30);
-    SetSwitchStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
     mResetButton->SetLabelText(Common("Cancel", "Button label"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cMixerConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cMixerConfigForm::CancelButtonClicked);

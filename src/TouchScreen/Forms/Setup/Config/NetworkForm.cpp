@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/NetworkForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
@@ -58,11 +59,11 @@ cTextDisplay *RowLabel(const QString &text, const char *name, QWidget *parent, i
     return label;
 }
 
-cSwitchWidget *Button(const char *style, const char *name, QWidget *parent, QRect rect)
+cSwitchWidget *Button(const QString &style, const char *name, QWidget *parent, QRect rect)
 {
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(QLatin1String(name));
-    SetSwitchStyleAndFonts(button, QLatin1String(style));
+    SetSwitchStyleAndFonts(button, style);
     button->setGeometry(rect);
     return button;
 }
@@ -71,7 +72,7 @@ cSwitchWidget *EditButton(const char *name, QWidget *parent, QRect rect)
 {
     // The style table has no text box: a text box takes a button's fonts,
     // then its own look.
-    cSwitchWidget *button = Button("MOMENTARY_DEFAULT", name, parent, rect);
+    cSwitchWidget *button = Button(MOMENTARY_DEFAULT, name, parent, rect);
     button->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
     button->SetNumberOfStates(1);
     return button;
@@ -136,7 +137,7 @@ void cNetworkForm::CreateUI(bool compact)
     resize(WIDTH, height);
 
     mNetworkPanel = Panel(tr("IP Settings"), "mNetworkPanel", this, QRect(0, 0, LEFT_PANEL_WIDTH, height));
-    mResetButton = Button("MOMENTARY_RED", "mResetButton", mNetworkPanel,
+    mResetButton = Button(MOMENTARY_RED, "mResetButton", mNetworkPanel,
                           QRect(EDIT_X, compact ? 45 : 55, ACTION_WIDTH, BUTTON_HEIGHT));
     mResetButton->SetLabelText(Common("Reset"));
     mResetButton->setVisible(mShowReset);
@@ -155,10 +156,10 @@ void cNetworkForm::CreateUI(bool compact)
     mGatewayEdit =
         EditButton("mGatewayEdit", mNetworkPanel, QRect(EDIT_X, firstRow + 3 * rowStep, EDIT_WIDTH, BUTTON_HEIGHT));
     const int actionY = height - BUTTON_HEIGHT - (compact ? 12 : 20);
-    mApplyButton = Button("MOMENTARY_GREEN", "mApplyButton", mNetworkPanel,
+    mApplyButton = Button(MOMENTARY_GREEN, "mApplyButton", mNetworkPanel,
                           QRect(LEFT_PANEL_WIDTH / 2 - ACTION_WIDTH - 10, actionY, ACTION_WIDTH, BUTTON_HEIGHT));
     mApplyButton->SetLabelText(Common("Apply"));
-    mCancelButton = Button("MOMENTARY_RED", "mCancelButton", mNetworkPanel,
+    mCancelButton = Button(MOMENTARY_RED, "mCancelButton", mNetworkPanel,
                            QRect(LEFT_PANEL_WIDTH / 2 + 10, actionY, ACTION_WIDTH, BUTTON_HEIGHT));
     mCancelButton->SetLabelText(Common("Cancel"));
 

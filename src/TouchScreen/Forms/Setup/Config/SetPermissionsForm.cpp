@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/UserProfilesScreenProtocol.h"
 #include "QVTCommon/UserProfile/UserPermissionGroups.h"
@@ -117,13 +118,13 @@ void cSetPermissionsForm::CreateUI()
     mCancelButton = Button(mTabPanel, "mCancelButton", QRect(X[2], ROW_2, 113, 40));
     SetSwitchStyleAndFonts(mActiveButton, QStringLiteral("LATCHING_GREY_GREEN"));
     mActiveButton->SetLabelText(ButtonLabel("Disabled"), ButtonLabel("Enabled"));
-    SetSwitchStyleAndFonts(mEnableAllButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mEnableAllButton, MOMENTARY_DEFAULT);
     mEnableAllButton->SetLabelText(ButtonLabel("Enable All"), ButtonLabel("Enable All"));
-    SetSwitchStyleAndFonts(mDisableAllButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mDisableAllButton, MOMENTARY_DEFAULT);
     mDisableAllButton->SetLabelText(ButtonLabel("Disable All"), ButtonLabel("Disable All"));
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(ButtonLabel("Apply"), ButtonLabel("Apply"));
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_RED);
     mCancelButton->SetLabelText(ButtonLabel("Cancel"), ButtonLabel("Cancel"));
 
     // Prefixed like the profiles page's drivers, so a second screen's page

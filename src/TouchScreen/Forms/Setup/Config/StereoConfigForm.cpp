@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -131,9 +132,9 @@ void cStereoConfigForm::CreateUI()
     mChannelsScrollArea->mVerticalFlickEnabled = true;
     mChannelsScrollArea->mVerticalThreshold = Scaled(FLICK_THRESHOLD);
 
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(tr("Apply"));
-    SetSwitchStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
     mResetButton->SetLabelText(tr("Cancel"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cStereoConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cStereoConfigForm::CancelButtonClicked);

@@ -2,6 +2,7 @@
 
 #include "Constants/SetupScreenTables.h"
 #include "Constants/SharedDefaults.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/UserProfilesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -161,7 +162,7 @@ void cUserProfilesForm::CreateUI()
     mSettingsPanel->SetTitle(tr("Settings"), titleHeight, Qt::Horizontal, Qt::AlignCenter);
     CreateSettingsPanel();
 
-    SetSwitchStyleAndFonts(mSetPermissionsButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mSetPermissionsButton, MOMENTARY_DEFAULT);
     mSetPermissionsButton->SetLabelText(tr("Set Permissions"), tr("Set Permissions"));
     SetSwitchStyleAndFonts(mActiveButton, QStringLiteral("LATCHING_GREY_GREEN"));
     mActiveButton->SetLabelText(tr("Inactive"), tr("Active"));

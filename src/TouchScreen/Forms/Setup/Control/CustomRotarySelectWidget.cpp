@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
 
 #include "Constants/SetupScreenTables.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SurfaceControlPagesProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -114,7 +115,7 @@ void cCustomRotarySelectWidget::CreateUI()
     mSetupButton->setObjectName(QStringLiteral("mSetupButton"));
     mSetupButton->setGeometry(390, 35, 120, 30);
     mSetupButton->setMinimumSize(120, 30);
-    SetSwitchStyleAndFonts(mSetupButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mSetupButton, MOMENTARY_DEFAULT);
     const QString setChannel = CommonText("Set Channel", "Button label");
     mSetupButton->SetLabelText(setChannel, setChannel);
     mSetupButton->hide();

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -50,15 +51,15 @@ QString CommonText(const char *text)
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
 }
 
-cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const char *style, const QSize &minimum,
+cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const QString &style, const QSize &minimum,
                           const QString &sheet)
 {
     auto *made = new cSwitchWidget(parent);
     // The transport buttons are pictures alone: no label fonts.
-    if (QLatin1String(style).startsWith(QLatin1String("TRANSPORT_")))
-        made->SetStyle(QString::fromLatin1(style));
+    if (style.startsWith(QLatin1String("TRANSPORT_")))
+        made->SetStyle(style);
     else
-        SetSwitchStyleAndFonts(made, QString::fromLatin1(style));
+        SetSwitchStyleAndFonts(made, style);
     made->SetMomentary(true);
     made->setMinimumSize(minimum);
     made->setStyleSheet(sheet);
@@ -162,8 +163,8 @@ void cMIDIForm::BuildLayout()
     mButtonRow->setObjectName(QStringLiteral("layoutWidget2"));
     mButtonRow->setGeometry(10, 150, 741, 51);
     QHBoxLayout *apply = CentredRow(mButtonRow, "horizontalLayout_3");
-    mApplyButton = MakeSwitch(mButtonRow, "mApplyButton", "MOMENTARY_GREEN", APPLY_MINIMUM, BUTTON_SHEET);
-    mCancelButton = MakeSwitch(mButtonRow, "mCancelButton", "MOMENTARY_RED", APPLY_MINIMUM, BUTTON_SHEET);
+    mApplyButton = MakeSwitch(mButtonRow, "mApplyButton", MOMENTARY_GREEN, APPLY_MINIMUM, BUTTON_SHEET);
+    mCancelButton = MakeSwitch(mButtonRow, "mCancelButton", MOMENTARY_RED, APPLY_MINIMUM, BUTTON_SHEET);
     apply->addWidget(mApplyButton);
     apply->addSpacing(APPLY_GAP);
     apply->addWidget(mCancelButton);

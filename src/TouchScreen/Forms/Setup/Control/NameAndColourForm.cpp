@@ -2,6 +2,7 @@
 
 #include "Constants/PopupButtons.h"
 #include "Constants/SetupScreenTables.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/NameAndColourScreenProtocol.h"
@@ -180,7 +181,7 @@ void cNameAndColourForm::CreateUI()
     mSelectAllButton->setObjectName(QStringLiteral("mSelectAllButton"));
     mSelectAllButton->setGeometry(350, 165, 120, 30);
     mSelectAllButton->setMinimumSize(120, 30);
-    SetSwitchStyleAndFonts(mSelectAllButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mSelectAllButton, MOMENTARY_DEFAULT);
     mSelectAllButton->SetLabelText(Common("Select All", "Button label"));
     connect(mSelectAllButton, &cSwitchWidget::Released, this, &cNameAndColourForm::SelectAllChannels);
 
@@ -216,7 +217,7 @@ void cNameAndColourForm::CreateUI()
     mColourResetButton->setObjectName(QStringLiteral("mColourResetButton"));
     mColourResetButton->setGeometry(175, 160, 100, 30);
     mColourResetButton->setMinimumSize(100, 30);
-    SetSwitchStyleAndFonts(mColourResetButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mColourResetButton, MOMENTARY_DEFAULT);
     mColourResetButton->SetLabelText(Common("Reset", "Button label"));
     connect(mColourResetButton, &cSwitchWidget::Released, this, &cNameAndColourForm::ColourResetButtonPressed);
 
@@ -230,7 +231,7 @@ void cNameAndColourForm::CreateUI()
     mNameResetButton->setObjectName(QStringLiteral("mNameResetButton"));
     mNameResetButton->setGeometry(100, 160, 100, 30);
     mNameResetButton->setMinimumSize(100, 30);
-    SetSwitchStyleAndFonts(mNameResetButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mNameResetButton, MOMENTARY_DEFAULT);
     mNameResetButton->SetLabelText(Common("Reset", "Button label"));
     connect(mNameResetButton, &cSwitchWidget::Released, this, &cNameAndColourForm::NameResetButtonPressed);
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
@@ -279,12 +280,12 @@ void cSoftkeySetupForm::CreateUI()
     mApplyButton = new cSwitchWidget(this);
     mApplyButton->setObjectName(QStringLiteral("mApplyButton"));
     mApplyButton->setGeometry(437, 428 - 0, 100, 30);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(ButtonLabel("Apply"), ButtonLabel("Apply"));
     mResetButton = new cSwitchWidget(this);
     mResetButton->setObjectName(QStringLiteral("mResetButton"));
     mResetButton->setGeometry(547, 428, 100, 30);
-    SetSwitchStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
     mResetButton->SetLabelText(ButtonLabel("Cancel"), ButtonLabel("Cancel"));
     mApplyButton->setEnabled(false);
     mResetButton->setEnabled(false);

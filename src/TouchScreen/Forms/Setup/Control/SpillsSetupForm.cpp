@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/SurfaceControlPagesProtocol.h"
@@ -43,14 +44,14 @@ cStyledPanel *MakePanel(QWidget *parent, const QRect &geometry, const QString &t
     panel->setObjectName(QString::fromLatin1(name));
     return panel;
 }
-cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const char *style, const QString &text,
+cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const QString &style, const QString &text,
                           const QRect &geometry)
 {
     auto *widget = new cSwitchWidget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setProperty("pageName", QString::fromLatin1(name));
     widget->setGeometry(geometry);
-    SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(widget, style);
     widget->SetLabelText(text, text);
     return widget;
 }
@@ -147,7 +148,7 @@ void cSpillsSetupForm::CreateUI()
                                       QRect(444, 60, 180, 30));
     mForcedOnMixDriver = new cSwitchControlDriverWrapper(forced, ApplyPrefix(type, P::MCA_FORCE_ON_MIX_SWITCH_NAME));
     mAllowMCADriver = new cSwitchControlDriverWrapper(allow, ApplyPrefix(type, P::MCA_ALLOW_SWITCH_NAME));
-    mChooseDCA = MakeSwitch(mMCAPanel, "ChooseDCA", "MOMENTARY_DEFAULT", QStringLiteral("Choose DCAs"),
+    mChooseDCA = MakeSwitch(mMCAPanel, "ChooseDCA", MOMENTARY_DEFAULT, QStringLiteral("Choose DCAs"),
                             QRect(444, 120, 180, 30));
 
     mSelectionPanel = MakePanel(this, QRect(7, 7, 756, 312), QString(), "mBackgroundPanel");
@@ -164,7 +165,7 @@ void cSpillsSetupForm::CreateUI()
                                                           strip.height(), true, false);
         mDCAGrid->setObjectName(QString::fromLatin1(P::MCA_ASSIGN_SWITCH_NAME));
     }
-    cSwitchWidget *close = MakeSwitch(mSelectionPanel, "mCloseButton", "MOMENTARY_RED", QStringLiteral("Close"),
+    cSwitchWidget *close = MakeSwitch(mSelectionPanel, "mCloseButton", MOMENTARY_RED, QStringLiteral("Close"),
                                       cQVTScreenScaling::GetScaledGeometry(681, 262, 55, 30));
     connect(close, &cSwitchWidget::Released, this, &cSpillsSetupForm::ChooseDCA);
     MakeText(mSelectionPanel, QStringLiteral("Choose which DCAs become MCAs"),

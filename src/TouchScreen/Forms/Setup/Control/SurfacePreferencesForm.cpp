@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/SurfaceControlPagesProtocol.h"
@@ -249,7 +250,7 @@ void cSurfacePreferencesForm::CreateRolesPanel()
     mRolesEditButton->setObjectName(QStringLiteral("mRolesEditButton"));
     mRolesEditButton->setGeometry(164, 6, 36, 30);
     mRolesEditButton->setMinimumSize(30, 30);
-    mRolesEditButton->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
+    mRolesEditButton->SetStyle(MOMENTARY_DEFAULT);
     mRolesEditButton->SetMomentary(true);
     mRolesEditButton->SetNumberOfStates(1);
     mRolesEditButton->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAvailableUnitsForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
@@ -82,10 +83,10 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const char *driverName, eIP
     mUnitsList->setGeometry(15, 92, WIDTH - 30, 200);
     mUnitsList->SetFontStyles(fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle3,
                               fonts->mListboxInactiveStyle);
-    mApplySwitch = IPCtlrPopupParts::MakeButton(mMainPanel, "mApplySwitch", "MOMENTARY_GREEN",
+    mApplySwitch = IPCtlrPopupParts::MakeButton(mMainPanel, "mApplySwitch", MOMENTARY_GREEN,
                               IPCtlrPopupParts::Caption("Apply"),
                               QRect(15, 302, 125, 36));
-    mCloseSwitch = IPCtlrPopupParts::MakeButton(mMainPanel, "mCloseSwitch", "MOMENTARY_RED",
+    mCloseSwitch = IPCtlrPopupParts::MakeButton(mMainPanel, "mCloseSwitch", MOMENTARY_RED,
                               IPCtlrPopupParts::Caption("Cancel"),
                               QRect(WIDTH - 140, 302, 125, 36));
     mApplySwitch->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrEditorPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -62,9 +63,9 @@ void cIPCtlrEditorPopup::CreateButtons(const sButtonPlaces &places)
 {
     using IPCtlrPopupParts::Caption;
     using IPCtlrPopupParts::MakeButton;
-    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", "MOMENTARY_GREEN", Caption("Apply"), places.mApply);
-    mCancelSwitch = MakeButton(mMainPanel, "mCancelSwitch", "MOMENTARY_RED", Caption("Cancel"), places.mCancel);
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", "MOMENTARY_RED", Caption("Close"), places.mClose);
+    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", MOMENTARY_GREEN, Caption("Apply"), places.mApply);
+    mCancelSwitch = MakeButton(mMainPanel, "mCancelSwitch", MOMENTARY_RED, Caption("Cancel"), places.mCancel);
+    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), places.mClose);
     mApplySwitch->setEnabled(false);
     mCancelSwitch->setEnabled(false);
     cQVTScreenScaling::ScaleWidget(this);

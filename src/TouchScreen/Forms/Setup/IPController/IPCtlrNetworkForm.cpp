@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrNetworkForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/IPCtlrUINetworkSettingsManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -90,9 +91,9 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase *form, cIPCtlrUINetworkSettings
         edit->SetFonts(fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle);
         mEdits[field] = edit;
     }
-    mApplyButton = MakeButton(mMainPanel, "mApplyButton", "MOMENTARY_GREEN", Caption("Apply"), QRect(50, 320, 120, 30));
-    mCancelButton = MakeButton(mMainPanel, "mCancelButton", "MOMENTARY_RED", Caption("Cancel"), QRect(194, 320, 120, 30));
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", "MOMENTARY_RED", Caption("Close"), QRect(290, 3, 70, 26));
+    mApplyButton = MakeButton(mMainPanel, "mApplyButton", MOMENTARY_GREEN, Caption("Apply"), QRect(50, 320, 120, 30));
+    mCancelButton = MakeButton(mMainPanel, "mCancelButton", MOMENTARY_RED, Caption("Cancel"), QRect(194, 320, 120, 30));
+    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(290, 3, 70, 26));
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mMainPanel->SetTitle(tr("Network Settings"), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()));

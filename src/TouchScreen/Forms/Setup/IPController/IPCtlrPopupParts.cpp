@@ -13,13 +13,13 @@
 
 #include <QCoreApplication>
 
-cSwitchWidget *IPCtlrPopupParts::MakeButton(QWidget *parent, const char *name, const char *style, const QString &text,
+cSwitchWidget *IPCtlrPopupParts::MakeButton(QWidget *parent, const char *name, const QString &style, const QString &text,
                                             QRect rect)
 {
     auto *button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(rect);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(text);
     return button;
 }

@@ -18,7 +18,7 @@ class QWidget;
 namespace IPCtlrPopupParts
 {
 // GUI thread: a switch of the style with the caption.
-cSwitchWidget *MakeButton(QWidget *parent, const char *name, const char *style, const QString &text, QRect rect);
+cSwitchWidget *MakeButton(QWidget *parent, const char *name, const QString &style, const QString &text, QRect rect);
 // The titled panel that fills a popup of that size, titled later.
 cStyledPanel *MakePanel(QWidget *parent, int width, int height);
 // A shared button caption.

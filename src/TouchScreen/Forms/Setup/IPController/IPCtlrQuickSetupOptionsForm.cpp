@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripKeyFunctions.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -140,9 +141,9 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     auto *channelFrame = new QWidget(mMixPanel);
     channelFrame->setObjectName(QStringLiteral("mChannelSelectFrame"));
     channelFrame->setGeometry(10, 10, cChannelSelectForm::FORM_WIDTH, cChannelSelectForm::FORM_HEIGHT);
-    mMixApplySwitch = IPCtlrPopupParts::MakeButton(mMixPanel, "mMixApplySwitch", "MOMENTARY_GREEN",
+    mMixApplySwitch = IPCtlrPopupParts::MakeButton(mMixPanel, "mMixApplySwitch", MOMENTARY_GREEN,
                                                    IPCtlrPopupParts::Caption("Apply"), QRect(300, 100, 100, 40));
-    mMixCancelSwitch = IPCtlrPopupParts::MakeButton(mMixPanel, "mMixCancelSwitch", "MOMENTARY_RED",
+    mMixCancelSwitch = IPCtlrPopupParts::MakeButton(mMixPanel, "mMixCancelSwitch", MOMENTARY_RED,
                                                     IPCtlrPopupParts::Caption("Cancel"), QRect(420, 100, 100, 40));
 
     mSoftControlsPanel = new cStyledPanel(this);
@@ -198,7 +199,7 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
         mPAFLDriver->PostContinuousControllerValue(PAFL_EDIT_MINIMUM);
     }
 
-    mCloseSwitch = IPCtlrPopupParts::MakeButton(this, "mCloseSwitch", "MOMENTARY_RED",
+    mCloseSwitch = IPCtlrPopupParts::MakeButton(this, "mCloseSwitch", MOMENTARY_RED,
                                                 IPCtlrPopupParts::Caption("Close"), QRect(WIDTH - 65, 8, 55, 30));
 }
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
@@ -171,7 +172,7 @@ cIPCtlrSelectForm::~cIPCtlrSelectForm()
     }
 }
 
-cSwitchWidget *cIPCtlrSelectForm::MakeSwitch(QWidget *parent, const char *name, const char *style,
+cSwitchWidget *cIPCtlrSelectForm::MakeSwitch(QWidget *parent, const char *name, const QString &style,
                                              const QString &text, QRect rect)
 {
     cSwitchWidget *button = IPCtlrPopupParts::MakeButton(parent, name, style, text, rect);
@@ -196,9 +197,9 @@ void cIPCtlrSelectForm::CreateUI()
     mUnitsTabWidget->Init(QRect(0, 0, 440, 32), QRect(0, 32, 440, 338),
                           cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     CreateLists();
-    mAssignUnitSwitch = MakeSwitch(mMainFrame, "mAssignUnitSwitch", "MOMENTARY_GREEN", tr("Add Device"),
+    mAssignUnitSwitch = MakeSwitch(mMainFrame, "mAssignUnitSwitch", MOMENTARY_GREEN, tr("Add Device"),
                                    QRect(40, 428, 160, 40));
-    mRemoveUnitSwitch = MakeSwitch(mMainFrame, "mRemoveUnitSwitch", "MOMENTARY_RED", tr("Remove Device"),
+    mRemoveUnitSwitch = MakeSwitch(mMainFrame, "mRemoveUnitSwitch", MOMENTARY_RED, tr("Remove Device"),
                                    QRect(264, 428, 160, 40));
 
     mUnitSettingsPanel = new cStyledPanel(mMainFrame);

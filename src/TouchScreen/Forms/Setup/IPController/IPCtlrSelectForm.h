@@ -105,7 +105,7 @@ private:
     // preferences client when there is one.
     void CreateOptionsMenu();
     cSwitchWidget *MakeOptionSwitch(const char *name, const QString &text, int top);
-    cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const char *style, const QString &text, QRect rect);
+    cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const QString &style, const QString &text, QRect rect);
     void UpdateAvailableUnits(int type);
     void UpdateSwitches();
     void UpdateUnitPanel();

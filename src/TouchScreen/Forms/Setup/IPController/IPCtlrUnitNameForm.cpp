@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrUnitNameForm.h"
 
 #include "Constants/KeyCharSets.h"
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/IPCtlrUINetworkProtocol.h"
 #include "QVTCommon/TouchScreen/IPCtlrUIUnitNameNetObject.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -34,9 +35,9 @@ cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(cFormBase *form, cIPCtlrUnitNameNetObje
     mUnitNameEdit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
     mUnitNameEdit->SetNumberOfStates(1);
     mUnitNameEdit->SetFonts(fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle);
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", "MOMENTARY_RED", Caption("Close"), QRect(226, 3, 70, 26));
-    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", "MOMENTARY_GREEN", Caption("Apply"), QRect(40, 140, 100, 30));
-    mCancelSwitch = MakeButton(mMainPanel, "mCancelSwitch", "MOMENTARY_RED", Caption("Cancel"), QRect(160, 140, 100, 30));
+    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(226, 3, 70, 26));
+    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", MOMENTARY_GREEN, Caption("Apply"), QRect(40, 140, 100, 30));
+    mCancelSwitch = MakeButton(mMainPanel, "mCancelSwitch", MOMENTARY_RED, Caption("Cancel"), QRect(160, 140, 100, 30));
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mMainPanel->SetTitle(tr("Unit Name"), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()));

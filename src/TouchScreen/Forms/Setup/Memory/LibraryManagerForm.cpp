@@ -2,6 +2,7 @@
 
 #include "Constants/KeyCharSets.h"
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/UtilityPagesProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
@@ -49,11 +50,11 @@ QString Label(const char *text)
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
 }
 
-cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const QString &name,
+cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const QString &style, const QString &name,
                           const QRect &rect)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     button->setObjectName(name);
     button->setGeometry(rect);
@@ -130,9 +131,9 @@ void cLibraryManagerForm::CreateUI()
     mLibraryManipulationPanel->setGeometry((WIDTH - 160) / 2, EDGE, 160, 325);
     mLibraryManipulationPanel->setMinimumWidth(160);
     mLibraryManipulationPanel->QObject::setObjectName(QStringLiteral("mLibraryManipulationPanel"));
-    mCopyToSBCButton = MakeButton(mLibraryManipulationPanel, Own("<< Copy To Kalix"), "MOMENTARY_DEFAULT",
+    mCopyToSBCButton = MakeButton(mLibraryManipulationPanel, Own("<< Copy To Kalix"), MOMENTARY_DEFAULT,
                                   QStringLiteral("mCopyToSBCButton"), QRect(10, 190, 140, 30));
-    mCopyToUSBButton = MakeButton(mLibraryManipulationPanel, Own("Copy To USB >>"), "MOMENTARY_DEFAULT",
+    mCopyToUSBButton = MakeButton(mLibraryManipulationPanel, Own("Copy To USB >>"), MOMENTARY_DEFAULT,
                                   QStringLiteral("mCopyToUSBButton"), QRect(10, 240, 140, 30));
 }
 
@@ -158,7 +159,7 @@ void cLibraryManagerForm::CreateSide(eSide which, int x)
         side.mList->SetFontStyles(fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle3,
                                   fonts->mListboxInactiveStyle);
 
-    side.mDelete = MakeButton(side.mPanel, Label("Delete"), "MOMENTARY_RED", prefix + QStringLiteral("DeleteButton"),
+    side.mDelete = MakeButton(side.mPanel, Label("Delete"), MOMENTARY_RED, prefix + QStringLiteral("DeleteButton"),
                               QRect(20, 375, 120, 30));
     side.mRename = MakeButton(side.mPanel, Label("Rename"), "MOMENTARY_BLUE", prefix + QStringLiteral("RenameButton"),
                               QRect(152, 375, 120, 30));

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ShowManagerScreenProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
@@ -95,11 +96,11 @@ cShowManagerForm::~cShowManagerForm()
     qDeleteAll(mUSBRows);
 }
 
-cSwitchWidget *cShowManagerForm::MakeButton(QWidget *parent, const QString &label, const char *style,
+cSwitchWidget *cShowManagerForm::MakeButton(QWidget *parent, const QString &label, const QString &style,
                                             const QString &name)
 {
     auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    SetSwitchStyleAndFonts(button, style);
     button->SetLabelText(label);
     button->setObjectName(name);
     return button;
@@ -126,15 +127,15 @@ void cShowManagerForm::CreateUI()
         MakeButton(middle, Own("Store Show"), "MOMENTARY_YELLOW", QStringLiteral("mArchiveNewShowButton"));
     mArchiveNewShowButton->setGeometry(9, 15, 142, 40);
     mCopyToSBCButton =
-        MakeButton(middle, Own("<< Copy To Kalix"), "MOMENTARY_DEFAULT", QStringLiteral("mCopyToSBCButton"));
+        MakeButton(middle, Own("<< Copy To Kalix"), MOMENTARY_DEFAULT, QStringLiteral("mCopyToSBCButton"));
     mCopyToSBCButton->setGeometry(9, 115, 142, 30);
     mCopyToUSBButton =
-        MakeButton(middle, Own("Copy To USB >>"), "MOMENTARY_DEFAULT", QStringLiteral("mCopyToUSBButton"));
+        MakeButton(middle, Own("Copy To USB >>"), MOMENTARY_DEFAULT, QStringLiteral("mCopyToUSBButton"));
     mCopyToUSBButton->setGeometry(9, 155, 142, 30);
-    mCopyAllToSBCButton = MakeButton(middle, Own("Copy All To Kalix\n<<"), "MOMENTARY_DEFAULT",
+    mCopyAllToSBCButton = MakeButton(middle, Own("Copy All To Kalix\n<<"), MOMENTARY_DEFAULT,
                                      QStringLiteral("mCopyAllToSBCButton"));
     mCopyAllToSBCButton->setGeometry(9, 205, 142, 50);
-    mCopyAllToUSBButton = MakeButton(middle, Own("Copy All To USB\n>>"), "MOMENTARY_DEFAULT",
+    mCopyAllToUSBButton = MakeButton(middle, Own("Copy All To USB\n>>"), MOMENTARY_DEFAULT,
                                      QStringLiteral("mCopyAllToUSBButton"));
     mCopyAllToUSBButton->setGeometry(9, 265, 142, 50);
 
@@ -199,16 +200,16 @@ void cShowManagerForm::CreateSide(eSide which, int x)
         cSwitchWidget *&mButton;
         cImageWidget *&mIcon;
         QString mLabel;
-        const char *mStyle;
+        QString mStyle;
         const char *mName;
         const char *mIconName; // null: no image
         QRect mGeometry;
     };
     const sButton buttons[] = {
-        {side.mRecall, side.mRecallIcon, Label("Recall"), "MOMENTARY_GREEN", "Recall", "RECALL", {86, 365, 120, 30}},
+        {side.mRecall, side.mRecallIcon, Label("Recall"), MOMENTARY_GREEN, "Recall", "RECALL", {86, 365, 120, 30}},
         {side.mUpdate, side.mUpdateIcon, Label("Overwrite"), "MOMENTARY_YELLOW", "Update", nullptr, {10, 405, 130, 30}},
-        {side.mInfo, side.mInfoIcon, Own("Info"), "MOMENTARY_DEFAULT", "Info", nullptr, {152, 405, 130, 30}},
-        {side.mDelete, side.mDeleteIcon, Label("Delete"), "MOMENTARY_RED", "Delete", "DELETE", {10, 445, 130, 30}},
+        {side.mInfo, side.mInfoIcon, Own("Info"), MOMENTARY_DEFAULT, "Info", nullptr, {152, 405, 130, 30}},
+        {side.mDelete, side.mDeleteIcon, Label("Delete"), MOMENTARY_RED, "Delete", "DELETE", {10, 445, 130, 30}},
         {side.mRename, side.mRenameIcon, Label("Rename"), "MOMENTARY_BLUE", "Rename", "EDIT", {152, 445, 130, 30}},
     };
     for (const sButton &b : buttons)

@@ -171,7 +171,7 @@ private:
     // The side panels at the page's two edges and the middle column
     // centred between them, at whatever width the host gives the page.
     void PlacePanels();
-    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const QString &name);
+    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const QString &style, const QString &name);
     void ConnectSignals();
     void CreatePopupMessages();
     void RefreshFactoryShowList();

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/CalibrateForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/FaderCalibrationManagerProtocol.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -99,7 +100,7 @@ void cCalibrateForm::CreatePanels()
     const auto button = [&](QWidget *parent, const QString &name, const QString &text)
     {
         auto *made = new cSwitchWidget(parent);
-        SetSwitchStyleAndFonts(made, QStringLiteral("MOMENTARY_DEFAULT"));
+        SetSwitchStyleAndFonts(made, MOMENTARY_DEFAULT);
         made->SetLabelText(text);
         made->setObjectName(name);
         made->setFixedSize(int(BUTTON_WIDTH * scale), int(BUTTON_HEIGHT * scale));

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/DateTimeForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/DateTimeNTPClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -78,7 +79,7 @@ void cDateTimeForm::CreateUI()
     mDateEdit->setObjectName(QStringLiteral("mDateEdit"));
     if (fonts != nullptr)
         mDateEdit->Init(fonts->mLabelStyle, fonts->mSmallLabelStyle, fonts->mLabelStyle,
-                        QStringLiteral("MOMENTARY_DEFAULT"), fonts->mLabelStyle, fonts->mSmallLabelStyle,
+                        MOMENTARY_DEFAULT, fonts->mLabelStyle, fonts->mSmallLabelStyle,
                         CELL_STYLE_DEFAULT);
     mDateEdit->setMinimumSize(550, 325);
 
@@ -89,17 +90,17 @@ void cDateTimeForm::CreateUI()
     auto *apply = new QHBoxLayout();
     apply->setObjectName(QStringLiteral("mApplyLayout"));
     apply->setContentsMargins(0, 0, 5, 0);
-    const auto button = [&](const char *name, const char *style, const char *label)
+    const auto button = [&](const char *name, const QString &style, const char *label)
     {
         auto *made = new cSwitchWidget(buttonRow);
-        SetSwitchStyleAndFonts(made, QLatin1String(style));
+        SetSwitchStyleAndFonts(made, style);
         made->SetLabelText(QCoreApplication::translate("cUICommonTr", label, "Button label"));
         made->setObjectName(QLatin1String(name));
         made->setMinimumSize(100, 30);
         return made;
     };
-    mApplyButton = button("mApplyButton", "MOMENTARY_GREEN", "Apply");
-    mResetButton = button("mResetButton", "MOMENTARY_RED", "Cancel");
+    mApplyButton = button("mApplyButton", MOMENTARY_GREEN, "Apply");
+    mResetButton = button("mResetButton", MOMENTARY_RED, "Cancel");
     apply->addWidget(mApplyButton);
     apply->addWidget(mResetButton);
     buttons->addStretch(1);

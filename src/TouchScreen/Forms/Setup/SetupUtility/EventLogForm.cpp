@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
@@ -92,7 +93,7 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent, c
     const auto button = [&](const char *name, const QString &label)
     {
         auto *made = new cSwitchWidget(row);
-        SetSwitchStyleAndFonts(made, QStringLiteral("MOMENTARY_DEFAULT"));
+        SetSwitchStyleAndFonts(made, MOMENTARY_DEFAULT);
         made->SetLabelText(label);
         made->setObjectName(QLatin1String(name));
         made->setFixedSize(BUTTON_WIDTH, BUTTON_HEIGHT);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -147,7 +148,7 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreenPopups)
 
     mUpdateButton = new cSwitchWidget(mPanel);
     mUpdateButton->setObjectName(QStringLiteral("UpdateButton"));
-    SetSwitchStyleAndFonts(mUpdateButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mUpdateButton, MOMENTARY_DEFAULT);
     mUpdateButton->SetLabelText(tr("Update"));
     mUpdateButton->setEnabled(false);
     connect(mUpdateButton, &cSwitchWidget::Released, this, &cFirmwareUpdateForm::UpdateButtonClicked);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
@@ -228,7 +229,7 @@ void cSourceSelectForm::CreateUI()
     mOutputSwitch = new cSwitchWidget(mOutputPanel);
     mOutputSwitch->setObjectName(QStringLiteral("OutputSwitch"));
     mOutputSwitch->setFixedSize(180, 30);
-    SetSwitchStyleAndFonts(mOutputSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
+    SetSwitchStyleAndFonts(mOutputSwitch, MOMENTARY_DEFAULT);
     mOutputComponent = Labelled(tr("Set Output"), mOutputSwitch, mOutputPanel);
     mOutputComponent->setObjectName(QStringLiteral("OutputLabeledComponent"));
     mOutputComponent->setGeometry(10, 65, 180, 55);

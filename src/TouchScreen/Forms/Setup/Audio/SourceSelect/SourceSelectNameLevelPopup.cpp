@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectNameLevelPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
@@ -129,7 +130,7 @@ void cSourceSelectNameLevelPopup::CreateUI()
 
     mBack = new cSwitchWidget(mSourcePanel);
     mBack->setObjectName(QStringLiteral("BackSwitch"));
-    SetSwitchStyleAndFonts(mBack, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mBack, MOMENTARY_RED);
     mBack->SetLabelText(Common("Close"));
     mBack->setGeometry(Scaled(640), Scaled(20), Scaled(80), Scaled(40));
     connect(mBack, &cSwitchWidget::Released, this, &cSourceSelectNameLevelPopup::Close);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
@@ -230,12 +231,12 @@ void cSourceSelectPopup::CreateUI()
     mApplyButton = new cSwitchWidget(mPanel);
     mApplyButton->setObjectName(QStringLiteral("SourceSelect Apply Button"));
     mApplyButton->setGeometry(65, 410, BUTTON_WIDTH, BUTTON_HEIGHT);
-    SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
+    SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
     mApplyButton->SetLabelText(Common("Apply"));
     mCancelButton = new cSwitchWidget(mPanel);
     mCancelButton->setObjectName(QStringLiteral("SourceSelect Cancel Button"));
     mCancelButton->setGeometry(185, 410, BUTTON_WIDTH, BUTTON_HEIGHT);
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    SetSwitchStyleAndFonts(mCancelButton, MOMENTARY_RED);
     mCancelButton->SetLabelText(Common("Cancel"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cSourceSelectPopup::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cSourceSelectPopup::CancelPressed);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/BookmarkSoftkeyForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -38,7 +39,7 @@ cBookmarkSoftkeyForm::cBookmarkSoftkeyForm(const cControlData &controlData, QWid
     mClearButton = new cSwitchWidget(this);
     mClearButton->setObjectName(QStringLiteral("mClearButton"));
     mClearButton->setGeometry(130, 100, 200, 30);
-    mClearButton->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
+    mClearButton->SetStyle(MOMENTARY_DEFAULT);
     mClearButton->SetFonts(fonts->mSwitchTextStyle, fonts->mSwitchTextStyle, fonts->mSwitchDisabledTextStyle);
     mClearButton->SetLabelText(tr("Clear current setting"));
     mClearButton->hide();
