@@ -21,8 +21,6 @@ const QString VAR_TEXT = QStringLiteral("<VAR>");
 constexpr int HEX_ACTION_BUTTON_HEIGHT = 40;
 constexpr int HEX_KEY_WIDTH = 48;
 constexpr int HEX_KEY_HEIGHT = 44;
-constexpr int HEX_DIGITS = 16;
-constexpr int HEX_COLUMNS = 4;
 } // namespace HexKeyboardFormDetail
 
 cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE> &bytes, const sButtonDetail *buttons, QWidget *parent)
@@ -30,7 +28,7 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE> &bytes, const sButtonDetai
 {
     using namespace HexKeyboardFormDetail;
     SetupUi();
-    StyleKeys(CHAR_SET_HEX, HEX_DIGITS, HEX_COLUMNS, HEX_KEY_STYLE);
+    StyleKeys(CHAR_SET_HEX, HEX_KEY_STYLE);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mVarKey->SetStyle(HEX_KEY_STYLE);
     mVarKey->SetNumberOfStates(1);
@@ -83,7 +81,7 @@ void cHexKeyboardForm::SetupUi()
     mVarKey->setMinimumSize(HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
     grid->addWidget(mVarKey, 0, 0);
     AddBackspaceKey(grid, 2, 96, HEX_KEY_HEIGHT);
-    AddDigitKeys(grid, HEX_DIGITS, HEX_COLUMNS, HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
+    AddDigitKeys(grid, CHAR_SET_HEX, HEX_KEY_WIDTH, HEX_KEY_HEIGHT);
     verticalLayout->addLayout(grid);
 }
 

@@ -20,15 +20,13 @@ const QString IP_KEY_STYLE = QStringLiteral("TEXT_ENTRY_BUTTON");
 constexpr int IP_ACTION_BUTTON_HEIGHT = 30;
 constexpr int IP_KEY_WIDTH = 48;
 constexpr int IP_KEY_HEIGHT = 44;
-constexpr int IP_DIGITS = 10;
-constexpr int IP_COLUMNS = 5;
 } // namespace IPKeyboardFormDetail
 
 cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail *buttons, QWidget *parent) : cKeypadFormBase(parent)
 {
     using namespace IPKeyboardFormDetail;
     SetupUi();
-    StyleKeys(CHAR_SET_DECIMAL, IP_DIGITS, IP_COLUMNS, IP_KEY_STYLE);
+    StyleKeys(CHAR_SET_DECIMAL, IP_KEY_STYLE);
     mValidator = new cHostAddressValidator(this);
     const QString sheet = KeyboardFormSupport::EditorStyleSheet(cScreenScaling::GetScalingFactor());
     for (QLineEdit *edit : qAsConst(mLineEdits))
@@ -77,7 +75,7 @@ void cIPKeyboardForm::SetupUi()
 
     QGridLayout *grid = MakeKeyGrid();
     AddBackspaceKey(grid, 3, 98, IP_KEY_HEIGHT);
-    AddDigitKeys(grid, IP_DIGITS, IP_COLUMNS, IP_KEY_WIDTH, IP_KEY_HEIGHT);
+    AddDigitKeys(grid, CHAR_SET_DECIMAL, IP_KEY_WIDTH, IP_KEY_HEIGHT);
     verticalLayout->addLayout(grid, 3);
 }
 

@@ -81,28 +81,38 @@ void cKeypadFormBase::AddBackspaceKey(QGridLayout *grid, int column, int width, 
     icon->SetIcon(QStringLiteral("BACKSPACE"), cImageWidget::STRETCHED);
 }
 
-void cKeypadFormBase::AddDigitKeys(QGridLayout *grid, int count, int columns, int width, int height)
+void cKeypadFormBase::AddDigitKeys(QGridLayout *grid, eCharSet charSet, int width, int height)
 {
-    for (int digit = 0; digit < count; ++digit)
+    const sCharSet *set = cKeyCharSets::GetCharSet(charSet);
+    int digit = 0;
+    for (UBYTE row = 0; row < set->mNumberOfRows; ++row)
     {
-        auto *key = new cKeyboardKey(mMainPanel);
-        key->setObjectName(KeypadFormBaseDetail::DigitKeyName(digit));
-        key->setMinimumSize(width, height);
-        grid->addWidget(key, 1 + digit / columns, digit % columns);
+        for (UBYTE button = 0; button < set->mButtonsPerRow[row]; ++button, ++digit)
+        {
+            auto *key = new cKeyboardKey(mMainPanel);
+            key->setObjectName(KeypadFormBaseDetail::DigitKeyName(digit));
+            key->setMinimumSize(width, height);
+            grid->addWidget(key, 1 + row, button);
+        }
     }
 }
 
-void cKeypadFormBase::StyleKeys(eCharSet charSet, int count, int columns, const QString &keyStyle)
+void cKeypadFormBase::StyleKeys(eCharSet charSet, const QString &keyStyle)
 {
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mBackspaceKey->SetStyle(keyStyle);
     mBackspaceKey->SetNumberOfStates(1);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    for (int digit = 0; digit < count; ++digit)
+    const sCharSet *set = cKeyCharSets::GetCharSet(charSet);
+    int digit = 0;
+    for (UBYTE row = 0; row < set->mNumberOfRows; ++row)
     {
-        if (auto *key = mMainPanel->findChild<cKeyboardKey *>(KeypadFormBaseDetail::DigitKeyName(digit)))
-            key->Init(charSet, UBYTE(digit / columns), UBYTE(digit % columns), false, 3, fonts->mKeyboardKeyStyle,
-                      fonts->mKeyboardSmallKeyStyle, keyStyle);
+        for (UBYTE button = 0; button < set->mButtonsPerRow[row]; ++button, ++digit)
+        {
+            if (auto *key = mMainPanel->findChild<cKeyboardKey *>(KeypadFormBaseDetail::DigitKeyName(digit)))
+                key->Init(charSet, row, button, false, 3, fonts->mKeyboardKeyStyle, fonts->mKeyboardSmallKeyStyle,
+                          keyStyle);
+        }
     }
 }
 

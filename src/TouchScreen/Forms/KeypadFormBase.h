@@ -57,13 +57,13 @@ protected:
     QGridLayout *MakeKeyGrid() const;
     // Backspace in the top row from `column`, two columns wide.
     void AddBackspaceKey(QGridLayout *grid, int column, int width, int height);
-    // Keys "Btn0" to the last digit (upper-case hexadecimal), `columns` a row,
-    // from the second row.
-    void AddDigitKeys(QGridLayout *grid, int count, int columns, int width, int height);
+    // Keys "Btn0" to the last digit (upper-case hexadecimal), laid out in the
+    // rows of `charSet`, from the second row of the grid.
+    void AddDigitKeys(QGridLayout *grid, eCharSet charSet, int width, int height);
 
     // Once the tree is built: the panel's and Backspace's look, each digit
     // key's place in `charSet` and its look.
-    void StyleKeys(eCharSet charSet, int count, int columns, const QString &keyStyle);
+    void StyleKeys(eCharSet charSet, const QString &keyStyle);
     // The keys and Backspace type into the key target; the action buttons
     // of `buttons` (null for none), `buttonHeight` high, report.
     void ConnectKeysAndButtons(const sButtonDetail *buttons, int buttonHeight);
