@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBackPanelBase.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -301,11 +302,11 @@ cValueWidget *cFXControlUnitBackPanelBase::MakeNumber(const char *driverFormat, 
     return number;
 }
 
-cSwitchWidget *cFXControlUnitBackPanelBase::MakeSwitch(const char *style, const QString &off, const QString &on)
+cSwitchWidget *cFXControlUnitBackPanelBase::MakeSwitch(const QString &style, const QString &off, const QString &on)
 {
     using namespace FXControlUnitBackPanelBaseDetail;
     auto *button = new cSwitchWidget(this);
-    button->SetStyle(QString::fromLatin1(style));
+    button->SetStyle(style);
     const sFontStyle &font = cProjectFontManager::Instance()->Style(LIST_FONT);
     button->SetFonts(font, font);
     button->SetLabelText(off, on);
@@ -323,10 +324,10 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mReceivePointName =
         Text(this, mUnit != nullptr ? mUnit->GetFirstSourceName() : QString(), Qt::AlignCenter);
 
-    mApplyButton = MakeSwitch("MOMENTARY_GREEN", Tr("Apply", "Button label"), Tr("Apply", "Button label"));
+    mApplyButton = MakeSwitch(MOMENTARY_GREEN, Tr("Apply", "Button label"), Tr("Apply", "Button label"));
     mApplyButton->setEnabled(false);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::ApplyPressed);
-    mCancelButton = MakeSwitch("MOMENTARY_RED", Tr("Cancel"), Tr("Cancel"));
+    mCancelButton = MakeSwitch(MOMENTARY_RED, Tr("Cancel"), Tr("Cancel"));
     mCancelButton->setEnabled(false);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::CancelPressed);
     if (mUnit != nullptr)
@@ -354,12 +355,12 @@ void cFXControlUnitBackPanelBase::CreateControls()
                                         cProjectUIUtility::GetRepresentedData(MONO_GROUP_CHANNEL),
                                         mSystemFXNumberDriver);
     mSystemFXDescription = Text(this, QString(), Qt::AlignCenter);
-    mUnassignButton = MakeSwitch("MOMENTARY_DEFAULT", Tr("Unassign"), Tr("Unassign"));
+    mUnassignButton = MakeSwitch(MOMENTARY_DEFAULT, Tr("Unassign"), Tr("Unassign"));
     connect(mUnassignButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
     mUnassignPopup = new cPopupMessage(
         this, Tr("Unassign Outputs?"),
         Tr("Unassign all outputs from FX Unit %1.\nContinue?").arg(mUnit != nullptr ? mUnit->GetNumber() + 1 : 0),
-        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
+        BUTTONS_CONFIRM_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
     mConfigurationNotice = Text(this, Tr("Configuration changed, please press Apply"), Qt::AlignCenter);
     mConfigurationNotice->hide();
 

@@ -168,7 +168,7 @@ private:
     cListSelectionWidget *MakeList(const char *driverFormat, cListboxControlDriverWrapper *&driver);
     cValueWidget *MakeNumber(const char *driverFormat, const sRepresentedData *data,
                              cUserControlDataRepresenter *&driver);
-    cSwitchWidget *MakeSwitch(const char *style, const QString &off, const QString &on);
+    cSwitchWidget *MakeSwitch(const QString &style, const QString &off, const QString &on);
     std::string DriverName(const char *format) const;
     // Runs a change under the updating flag; the outermost change then runs
     // the dirty check and repaints.
