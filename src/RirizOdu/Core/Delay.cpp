@@ -159,10 +159,11 @@ void cDelay::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), message.GetLength());
         return;
     }
-    if (!StoredValueCheck::Accept(message.GetDataBufferUWORD(1) <= mDriver.MaximumDelay(), GetName(),
-                                  "status delay", message.GetDataBufferUWORD(1)))
-        return;
-    SetDelay(message.GetDataBufferUWORD(1));
+    // Only a delay the channel cannot take is refused: the scene's bypass
+    // is recalled beside the delay the unit keeps.
+    const UWORD delay = message.GetDataBufferUWORD(1);
+    if (StoredValueCheck::Accept(delay <= mDriver.MaximumDelay(), GetName(), "status delay", delay))
+        SetDelay(delay);
     SetBypass(message.GetDataBufferUBYTE(3) != 0);
     InformParameter(P_DELAY);
     InformParameter(P_BYPASS);

@@ -312,6 +312,29 @@ TEST_F(Delay, ARelayAndItsClientsTakeBackADelayTheChannelRefuses)
     EXPECT_TRUE(client->ReceivedWithMethod(P_DELAY).empty());
 }
 
+TEST_F(Delay, AStatusWithADelayTooLongForItsChannelStillRecallsItsBypass)
+{
+    cInputDelayDriver *driver = nullptr;
+    {
+        cSyscallPollLocker lock;
+        driver = Own(new cInputDelayDriver("Delay, Input Channel 01", 0, *mStorage, nullptr, false));
+    }
+    cDelay *unit = driver->GetUnit();
+    Send(unit, P_DELAY, cBytes().U16(480));
+    cProbe *client = Listener("delay client");
+    Link("Delay, Input Channel 01", P_DELAY, "delay client", P_DELAY);
+    Link("Delay, Input Channel 01", P_BYPASS, "delay client", P_BYPASS);
+
+    // 0x8000 samples is one more than an input channel delays.
+    Send(unit, M_ALL_SET_CURRENT_STORE, {1, 0x80, 0x00, 1});
+    EXPECT_EQ(unit->GetDelay(), 480);
+    EXPECT_TRUE(unit->IsBypassed());
+    ASSERT_EQ(client->ReceivedWithMethod(P_DELAY).size(), 1u);
+    EXPECT_EQ(client->ReceivedWithMethod(P_DELAY).back().Word(0), 480);
+    ASSERT_EQ(client->ReceivedWithMethod(P_BYPASS).size(), 1u);
+    EXPECT_EQ(client->ReceivedWithMethod(P_BYPASS).back().mPayload, std::vector<UBYTE>{1});
+}
+
 class DelaySettings : public cProcessingTest
 {
 protected:
