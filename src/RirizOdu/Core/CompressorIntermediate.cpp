@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/CompressorMaths.h"
+#include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 
 namespace CompressorIntermediateDetail
 {
@@ -14,7 +15,6 @@ constexpr UWORD BAND_FIRST = cCompressor::P_SC_BAND_GAIN;
 constexpr UWORD INITIAL_RATIO = 256;
 constexpr UWORD INITIAL_BAND_FREQUENCY = 41314;
 constexpr UWORD INITIAL_BAND_WIDTH = 3328;
-constexpr UWORD INITIAL_BAND_PASS_FREQUENCY = 26007;
 constexpr int BAND_RECORD = cCompressor::BAND_RECORD_LENGTH;
 
 // The band parameter's kind (0 gain .. 5 bypass) and band.
@@ -28,7 +28,7 @@ cCompressorIntermediate::cCompressorIntermediate(const char *name, const char *u
     : cNetObject(name, NUMBER_OF_PARAMETERS)
 {
     mCache[cCompressor::P_RATIO - FIRST] = INITIAL_RATIO;
-    mCache[cCompressor::P_SC_BAND_PASS_FREQ - FIRST] = INITIAL_BAND_PASS_FREQUENCY;
+    mCache[cCompressor::P_SC_BAND_PASS_FREQ - FIRST] = cSideChainPEQUnit::DEFAULT_BAND_PASS_FREQUENCY;
     for (UBYTE band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         mBandFrequency[band] = INITIAL_BAND_FREQUENCY;

@@ -1,6 +1,8 @@
 // The tables of the Amp76, Bruvik and LevelAmp compressor models.
 #include "RirizOdu/Core/CompressorMaths.h"
 
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+
 namespace CompressorVintageTablesDetail
 {
 using CompressorMaths::sAmp76Feedback;
@@ -61,9 +63,6 @@ const GAIN LEVEL_AMP_GAINS[LEVEL_AMP_STEPS] = {
 const GAIN EMPHASIS_GAINS_16_TO_20[5] = {-1792, -1536, -1280, -1024, -512};
 const double EMPHASIS_HERTZ_2_TO_20[19] = {320, 300, 300, 290, 290, 280, 280, 270, 270, 260,
                                            260, 250, 250, 240, 240, 230, 220, 200, 180};
-constexpr ULONG LOW_SHELF = 1;
-constexpr ULONG LOW_PASS = 3;
-constexpr ULONG HIGH_PASS = 4;
 } // namespace CompressorVintageTablesDetail
 
 namespace CompressorMaths
@@ -115,18 +114,18 @@ sEmphasisBand LevelAmpEmphasis(UWORD step, int band)
     if (band != 0)
     {
         if (s <= 20)
-            return {1792, 13000.0, LOW_PASS};
+            return {1792, 13000.0, PEQ_LOW_PASS};
         if (s <= 22)
-            return {0, 13000.0, LOW_PASS};
-        return {1536, s <= 27 ? 13000.0 : 5000.0, LOW_PASS};
+            return {0, 13000.0, PEQ_LOW_PASS};
+        return {1536, s <= 27 ? 13000.0 : 5000.0, PEQ_LOW_PASS};
     }
     if (s <= 1)
-        return {-3840, s == 0 ? 330.0 : 320.0, LOW_SHELF};
+        return {-3840, s == 0 ? 330.0 : 320.0, PEQ_LF_SHELF};
     if (s <= 20)
         return {s <= 15 ? GAIN(-3712 + 128 * (s - 2)) : EMPHASIS_GAINS_16_TO_20[s - 16], EMPHASIS_HERTZ_2_TO_20[s - 2],
-                LOW_SHELF};
+                PEQ_LF_SHELF};
     if (s <= 22)
-        return {0, 80.0, LOW_SHELF};
-    return {1536, 80.0, HIGH_PASS};
+        return {0, 80.0, PEQ_LF_SHELF};
+    return {1536, 80.0, PEQ_HIGH_PASS};
 }
 } // namespace CompressorMaths
