@@ -34,7 +34,9 @@ struct sPart
 {
     bool mMainOn, mMainMonoOn, mMute;
     GAIN mLevel;
-    UBYTE mImage1, mImage2, mLCRMode, mDivergence;
+    UBYTE mImage1, mImage2, mLCRMode;
+    // As the record holds it: a stored position x 256, or the default word.
+    UWORD mDivergence;
     GAIN mLFESend, mNonLFELevel;
     UBYTE mBalance;
     bool mWedge, mIEM;
@@ -53,7 +55,7 @@ sPart ReadPart(const UBYTE *p, int version)
     {
         part.mImage2 = 0;
         part.mLCRMode = LCR_MODE_LCR;
-        part.mDivergence = UBYTE(cPanLookup::HIGHEST_WORD >> 8);
+        part.mDivergence = cPanLookup::HIGHEST_WORD;
         part.mLFESend = cMixMixer::GAIN_OFF;
         part.mNonLFELevel = 0;
         part.mBalance = p[6];
@@ -65,7 +67,7 @@ sPart ReadPart(const UBYTE *p, int version)
     }
     part.mImage2 = p[6];
     part.mLCRMode = p[7];
-    part.mDivergence = p[8];
+    part.mDivergence = UWORD(p[8] << 8);
     part.mLFESend = GetGain(p + 9);
     part.mNonLFELevel = GetGain(p + 11);
     part.mBalance = p[13];
@@ -397,20 +399,21 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
             if (inform)
                 InformByte(MixMixerProtocol::LCRMode(mix), UBYTE(mode));
         }
-        const UWORD divergence = UWORD(part.mDivergence << 8);
-        if ((mMixAttributes[mix].mDivergence >> 8) != part.mDivergence || lcrChanged)
+        const UWORD divergence = part.mDivergence;
+        const UBYTE position = UBYTE(divergence >> 8);
+        if ((mMixAttributes[mix].mDivergence >> 8) != position || lcrChanged)
         {
             for (int m = mix; m <= last; ++m)
             {
                 mMixAttributes[m].mDivergence =
-                    (mMixAttributes[m].mDivergence >> 8) == part.mDivergence ? mMixAttributes[m].mDivergence : divergence;
+                    (mMixAttributes[m].mDivergence >> 8) == position ? mMixAttributes[m].mDivergence : divergence;
                 mChangeFlags[m].Set(FLAG_IMAGE);
             }
             SetImageControlGains(mMixAttributes, UBYTE(mix), pair);
             if (fade)
                 mRampsActive = true;
             if (inform)
-                InformWord(MixMixerProtocol::Divergence(mix), part.mDivergence);
+                InformWord(MixMixerProtocol::Divergence(mix), position);
         }
     }
     if (allowed(FLAG_LEVEL))

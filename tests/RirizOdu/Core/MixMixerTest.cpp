@@ -1021,6 +1021,49 @@ TEST_F(cMixMixerStatusTest, ARecalledPanPastThePanLawIsKeptWithTheGainsItHad)
     EXPECT_EQ(Status(), scene);
 }
 
+// A version 1 status knows no FX sends and none of the surround settings:
+// the group's one stored send reaches its aux, the FX send keeps its level,
+// and the surround settings take the defaults of that version.
+TEST_F(cMixMixerStatusTest, AVersion1StatusSetsNoFXSendAndTakesTheSurroundDefaults)
+{
+    // Mono group 0, mono FX send 1, mono aux 2, 5.1 mains 3 to 8.
+    mConfiguration = MakeMixerConfiguration(1, 0, 1, 0, 1, 0, 5, false, 0, 0, 0);
+    StartMix();
+    using namespace MixMixerProtocol;
+    SendMix(SendGain(MONO_GROUP, 1), Word(GainToUWORD(-256)));
+    SendMix(ImageControl2(MONO_GROUP), Word(10));
+    SendMix(LCRMode(MONO_GROUP), {0});
+    SendMix(Divergence(MONO_GROUP), Word(20));
+    SendMix(LFESend(MONO_GROUP), Word(GainToUWORD(-512)));
+    SendMix(NonLFELevel(MONO_GROUP), Word(GainToUWORD(-300)));
+
+    // Header: version, 1 mono group, 0 stereo groups, 1 mono aux, 0 stereo
+    // auxes, no matrices, no mains, mono mains; the group's send to the aux
+    // and its 41-byte part, then the aux's part.
+    std::vector<UBYTE> v1{1, 1, 0, 1, 0, 0, 0, 0, 0};
+    const UWORD send = GainToUWORD(-768);
+    v1.insert(v1.end(), {1, 0, UBYTE(SWORD(-768) >> 8), UBYTE(SWORD(-768)), 37});
+    std::vector<UBYTE> part(41, 0);
+    part[3] = UBYTE(SWORD(-1000) >> 8);
+    part[4] = UBYTE(SWORD(-1000));
+    part[5] = 37;
+    v1.insert(v1.end(), part.begin(), part.end());
+    v1.insert(v1.end(), part.begin(), part.end());
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, v1);
+
+    const cMixMixer::sMixAttributes &group = Mix(MONO_GROUP);
+    EXPECT_EQ(GainToUWORD(group.mAuxGain[2].mGain), send);
+    EXPECT_TRUE(group.mAuxOn[2]);
+    EXPECT_EQ(group.mAuxGain[1].mGain, -256);
+    EXPECT_EQ(group.mMixGain.mGain, -1000);
+    EXPECT_EQ(group.mImageControl2.mPan, 0);
+    EXPECT_EQ(group.mLCRMode, 1);
+    EXPECT_EQ(group.mDivergence, 0x4AFF);
+    EXPECT_EQ(group.mLFESend, OFF);
+    EXPECT_EQ(group.mNonLFELevel, 0);
+    EXPECT_EQ(Mix(2).mMixGain.mGain, -1000);
+}
+
 TEST_F(cMixMixerTest, MixChangesGoToMIDIAndASendLevelSupersedesOneFromMIDI)
 {
     StartMix();
