@@ -776,9 +776,13 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         InformOtherObjects(message);
         return;
     case P_SIDE_CHAIN_SOURCE:
-        // Only a source the unit keeps is passed on.
+        // Only a source the unit keeps is passed on; the sender and the
+        // mirrors that relayed a refused one take back the source in force.
         if (!mIsRightOfPair && !SetSideChainSource(message))
+        {
+            InformSideChainSource();
             return;
+        }
         InformOtherObjects(message);
         return;
     case P_LOAD_DEFAULTS:
