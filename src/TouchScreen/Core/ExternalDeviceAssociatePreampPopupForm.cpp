@@ -43,7 +43,7 @@ cExternalDeviceAssociatePreampPopupForm::cExternalDeviceAssociatePreampPopupForm
     mPanel = new cExternalDeviceBrowserPanel(this, *this, this, prefix.constData(), false);
     mPanel->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 45, 770, 502));
     AddChildForm(mPanel);
-    mPanel->ForceToSocketInfo(sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0});
+    mPanel->ForceToSocketInfo(NO_AUDIO_SOURCE);
     hide();
 }
 

@@ -207,7 +207,7 @@ void cDynamicsSideChainSelectPopup::SetTargetSideChainSettings()
     {
         for (int flag = 0; flag < FLAGS; ++flag)
             mFlags[size_t(flag)] = flag < FLAGS / 2;
-        mTarget = sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        mTarget = UNUSED_CHANNEL_KEY;
     }
     CancelPressed();
     NotifySourceText();
@@ -220,7 +220,7 @@ void cDynamicsSideChainSelectPopup::MixerConfigurationChanged() { SetTargetSideC
 sChannelStripKey cDynamicsSideChainSelectPopup::GetSelectedChannelStripKey() const
 {
     using namespace DynamicsSideChainSelectPopupDetail;
-    const sChannelStripKey none{NO_CHANNEL_STRIP, 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     if (mDynamicsUnitClient == nullptr)
         return none;
     const int index = mTypeList->CurrentIndex();

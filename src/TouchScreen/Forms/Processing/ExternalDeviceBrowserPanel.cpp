@@ -559,7 +559,7 @@ void cExternalDeviceBrowserPanel::ActionPopupResult(cPopupMessage *source, eMess
         if (mFoundHolder.mDevice != 255 && mFoundHolder.mChannel != 255)
         {
             CreateAssociation(mFoundHolder.mType, mFoundHolder.mDevice, mFoundHolder.mChannel,
-                              sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0});
+                              NO_AUDIO_SOURCE);
             mFoundHolder = sDeviceChannel();
         }
         if (mCurrent.mDevice != 255 && mCurrent.mChannel != 255)

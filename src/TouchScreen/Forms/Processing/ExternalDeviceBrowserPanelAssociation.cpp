@@ -73,8 +73,6 @@ cSocketManager *Sockets()
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetSocketManager() : nullptr;
 }
-
-const sAudioSource NO_SOURCE{SOURCE_MUTED_CHANNEL, 0, 0};
 } // namespace ExternalDeviceBrowserPanelAssociationDetail
 
 int cExternalDeviceBrowserPanel::LocationOfGroup(int group)
@@ -290,7 +288,7 @@ void cExternalDeviceBrowserPanel::UpdateInfoToCurrentDevice()
         mGroupSelect->setEnabled(false);
         SetAssociationTitle(tr("Associate Device Channel with Socket"));
         if (mBrowserMode)
-            CalculateSocketInfo(ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE);
+            CalculateSocketInfo(NO_AUDIO_SOURCE);
         ShowSocketInfo();
     }
     PerformTestForDirtyStatus(wasClear);
@@ -355,19 +353,19 @@ sAudioSource cExternalDeviceBrowserPanel::GetSelectedAudioSource(bool &valid) co
     if (group == 0)
     {
         valid = true;
-        return ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE;
+        return NO_AUDIO_SOURCE;
     }
     if (group < 0 || group >= NUMBER_OF_SOCKET_GROUPS)
     {
         ERR_TRACE("Unhandled selection, %d", group);
-        return ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE;
+        return NO_AUDIO_SOURCE;
     }
     const UWORD at = mSocketDriver->GetSelectedData();
     const cSocketProxy *proxy = at < mSocketList.size() ? mSocketList[at] : nullptr;
     const cSocket *socket = proxy != nullptr ? proxy->GetRealSocket() : nullptr;
     const cAudioSendPoint *point = socket != nullptr ? socket->GetSendPoint() : nullptr;
     if (point == nullptr)
-        return ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE;
+        return NO_AUDIO_SOURCE;
     valid = true;
     return sAudioSource{point->GetSourceType(), point->GetSourceNumber(), 0};
 }
@@ -381,7 +379,7 @@ void cExternalDeviceBrowserPanel::CreateAssociation(eExternalRFDeviceTypes type,
         if (target == nullptr)
             return;
         const sAudioSource current = target->HasAudioSource() ? target->GetAudioSource()
-                                                              : ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE;
+                                                              : NO_AUDIO_SOURCE;
         if (channel == 0 && !current.IsSameSource(source))
             mSennheiser->PostAudioSource(target->GetInitId(), source);
     }

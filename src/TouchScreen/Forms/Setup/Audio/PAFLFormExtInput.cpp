@@ -456,7 +456,7 @@ sChannelStripKey cPAFLForm::GetNameKey() const
         return sChannelStripKey{MIX_TYPES[row - MONO_GROUP_OUT_SELECTION], UBYTE(value)};
     if (row < 0 || row > STEREO_MATRIX_OUT_SELECTION)
         ERR_TRACE("Unhandled selection, %d", row);
-    return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+    return UNUSED_CHANNEL_KEY;
 }
 
 void cPAFLForm::ExtIpNameChanged(sChannelStripKey key, const QString &name)

@@ -213,7 +213,7 @@ void cCustomRotarySelectWidget::CustomRotaryModeChanged(int Mode)
     }
     else
     {
-        mDefinition.mChannel = sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        mDefinition.mChannel = UNUSED_CHANNEL_KEY;
         ShowChannelControls(false);
     }
     UpdateIsValidState();

@@ -351,7 +351,7 @@ void cIPCtlrQuickSetupOptionsForm::StoreSelectedMix()
     if (mManager == nullptr)
         return;
     const sChannelStripKey selected = mMixSelect->GetSelectedChannelStripKey();
-    mManager->SetMixChannelKey(selected.mChannelStripType == MAIN_CHANNEL ? sChannelStripKey{NO_CHANNEL_STRIP, 0}
+    mManager->SetMixChannelKey(selected.mChannelStripType == MAIN_CHANNEL ? UNUSED_CHANNEL_KEY
                                                                           : selected);
 }
 

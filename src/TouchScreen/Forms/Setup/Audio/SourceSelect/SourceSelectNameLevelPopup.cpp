@@ -105,7 +105,7 @@ void cSourceSelectNameLevelPopup::CreateUI()
     for (int entry = 0; entry < NUMBER_OF_ENTRIES; ++entry)
     {
         const sChannelStripKey key = mManager != nullptr ? mManager->GetSourceChannelStripKey(mSelector, entry)
-                                                         : sChannelStripKey{NO_CHANNEL_STRIP, 0};
+                                                         : UNUSED_CHANNEL_KEY;
         auto *widget = new cSourceChannelWidget(UBYTE(entry), mSelector, key, Scaled(ENTRY_WIDTH),
                                                 Scaled(ENTRY_HEIGHT), false, *this, mSourcePanel);
         widget->move(Scaled(200), Scaled(50));

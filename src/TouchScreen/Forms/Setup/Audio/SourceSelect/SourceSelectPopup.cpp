@@ -279,12 +279,12 @@ sChannelStripKey cSourceSelectPopup::GetSelectedChannelStripKey() const
     if (index > CHANNEL_TYPE_STEREO_MATRIX)
     {
         ERR_TRACE("Unhandled ChannelType: %d", index);
-        return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     }
     const int selected = mChannelList->GetSelectedIndex();
     if (index <= CHANNEL_TYPE_UNASSIGNED || mItems.isEmpty() || selected < 0 || selected >= mItems.size() ||
         mItems.at(selected)->GetChannel() == nullptr)
-        return sChannelStripKey{NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     return mItems.at(selected)->GetChannel()->GetChannelStripKey();
 }
 

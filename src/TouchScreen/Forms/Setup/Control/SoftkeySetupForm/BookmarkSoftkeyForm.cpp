@@ -75,7 +75,7 @@ void cBookmarkSoftkeyForm::Reset()
     mClearButton->hide();
     StopListening();
     mBookmarkPath.clear();
-    mKey = sChannelStripKey{NO_CHANNEL_STRIP, 0};
+    mKey = UNUSED_CHANNEL_KEY;
     mApplySelection = false;
     SetTextInfo();
 }
