@@ -9,6 +9,7 @@
 #include "RirizOdu/Core/CoefficientWord.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 
 using namespace GraphicEQProtocol;
 using namespace ParametricEQDesign;
@@ -23,7 +24,6 @@ const UWORD DEFAULT_FREQUENCIES[12] = {14420, 18327, 22611, 26007, 28243, 33310,
 constexpr UWORD BAND0_FLAT_FREQUENCY = 32098;     // 500 Hz
 constexpr UWORD LAST_BAND_FLAT_FREQUENCY = 47406; // 5 kHz
 constexpr UWORD SAFE_SWITCH_ABOVE = 26006;        // about 200 Hz
-constexpr UWORD DEFAULT_PEQ_WIDTH_WORD = 3328;
 constexpr double Q_A = 0.541196100146;
 constexpr double Q_B = 1.306562964876;
 constexpr int LAST_BAND = 11;
@@ -62,7 +62,7 @@ void cGraphicEQUnit::LoadPEQDefaults()
     for (UBYTE p = 0; p < PEQ_BANDS; ++p)
     {
         mPEQGains[p] = 0;
-        mPEQWidths[p] = DEFAULT_PEQ_WIDTH_WORD;
+        mPEQWidths[p] = DEFAULT_WIDTH_WORD;
         mPEQQTypes[p] = 0;
         mPEQBypasses[p] = 0;
         mPEQTypes[p] = PEQ_BELL;
@@ -464,21 +464,44 @@ void cGraphicEQUnit::SetLPFType(UBYTE type)
 
 UWORD cGraphicEQUnit::GetFrequencyRangesLower(UBYTE band) const
 {
-    return band < PEQ_BANDS ? 10699 : 0;
+    return band < PEQ_BANDS ? ParametricEQProtocol::FULL_RANGE_LOWER : 0;
 }
 
 UWORD cGraphicEQUnit::GetFrequencyRangesUpper(UBYTE band) const
 {
-    return band < PEQ_BANDS ? 56622 : 0;
+    return band < PEQ_BANDS ? ParametricEQProtocol::FULL_RANGE_UPPER : 0;
 }
 
-void cGraphicEQUnit::InformFrequencyRange(UBYTE band)
+void cGraphicEQUnit::InformFrequencyRange(UBYTE band, UWORD lower, UWORD upper)
 {
     mMessage.SetLength(5);
-    mMessage.SetDataBufferUWORD(GetFrequencyRangesLower(band), 0);
-    mMessage.SetDataBufferUWORD(GetFrequencyRangesUpper(band), 2);
+    mMessage.SetDataBufferUWORD(lower, 0);
+    mMessage.SetDataBufferUWORD(upper, 2);
     mMessage.SetDataBufferUBYTE(0, 4);
     InformAll(UWORD(P_PEQ_RANGE + band));
+}
+
+void cGraphicEQUnit::SetFrequencyToFullRange(UBYTE band)
+{
+    InformFrequencyRange(band, ParametricEQProtocol::FULL_RANGE_LOWER, ParametricEQProtocol::FULL_RANGE_UPPER);
+}
+
+void cGraphicEQUnit::SetNormalFrequencyRange(UBYTE band)
+{
+    const UWORD lower = GetFrequencyRangesLower(band);
+    const UWORD upper = GetFrequencyRangesUpper(band);
+    InformFrequencyRange(band, lower, upper);
+    // A frequency set past the range while it was open, or written
+    // directly, must not stay where the clients can no longer reach it.
+    const UWORD code = mPEQFrequencies[band];
+    if (code >= lower && code <= upper)
+        return;
+    mPEQFrequencies[band] = code < lower ? lower : upper;
+    MarkChanged();
+    mMessage.SetLength(2);
+    mMessage.SetDataBufferUWORD(mPEQFrequencies[band], 0);
+    InformAll(UWORD(P_PEQ_FREQUENCY + band));
+    RecalculatePEQBandAndUpdate(band);
 }
 
 void cGraphicEQUnit::SetAllowFullFreqRange(bool allow)
@@ -486,7 +509,11 @@ void cGraphicEQUnit::SetAllowFullFreqRange(bool allow)
     if (allow == mAllowFullRange)
         return;
     mAllowFullRange = allow;
-    // Both ranges are the whole audio band, so withdrawing it moves no band.
     for (UBYTE p = 0; p < PEQ_BANDS; ++p)
-        InformFrequencyRange(p);
+    {
+        if (allow)
+            SetFrequencyToFullRange(p);
+        else
+            SetNormalFrequencyRange(p);
+    }
 }

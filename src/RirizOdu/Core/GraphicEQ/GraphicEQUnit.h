@@ -130,7 +130,9 @@ private:
     void SetHPFType(UBYTE type);
     void SetLPFType(UBYTE type);
     void SetAllowFullFreqRange(bool allow);
-    void InformFrequencyRange(UBYTE band);
+    void InformFrequencyRange(UBYTE band, UWORD lower, UWORD upper);
+    void SetNormalFrequencyRange(UBYTE band);
+    void SetFrequencyToFullRange(UBYTE band);
     void SetBandQType(UBYTE band, UBYTE qType);
     void SetBandBypass(UBYTE band, bool bypass);
 

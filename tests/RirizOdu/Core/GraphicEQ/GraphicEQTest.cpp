@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/ProcessingFixture.h"
 
+#include <map>
+
 #include "AES-Standards/ValueConversions.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEQDriver.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
@@ -292,6 +294,77 @@ TEST_F(GraphicEQ, ParametricBandsDesignAndAnnounce)
     const SLONG hpf0 = mUnit->GetSectionWords(0)[0];
     Send(mUnit, P_HPF_TYPE, cBytes().U8(3));
     EXPECT_EQ(mUnit->GetSectionWords(0)[0], hpf0);
+}
+
+TEST_F(GraphicEQ, WithdrawingTheFullRangePullsBandsBackIntoTheNormalRange)
+{
+    Start();
+    Send(mUnit, P_TYPE, cBytes().U8(TYPE_PARAMETRIC));
+    struct sCase
+    {
+        UBYTE band;
+        UWORD code;
+        UWORD expected;
+        int section;
+    };
+    const sCase cases[] = {
+        {3, 5000, 10699, 6},    // below 20 Hz
+        {5, 60000, 56622, 8},   // above 20 kHz
+        {11, 9000, 10699, 14},  // an edge band, switched safely
+        {7, 30000, 30000, 10},  // inside: stays
+    };
+    for (const sCase &c : cases)
+    {
+        Link(mUnit->GetName(), UWORD(P_PEQ_FREQUENCY + c.band), "client", UWORD(P_PEQ_FREQUENCY + c.band));
+        Link(mUnit->GetName(), UWORD(P_PEQ_RANGE + c.band), "client", UWORD(P_PEQ_RANGE + c.band));
+        Link(mUnit->GetName(), UWORD(P_PEQ_BAND_DATA + c.band), "client", UWORD(P_PEQ_BAND_DATA + c.band));
+    }
+    Send(mUnit, P_ALLOW_FULL_RANGE, cBytes().U8(1));
+    std::map<int, std::vector<SLONG>> before;
+    for (const sCase &c : cases)
+    {
+        Send(mUnit, UWORD(P_PEQ_GAIN + c.band), cBytes().U16(Fader(6)));
+        Send(mUnit, UWORD(P_PEQ_FREQUENCY + c.band), cBytes().U16(c.code));
+        const SLONG *words = mUnit->GetSectionWords(c.section);
+        before[c.band] = std::vector<SLONG>(words, words + 5);
+    }
+    for (int tick = 0; tick < 20; ++tick)
+        Tick();
+    Commands();
+    mClient->Clear();
+
+    Send(mUnit, P_ALLOW_FULL_RANGE, cBytes().U8(0));
+    const auto commands = Commands();
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.band));
+        EXPECT_EQ(mUnit->GetPEQFrequency(c.band), c.expected);
+        const auto range = mClient->ReceivedWithMethod(UWORD(P_PEQ_RANGE + c.band));
+        ASSERT_EQ(range.size(), 1u);
+        EXPECT_EQ(range[0].Word(0), 10699);
+        EXPECT_EQ(range[0].Word(2), 56622);
+        const auto frequency = mClient->ReceivedWithMethod(UWORD(P_PEQ_FREQUENCY + c.band));
+        const auto update = mClient->ReceivedWithMethod(UWORD(P_PEQ_BAND_DATA + c.band));
+        if (c.code == c.expected)
+        {
+            EXPECT_TRUE(frequency.empty());
+            EXPECT_TRUE(update.empty());
+            EXPECT_TRUE(At(commands, UWORD(BASE + 5 * c.section)).empty());
+            continue;
+        }
+        ASSERT_EQ(frequency.size(), 1u);
+        EXPECT_EQ(frequency[0].Word(0), c.expected);
+        ASSERT_EQ(update.size(), 1u);
+        EXPECT_EQ(update[0].Word(2), c.expected);
+        // The band is designed again at its new frequency and written
+        // (codes above 20 kHz already design at 20 kHz).
+        const SLONG *words = mUnit->GetSectionWords(c.section);
+        if (c.code < c.expected)
+            EXPECT_NE(std::vector<SLONG>(words, words + 5), before[c.band]);
+        const auto packets = At(commands, UWORD(BASE + 5 * c.section));
+        ASSERT_EQ(packets.size(), 1u);
+        EXPECT_EQ(packets[0], Packet(words[0], words[1], words[2], words[3], words[4]));
+    }
 }
 
 TEST_F(GraphicEQ, StatusVersionsAndRefusals)
