@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 
+#include "Constants/Colours.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -46,8 +47,8 @@ QPainterPath Plain(const QRectF &rect)
 }
 } // namespace DynamicsGraphDrawingDetail
 
-QColor GetDynamicsGraphActiveFillColour() { return QColor(0, 174, 239, 102); }
-QColor GetDynamicsGraphBypassedFillColour() { return QColor(82, 87, 92, 150); }
+QColor GetDynamicsGraphActiveFillColour() { return GRAPH_OVERLAY_FILL_COLOUR; }
+QColor GetDynamicsGraphBypassedFillColour() { return GRAPH_FILL_COLOUR; }
 
 QPainterPath GetDynamicsGraphOuterPath(int width, int height, const QString &)
 {

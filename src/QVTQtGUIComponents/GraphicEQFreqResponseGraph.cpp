@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/Colours.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
@@ -30,7 +31,7 @@ constexpr double FIXED_POINT_ONE = 268435456.0; // 2^28: the coefficients are 4.
 constexpr double GAIN_SPAN = cGraphicEQFreqResponseGraph::GRAPH_MAX_GAIN - cGraphicEQFreqResponseGraph::GRAPH_MIN_GAIN;
 constexpr double METER_SPAN = -cGraphicEQFreqResponseGraph::METER_MIN_GAIN;
 const QColor BACKGROUND(11, 11, 11);
-const QColor MINOR_GRID = QColor(29, 29, 29).darker(200);
+const QColor &MINOR_GRID = GRAPH_SCALE_LINE_COLOUR;
 const QColor ZERO_LINE(90, 90, 90);
 const QColor TWELVE_LINE(29, 29, 29);
 const QColor BAR(0, 120, 0);

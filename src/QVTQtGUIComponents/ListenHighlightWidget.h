@@ -5,6 +5,7 @@
 // listen manager to listen there. GUI thread.
 #pragma once
 
+#include "Constants/Colours.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -19,8 +20,13 @@ class cListenHighlightWidget : public cHighlightWidget
     Q_OBJECT
 public:
     // The listen colour and the highlighted fill.
-    static QColor ListenColour() { return QColor(255, 180, 50, 200); }
-    static QColor ListenedColour() { return QColor(255, 180, 50, 40); }
+    static QColor ListenColour() { return LISTEN_HIGHLIGHT_COLOUR; }
+    static QColor ListenedColour()
+    {
+        QColor faint = LISTEN_HIGHLIGHT_COLOUR;
+        faint.setAlpha(40);
+        return faint;
+    }
 
     cListenHighlightWidget(QWidget *parent, eMonitorSourcePoint point, const QString &text);
     ~cListenHighlightWidget() override;

@@ -4,6 +4,7 @@
 // the main-mix configuration choices.
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
+#include "Constants/Colours.h"
 #include "Constants/Fonts.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FillStyle.h"
@@ -97,8 +98,7 @@ QFont PanelFont(int points, int weight)
 
 QColor EditBoxFill()
 {
-    static const QColor fill = QColor(185, 223, 249).darker(300);
-    return fill;
+    return TEXT_EDIT_BOX_FILL_COLOUR;
 }
 
 QImage MainLRButton(const QSize &size, const QString &style, bool individual)

@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
+#include "Constants/Colours.h"
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -64,17 +65,18 @@ constexpr const char *TARGET_NAMES[] = {
 constexpr int NUMBER_OF_TARGETS = int(sizeof(TARGET_NAMES) / sizeof(TARGET_NAMES[0]));
 static_assert(NUMBER_OF_TARGETS == 42, "one name per target");
 
-// Per task 1-3: colour, overlay icon and overlay text (plain).
+// Per task 1-3: overlay colour, overlay icon and overlay text (plain). The
+// notification shows the overlay colour opaque.
 struct sTaskLook
 {
-    int mRed, mGreen, mBlue;
+    const QColor *mColour;
     const char *mIcon;
     const char *mText;
 };
 constexpr sTaskLook TASK_LOOKS[] = {
-    {46, 204, 113, "COPY_INDICATOR_ICON", "Copy"},
-    {0, 174, 239, "PASTE_INDICATOR_ICON", "Paste"},
-    {255, 20, 50, "RESET_INDICATOR_ICON", "Reset"},
+    {&COPY_HIGHLIGHT_COLOUR, "COPY_INDICATOR_ICON", "Copy"},
+    {&PASTE_HIGHLIGHT_COLOUR, "PASTE_INDICATOR_ICON", "Paste"},
+    {&RESET_HIGHLIGHT_COLOUR, "RESET_INDICATOR_ICON", "Reset"},
 };
 
 bool IsTask(int task)
@@ -95,7 +97,7 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char *name, const std::
     {
         sNotificationLookAndFeel &look = mTaskLooks[task];
         look.mTask = eNotificationTaskType(task + 1);
-        look.mColour = QColor(TASK_LOOKS[task].mRed, TASK_LOOKS[task].mGreen, TASK_LOOKS[task].mBlue, 255);
+        look.mColour = QColor(TASK_LOOKS[task].mColour->rgb());
     }
     CreateAssignments(surfacePrefix);
 }
@@ -165,8 +167,7 @@ QColor cUICopyPasteResetManager::GetOverlayColour(eCopyPasteResetTask task)
     using namespace UICopyPasteResetManagerDetail;
     if (!IsTask(task))
         return QColor(0, 0, 0, 0);
-    const sTaskLook &look = TASK_LOOKS[task - 1];
-    return QColor(look.mRed, look.mGreen, look.mBlue, OVERLAY_ALPHA);
+    return *TASK_LOOKS[task - 1].mColour;
 }
 
 // ---- popups

@@ -58,8 +58,6 @@ public:
     static constexpr int PENDING_TASK_LENGTH = 1;
     static constexpr int COMMAND_COMPLETED_LENGTH = 4;
     static constexpr int COMMAND_LENGTH = 3;
-    // The overlays' alpha; popups are opaque.
-    static constexpr int OVERLAY_ALPHA = 200;
 
     // Where the popups go: the UI manager holder's proxy, which it makes
     // after this object. None (or a null answer) shows no popups.
