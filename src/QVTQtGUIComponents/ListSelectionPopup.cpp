@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ListSelectionPopup.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
@@ -70,7 +71,7 @@ void cListSelectionPopup::CreateDisplayPanel()
 {
     const double s = cScreenScaling::GetScalingFactor();
     mPanel->resize(mDisplayRect.size());
-    mPanel->SetStyle("LIST_POPUP_PANEL", true);
+    mPanel->SetStyle(LIST_POPUP_PANEL, true);
     if (mListbox != nullptr)
         mListbox->setFixedSize(static_cast<int>(mPanel->width() - 10 * s), static_cast<int>(mPanel->height() - 10 * s));
 }

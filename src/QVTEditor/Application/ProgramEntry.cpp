@@ -3,6 +3,7 @@
 #include "Common/Qt/EventDispatcherChoice.h"
 #include "Common/Qt/UnixSignalManager.h"
 #include "Constants/Fonts.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
@@ -144,7 +145,7 @@ void ApplicationStopping()
 
 bool DisplayErrorSplash(const QString &text, QApplication &application)
 {
-    const QPixmap splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    const QPixmap splash(SPLASH_SCREEN_IMAGE);
     auto *background = new QLabel;
     background->setPixmap(splash);
     background->resize(splash.size());
