@@ -964,6 +964,32 @@ TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
     EXPECT_EQ(GAIN(SWORD((replies.front().mPayload[level + 2] << 8) | replies.front().mPayload[level + 3])), OFF);
 }
 
+// The result of a relative update starts from the active state, not from
+// defaults: a tracked change other than a level comes back as it is live,
+// while the untracked rest follows the second scene.
+TEST_F(cMixMixerStatusTest, ARelativeUpdateKeepsTheLiveValueOfATrackedSwitch)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    const std::vector<UBYTE> blank = Status();
+    Locked([&] { mMix->SetMixMute(1, true); });
+    Send(Handle(), M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    Locked([&] { mMix->SetMixMute(0, true); });
+    std::vector<UBYTE> both = blank;
+    both.insert(both.end(), blank.begin(), blank.end());
+    const auto replies = Ask(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, both);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    ASSERT_EQ(replies.front().mPayload.size(), 2261u);
+    // Each mono group's block: 16 aux-type and 6 matrix send entries, then
+    // its part with the mute at offset 2.
+    const size_t block = 5 * 22 + 48;
+    const size_t mute = 11 + 5 * 22 + 2;
+    EXPECT_EQ(replies.front().mPayload[mute], 1);
+    EXPECT_EQ(replies.front().mPayload[mute + block], 0);
+    EXPECT_TRUE(Mix(1).mMute);
+}
+
 // A recall tells a mono mix's monitor membership after its panning and
 // surround levels, and a stereo mix's before its panning, with the output
 // balance last.
