@@ -111,7 +111,7 @@ sChannelStripKey cSourceSelectorClient::GetSourceChannelStripKey(int index) cons
     if (!SourceSelectorClientDetail::IsIndex(index))
     {
         ERR_TRACE("SourceChannel %d < %d", index, NUMBER_OF_SOURCES);
-        return {NO_CHANNEL_STRIP, 0};
+        return UNUSED_CHANNEL_KEY;
     }
     QMutexLocker lock(&mSourceMutex);
     return mSources[size_t(index)].mKey;
