@@ -8,7 +8,6 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 #include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
 #include <string>
@@ -120,24 +119,22 @@ int SideChainLength(UWORD method)
         return method < cCompressor::P_SC_BAND_TYPE ? 2 : 1;
     }
 }
-// The fields with a range: the last step each has, and its default.
+// The steps with a range: the last step each has, and its default. A step
+// past its range is kept as sent; the model that uses it says what it then
+// writes.
 struct sRange
 {
     cCompressor::eField mField;
     SLONG mLast;
     SLONG mDefault;
-    const char *mName;
 };
 const sRange RANGES[] = {
-    {cCompressor::F_BUS_THRESHOLD, CompressorMaths::BUS_LAST_THRESHOLD, 86, "bus threshold"},
-    {cCompressor::F_BUS_RELEASE, CompressorMaths::BUS_AUTO_RELEASE, 0, "bus release"},
-    {cCompressor::F_BUS_RATIO, CompressorMaths::BUS_LAST_RATIO, 2, "bus ratio"},
-    {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2, "opto attack state"},
-    {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0, "opto recovery state"},
-    {cCompressor::F_AMP76_RATIO, CompressorMaths::AMP76_LAST_RATIO_STATE, 1, "Amp76 ratio state"},
-    {cCompressor::F_BURN_STATE, cCompressor::SWITCH_ON, 0, "opto burn state"},
-    {cCompressor::F_TRANSIENT_STATE, cCompressor::SWITCH_ON, 1, "opto transient state"},
-    {cCompressor::F_AB, cCompressor::SWITCH_ON, 0, "A/B state"},
+    {cCompressor::F_BUS_THRESHOLD, CompressorMaths::BUS_LAST_THRESHOLD, 86},
+    {cCompressor::F_BUS_RELEASE, CompressorMaths::BUS_AUTO_RELEASE, 0},
+    {cCompressor::F_BUS_RATIO, CompressorMaths::BUS_LAST_RATIO, 2},
+    {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2},
+    {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0},
+    {cCompressor::F_AMP76_RATIO, CompressorMaths::AMP76_LAST_RATIO_STATE, 1},
 };
 const sRange *RangeOf(cCompressor::eField field)
 {
@@ -146,11 +143,27 @@ const sRange *RangeOf(cCompressor::eField field)
             return &range;
     return nullptr;
 }
-const char *RangeName(cCompressor::eField field)
+
+// Switches kept as a byte: any byte but 0 is on, and is kept as the one
+// value the screens show as a boolean.
+struct sSwitch
 {
-    const sRange *range = RangeOf(field);
-    return range ? range->mName : "value";
+    cCompressor::eField mField;
+    const char *mName;
+};
+const sSwitch SWITCHES[] = {
+    {cCompressor::F_BURN_STATE, "opto burn state"},
+    {cCompressor::F_TRANSIENT_STATE, "opto transient state"},
+    {cCompressor::F_AB, "A/B state"},
+};
+bool IsSwitch(cCompressor::eField field)
+{
+    for (const sSwitch &s : SWITCHES)
+        if (s.mField == field)
+            return true;
+    return false;
 }
+SLONG SwitchValue(SLONG value) { return value != 0 ? cCompressor::SWITCH_ON : 0; }
 } // namespace CompressorDetail
 
 using namespace CompressorDetail;
@@ -169,27 +182,20 @@ SLONG cCompressor::RangeDefault(eField field)
 
 void cCompressor::RepairStoredFields()
 {
-    StoredValueCheck::cRepair repair(GetName());
-    for (const sRange &range : RANGES)
+    for (const sSwitch &s : SWITCHES)
     {
-        SLONG value = Field(range.mField);
-        const int before = repair.Replaced();
-        repair.Check(range.mName, value, [&](SLONG v) { return IsInRange(range.mField, v); }, range.mDefault);
-        if (repair.Replaced() != before)
-            SetField(range.mField, value);
+        const SLONG value = Field(s.mField);
+        if (value == SwitchValue(value))
+            continue;
+        TRACE("%s: %s stored as %d, kept as on", GetName(), s.mName, int(value));
+        SetField(s.mField, SwitchValue(value));
     }
 }
 
-bool cCompressor::AcceptFields(const SLONG *values, const char *from) const
+void cCompressor::NormaliseSwitches(SLONG *values)
 {
-    for (const sRange &range : RANGES)
-    {
-        const std::string setting = std::string(from) + range.mName;
-        if (!StoredValueCheck::Accept(IsInRange(range.mField, values[range.mField]), GetName(), setting.c_str(),
-                                      values[range.mField]))
-            return false;
-    }
-    return true;
+    for (const sSwitch &s : SWITCHES)
+        values[s.mField] = SwitchValue(values[s.mField]);
 }
 
 cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolatileStorageManager &storage,
@@ -556,8 +562,8 @@ void cCompressor::EntrypointMessage(cJTNetMessage &message)
             InformOtherObjects(message);
             break;
         case INFORM_STORED:
-            // The value was corrected or refused: every listener, the
-            // sender too, hears what the unit keeps.
+            // The value was corrected: every listener, the sender too,
+            // hears what the unit keeps.
             InformParameter(method);
             break;
         default:
@@ -613,10 +619,13 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
             SetField(F_SOFT_KNEE, 0);
         return PASS_ON;
     }
-    if (!StoredValueCheck::Accept(IsInRange(p.mField, value), GetName(), RangeName(p.mField), value))
-        return INFORM_STORED;
     MarkChanged();
     bool corrected = false;
+    if (IsSwitch(p.mField))
+    {
+        corrected = value != SwitchValue(value);
+        value = SwitchValue(value);
+    }
     if (method == P_MAKEUP)
     {
         // The listeners hear the make-up the unit keeps, not what it was sent.
@@ -633,7 +642,9 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
     }
     SetField(p.mField, value);
     ApplyParameter(method);
-    return corrected ? INFORM_STORED : PASS_ON;
+    // The model may have put the step back (a bus threshold past its table
+    // is kept as step 0): the listeners hear what is kept.
+    return corrected || Field(p.mField) != value ? INFORM_STORED : PASS_ON;
 }
 
 void cCompressor::SetCompressType(ULONG model)

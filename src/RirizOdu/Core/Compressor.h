@@ -18,7 +18,6 @@
 
 #include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
-#include "QVTCommon/Protocol/CompressorProtocol.h"
 
 #include <memory>
 
@@ -175,17 +174,17 @@ public:
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
     // The bus model's threshold, release and ratio steps are those it has
-    // tables for, the opto model's attack and recovery states its three, the
-    // Amp76 ratio buttons its five, and the A/B switch and the opto burn and
-    // transient switches off or on. A value past them is refused on receipt
-    // (one trace, the field kept and told back), and put back to the default
-    // when found stored at boot by an older build. Every other field is in
-    // range.
+    // tables for, the opto model's attack and recovery states its three and
+    // the Amp76 ratio buttons its five. A step past them is kept as it came
+    // (from a message, a status or the store), and the model that uses it
+    // writes what it has for such a step, with a note. Every other field is
+    // in range.
     static bool IsInRange(eField field, SLONG value);
     // The opto model's attack and recovery states are 0 to 2.
     static constexpr SLONG LAST_OPTO_STATE = 2;
-    // A switch kept as a byte is 0 (off) or this: the screens show it as a
-    // boolean.
+    // The A/B switch and the opto burn and transient switches are on for any
+    // byte but 0, and kept as 0 (off) or this: the screens show them as
+    // booleans.
     static constexpr SLONG SWITCH_ON = 1;
     static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
@@ -207,11 +206,11 @@ private:
     struct sStatusValues;
 
     void SetField(eField field, SLONG value);
-    // At boot: the fields out of range back to their defaults, one trace.
+    // At boot: a switch stored as another byte than 0 or 1 is kept as on,
+    // one note.
     void RepairStoredFields();
-    // Whether every ranged field of `values` (one per field) is in range;
-    // the first that is not is traced as a refusal.
-    bool AcceptFields(const SLONG *values, const char *from) const;
+    // Every switch of `values` (one per field) as 0 or 1.
+    static void NormaliseSwitches(SLONG *values);
     void LoadResetValues(ULONG model);
     bool TypeInRange(const char *what) const;
 

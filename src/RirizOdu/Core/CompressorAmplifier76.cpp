@@ -57,7 +57,7 @@ void cCompressor::Calculate_Amp76_FeedbackRatioAndThreshold()
     CompressorMaths::sAmp76Feedback feedback{};
     if (!CompressorMaths::Amp76Feedback(UBYTE(Field(F_AMP76_RATIO)), Field(F_AB) != 0, feedback))
     {
-        ERR_TRACE("%s: Unhandled A76 Ratio: %d", GetName(), int(Field(F_AMP76_RATIO)));
+        TRACE("%s: Unhandled A76 Ratio: %d", GetName(), int(Field(F_AMP76_RATIO)));
         return;
     }
     mDriver.ChangeFeedbackFactor(feedback.mFactor, feedback.mFeedbackThreshold);

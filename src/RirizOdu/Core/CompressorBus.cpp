@@ -131,13 +131,16 @@ void cCompressor::Update_Bus_MasterFunction()
 {
     if (Field(F_BUS_THRESHOLD) > CompressorMaths::BUS_LAST_THRESHOLD)
     {
-        ERR_TRACE("%s: Resetting mBusThreshold: %d to zero", GetName(), int(Field(F_BUS_THRESHOLD)));
+        TRACE("%s: Resetting mBusThreshold: %d to zero", GetName(), int(Field(F_BUS_THRESHOLD)));
         SetField(F_BUS_THRESHOLD, 0);
     }
+    // A step past its table is kept as it came, from a peer or the store,
+    // and written as the tables below say: the traces are notes, since they
+    // come again at every boot.
     const UWORD ratio = UWORD(Field(F_BUS_RATIO));
     const bool ratioKnown = ratio <= CompressorMaths::BUS_LAST_RATIO;
     if (!ratioKnown)
-        ERR_TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
+        TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
     const CompressorMaths::sBusCalibration calibration =
         CompressorMaths::BusCalibration(ratio, UWORD(Field(F_BUS_THRESHOLD)));
     const sRatioShape &shape = SHAPES[ratioKnown ? ratio : 0];
@@ -159,12 +162,12 @@ void cCompressor::Update_Bus_MasterFunction()
     }
     else
     {
-        ERR_TRACE("%s: Unhandled Release: %d", GetName(), int(release));
+        TRACE("%s: Unhandled Release: %d", GetName(), int(release));
     }
 
     const double attack = CompressorMaths::BusAttackMilliseconds(ratio, UWORD(Field(F_BUS_ATTACK))) / 1000.0;
     if (!ratioKnown)
-        ERR_TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
+        TRACE("%s: Unhandled Ratio: %d", GetName(), int(ratio));
     else if (ratio < 3)
         mDriver.ChangeExponentialAttack(attack, 0.1, 2.0);
     else

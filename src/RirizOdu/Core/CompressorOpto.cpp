@@ -59,7 +59,7 @@ void cCompressor::Send_Opto_AttackState_ToDriver()
     const SLONG state = Field(F_ATTACK_STATE);
     if (!IsInRange(F_ATTACK_STATE, state))
     {
-        ERR_TRACE("%s: mAttackState out of range = %d", GetName(), int(state));
+        TRACE("%s: mAttackState out of range = %d", GetName(), int(state));
         SendSimpleAttack(UNKNOWN_STATE_ATTACK);
         return;
     }
@@ -73,7 +73,7 @@ void cCompressor::Send_Opto_ReleaseTransient_ToDriver()
     const SLONG recovery = Field(F_RECOVERY_STATE);
     if (!IsInRange(F_RECOVERY_STATE, recovery))
     {
-        ERR_TRACE("%s: mRecoveryState out of range = %d", GetName(), int(recovery));
+        TRACE("%s: mRecoveryState out of range = %d", GetName(), int(recovery));
         return;
     }
     const sReleaseWords &words = RELEASE_WORDS[recovery][Field(F_TRANSIENT_STATE) ? 0 : 1][Field(F_BURN_STATE) ? 0 : 1];

@@ -164,6 +164,7 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
     }
     for (int f : {F_ENABLE, F_SOFT_KNEE, F_PARALLEL, F_BRUVIK_DETECTOR, F_LEVEL_AMP_LIMIT})
         received[f] = received[f] != 0;
+    NormaliseSwitches(received);
 
     // Starting values, then what the model uses.
     SLONG *v = values.mFields;
@@ -228,8 +229,6 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
         v[F_THRESHOLD] = -1536;
         break;
     }
-    if (!AcceptFields(v, "status "))
-        return false;
     if (v[F_RATIO] > CompressorMaths::LAST_RATIO_INDEX)
         v[F_RATIO] = 20;
     v[F_MAKEUP] = CompressorMaths::BoundsCheckMakeupGain(model, GAIN(v[F_MAKEUP]));
@@ -303,6 +302,10 @@ void cCompressor::SetStatus(const cJTNetMessage &message)
     update(P_KNEE, F_SOFT_KNEE);
 
     UpdateCompressorDriver();
+    // A bus threshold step past its table is kept as step 0 once written:
+    // the listeners hear the step kept, not the one recalled.
+    if (Field(F_BUS_THRESHOLD) != v[F_BUS_THRESHOLD])
+        InformParameter(P_BUS_THRESHOLD);
 
     if (!mIsLevelAmp)
     {

@@ -76,8 +76,8 @@ std::vector<sBadValue> BadValues()
         // Kept as sent, and written as silence or as the neutral words.
         {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
         {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
-        // An Amp76 whose A/B switch is neither off nor on: each screen
-        // showing it as a boolean traced it.
+        // An Amp76 whose A/B switch is neither 0 nor 1 is on, and kept as 1:
+        // each screen showing it as a boolean traced any other byte.
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_TYPE, {COMP_TYPE_AMP76}},
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_AB, {0x7F}},
         // Last, and refused: once its trace is out, everything before it
@@ -140,8 +140,7 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
             "Main PAFL Gains: target PAFL mix type 255 out of range, refused",
             "Channel Ganging: gang kind 99 out of range, refused",
             "Channel Mapper: 128 source record(s) out of range, refused",
-            "Signal Generator Manager: signal type 255 out of range, refused",
-            QByteArray(Numbered(CompressorProtocol::INPUT_NAME, 7).c_str()) + ": A/B state 127 out of range, refused"};
+            "Signal Generator Manager: signal type 255 out of range, refused"};
         for (const QByteArray &refused : refusals)
             EXPECT_EQ(output.count(refused), 1) << refused.constData();
     }

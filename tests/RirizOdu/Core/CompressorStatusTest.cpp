@@ -160,16 +160,75 @@ TEST_F(CompressorStatus, BadVersionsModelsAndRatios)
     Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(mUnit->Field(cCompressor::F_MAKEUP), 3840);
 
-    // An A/B switch that is neither off nor on refuses the whole status.
+    // An A/B switch that is neither 0 nor 1 is on.
     status[1] = COMP_TYPE_AMP76;
     status[32] = 0x7F;
     Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
-    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0);
-    status[32] = 1;
-    Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
     EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 1);
+}
+
+// A status is recalled whole whatever step or switch it carries past its
+// table: the steps are kept as they came and the switches are on for any
+// byte but 0; the model then writes what it has for such a step.
+TEST_F(CompressorStatus, AStepOrSwitchPastItsTableIsRecalledWithTheRestOfTheStatus)
+{
+    struct sCase
+    {
+        ULONG mModel;
+        int mOffset;
+        int mBytes;
+        UWORD mSent;
+        cCompressor::eField mField;
+        SLONG mKept;
+    };
+    const sCase cases[] = {
+        {COMP_TYPE_BUS, 53, 2, 9, cCompressor::F_BUS_RELEASE, 9},
+        {COMP_TYPE_BUS, 55, 2, 7, cCompressor::F_BUS_RATIO, 7},
+        {COMP_TYPE_OPTO, 19, 1, 3, cCompressor::F_ATTACK_STATE, 3},
+        {COMP_TYPE_OPTO, 20, 1, 5, cCompressor::F_RECOVERY_STATE, 5},
+        {COMP_TYPE_OPTO, 21, 1, 0xFF, cCompressor::F_BURN_STATE, 1},
+        {COMP_TYPE_OPTO, 22, 1, 0x7F, cCompressor::F_TRANSIENT_STATE, 1},
+        {COMP_TYPE_AMP76, 27, 1, 5, cCompressor::F_AMP76_RATIO, 5},
+        {COMP_TYPE_LEVEL_AMP, 32, 1, 2, cCompressor::F_AB, 1},
+    };
+    Start();
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mOffset);
+        // Another model first, so that the recall is seen to be taken.
+        SetModel(c.mModel == COMP_TYPE_BUS ? COMP_TYPE_MANUAL_PEAK : COMP_TYPE_BUS);
+        std::vector<UBYTE> status = Status(6, c.mModel);
+        status[2] = 1; // compressor in
+        if (c.mBytes == 2)
+        {
+            status[size_t(c.mOffset)] = UBYTE(c.mSent >> 8);
+            status[size_t(c.mOffset + 1)] = UBYTE(c.mSent);
+        }
+        else
+            status[size_t(c.mOffset)] = UBYTE(c.mSent);
+        Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
+        EXPECT_EQ(mUnit->GetCompressType(), c.mModel);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_ENABLE), 1);
+        EXPECT_EQ(mUnit->Field(c.mField), c.mKept);
+    }
+}
+
+// A bus threshold step past the table in a status is traced and kept as
+// step 0, and the last the listeners hear of it is the step kept.
+TEST_F(CompressorStatus, ABusThresholdPastTheTableIsRecalledAsStepZeroAndToldSo)
+{
+    Start();
+    std::vector<UBYTE> status = Status(6, COMP_TYPE_BUS);
+    status[49] = 0;
+    status[50] = 121;
+    mClient->Clear();
+    Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 0);
+    const auto told = mClient->ReceivedWithMethod(cCompressor::P_BUS_THRESHOLD);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().Word(0), 0u);
 }
 
 TEST_F(CompressorStatus, AModelChangeInformsTheModelThenEveryParameterInOrder)

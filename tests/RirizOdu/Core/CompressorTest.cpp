@@ -161,42 +161,61 @@ TEST_F(Compressor, ARatioPastTheTableIsKeptAsItsLastStepAndPassedOnSo)
     }
 }
 
-// A value past its setting's range is refused as the table below has it, and
-// every listener, the sender among them, hears the value in force, so that
-// no screen keeps showing what was refused.
-TEST_F(Compressor, ARefusedValueIsToldBackAsTheValueInForce)
+// A switch sent as another byte than 0 or 1 is on: it is kept as 1, and
+// every listener, the sender among them, hears the 1 the unit keeps, so
+// that no screen shows a byte it cannot show as a boolean.
+TEST_F(Compressor, ASwitchSentAsAnotherByteIsKeptAsOnAndToldBackSo)
 {
     struct sCase
     {
         ULONG mModel;
         UWORD mParameter;
         cCompressor::eField mField;
-        UBYTE mKept;
-        UBYTE mRefused;
+        UBYTE mSent;
     };
     const sCase cases[] = {
-        {COMP_TYPE_AMP76, cCompressor::P_AB, cCompressor::F_AB, 1, 0x7F},
-        {COMP_TYPE_LEVEL_AMP, cCompressor::P_AB, cCompressor::F_AB, 0, 0xFF},
-        {COMP_TYPE_OPTO, cCompressor::P_BURN_STATE, cCompressor::F_BURN_STATE, 1, 2},
-        {COMP_TYPE_OPTO, cCompressor::P_TRANSIENT_STATE, cCompressor::F_TRANSIENT_STATE, 1, 0x7F},
-        {COMP_TYPE_OPTO, cCompressor::P_ATTACK_STATE, cCompressor::F_ATTACK_STATE, 2, 3},
-        {COMP_TYPE_AMP76, cCompressor::P_AMP76_RATIO, cCompressor::F_AMP76_RATIO, 4, 5},
+        {COMP_TYPE_AMP76, cCompressor::P_AB, cCompressor::F_AB, 0x7F},
+        {COMP_TYPE_LEVEL_AMP, cCompressor::P_AB, cCompressor::F_AB, 0xFF},
+        {COMP_TYPE_OPTO, cCompressor::P_BURN_STATE, cCompressor::F_BURN_STATE, 2},
+        {COMP_TYPE_OPTO, cCompressor::P_TRANSIENT_STATE, cCompressor::F_TRANSIENT_STATE, 0x7F},
     };
     Start();
     for (const sCase &c : cases)
     {
         SetModel(c.mModel);
-        SendByte(c.mParameter, c.mKept);
-        ASSERT_EQ(mUnit->Field(c.mField), c.mKept) << c.mParameter;
+        SendByte(c.mParameter, 0);
+        ASSERT_EQ(mUnit->Field(c.mField), 0) << c.mParameter;
         Commands();
         mClient->Clear();
-        SendByte(c.mParameter, c.mRefused);
-        EXPECT_EQ(mUnit->Field(c.mField), c.mKept) << c.mParameter;
-        EXPECT_TRUE(Commands().empty()) << c.mParameter;
+        SendByte(c.mParameter, c.mSent);
+        EXPECT_EQ(mUnit->Field(c.mField), 1) << c.mParameter;
+        EXPECT_FALSE(Commands().empty()) << c.mParameter;
         const auto told = mClient->ReceivedWithMethod(c.mParameter);
         ASSERT_EQ(told.size(), 1u) << c.mParameter;
-        EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{c.mKept}) << c.mParameter;
+        EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{1}) << c.mParameter;
     }
+}
+
+// An Amp76 ratio button past the five is kept as sent: the feedback, ratio
+// and threshold words stay as they were, the attack and release are
+// written, and the listeners hear the message as it came.
+TEST_F(Compressor, AnAmp76RatioStatePastTheButtonsIsKeptAndWritesNoFeedbackWords)
+{
+    Start();
+    SetModel(COMP_TYPE_AMP76);
+    Commands();
+    mClient->Clear();
+    SendByte(cCompressor::P_AMP76_RATIO, 5);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AMP76_RATIO), 5);
+    const auto words = Words();
+    EXPECT_EQ(words.count(E::FEEDBACK_FACTOR), 0u);
+    EXPECT_EQ(words.count(E::RATIO), 0u);
+    EXPECT_EQ(words.count(E::THRESHOLD), 0u);
+    EXPECT_EQ(words.count(E::ATTACK), 1u);
+    EXPECT_EQ(words.count(E::EXP_RELEASE), 1u);
+    const auto told = mClient->ReceivedWithMethod(cCompressor::P_AMP76_RATIO);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{5});
 }
 
 TEST_F(Compressor, AModelChangeKeepsTheStoredValuesAndWritesTheNewModelsSet)
@@ -267,10 +286,14 @@ TEST_F(Compressor, OptoAttackStatesAndAnUnknownState)
     auto words = Words();
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x00140000));
     EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.005, 1.0)));
-    // A state past the three is refused: kept, nothing written.
+    // A state past the three is kept; the detector words stay as they were
+    // and the attack is 0.1 ms.
     SendByte(cCompressor::P_ATTACK_STATE, 3);
-    EXPECT_TRUE(Words().empty());
-    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 1);
+    words = Words();
+    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 3);
+    EXPECT_EQ(words.count(E::DETECTOR_A), 0u);
+    EXPECT_EQ(words.count(E::DETECTOR_B), 0u);
+    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.0001, 1.0)));
 
     SendByte(cCompressor::P_RECOVERY_STATE, 2);
     SendByte(cCompressor::P_TRANSIENT_STATE, 1);
@@ -279,8 +302,10 @@ TEST_F(Compressor, OptoAttackStatesAndAnUnknownState)
     EXPECT_EQ(words.at(E::TRANSIENT_RELEASE), W(0x00003402));
     EXPECT_EQ(words.at(E::EXP_RELEASE), W(0x00000136));
     EXPECT_EQ(words.at(E::RELEASE_2), W(SLONG(0xFFFFC964)));
+    // A recovery state past the three is kept and writes nothing.
     SendByte(cCompressor::P_RECOVERY_STATE, 3);
     EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(mUnit->Field(cCompressor::F_RECOVERY_STATE), 3);
 }
 
 TEST_F(Compressor, WetAndDryFollowTheSwitchAndTheParallelMix)
@@ -485,10 +510,19 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(5.0)));
     EXPECT_EQ(words.at(E::KNEE_2), W(0x083D70A3));
 
-    // A threshold step beyond the table is refused: kept, nothing written.
+    // A threshold step beyond the table is traced, kept as step 0 and used
+    // as step 0; the listeners hear the step kept.
+    mClient->Clear();
+    testing::internal::CaptureStdout();
     SendWord(cCompressor::P_BUS_THRESHOLD, 121);
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 86);
-    EXPECT_TRUE(Words().empty());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Resetting mBusThreshold: 121 to zero"), std::string::npos) << trace;
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 0);
+    EXPECT_EQ(Words().at(E::THRESHOLD),
+              W(CompressorMaths::ThresholdWord(CompressorMaths::BusCalibration(1, 0).mLevel - 3328)));
+    const auto told = mClient->ReceivedWithMethod(cCompressor::P_BUS_THRESHOLD);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Word(0), 0u);
 
     // Automatic release: fixed words and a transient word.
     SendWord(cCompressor::P_BUS_RELEASE, 4);
@@ -511,12 +545,18 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.018, 0.1)));
     EXPECT_EQ(words.at(E::ATTACK_2), W(CompressorMaths::AttackWord(0.018, 2.0)));
 
-    // An unknown ratio is refused: the ratio kept, nothing written.
+    // An unknown ratio is kept: the first ratio's knee, a 1.6:1 ratio, the
+    // threshold at 0 and no attack words.
     SendWord(cCompressor::P_BUS_RELEASE, 0);
     Commands();
     SendWord(cCompressor::P_BUS_RATIO, 7);
-    EXPECT_TRUE(Words().empty());
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 1);
+    words = Words();
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7);
+    EXPECT_EQ(words.at(E::KNEE_1), W(0x00D783DF));
+    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::LinearWord(-0.375)));
+    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(0)));
+    EXPECT_EQ(words.count(E::ATTACK), 0u);
+    EXPECT_EQ(words.count(E::ATTACK_2), 0u);
 
     // Make-up +20 dB is stored as +15 dB, -10 dB as -5 dB.
     SendGain(cCompressor::P_MAKEUP, 5120);

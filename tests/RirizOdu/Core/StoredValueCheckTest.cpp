@@ -66,6 +66,32 @@ std::vector<UBYTE> PAFLStatus(UBYTE typeOfBus3)
         status[size_t(1 + 2 * bus)] = bus == 3 ? typeOfBus3 : UBYTE(MAIN_CHANNEL);
     return status;
 }
+// The lines of `output` that hold `text`, and whether any of them is an
+// error line.
+struct sNoteLines
+{
+    int mCount = 0;
+    bool mAnError = false;
+};
+sNoteLines NoteLines(const std::string &output, const std::string &text)
+{
+    sNoteLines lines;
+    size_t start = 0;
+    while (start < output.size())
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string line = output.substr(start, end - start);
+        if (line.find(text) != std::string::npos)
+        {
+            ++lines.mCount;
+            lines.mAnError = lines.mAnError || line.rfind("ERROR", 0) == 0;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
 } // namespace StoredValueCheckTest
 
 using namespace StoredValueCheckTest;
@@ -380,7 +406,9 @@ class StoredCompressorCheck : public cCompressorTest
     }
 };
 
-TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefaultsAtTheNextBoot)
+// A bus step past its table found stored is kept: the model writes what it
+// has for it, with notes that are no errors, at this boot and every other.
+TEST_F(StoredCompressorCheck, BusStepsStoredPastTheirTablesAreKeptAndWrittenWithNotesThatAreNoErrors)
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_BUS);
@@ -389,31 +417,37 @@ TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefault
         SendWord(cCompressor::P_BUS_ATTACK, 3);
         EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7) << "planted";
     });
-    cTraceCollector traces;
+    testing::internal::CaptureStdout();
     Create(false);
-    EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a bus release)"), 1);
-    EXPECT_EQ(traces.Count("Unhandled Ratio"), 0);
-    EXPECT_EQ(traces.Count("Unhandled Release"), 0);
+    const std::string boot = testing::internal::GetCapturedStdout();
+    const sNoteLines ratio = NoteLines(boot, "Unhandled Ratio: 7");
+    const sNoteLines release = NoteLines(boot, "Unhandled Release: 9");
+    EXPECT_EQ(ratio.mCount, 2) << boot;
+    EXPECT_EQ(release.mCount, 1) << boot;
+    EXPECT_FALSE(ratio.mAnError || release.mAnError) << boot;
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), cCompressor::RangeDefault(cCompressor::F_BUS_RATIO));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RELEASE), cCompressor::RangeDefault(cCompressor::F_BUS_RELEASE));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_ATTACK), 3) << "a legal step stays";
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RELEASE), 9);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_ATTACK), 3);
 }
 
 // The A/B switch kept as another byte than 0 or 1, which each screen showing
-// it as a boolean would trace at every boot.
-TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsPutBackToItsDefaultAtTheNextBoot)
+// it as a boolean would trace at every boot, is on: it is kept as 1.
+TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsKeptAsOnAtTheNextBoot)
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_AMP76);
         Plant([&] { SendByte(cCompressor::P_AB, 1); }, 1, 0x7F);
         EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0x7F) << "planted";
     });
-    cTraceCollector traces;
+    testing::internal::CaptureStdout();
     Create(false);
-    EXPECT_EQ(traces.Count(QString(NAME) + ": 1 stored value(s) out of range (first a A/B state)"), 1);
+    const std::string boot = testing::internal::GetCapturedStdout();
+    const sNoteLines note = NoteLines(boot, std::string(NAME) + ": A/B state stored as 127, kept as on");
+    EXPECT_EQ(note.mCount, 1) << boot;
+    EXPECT_FALSE(note.mAnError) << boot;
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), cCompressor::RangeDefault(cCompressor::F_AB));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 1);
 }
 
 class StoredPatchCheck : public ChannelMapperFixture::cChannelMapperTest
@@ -502,7 +536,7 @@ TEST_F(StoredPatchCheck, RecordsOfNoSendPointAreRefusedOnReceiptAndPutBackToMute
     }
 }
 
-TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaultsAtTheNextBoot)
+TEST_F(StoredCompressorCheck, OptoStatesStoredPastTheirThreeAreKeptWithNotesThatAreNoErrors)
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_OPTO);
@@ -510,10 +544,14 @@ TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaul
         Plant([&] { SendByte(cCompressor::P_RECOVERY_STATE, 1); }, 1, 3);
         EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7) << "planted";
     });
-    cTraceCollector traces;
+    testing::internal::CaptureStdout();
     Create(false);
-    EXPECT_EQ(traces.Count(QString(NAME) + ": 2 stored value(s) out of range (first a opto attack state)"), 1);
-    EXPECT_EQ(traces.Count("out of range ="), 0);
-    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 2);
-    EXPECT_EQ(mUnit->Field(cCompressor::F_RECOVERY_STATE), 0);
+    const std::string boot = testing::internal::GetCapturedStdout();
+    const sNoteLines attack = NoteLines(boot, "mAttackState out of range = 7");
+    const sNoteLines recovery = NoteLines(boot, "mRecoveryState out of range = 3");
+    EXPECT_EQ(attack.mCount, 1) << boot;
+    EXPECT_EQ(recovery.mCount, 1) << boot;
+    EXPECT_FALSE(attack.mAnError || recovery.mAnError) << boot;
+    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_RECOVERY_STATE), 3);
 }
