@@ -600,15 +600,19 @@ void cDynamicsUnit::PackageRange(int point)
     mMessage.SetDataBufferUBYTE(0, 4);
 }
 
-void cDynamicsUnit::PackageSideChainSource()
+void cDynamicsUnit::PutSideChainSource(int offset)
 {
-    mMessage.SetLength(SIDE_CHAIN_SOURCE_LENGTH);
-    int offset = 0;
     for (int set = 0; set < NUMBER_OF_FLAG_SETS; ++set)
         for (int band = 0; band < NUMBER_OF_BANDS; ++band)
             mMessage.SetDataBufferUBYTE(mFlags[set][band] ? 1 : 0, offset++);
     mMessage.SetDataBufferUBYTE(UBYTE(*mSideChainStripType), offset++);
     mMessage.SetDataBufferUBYTE(*mSideChainNumber, offset);
+}
+
+void cDynamicsUnit::PackageSideChainSource()
+{
+    mMessage.SetLength(SIDE_CHAIN_SOURCE_LENGTH);
+    PutSideChainSource(0);
 }
 
 void cDynamicsUnit::InformPayload(UWORD method)
@@ -661,12 +665,8 @@ void cDynamicsUnit::PackageStatus()
     mMessage.SetLength(STATUS_LENGTH);
     mMessage.SetDataBufferUBYTE(*mVersion, 0);
     mMessage.SetDataBufferUBYTE(UBYTE(*mType), 1);
-    int offset = 2;
-    for (int set = 0; set < NUMBER_OF_FLAG_SETS; ++set)
-        for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-            mMessage.SetDataBufferUBYTE(mFlags[set][band] ? 1 : 0, offset++);
-    mMessage.SetDataBufferUBYTE(UBYTE(*mSideChainStripType), offset++);
-    mMessage.SetDataBufferUBYTE(*mSideChainNumber, offset++);
+    PutSideChainSource(2);
+    int offset = 2 + SIDE_CHAIN_SOURCE_LENGTH;
     for (int point = 0; point < NUMBER_OF_POINTS; ++point, offset += 2)
         mMessage.SetDataBufferUWORD(mPoints[point], offset);
 }
@@ -684,13 +684,13 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d of %d bytes)", GetName(), int(message.GetLength()), STATUS_LENGTH);
         return;
     }
-    // A status whose key the unit cannot use is refused whole, as a source
-    // set on its own is.
+    // A key the unit cannot use is refused as a source set on its own is:
+    // the unit keeps its side-chain source and takes the rest of the status.
     const int keyAt = 2 + NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS;
     const SLONG keyType = message.GetDataBufferUBYTE(keyAt);
-    if (!StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
-                                  "side-chain strip type", keyType))
-        return;
+    const bool keyUsable =
+        StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
+                                 "side-chain strip type", keyType);
     const bool wasBypassed = IsSwitchOn(mPoints[PRAVEL_POINT_BYPASS]);
     WarnUIOfSetStatus();
     *mVersion = CURRENT_DYNAMICS_VERSION;
@@ -702,18 +702,22 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
     }
     bool sourceChanged = false;
     int offset = 2;
-    for (int set = 0; set < NUMBER_OF_FLAG_SETS; ++set)
-        for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-        {
-            const UBYTE flag = message.GetDataBufferUBYTE(offset++) ? 1 : 0;
-            sourceChanged |= flag != mFlags[set][band];
-            mFlags[set][band] = flag;
-        }
-    const SLONG stripType = message.GetDataBufferUBYTE(offset++);
-    const UBYTE number = message.GetDataBufferUBYTE(offset++);
-    sourceChanged |= stripType != *mSideChainStripType || number != *mSideChainNumber;
-    *mSideChainStripType = stripType;
-    *mSideChainNumber = number;
+    if (keyUsable)
+    {
+        for (int set = 0; set < NUMBER_OF_FLAG_SETS; ++set)
+            for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+            {
+                const UBYTE flag = message.GetDataBufferUBYTE(offset++) ? 1 : 0;
+                sourceChanged |= flag != mFlags[set][band];
+                mFlags[set][band] = flag;
+            }
+        const SLONG stripType = message.GetDataBufferUBYTE(offset++);
+        const UBYTE number = message.GetDataBufferUBYTE(offset++);
+        sourceChanged |= stripType != *mSideChainStripType || number != *mSideChainNumber;
+        *mSideChainStripType = stripType;
+        *mSideChainNumber = number;
+    }
+    offset = 2 + SIDE_CHAIN_SOURCE_LENGTH;
     for (int point = 0; point < NUMBER_OF_POINTS; ++point, offset += 2)
     {
         const UWORD code = message.GetDataBufferUWORD(offset);
@@ -737,6 +741,9 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
     mMessage.SetLength(message.GetLength());
     for (int i = 0; i < int(message.GetLength()); ++i)
         mMessage.SetDataBufferUBYTE(message.GetDataBufferUBYTE(i), i);
+    // The listeners hear the source the unit kept, not a refused one.
+    if (!keyUsable)
+        PutSideChainSource(2);
     InformPayload(P_STATUS);
     UpdateFrontEnd();
     mStatusChanged = true;

@@ -223,6 +223,8 @@ private:
     void RelayNotImplemented(const cJTNetMessage &message);
     void PackagePoint(int point);
     void PackageRange(int point);
+    // The flag sets, strip type and number at `offset` of the outgoing message.
+    void PutSideChainSource(int offset);
     void PackageSideChainSource();
     void InformType();
     void InformSideChainSource();

@@ -741,6 +741,35 @@ TEST_F(DynamicsUnit, ARefusedSideChainSourceIsAnsweredWithTheSourceInForce)
     EXPECT_EQ(client->ReceivedWithMethod(P_SOURCE).back().mPayload, kept);
 }
 
+TEST_F(DynamicsUnit, ARecalledStatusWithAnUnusableKeyKeepsTheSourceAndTakesTheRest)
+{
+    cDynamicsUnit *unit = Start(6);
+    cProbe *client = mClients[unit];
+    std::vector<UBYTE> kept(18, 0);
+    kept[16] = INPUT_CHANNEL;
+    kept[17] = 9;
+    Send(unit, P_SOURCE, kept);
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, client->GetHandle());
+    ASSERT_EQ(client->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+    std::vector<UBYTE> status = client->ReceivedWithMethod(M_REPLY_OK)[0].mPayload;
+    ASSERT_EQ(status.size(), 140u);
+    client->Clear();
+
+    // Band 1's threshold moves, and the key names no strip a unit can use.
+    status[20 + 2 * 2] = 0x7E;
+    status[2 + 16] = 0x63;
+    Send(unit, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(unit->GetPoint(2), 0x7E00);
+    EXPECT_EQ(unit->GetSideChainStripType(), INPUT_CHANNEL);
+    EXPECT_EQ(unit->GetSideChainNumber(), 9);
+    ASSERT_EQ(client->ReceivedWithMethod(cDynamicsUnit::P_STATUS).size(), 1u);
+    const std::vector<UBYTE> told = client->ReceivedWithMethod(cDynamicsUnit::P_STATUS)[0].mPayload;
+    ASSERT_EQ(told.size(), 140u);
+    EXPECT_EQ(std::vector<UBYTE>(told.begin() + 2, told.begin() + 20), kept);
+    ASSERT_FALSE(client->ReceivedWithMethod(P_SOURCE).empty());
+    EXPECT_EQ(client->ReceivedWithMethod(P_SOURCE).back().mPayload, kept);
+}
+
 // The key side: crossover sections, dynamic-EQ key filters and the notices.
 namespace DynamicsUnitTest
 {
