@@ -421,7 +421,8 @@ void cGateForm::SetToGateType()
     case TYPE_DUAL_EXPANDER: label(FormText("Expander"), "GateDualExpander"); break;
     case TYPE_SOURCE_EXPANDER: label(FormText("Expander"), "GateSourceExpander"); break;
     default:
-        ERR_TRACE("Unhandled eGateType %d", mCurrentType);
+        // The gate unit keeps such a type and runs it as a gate, so it shows as one.
+        TRACE("Unhandled eGateType %d", mCurrentType);
         shown = TYPE_GATE;
         break;
     }

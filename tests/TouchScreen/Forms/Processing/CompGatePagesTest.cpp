@@ -443,7 +443,12 @@ TEST_P(CompGatePagesTest, TheGatePageHasItsPanelsAndMovesForTheDucker)
                            {7, true, false, false, false, "Gate", "GateGate"}};
     for (const sCase &c : cases)
     {
+        testing::internal::CaptureStdout();
         Byte(S::PARAM_GATE_TYPE, c.mType);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        // The gate unit keeps a type above 3 and runs it as a gate: a note, not an error.
+        EXPECT_EQ(printed.find("ERROR"), std::string::npos) << int(c.mType) << printed;
+        EXPECT_EQ(printed.find("Unhandled eGateType") != std::string::npos, c.mType > 3) << int(c.mType) << printed;
         EXPECT_EQ(mGate->GetGatePanel()->isVisible(), c.mGatePanel) << int(c.mType);
         EXPECT_EQ(mGate->GetDualExpander()->isVisible(), c.mDual) << int(c.mType);
         EXPECT_EQ(mGate->GetSourceExpander()->isVisible(), c.mSource) << int(c.mType);
@@ -459,7 +464,7 @@ TEST_P(CompGatePagesTest, TheGatePageHasItsPanelsAndMovesForTheDucker)
         if (c.mType == 0)
             EXPECT_EQ(mGate->GetGraph()->geometry(), Scaled(53, 110, 260, 260));
     }
-    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled eGateType 7")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled eGateType")), 0);
 }
 
 TEST_P(CompGatePagesTest, TheGatesValuesReachTheBoxesAndTheGraph)
