@@ -77,6 +77,7 @@ void cHighPassFilter::EntrypointMessage(cJTNetMessage &message)
         if (message.GetDataBufferUBYTE(FULL_DATA_TYPE) >= NUMBER_OF_TYPES)
         {
             ERR_TRACE("Unknown filter type! %d", message.GetDataBufferUBYTE(FULL_DATA_TYPE));
+            InformObjectsOfNewSettings();
             break;
         }
         SetFullData(message);
@@ -142,6 +143,9 @@ void cHighPassFilter::SetType(cJTNetMessage &message)
     if (type >= NUMBER_OF_TYPES)
     {
         ERR_TRACE("Unknown filter type! %d", type);
+        // The relay has already taken and passed on the refused type; the
+        // settings in force bring it, its clients and the writer back.
+        InformObjectsOfNewSettings();
         return;
     }
     MarkChanged();

@@ -331,9 +331,68 @@ TEST_F(HighPassFilter, TypesWithoutADesignAreRefused)
     mClient->Clear();
     Send(mUnit, P_TYPE, cBytes().U8(4));
     Send(mUnit, P_TYPE, cBytes().U8(255));
+    Send(mUnit, P_FULL_DATA, FullData(std::vector<SLONG>(10, 0x100), 30000, 4, 0));
     EXPECT_EQ(mUnit->GetType(), 0u);
+    EXPECT_EQ(mUnit->GetFrequency(), cHighPassFilter::DEFAULT_FREQUENCY);
+    EXPECT_TRUE(mUnit->IsBypassed());
     EXPECT_TRUE(Commands().empty());
-    EXPECT_TRUE(mClient->Received().empty());
+    // Each refusal only tells the settings in force again.
+    const auto received = mClient->Received();
+    EXPECT_EQ(received.size(), 3u);
+    for (const sReceived &r : received)
+    {
+        EXPECT_EQ(r.mMethod, P_FULL_DATA);
+        ASSERT_EQ(r.mPayload.size(), FULL_DATA_LENGTH);
+        EXPECT_EQ(r.mPayload[FULL_DATA_TYPE], 0);
+        EXPECT_EQ(r.Word(FULL_DATA_FREQUENCY), cHighPassFilter::DEFAULT_FREQUENCY);
+    }
+}
+
+TEST_F(HighPassFilter, ARefusedTypeBringsTheRelayAndItsClientsBackToTheTypeInForce)
+{
+    Start();
+    const std::string relay = "Highpass Filter Input Channel 11 - Intermediate";
+    {
+        cSyscallPollLocker lock;
+        Make<cHighPassFilterIntermediate>(relay.c_str(), mUnit->GetName(), nullptr);
+    }
+    Drain();
+    cProbe *writer = Listener("hpf writer");
+    cProbe *watcher = Listener("hpf watcher");
+    Link(relay, P_TYPE, "hpf writer", P_TYPE, true);
+    Link(relay, P_TYPE, "hpf watcher", P_TYPE, true);
+    Link("hpf writer", P_TYPE, relay, P_TYPE);
+    // A design the unit takes first, so the relay's cache is not at its
+    // initial value by chance.
+    writer->ChangeByte(P_TYPE, 2, 0, writer->GetHandle());
+    Drain();
+    ASSERT_EQ(mUnit->GetType(), 2u);
+    Commands();
+    writer->Clear();
+    watcher->Clear();
+
+    for (UBYTE refused : {UBYTE(6), UBYTE(4)})
+    {
+        SCOPED_TRACE(int(refused));
+        writer->ChangeByte(P_TYPE, refused, 0, writer->GetHandle());
+        Drain();
+        EXPECT_EQ(mUnit->GetType(), 2u);
+        EXPECT_TRUE(Commands().empty());
+        for (cProbe *client : {writer, watcher})
+        {
+            const auto types = client->ReceivedWithMethod(P_TYPE);
+            ASSERT_FALSE(types.empty());
+            EXPECT_EQ(types.back().mPayload, std::vector<UBYTE>{2});
+            client->Clear();
+        }
+        // A listener that comes later is answered with the type in force.
+        const std::string lateName = "hpf late " + std::to_string(refused);
+        cProbe *late = Listener(lateName.c_str());
+        Link(relay, P_TYPE, lateName, P_TYPE, true);
+        const auto answer = late->ReceivedWithMethod(P_TYPE);
+        ASSERT_EQ(answer.size(), 1u);
+        EXPECT_EQ(answer[0].mPayload, std::vector<UBYTE>{2});
+    }
 }
 
 TEST_F(HighPassFilter, FrequenciesAboveTwentyKilohertzDesignAtTwentyKilohertz)
