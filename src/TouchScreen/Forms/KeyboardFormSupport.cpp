@@ -21,11 +21,10 @@ QList<cSwitchWidget *> CreateActionButtons(const sButtonDetail *buttons, int hei
     QList<cSwitchWidget *> made;
     if (buttons == nullptr)
         return made;
-    for (int index = 0; index < MAX_ACTION_BUTTONS; ++index)
+    const int count = CountButtons(buttons, MAX_ACTION_BUTTONS);
+    for (int index = 0; index < count; ++index)
     {
         const sButtonDetail &detail = buttons[index];
-        if (detail == BUTTON_NONE)
-            break;
         auto *button = new cSwitchWidget(receiver);
         SetSwitchStyleAndFonts(button, detail.mStyle);
         button->SetMomentary(true);
