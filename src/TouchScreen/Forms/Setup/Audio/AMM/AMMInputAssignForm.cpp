@@ -198,10 +198,23 @@ void cAMMInputAssignForm::CreateUI()
     Protect(mMeterSourceList, this);
     mPAFLSourceLabel =
         MakeLabel(tr("AMM Input to PAFL source select"), QRect(QPoint(790, 135), QPoint(989, 159)), mDropPanel);
-    mPAFLSourceList = MakeList(QRect(QPoint(790, 160), QPoint(989, 184)),
-                               {tr("Post Preamp"), tr("Post Ins A Ret"), tr("Post PEQ (Pre AMM)"),
-                                tr("Post Delay (Post AMM)")},
-                               P::PAFL_SOURCE_DRIVER_NAME, mDropPanel, mPAFLSourceWrapper);
+    // The PAFL source points are input pick-off points, named as the direct
+    // output menu names them, with the AMM's place in the chain added.
+    QStringList paflPoints;
+    for (const UBYTE point : PAFL_SOURCE_POINTS)
+    {
+        QString name;
+        for (const sPickOffPointName &pickOff : INPUT_PICKOFF_NAMES)
+            if (pickOff.mId == SLONG(point))
+                name = QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, pickOff.mName.toUtf8().constData());
+        if (point == 4)
+            name += tr(" (Pre AMM)");
+        else if (point == 7)
+            name += tr(" (Post AMM)");
+        paflPoints << name;
+    }
+    mPAFLSourceList = MakeList(QRect(QPoint(790, 160), QPoint(989, 184)), paflPoints, P::PAFL_SOURCE_DRIVER_NAME,
+                               mDropPanel, mPAFLSourceWrapper);
     mPAFLSourceList->setObjectName(QStringLiteral("AMMPAFLSourceList"));
     Protect(mPAFLSourceList, this);
 }
