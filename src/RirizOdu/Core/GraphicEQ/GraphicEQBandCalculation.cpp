@@ -153,7 +153,7 @@ void cGraphicEQUnit::ModifyGainsForCombinationalGainReduction()
     int set[BANDS];
     float gains[BANDS];
     UBYTE type = *mType;
-    if (type > 3)
+    if (type > GEQ_LAST_GRAPHIC_TYPE)
     {
         ERR_TRACE("Unhandled GEQType(%d)", type);
         type = 0;

@@ -45,6 +45,7 @@ cGraphicEQUnit::cGraphicEQUnit(const char *name, cGraphicEQDriver *driver, cNonV
         UpdateGraphic();
         UpdateParametric();
         SendBypassedToDriver();
+        TakeStoredBandsAsApplied();
     }
     mAllowFullRange = false;
     SetChanged(false);
@@ -225,6 +226,19 @@ void cGraphicEQUnit::SetTypeMessage(cJTNetMessage &message)
     InformOtherObjects(message);
 }
 
+void cGraphicEQUnit::TakeStoredBandsAsApplied()
+{
+    // The stored words are what the FPGA runs; only the compensated gains
+    // behind them are worked out again, so that a later type change knows
+    // which bands are not flat. A type without a graphic character has no
+    // compensation to work out.
+    if (*mType > GEQ_LAST_GRAPHIC_TYPE)
+        return;
+    ModifyGainsForCombinationalGainReduction();
+    for (int band = 0; band < BANDS; ++band)
+        mRecalculate[band] = false;
+}
+
 void cGraphicEQUnit::ResetWorkingGains()
 {
     for (int band = 0; band < BANDS; ++band)
@@ -341,6 +355,7 @@ void cGraphicEQUnit::SetGraphic(const cJTNetMessage &message)
     *mHPFType = message.GetDataBufferUBYTE(FS_HPF_TYPE);
     UpdateGraphic();
     UpdateParametric();
+    TakeStoredBandsAsApplied();
 }
 
 void cGraphicEQUnit::PackageFullSettings()
@@ -490,7 +505,10 @@ void cGraphicEQUnit::SetStatus(const cJTNetMessage &message)
         }
     }
     if (changed)
+    {
+        TakeStoredBandsAsApplied();
         InformObjectsOfNewSettings();
+    }
     MarkChanged();
 }
 

@@ -35,6 +35,7 @@ public:
     static constexpr double LPF_LOWER_FREQ_LIMIT = 40.0;
     static constexpr UWORD BIQUAD_SAFETY_SWITCH_TIME = 18;
     static constexpr UWORD FLAT_FADER = 0x8000;
+    static constexpr UBYTE GEQ_LAST_GRAPHIC_TYPE = 3;
     static constexpr int BANDS = GraphicEQProtocol::NUMBER_OF_BANDS;
     static constexpr int PEQ_BANDS = GraphicEQProtocol::NUMBER_OF_PEQ_BANDS;
     static constexpr int PEQ_SECTIONS = GraphicEQProtocol::NUMBER_OF_PEQ_SECTIONS;
@@ -109,6 +110,9 @@ private:
     void InformObjectsOfNewSettings();
     void InformBandWords(UBYTE band);
     void ResetWorkingGains();
+    // Works out the compensated gains of the stored faders without
+    // recomputing or writing a band: after a restart or a recall.
+    void TakeStoredBandsAsApplied();
 
     // Parametric part.
     void LoadPEQDefaults();

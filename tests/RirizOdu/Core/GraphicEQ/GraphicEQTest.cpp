@@ -205,6 +205,54 @@ TEST_F(GraphicEQ, TypeChangeGivesATemporaryBypassOfNineTicks)
     EXPECT_FALSE(mUnit->IsTempBypassActive());
 }
 
+TEST_F(GraphicEQ, ATypeChangeAfterARestartOrARecallReshapesTheBandsInForce)
+{
+    // What the bands of type 1 are for band 10 at +6 dB: the reference.
+    Start();
+    Send(mUnit, P_TYPE, cBytes().U8(1));
+    Send(mUnit, UWORD(P_BAND_FADER + 10), cBytes().U16(Fader(6)));
+    Tick();
+    const std::vector<SLONG> reshaped(mUnit->GetBandWords(10), mUnit->GetBandWords(10) + 5);
+    Send(mUnit, P_TYPE, cBytes().U8(0));
+    Tick();
+    const std::vector<UBYTE> status = Status();
+    const std::vector<SLONG> typeZero(mUnit->GetBandWords(10), mUnit->GetBandWords(10) + 5);
+    ASSERT_NE(typeZero, reshaped);
+
+    for (const char *how : {"restart", "recall"})
+    {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "restart")
+        {
+            Delete(mDriver);
+            mStorage.reset();
+            mStorage = NewStorage();
+            mDriver = Create();
+            mUnit = mDriver->GetUnit();
+            Link(mUnit->GetName(), P_BAND_COEFFICIENTS, "client", P_BAND_COEFFICIENTS);
+        }
+        else
+        {
+            Send(mUnit, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+            Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
+        }
+        ASSERT_EQ(std::vector<SLONG>(mUnit->GetBandWords(10), mUnit->GetBandWords(10) + 5), typeZero);
+        Commands();
+        mClient->Clear();
+
+        Send(mUnit, P_TYPE, cBytes().U8(1));
+        Tick();
+        EXPECT_EQ(std::vector<SLONG>(mUnit->GetBandWords(10), mUnit->GetBandWords(10) + 5), reshaped);
+        const auto bands = AnnouncedBands();
+        EXPECT_NE(std::find(bands.begin(), bands.end(), 10), bands.end());
+        const auto written = At(Commands(), UWORD(BASE + 5 * 10));
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back(), Packet(reshaped[0], reshaped[1], reshaped[2], reshaped[3], reshaped[4]));
+        Send(mUnit, P_TYPE, cBytes().U8(0));
+        Tick();
+    }
+}
+
 TEST_F(GraphicEQ, ParametricModeFlattensTheGraphicBands)
 {
     Start();
