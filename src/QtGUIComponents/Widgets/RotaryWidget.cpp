@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 
+#include "Constants/Colours.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -17,7 +18,6 @@ namespace RotaryWidgetDetail
 {
 const int gDiameters[cRotaryWidget::NUMBER_OF_STANDARD_SIZES] = {80, 56, 40, 35, 24, 35};
 const QColor gArcKnobColour(70, 70, 70, 190);
-const QColor gConnectedRing(255, 165, 0);
 constexpr float FINE_ADJUSTMENT = 0.125f;
 
 QPixmap TransparentPixmap(int width, int height)
@@ -463,7 +463,7 @@ void cRotaryWidget::PaintColouredRotary(QPainter &painter)
     painter.drawPixmap(int(mHorizontalOffset), int(mVerticalOffset), mRotatedPixmap);
     if (IsDisplayedAsConnected() && mRingPath != nullptr)
     {
-        painter.setPen(QPen(RotaryWidgetDetail::gConnectedRing, 4.0, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(ROTARY_HIGHLIGHT_PEN);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(*mRingPath);
     }
