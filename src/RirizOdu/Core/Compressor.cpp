@@ -203,7 +203,7 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
     : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver)
 {
     sSideChainPEQSettings settings;
-    settings.mBands = 2;
+    settings.mBands = SIDE_CHAIN_BANDS;
     settings.mDivisor = 1.0;
     settings.mSamplePeriod = 1.0 / 96000.0;
     settings.mSampleRate = 96000.0;
@@ -522,7 +522,7 @@ void cCompressor::PackageSideChainSettings()
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBypassed()), 0);
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBandPass()), 1);
     mMessage.SetDataBufferUWORD(mSideChain->GetBandPassFrequency(), 2);
-    for (UBYTE band = 0; band < 2; ++band)
+    for (UBYTE band = 0; band < SIDE_CHAIN_BANDS; ++band)
         ParametricEQDesign::WriteBandRecord(mMessage, 4 + BAND_RECORD_LENGTH * band, mSideChain->GetBand(band));
 }
 
@@ -746,7 +746,7 @@ void cCompressor::SetSideChainParametric(const cJTNetMessage &message)
     const bool bypassed = GetCompressType() == COMP_TYPE_AMP76 || UBYTEToBool(message.GetDataBufferUBYTE(0));
     mSideChain->PartialSetParametricData(bypassed, UBYTEToBool(message.GetDataBufferUBYTE(1)),
                                          message.GetDataBufferUWORD(2));
-    for (UBYTE band = 0; band < 2; ++band)
+    for (UBYTE band = 0; band < SIDE_CHAIN_BANDS; ++band)
         mSideChain->SetBandFullData(band, ParametricEQDesign::ReadBandRecord(message, 4 + BAND_RECORD_LENGTH * band),
                                     false);
     mSideChain->SendAllCoefsToDriver();

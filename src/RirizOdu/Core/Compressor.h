@@ -105,8 +105,9 @@ public:
         P_SC_BAND_BYPASS = CompressorProtocol::P_SC_BAND_BYPASS,
         P_LAST = CompressorProtocol::P_LAST,
     };
-    static constexpr int SIDE_CHAIN_RECORD_LENGTH = 62;
-    static constexpr int BAND_RECORD_LENGTH = 29;
+    static constexpr int SIDE_CHAIN_RECORD_LENGTH = CompressorProtocol::SIDE_CHAIN_RECORD_LENGTH;
+    static constexpr int BAND_RECORD_LENGTH = CompressorProtocol::BAND_RECORD_LENGTH;
+    static constexpr UBYTE SIDE_CHAIN_BANDS = CompressorProtocol::SIDE_CHAIN_BANDS;
 
     // The stored fields, in the order the storage holds them.
     enum eField

@@ -166,7 +166,7 @@ void cCompressor::Send_LevelAmp_MakeupGain_ToDriver()
 
 void cCompressor::Send_LevelAmp_R37_ToSideChain()
 {
-    for (UBYTE band = 0; band < 2; ++band)
+    for (UBYTE band = 0; band < SIDE_CHAIN_BANDS; ++band)
     {
         const CompressorMaths::sEmphasisBand emphasis =
             CompressorMaths::LevelAmpEmphasis(UWORD(Field(F_LEVEL_AMP_R37)), band);

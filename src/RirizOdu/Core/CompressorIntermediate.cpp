@@ -194,7 +194,7 @@ void cCompressorIntermediate::EntrypointMessage(cJTNetMessage &message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const int needed = method == cCompressor::P_SC_PARAMETRIC ? 62
+    const int needed = method == cCompressor::P_SC_PARAMETRIC ? cCompressor::SIDE_CHAIN_RECORD_LENGTH
                        : method == cCompressor::P_SC_BAND_FULL || method == cCompressor::P_SC_BAND_FULL + 1
                            ? BAND_RECORD
                            : WireLength(method);

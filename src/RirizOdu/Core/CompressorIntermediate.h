@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@
 class cCompressorIntermediate : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 53;
-    static constexpr UBYTE NUMBER_OF_BANDS = 2;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = CompressorProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UBYTE NUMBER_OF_BANDS = CompressorProtocol::SIDE_CHAIN_BANDS;
 
     // `partnerName` is the right compressor of a stereo pair or null.
     // Queues the links with the system builder.
@@ -46,7 +47,8 @@ private:
     static int WireLength(UWORD parameter);
 
     // 0x1000 to 0x1025.
-    UWORD mCache[0x26] = {};
+    // 0x1000 to 0x1025 in wire form.
+    UWORD mCache[CompressorProtocol::P_SC_BAND_PASS_FREQ - CompressorProtocol::P_THRESHOLD + 1] = {};
     GAIN mBandGain[NUMBER_OF_BANDS] = {};
     UWORD mBandFrequency[NUMBER_OF_BANDS] = {};
     UWORD mBandWidth[NUMBER_OF_BANDS] = {};

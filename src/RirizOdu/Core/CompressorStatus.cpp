@@ -87,7 +87,7 @@ using namespace CompressorStatusDetail;
 struct cCompressor::sStatusValues
 {
     SLONG mFields[NUMBER_OF_FIELDS] = {};
-    ParametricEQDesign::sBandRecord mBands[2] = {};
+    ParametricEQDesign::sBandRecord mBands[SIDE_CHAIN_BANDS] = {};
     bool mBypassed = false;
     bool mBandPass = false;
     UWORD mBandPassFrequency = cSideChainPEQUnit::DEFAULT_BAND_PASS_FREQUENCY;
@@ -105,7 +105,7 @@ void cCompressor::PackageStatus()
             mMessage.SetDataBufferUWORD(UWORD(Field(eField(f))), FIELD_OFFSETS[f]);
     }
     const sLayout &layout = LAYOUTS[CURRENT_COMPRESSOR_VERSION - 1];
-    for (UBYTE band = 0; band < 2; ++band)
+    for (UBYTE band = 0; band < SIDE_CHAIN_BANDS; ++band)
         ParametricEQDesign::WriteStatusBand(mMessage, layout.mBands + BAND_LENGTH * band, mSideChain->GetBand(band));
     const int tail = layout.mBands + 2 * BAND_LENGTH;
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBypassed()), tail);
@@ -233,7 +233,7 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
         v[F_RATIO] = 20;
     v[F_MAKEUP] = CompressorMaths::BoundsCheckMakeupGain(model, GAIN(v[F_MAKEUP]));
 
-    for (UBYTE band = 0; band < 2; ++band)
+    for (UBYTE band = 0; band < SIDE_CHAIN_BANDS; ++band)
     {
         values.mBands[band] = ParametricEQDesign::ReadStatusBand(message, layout.mBands + BAND_LENGTH * band);
         if (version <= COMPRESSOR_VERSION3)
