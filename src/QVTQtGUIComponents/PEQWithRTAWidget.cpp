@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/Colours.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
@@ -267,7 +268,7 @@ void cPEQWithRTAWidget::PaintCurves(QPainter &painter)
                 QColor colour = band->GetColour();
                 colour.setAlpha(100);
                 painter.fillPath(path(band->GetPositions()), mBypass || band->GetBandBypass() != 0
-                                                                 ? QColor(82, 87, 92, 150)
+                                                                 ? GRAPH_FILL_COLOUR
                                                                  : colour);
             }
     }

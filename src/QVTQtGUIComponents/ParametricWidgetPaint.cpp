@@ -1,6 +1,7 @@
 // The parametric widget's scale and curves.
 #include "QVTQtGUIComponents/ParametricWidget.h"
 
+#include "Constants/Colours.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/EQGraphGrid.h"
 #include "QVTQtGUIComponents/FillStyle.h"
@@ -18,8 +19,8 @@ namespace ParametricWidgetPaintDetail
 {
 const QColor GRAPH_AREA(11, 11, 11);
 const QColor GRID(90, 90, 90);
-const QColor DIM_GRID = QColor(29, 29, 29).darker(200);
-const QColor BYPASSED_CURVE(82, 87, 92, 150);
+const QColor &DIM_GRID = GRAPH_SCALE_LINE_COLOUR;
+const QColor &BYPASSED_CURVE = GRAPH_FILL_COLOUR;
 const QColor OVERVIEW(255, 255, 120);
 constexpr int CURVE_ALPHA = 100;
 constexpr int OVERVIEW_FILL_ALPHA = 100;
