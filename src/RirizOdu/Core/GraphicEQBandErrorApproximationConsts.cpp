@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace
+namespace GraphicEQBandErrorApproximationConsts
 {
 // Fitted error curves of the non-constant-Q bell, per distance.
 const double NON_CONST_Q_POLYNOMIALS[sGraphicEQBandErrorApproximationConsts::NUMBER_OF_DISTANCES][6] = {
@@ -10,7 +10,7 @@ const double NON_CONST_Q_POLYNOMIALS[sGraphicEQBandErrorApproximationConsts::NUM
     {0.4642, 0.05109, -0.03701, 0.005445, -3.402e-4, 7.986e-6},
     {0.273, 0.02509, -0.02381, 0.003857, -2.596e-4, 6.478e-6},
 };
-} // namespace
+} // namespace GraphicEQBandErrorApproximationConsts
 
 sGraphicEQBandErrorApproximationConsts::sGraphicEQBandErrorApproximationConsts()
     : ConstQLinear1(0.177f), ConstQSquare1(0.0266f), ConstQLinear2(0.073f), ConstQCube2(0.001f), ConstQLinear3(0.0255f),
@@ -23,7 +23,7 @@ sGraphicEQBandErrorApproximationConsts::sGraphicEQBandErrorApproximationConsts()
         const double x = static_cast<float>(k * 0.125);
         for (int d = 0; d < NUMBER_OF_DISTANCES; ++d)
         {
-            const double *c = NON_CONST_Q_POLYNOMIALS[d];
+            const double *c = GraphicEQBandErrorApproximationConsts::NON_CONST_Q_POLYNOMIALS[d];
             NonConstQError[d][k] = static_cast<float>(c[0] * x + c[1] * x * x + c[2] * std::pow(x, 3) +
                                                       c[3] * std::pow(x, 4) + c[4] * std::pow(x, 5) +
                                                       c[5] * std::pow(x, 6));

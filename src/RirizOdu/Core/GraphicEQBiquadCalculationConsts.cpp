@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace
+namespace GraphicEQBiquadCalculationConsts
 {
 const double BAND_CENTRE_FREQUENCIES[sGraphicEQBiquadCalculationConsts::NUMBER_OF_BANDS] = {
     31.25,  39.37,  49.6,   62.5,   78.75,  99.2,   125.0,  157.49, 198.4,   250.0,   314.98,  396.85,  500.0,   629.963,
@@ -14,12 +14,13 @@ const double BAND_CENTRE_FREQUENCIES[sGraphicEQBiquadCalculationConsts::NUMBER_O
 constexpr double PI = 3.141592654;
 constexpr double TWO_PI = 6.283185308;
 constexpr double SAMPLE_PERIOD = 1.0 / 96000.0;
-} // namespace
+} // namespace GraphicEQBiquadCalculationConsts
 
 sGraphicEQBiquadCalculationConsts::sGraphicEQBiquadCalculationConsts(unsigned char bandCount)
     : mBandCount(bandCount), mConstQWidth(new double[bandCount]()), mNonConstQWidth(new double[bandCount]()),
       mHybridWidth(new double[bandCount]()), mOmega(new double[bandCount]()), mBilinearK(new double[bandCount]())
 {
+    using namespace GraphicEQBiquadCalculationConsts;
     if (bandCount != NUMBER_OF_BANDS)
         ERR_TRACE("Unhandled number of bands (%d)", bandCount);
 

@@ -1,6 +1,8 @@
 // Per-band constants from which the graphic EQ computes its bell sections.
 #pragma once
 
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+
 #include <memory>
 
 struct sGraphicEQBiquadCalculationConsts
@@ -14,7 +16,7 @@ struct sGraphicEQBiquadCalculationConsts
     sGraphicEQBiquadCalculationConsts(const sGraphicEQBiquadCalculationConsts &) = delete;
     sGraphicEQBiquadCalculationConsts &operator=(const sGraphicEQBiquadCalculationConsts &) = delete;
 
-    static constexpr unsigned char NUMBER_OF_BANDS = 28;
+    static constexpr unsigned char NUMBER_OF_BANDS = GraphicEQProtocol::NUMBER_OF_BANDS;
 
     unsigned char mBandCount;
     // In this order: constant-Q width, non-constant-Q width, hybrid width,
