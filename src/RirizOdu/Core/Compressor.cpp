@@ -672,11 +672,16 @@ void cCompressor::HandleSideChain(cJTNetMessage &message)
         return;
     }
     const bool amp76 = GetCompressType() == COMP_TYPE_AMP76;
+    // An Amp76 keeps its side chain bypassed: a record or switch that says
+    // otherwise is followed by the record the unit keeps, so that no relay
+    // or screen is left showing the filter in.
     if (method == P_SC_PARAMETRIC)
     {
         if (!mIsLevelAmp)
             SetSideChainParametric(message);
         InformOtherObjects(message);
+        if (amp76 && !UBYTEToBool(message.GetDataBufferUBYTE(0)))
+            InformObjectsOfNewSideChainSettings();
         return;
     }
     if (method == P_SC_BAND_FULL || method == P_SC_BAND_FULL + 1)
@@ -697,10 +702,12 @@ void cCompressor::HandleSideChain(cJTNetMessage &message)
         return;
     switch (method)
     {
-    case P_SC_BYPASSED:
-        if (mSideChain->SetBypassed(amp76 || UBYTEToBool(message.GetDataBufferUBYTE(0))))
+    case P_SC_BYPASSED: {
+        const bool wanted = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        if (mSideChain->SetBypassed(amp76 || wanted) || (amp76 && !wanted))
             InformObjectsOfNewSideChainSettings();
         return;
+    }
     case P_SC_BAND_PASS:
         if (mSideChain->SetBandPass(UBYTEToBool(message.GetDataBufferUBYTE(0))))
             InformObjectsOfNewSideChainSettings();

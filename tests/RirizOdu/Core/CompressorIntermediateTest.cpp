@@ -156,3 +156,32 @@ TEST_F(CompressorIntermediate, AStereoPairMirrorsTheLeftCompressorToTheRight)
     EXPECT_FALSE(mRight->GetSideChain().IsBypassed());
     EXPECT_EQ(mRight->GetSideChain().GetBand(1).mGain, -640);
 }
+
+// An Amp76 keeps its side chain bypassed whatever a client sends: the relay
+// and a new client of it see the filter bypassed, not what the client sent.
+TEST_F(CompressorIntermediate, AnAmp76sForcedSideChainBypassReachesTheRelay)
+{
+    StartRelay(false);
+    ClientSends(cCompressor::P_TYPE, cBytes().U8(COMP_TYPE_AMP76));
+    ClientSends(cCompressor::P_SC_BYPASSED, {1});
+    ASSERT_TRUE(mUnit->GetSideChain().IsBypassed());
+    ASSERT_EQ(mRelay->GetCached(cCompressor::P_SC_BYPASSED), 1);
+
+    ClientSends(cCompressor::P_SC_BYPASSED, {0});
+    EXPECT_TRUE(mUnit->GetSideChain().IsBypassed());
+    EXPECT_EQ(mRelay->GetCached(cCompressor::P_SC_BYPASSED), 1);
+    EXPECT_EQ(Synced(cCompressor::P_SC_BYPASSED), (std::vector<UBYTE>{1}));
+
+    // The whole record with the filter in.
+    cProbe *records = Listener("side-chain record probe");
+    Link(NAME, cCompressor::P_SC_PARAMETRIC, records->GetName(), cCompressor::P_SC_PARAMETRIC, true);
+    const auto synced = records->ReceivedWithMethod(cCompressor::P_SC_PARAMETRIC);
+    ASSERT_FALSE(synced.empty());
+    std::vector<UBYTE> record = synced.front().mPayload;
+    ASSERT_EQ(record.size(), size_t(cCompressor::SIDE_CHAIN_RECORD_LENGTH));
+    record[0] = 0;
+    ClientSends(cCompressor::P_SC_PARAMETRIC, record);
+    EXPECT_TRUE(mUnit->GetSideChain().IsBypassed());
+    EXPECT_EQ(mRelay->GetCached(cCompressor::P_SC_BYPASSED), 1);
+    EXPECT_EQ(Synced(cCompressor::P_SC_BYPASSED), (std::vector<UBYTE>{1}));
+}
