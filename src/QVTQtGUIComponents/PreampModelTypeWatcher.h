@@ -16,7 +16,9 @@ class cPreampModelTypeWatcher : public QObject, public cNetObject
     Q_OBJECT
     Q_PROPERTY(ePreampModelMode preampModelType READ GetPreampModelType NOTIFY preampModelTypeChanged)
 public:
-    enum ePreampModelMode
+    // Of int, so that a mode the preamp model keeps beyond these (it
+    // keeps any byte) is still a value of the type.
+    enum ePreampModelMode : int
     {
         PREAMP_MODEL_NONE = 0,
         PREAMP_MODEL_DUAL_STAGE_VALVE = 1,

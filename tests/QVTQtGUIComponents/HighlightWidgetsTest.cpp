@@ -380,4 +380,25 @@ TEST_F(HighlightWidgets, TheWatcherSignalsOnlyChangesAndDropsAnEmptyMessage)
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 2);
 }
+
+// The preamp model keeps a mode above 2 and reports it: the watcher hands it
+// on as it came, and the screens, which know modes 1 and 2 only, show no model.
+TEST_F(HighlightWidgets, TheWatcherHandsOnAModeAboveTheKnownOnes)
+{
+    tNetObjectPtr<cPreampModelTypeWatcher> watcher;
+    {
+        cSyscallPollLocker lock;
+        watcher = MakeNetObject<cPreampModelTypeWatcher>(PreampOptionsFormProtocol::MODEL_WATCHER_NAME, nullptr);
+    }
+    QSignalSpy changed(watcher.get(), &cPreampModelTypeWatcher::preampModelTypeChanged);
+    for (UBYTE mode : {3, 200, 255})
+    {
+        ASSERT_TRUE(cCoreRunner::Post(watcher->GetHandle(), PreampOptionsFormProtocol::M_MODEL_MODE, {mode}));
+        const cPreampModelTypeWatcher::ePreampModelMode held = watcher->GetPreampModelType();
+        EXPECT_EQ(int(held), int(mode));
+        EXPECT_EQ(watcher->property("preampModelType").toInt(), int(mode));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 3);
+}
 } // namespace HighlightWidgetsTestDetail
