@@ -87,13 +87,11 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
         SurfacesConnectionState(int(mReportedState), int(mReportedSubType));
         break;
     case P_TARGET_RACK:
-        if (message.GetLength() < 3 || !std::memchr(message.GetDataBuffer() + 2, 0, message.GetLength() - 2))
-        {
-            ERR_TRACE("%s: target rack message of %d bytes without a terminated host name", GetName(),
-                      message.GetLength());
-            return;
-        }
-        SetStageboxHostName(message);
+        // The host name is read up to its NUL or the message's end, so a
+        // name that fills the message still names the rack; only the two
+        // flag bytes must be there.
+        if (IsLongEnough(message, 2, "target rack"))
+            SetStageboxHostName(message);
         break;
     case P_PAFL_NUMBER:
         if (!IsLongEnough(message, 1, "PAFL number"))
@@ -113,9 +111,24 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cJTNetMessage &message)
 
 void cSurfaceDiscoveryObjectBase::RequestOfState(ULONG state)
 {
-    static const UWORD REQUESTS[NUMBER_OF_STATES] = {0, 0, M_FIND_UNIT_TYPE, M_FIND_VERSION_STRING, M_FIND_UNIT_NAME,
-                                                     M_FIND_NETWORK_SETTINGS, 263, 264, 265, 266, 267, 268, 269, 270,
-                                                     271, M_SURFACE_FIND_HARDWARE_IDENTS, M_FIND_BOOT_STATUS, 0};
+    static const UWORD REQUESTS[NUMBER_OF_STATES] = {0,
+                                                     0,
+                                                     M_FIND_UNIT_TYPE,
+                                                     M_FIND_VERSION_STRING,
+                                                     M_FIND_UNIT_NAME,
+                                                     M_FIND_NETWORK_SETTINGS,
+                                                     M_SURFACE_FIND_PROCESSING_BOARD_VERSION,
+                                                     M_SURFACE_FIND_DIGITAL_AUDIO_BOARD_VERSION,
+                                                     M_SURFACE_FIND_MOTOR_FADER_LEFT_VERSION,
+                                                     M_SURFACE_FIND_MOTOR_FADER_MID_VERSION,
+                                                     M_SURFACE_FIND_MOTOR_FADER_RIGHT_VERSION,
+                                                     M_SURFACE_FIND_PROCESSING_BOARD_HW_CONFIG,
+                                                     M_SURFACE_FIND_MOTOR_FADER_LEFT_HW_CONFIG,
+                                                     M_SURFACE_FIND_MOTOR_FADER_MID_HW_CONFIG,
+                                                     M_SURFACE_FIND_MOTOR_FADER_RIGHT_HW_CONFIG,
+                                                     M_SURFACE_FIND_HARDWARE_IDENTS,
+                                                     M_FIND_BOOT_STATUS,
+                                                     0};
     if (state < NUMBER_OF_STATES && REQUESTS[state] != 0)
         SendRequest(REQUESTS[state]);
 }
@@ -209,7 +222,6 @@ void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 
 void cSurfaceDiscoveryObjectBase::SetStageboxHostName(const cJTNetMessage &message)
 {
-    // The caller checked for a NUL after byte 2.
     mRackHostName = BoundedText(message, 2, HOST_NAME_LENGTH);
     mRackOnThisMachine = message.GetDataBufferUBYTE(1) != 0;
     mTargetRackOnThisMachine = mRackOnThisMachine;

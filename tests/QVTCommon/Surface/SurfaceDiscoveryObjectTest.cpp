@@ -148,13 +148,40 @@ TEST_F(SurfaceDiscovery, IdentifiesTheSurfaceAndFollowsItsConnectionState)
     EXPECT_STREQ(discovery->GetReportedSurfaceApplicationStateDescription(), "SAS_CONNECTION_FAILED");
     EXPECT_EQ(discovery->GetPAFLNumber(), 3);
 
-    // A target host without its NUL is not read.
-    mIdentification->Change(0x1003, tIdentificationBytes{0, 0, 'x', 'y'});
-    Drain();
-    EXPECT_EQ(discovery->GetStageBoxHostName(), "127.0.0.1");
     mIdentification->Change(0x1003, TargetRack(0, "a-rack-on-the-network"));
     Drain();
     EXPECT_EQ(discovery->GetStageBoxHostName(), "a-rack-on-the-ne"); // 16 of 21
+}
+
+TEST_F(SurfaceDiscovery, TheReportedRackIsTakenFromTheFlagsAndUpTo16CharactersWithOrWithoutItsNUL)
+{
+    cSurfaceDiscoveryObject *discovery = Start();
+    ASSERT_EQ(discovery->GetStageBoxHostName(), "127.0.0.1");
+    const auto unterminated = [](UBYTE onThisMachine, const std::string &host) {
+        tIdentificationBytes message{0, onThisMachine};
+        message.insert(message.end(), host.begin(), host.end());
+        return message;
+    };
+    const struct
+    {
+        tIdentificationBytes mMessage;
+        std::string mRackHost; // as GetStageBoxHostName gives it
+        std::string mTargetHost;
+    } cases[] = {
+        {unterminated(0, "xy"), "xy", "xy"},
+        {unterminated(0, std::string(20, 'n')), std::string(16, 'n'), std::string(16, 'n')},
+        {unterminated(1, "z"), "127.0.0.1", "z"},
+        {unterminated(0, ""), "", ""},
+        {TargetRack(0, "desk-rack"), "desk-rack", "desk-rack"},
+        {{1}, "desk-rack", "desk-rack"}, // without the second flag: not taken
+    };
+    for (const auto &c : cases)
+    {
+        mIdentification->Change(0x1003, c.mMessage);
+        Drain();
+        EXPECT_EQ(discovery->GetStageBoxHostName(), c.mRackHost) << c.mMessage.size();
+        EXPECT_EQ(discovery->GetTargetStageBoxHostName(), c.mTargetHost) << c.mMessage.size();
+    }
 }
 
 TEST_F(SurfaceDiscovery, ATargetHostGoesWholeToTheSurfaceUpTo33CharactersAndIsKeptAs16)
