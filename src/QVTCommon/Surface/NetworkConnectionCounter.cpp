@@ -15,7 +15,7 @@ cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase 
     // the next one): an end not found drops the link rather than hold up
     // every later one.
     RequestOptionalParameterLink(discovery.GetIdentificationObjectName(),
-                                 IdentificationProtocol::P_RACK_NUMBER_OF_CONNECTIONS, objectName, PARAMETER_BASE, 1,
+                                 IdentificationProtocol::P_NUMBER_OF_CONNECTIONS, objectName, PARAMETER_BASE, 1,
                                  false);
 }
 
