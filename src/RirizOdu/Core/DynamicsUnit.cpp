@@ -783,13 +783,9 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         InformOtherObjects(message);
         return;
     case P_SIDE_CHAIN_SOURCE:
-        // Only a source the unit keeps is passed on; the sender and the
-        // mirrors that relayed a refused one take back the source in force.
+        // Only a source the unit keeps is passed on.
         if (!mIsRightOfPair && !SetSideChainSource(message))
-        {
-            InformSideChainSource();
             return;
-        }
         InformOtherObjects(message);
         return;
     case P_LOAD_DEFAULTS:

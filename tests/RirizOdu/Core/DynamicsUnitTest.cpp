@@ -722,25 +722,6 @@ TEST_F(DynamicsUnit, ARightUnitTakesNoSideChainSourceButPassesItOn)
     EXPECT_EQ(WordAt(Commands(), 2, 0xBD), 0u);
 }
 
-TEST_F(DynamicsUnit, ARefusedSideChainSourceIsAnsweredWithTheSourceInForce)
-{
-    cDynamicsUnit *unit = Start(4);
-    std::vector<UBYTE> kept(18, 0);
-    kept[16] = INPUT_CHANNEL;
-    kept[17] = 9;
-    Send(unit, P_SOURCE, kept);
-    cProbe *client = mClients[unit];
-    client->Clear();
-
-    // No strip of that kind keys a unit: the sender hears the kept source.
-    std::vector<UBYTE> refused = kept;
-    refused[16] = 0x63;
-    Send(unit, P_SOURCE, refused, client->GetHandle());
-    EXPECT_EQ(unit->GetSideChainStripType(), INPUT_CHANNEL);
-    ASSERT_EQ(client->ReceivedWithMethod(P_SOURCE).size(), 1u);
-    EXPECT_EQ(client->ReceivedWithMethod(P_SOURCE).back().mPayload, kept);
-}
-
 TEST_F(DynamicsUnit, ARecalledStatusWithAnUnusableKeyKeepsTheSourceAndTakesTheRest)
 {
     cDynamicsUnit *unit = Start(6);
