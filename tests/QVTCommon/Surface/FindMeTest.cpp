@@ -1,6 +1,7 @@
 // The responder on 127.0.0.1 with a port the system chooses: which finds it
 // answers, and the announcements it sends.
 #include "QVTCommon/Surface/FindMe.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ bool WaitForDatagram(QUdpSocket &socket)
     timer.start();
     while (!socket.hasPendingDatagrams())
     {
-        if (timer.elapsed() > 5000)
+        if (timer.elapsed() > WaitLimits::ConditionMs())
             return false;
         socket.waitForReadyRead(10);
     }
@@ -63,7 +64,7 @@ TEST(FindMe, AnswersOnlyTheBareFindOfItsOwnFamily)
 
     QElapsedTimer timer;
     timer.start();
-    while (!finder.hasPendingDatagrams() && timer.elapsed() < 5000)
+    while (!finder.hasPendingDatagrams() && timer.elapsed() < WaitLimits::ConditionMs())
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         finder.waitForReadyRead(5);

@@ -5,6 +5,7 @@
 #include "QVTCommon/Surface/UnitDiscoveryDatagrams.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/UnitFinder.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,13 @@
 
 namespace MultiUnitFinderTest
 {
-constexpr int WAIT_LIMIT_MS = 5000;
-
 bool WaitUntil(const std::function<bool()> &condition)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition())
     {
-        if (timer.elapsed() > WAIT_LIMIT_MS)
+        if (timer.elapsed() > WaitLimits::ConditionMs())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
