@@ -566,6 +566,12 @@ void cCompressor::EntrypointMessage(cJTNetMessage &message)
             // hears what the unit keeps.
             InformParameter(method);
             break;
+        case PASS_ON_THEN_INFORM_STORED:
+            // Passed on as it came, and then what the unit keeps instead, so
+            // that a relay that sent it does not keep it.
+            InformOtherObjects(message);
+            InformParameter(method);
+            break;
         default:
             break;
         }
@@ -609,14 +615,17 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
     if (method == P_TYPE)
     {
         SetCompressType(ULONG(value));
-        return PASS_ON;
+        return ULONG(value) == GetCompressType() ? PASS_ON : PASS_ON_THEN_INFORM_STORED;
     }
     if (!TypeInRange("parameter"))
         return PASS_ON;
     if (!(p.mModels & (1u << GetCompressType())))
     {
         if (method == P_KNEE)
+        {
             SetField(F_SOFT_KNEE, 0);
+            return value != 0 ? PASS_ON_THEN_INFORM_STORED : PASS_ON;
+        }
         return PASS_ON;
     }
     MarkChanged();

@@ -221,6 +221,7 @@ private:
         DROP,
         PASS_ON,
         INFORM_STORED,
+        PASS_ON_THEN_INFORM_STORED,
     };
     eHandled HandleParameter(const cJTNetMessage &message);
     void HandleSideChain(cJTNetMessage &message);

@@ -185,3 +185,25 @@ TEST_F(CompressorIntermediate, AnAmp76sForcedSideChainBypassReachesTheRelay)
     EXPECT_EQ(mRelay->GetCached(cCompressor::P_SC_BYPASSED), 1);
     EXPECT_EQ(Synced(cCompressor::P_SC_BYPASSED), (std::vector<UBYTE>{1}));
 }
+
+// A model the unit does not have, and a soft knee on a model without one,
+// are passed on as they came, and then the unit tells what it keeps: the
+// relay that sent them and its new clients end with the unit's values.
+TEST_F(CompressorIntermediate, AModelOrKneeTheUnitDoesNotTakeIsNotKeptByTheRelay)
+{
+    StartRelay(false);
+    ClientSends(cCompressor::P_TYPE, cBytes().U8(COMP_TYPE_OPTO));
+    ASSERT_EQ(mRelay->GetCached(cCompressor::P_TYPE), COMP_TYPE_OPTO);
+
+    ClientSends(cCompressor::P_TYPE, cBytes().U8(10));
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_OPTO));
+    EXPECT_EQ(mRelay->GetCached(cCompressor::P_TYPE), COMP_TYPE_OPTO);
+    EXPECT_EQ(Synced(cCompressor::P_TYPE), (std::vector<UBYTE>{COMP_TYPE_OPTO}));
+    // The opto model's make-up range, not the one of a model 10.
+    EXPECT_EQ(Synced(cCompressor::P_MAKEUP_RANGE), (std::vector<UBYTE>{0x6E, 0x00, 0x92, 0x00, 0}));
+
+    ClientSends(cCompressor::P_KNEE, {1});
+    EXPECT_EQ(mUnit->Field(cCompressor::F_SOFT_KNEE), 0);
+    EXPECT_EQ(mRelay->GetCached(cCompressor::P_KNEE), 0);
+    EXPECT_EQ(Synced(cCompressor::P_KNEE), (std::vector<UBYTE>{0}));
+}

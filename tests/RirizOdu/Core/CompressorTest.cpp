@@ -236,13 +236,17 @@ TEST_F(Compressor, AModelChangeKeepsTheStoredValuesAndWritesTheNewModelsSet)
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x067EDF4E));
 
     // The same model again changes nothing; an unknown one is refused but
-    // still passed on.
+    // still passed on, and then the model in force is told.
     mClient->Clear();
     SetModel(COMP_TYPE_BUS);
     SetModel(10);
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
-    EXPECT_EQ(mClient->ReceivedWithMethod(cCompressor::P_TYPE).size(), 2u);
+    const auto told = mClient->ReceivedWithMethod(cCompressor::P_TYPE);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{COMP_TYPE_BUS});
+    EXPECT_EQ(told[1].mPayload, std::vector<UBYTE>{10});
+    EXPECT_EQ(told[2].mPayload, std::vector<UBYTE>{COMP_TYPE_BUS});
 }
 
 TEST_F(Compressor, RatioWordsOfTheManualOptoAndVintageTables)
