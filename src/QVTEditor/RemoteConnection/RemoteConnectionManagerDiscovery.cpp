@@ -66,7 +66,9 @@ void cRemoteConnectionManager::ContinueConnectToUnit()
     mStartPending = false;
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (holder->GetChannelSelectListener() != nullptr)
-            holder->GetChannelSelectListener()->SelectChannel(UNUSED_CHANNEL_KEY); // no channel while connecting
+            // The unit's channels replace the editor's: a strip that is sure
+            // to exist on the unit keeps the screens on a real channel.
+            holder->GetChannelSelectListener()->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
     mUnitName = mPendingUnitName;
     mLocalIsMaster = mPendingLocalIsMaster;
     mConnectionType = mPendingConnectionType;

@@ -4,6 +4,10 @@
 // reports, the system check and the way back offline.
 #include "RemoteUnitFixture.h"
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
@@ -346,4 +350,29 @@ TEST_F(RemoteConnectionManager, WithoutALocalBusyManagerTheSystemBuilderIsNeverH
                           WaitLimits::ConditionMs()));
     WaitUntil([] { return false; }, 200);
     EXPECT_FALSE(gSystemBuilder->IsBusy());
+}
+
+TEST_F(RemoteConnectionManager, AnAttemptSelectsTheFirstInputChannel)
+{
+    std::unique_ptr<cProbe> banks;
+    tNetObjectPtr<cUIChannelSelectListener> listener;
+    {
+        cSyscallPollLocker lock;
+        banks = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, 0x20);
+    }
+    listener = MakeNetObject<cUIChannelSelectListener>(nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !gSystemBuilder->IsBusy(); }));
+    listener->SelectChannel(sChannelStripKey{MONO_AUX_CHANNEL, 5});
+    cUIManagerHolder::Instance()->SetChannelSelectListener(listener.get());
+
+    QSignalSpy started(mManager.get(), &cRemoteConnectionManager::StartConnectToUnitSignal);
+    mManager->ConnectToUnit(QStringLiteral("Custom"), QStringLiteral("127.0.0.3"), false, 2);
+    ASSERT_TRUE(WaitUntil([&] { return started.count() == 1; }));
+    EXPECT_EQ(listener->GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected"); }));
+
+    cUIManagerHolder::Instance()->SetChannelSelectListener(nullptr);
+    cSyscallPollLocker lock;
+    listener.reset();
+    banks.reset();
 }
