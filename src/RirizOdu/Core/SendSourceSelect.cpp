@@ -106,21 +106,22 @@ void cSendSourceSelect::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d of %d bytes)", GetName(), int(message.GetLength()), length);
         return;
     }
+    // Each point is refused on its own: a scene whose PAFL point has no code
+    // still recalls its send point, and the other way round.
     const SLONG send = message.GetDataBufferUBYTE(1);
-    const SLONG ammPafl = version == SEND_SOURCE_V2 ? message.GetDataBufferUBYTE(2) : *mAMMPAFLPoint;
-    if (!StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(send), GetName(),
-                                  "status send source point", send) ||
-        !StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(ammPafl), GetName(),
-                                  "status AMM PAFL source point", ammPafl))
-        return;
-    if (send != *mSendPoint)
+    if (StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(send), GetName(),
+                                 "status send source point", send) &&
+        send != *mSendPoint)
     {
         SetSource(send);
         InformObjectsOfNewSourceSelectSettings();
     }
     if (version == SEND_SOURCE_V2)
     {
-        if (ammPafl != *mAMMPAFLPoint)
+        const SLONG ammPafl = message.GetDataBufferUBYTE(2);
+        if (StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(ammPafl), GetName(),
+                                     "status AMM PAFL source point", ammPafl) &&
+            ammPafl != *mAMMPAFLPoint)
         {
             SetAMMPAFLInputSource(ammPafl);
             InformObjectsOfNewAMMPaflSourceSettings();

@@ -159,6 +159,39 @@ TEST_F(cSendSourceSelectTest, StatusVersionsEqualValuesAndDefaults)
     EXPECT_EQ(AMMCode(), 0);
 }
 
+TEST_F(cSendSourceSelectTest, AStatusPointWithoutACodeIsRefusedAloneAndTheOtherPointIsRecalled)
+{
+    struct sCase
+    {
+        std::vector<UBYTE> mStatus;
+        SLONG mSend, mAMM;
+        int mSendCode, mAMMCode;
+        size_t mSendInforms, mAMMInforms;
+    };
+    // From the defaults (send 7, PAFL 0), one point of each status has no
+    // code of the input mixer.
+    const sCase cases[] = {
+        {{2, 3, 6}, 3, 0, 1, 0, 1, 0},
+        {{2, 5, 4}, 7, 4, 3, 2, 0, 1},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mStatus[1]));
+        Send(mUnit->GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        mPanel->Clear();
+        testing::internal::CaptureStdout();
+        Send(mUnit->GetHandle(), M_ALL_SET_CURRENT_STORE, c.mStatus);
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("out of range, refused"), std::string::npos) << trace;
+        EXPECT_EQ(mUnit->GetSendSource(), c.mSend);
+        EXPECT_EQ(mUnit->GetAMMPAFLSource(), c.mAMM);
+        EXPECT_EQ(SendCode(), c.mSendCode);
+        EXPECT_EQ(AMMCode(), c.mAMMCode);
+        EXPECT_EQ(Informs(cSendSourceSelect::P_SEND_SOURCE).size(), c.mSendInforms);
+        EXPECT_EQ(Informs(cSendSourceSelect::P_AMM_PAFL_SOURCE).size(), c.mAMMInforms);
+    }
+}
+
 TEST_F(cSendSourceSelectTest, AMixBeyondTheInputMixersTablesWritesNothing)
 {
     std::unique_ptr<cSendSourceSelectDriver> beyond;
