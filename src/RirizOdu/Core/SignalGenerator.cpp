@@ -221,10 +221,11 @@ void cSignalGeneratorManager::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), message.GetLength());
         return;
     }
-    if (!StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(1)), GetName(), "status signal type",
-                                  message.GetDataBufferUBYTE(1)))
-        return;
-    *mSignalType = message.GetDataBufferUBYTE(1);
+    // A type without a signal is refused on its own: the scene still
+    // recalls its frequency, level and mute.
+    if (StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(1)), GetName(), "status signal type",
+                                 message.GetDataBufferUBYTE(1)))
+        *mSignalType = message.GetDataBufferUBYTE(1);
     *mFrequency = message.GetDataBufferUWORD(2);
     *mLevel = message.GetDataBufferSWORD(4);
     *mMute = BoolToUBYTE(message.GetDataBufferUBYTE(6) != 0);

@@ -101,7 +101,13 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
         {"signal type", [&] { return Generator(); }, cSignalGeneratorManager::P_SIGNAL_TYPE, {9},
          {SIGNAL_TYPE_PINK_NOISE}},
         {"signal generator status", [&] { return Generator(); }, M_ALL_SET_CURRENT_STORE,
-         cBytes().U8(1).U8(0xFF).U16(1000).U16(0).U8(0), cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
+         cBytes()
+             .U8(1)
+             .U8(0xFF)
+             .U16(cSignalGeneratorManager::DEFAULT_FREQUENCY)
+             .U16(UWORD(-cSignalGeneratorManager::LEVEL_OFFSET))
+             .U8(0),
+         cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
         {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {3}},
         {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {4}},
         {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 3, 6}, {2, 0, 3}},

@@ -182,3 +182,21 @@ TEST_F(cSignalGeneratorTest, UnknownTypeWritesNoSignal)
         Tick();
     EXPECT_TRUE(Commands().empty());
 }
+
+TEST_F(cSignalGeneratorTest, AStatusWithAnUnknownTypeKeepsTheTypeAndRecallsTheRest)
+{
+    Start();
+    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(SIGNAL_TYPE_PINK_NOISE));
+    TicksUntilSettled();
+    mClient->Clear();
+    Send(mManager, M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U8(9).U16(20000).U16(UWORD(-1000)).U8(1));
+    EXPECT_EQ(mManager->GetSignalType(), ULONG(SIGNAL_TYPE_PINK_NOISE));
+    EXPECT_EQ(mManager->GetFrequency(), 20000);
+    EXPECT_EQ(mManager->GetStoredLevel(), -1000);
+    EXPECT_TRUE(mManager->IsMuted());
+    EXPECT_TRUE(mManager->IsChanging());
+    const auto type = mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE);
+    ASSERT_FALSE(type.empty());
+    EXPECT_EQ(type.back().mPayload, (std::vector<UBYTE>{SIGNAL_TYPE_PINK_NOISE})) << "told the type it kept";
+    EXPECT_FALSE(mClient->ReceivedWithMethod(cSignalGeneratorManager::P_FREQUENCY).empty());
+}
