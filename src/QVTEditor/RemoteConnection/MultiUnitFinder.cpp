@@ -94,7 +94,12 @@ void cMultiUnitFinder::StopFindingUnits(const QString &findString)
     for (int i = 0; i < mUnitFinders.size(); ++i)
         if (mUnitFinders[i]->GetFindString() == findString)
         {
-            delete mUnitFinders.takeAt(i);
+            // A receiver of UnitFound may stop the family whose reply it
+            // hears: the finder and its socket are still on the stack then,
+            // so they go once the event loop comes round, deaf from now on.
+            cUnitFinder *finder = mUnitFinders.takeAt(i);
+            finder->disconnect(this);
+            finder->deleteLater();
             break;
         }
     {
@@ -228,8 +233,12 @@ void cMultiUnitFinder::TimerFired()
         TRACE("cMultiUnitFinder - TimerFired, not bound. attempting to bind socket...");
         BindDiscoverySocket();
     }
-    for (cUnitFinder *finder : mUnitFinders)
-        finder->TimerFired();
+    // A reply read here may make a receiver start or stop finding, which
+    // changes the list: tick the finders as they stood, none stopped since.
+    const QList<cUnitFinder *> finders = mUnitFinders;
+    for (cUnitFinder *finder : finders)
+        if (mUnitFinders.contains(finder))
+            finder->TimerFired();
     QList<sUnit> lost;
     for (int i = 0; i < mTrackedUnits.size();)
     {

@@ -64,6 +64,7 @@ public:
     // already started is left as it is.
     void StartFindingUnits(const QString &findString, bool send);
     // GUI thread. Forgets the family; each of its found units is lost.
+    // Both may be called by a directly connected receiver of UnitFound.
     void StopFindingUnits(const QString &findString);
     void StopFindingAllUnits();
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUdpSocket>
 #include <functional>
 #include <memory>
@@ -277,6 +278,58 @@ TEST_F(MultiUnitFinder, ARespondersReplyAndAnnouncementOfOneUnitAreOneUnit)
     ASSERT_EQ(units.size(), 2);
     EXPECT_EQ(units[0].mUnitName, QStringLiteral("Stage Left"));
     EXPECT_EQ(units[1].mUnitName, QStringLiteral("Marker"));
+}
+
+// A receiver connected directly that starts or stops finding when a reply
+// makes a unit found: the reply is read while the finder's socket is
+// delivering it, or while the tick walks the unit finders.
+TEST_F(MultiUnitFinder, AReceiverMayStartOrStopFindingFromARepliesUnitFound)
+{
+    const quint16 findPort = FreePort();
+    cMultiUnitFinder finder(nullptr, ManualLoopback(findPort, 0));
+    finder.StartFindingUnits("NR 5 Find", true);
+    finder.StartFindingUnits("NR 9 Find", true);
+    ASSERT_EQ(finder.GetUnitFinders().size(), 2);
+    const QList<QUdpSocket *> sockets = finder.GetUnitFinders()[0]->findChildren<QUdpSocket *>();
+    ASSERT_EQ(sockets.size(), 1);
+    QUdpSocket controller;
+    ASSERT_TRUE(controller.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const auto reply = [&](const QByteArray &name) {
+        controller.writeDatagram(name + '\0', QHostAddress(QHostAddress::LocalHost), sockets[0]->localPort());
+    };
+
+    // Read by the tick: the receiver starts many families at once.
+    const int started = 40;
+    QMetaObject::Connection starting = QObject::connect(
+        &finder, &cMultiUnitFinder::UnitFound, &finder,
+        [&](const sUnit &) {
+            for (int i = 0; i < started; ++i)
+                finder.StartFindingUnits(QStringLiteral("Family %1 Find").arg(i), true);
+        },
+        Qt::DirectConnection);
+    reply("Stage Left");
+    // Neither the event loop nor a wait on the socket, either of which
+    // would deliver the reply: only the tick reads it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!sockets[0]->hasPendingDatagrams() && waited.elapsed() < WaitLimits::ConditionMs())
+        QThread::yieldCurrentThread();
+    ASSERT_TRUE(sockets[0]->hasPendingDatagrams());
+    finder.TimerFired();
+    ASSERT_EQ(finder.GetFoundUnits().size(), 1);
+    EXPECT_EQ(finder.GetUnitFinders().size(), 2 + started);
+    QObject::disconnect(starting);
+
+    // Read as the socket delivers it: the receiver stops that very family.
+    QObject::connect(
+        &finder, &cMultiUnitFinder::UnitFound, &finder,
+        [&](const sUnit &unit) { finder.StopFindingUnits(unit.mFindString); }, Qt::DirectConnection);
+    QSignalSpy lost(&finder, &cMultiUnitFinder::UnitLost);
+    reply("Stage Right");
+    ASSERT_TRUE(WaitUntil([&] { return lost.count() == 2; }));
+    EXPECT_TRUE(finder.GetFoundUnitsOfFindString("NR 5 Find").isEmpty());
+    EXPECT_EQ(finder.GetUnitFinders().size(), 1 + started);
+    EXPECT_EQ(finder.GetUnitFinders()[0]->GetFindString(), QStringLiteral("NR 9 Find"));
 }
 
 // Another program holds the discovery port without sharing it: the finder
