@@ -22,6 +22,7 @@
 #include "QVTCommon/StrondStatusManagerParent.h"
 #include "Constants/UserPermissionTexts.h"
 #include "QVTEditor/Application/ApplicationStates.h"
+#include "QVTQtGUIComponents/ControlData.h"
 
 #include <QAbstractSocket>
 #include <QMutex>
@@ -68,8 +69,10 @@ class cApplication : public cApplicationBase,
 public:
     static constexpr UWORD INVALID_CONNECTION_ID = 0xFFFF;
     static constexpr int SURFACE_HOST_NAME_LENGTH = 16;
-    static constexpr int TOUCH_SCREEN_TYPE = 2;
-    static constexpr int TOUCH_SCREEN_CONTROL_FLAGS = 2;
+    // The editor's one touch screen is a unified screen whose controls only
+    // look attached while touched.
+    static constexpr int TOUCH_SCREEN_TYPE = TOUCHSCREEN_UNIFIED;
+    static constexpr int TOUCH_SCREEN_CONTROL_FLAGS = cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED;
     static const char *const MAIN_QML_SOURCE;          // "qrc:///qml/main.qml"
     static const char *const LEFT_PANEL_QML_SOURCE;    // "qrc:///qml/WindowedTouchScreenLeftPanel.qml"
     static const char *const RIGHT_PANEL_QML_SOURCE;   // "qrc:///qml/WindowedTouchScreenRightPanel.qml"
