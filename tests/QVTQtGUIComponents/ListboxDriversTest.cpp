@@ -76,6 +76,32 @@ TEST_F(ListboxDriversTest, SwitchDriverTakesNetworkIndexAtOnceAndSelectsOnTheGui
     EXPECT_TRUE(sent) << "the switch object sends the index on its tick";
 }
 
+// A list told that its unit keeps values past the items shows such a value
+// as the last item but reads it back as it came, so its switch sends nothing
+// in its place; the user's choice or a delta moves it on as before.
+TEST_F(ListboxDriversTest, AListKeepingValuesPastItsItemsReadsThemBackAsTheyCame)
+{
+    cListboxWidget *list = MakeList(5);
+    cListboxControlDriverWrapper wrapper(list, "Touch Keeping List", nullptr, cListboxControlDriverWrapper::SWITCH);
+    cListboxSwitchDriverQObject *driver = wrapper.GetSwitchDriver();
+    driver->KeepValuesPastItems();
+    const UWORD handle = HandleOf("Touch Keeping List");
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {9}));
+    EXPECT_EQ(driver->ReadSwitch(), 9);
+    EXPECT_EQ(driver->GetPosition(), 4 * 256);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetSelectedIndex() == 4; }));
+    EXPECT_EQ(driver->ReadSwitch(), 9) << "showing the last item changes nothing";
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {2}));
+    EXPECT_EQ(driver->ReadSwitch(), 2) << "a listed value as before";
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {200}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetSelectedIndex() == 4; }));
+    list->SetSelectedIndex(1, false); // the user picks
+    EXPECT_EQ(driver->ReadSwitch(), 1);
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {7}));
+    ASSERT_TRUE(SwitchDelta(handle, -1000));
+    EXPECT_EQ(driver->ReadSwitch(), 0) << "a delta moves from the item shown";
+}
+
 TEST_F(ListboxDriversTest, SwitchDeltasStepThroughShortAndLongLists)
 {
     struct sCase

@@ -57,10 +57,18 @@ void cListSwitchDriverBase::SetValue(UBYTE value)
     SelectOnGuiThread();
 }
 
+UBYTE cListSwitchDriverBase::ReadSwitch()
+{
+    const int kept = mKeptValue.load();
+    return kept != NO_KEPT_VALUE ? UBYTE(kept) : mCurrentIndex.load();
+}
+
 void cListSwitchDriverBase::WriteSwitch(UBYTE value)
 {
-    if (ItemCount() <= 0)
+    const int count = ItemCount();
+    if (count <= 0)
         return;
+    mKeptValue = mKeepsValuesPastItems.load() && int(value) >= count ? int(value) : NO_KEPT_VALUE;
     SetValue(value);
     mPosition = UWORD(mCurrentIndex.load() * 256);
 }
@@ -75,6 +83,7 @@ void cListSwitchDriverBase::WriteSwitchDelta(SWORD delta)
     const UBYTE index = UBYTE(ListDeltaSteps::WholeIndex(position, count));
     if (index == mCurrentIndex.load())
         return;
+    mKeptValue = NO_KEPT_VALUE;
     mCurrentIndex = index;
     SelectOnGuiThread();
 }
@@ -83,6 +92,7 @@ void cListSwitchDriverBase::WidgetIndexChanged(int index)
 {
     if (index == int(mCurrentIndex.load()))
         return;
+    mKeptValue = NO_KEPT_VALUE;
     mCurrentIndex = UBYTE(index);
     mPosition = UWORD(index * 256);
 }

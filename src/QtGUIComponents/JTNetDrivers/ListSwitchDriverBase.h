@@ -29,9 +29,14 @@ public:
     cListSwitchDriverBase(QObject *widget, const char *name, cExternalControllerManagerBase *manager);
     ~cListSwitchDriverBase() override;
 
-    UBYTE ReadSwitch() override { return mCurrentIndex.load(); }
+    UBYTE ReadSwitch() override;
     // An index from the network, held to the items; ignored with none.
     void WriteSwitch(UBYTE value) override;
+    // For a parameter whose unit keeps values past the items: such a value
+    // from the network shows as the last item but reads back as it came,
+    // so that the driver never sends the item it shows in its place; a
+    // choice of the user or a delta ends it. GUI thread, before linking.
+    void KeepValuesPastItems() { mKeepsValuesPastItems = true; }
     void WriteSwitchDelta(SWORD delta) override;
     // As WriteSwitch, leaving the position.
     void SetValue(UBYTE value);
@@ -54,7 +59,12 @@ private:
     bool HoldToItems(UBYTE &index) const;
     void SelectOnGuiThread();
 
+    static constexpr int NO_KEPT_VALUE = -1;
+
     std::atomic<UBYTE> mCurrentIndex{0};
+    std::atomic<bool> mKeepsValuesPastItems{false};
+    // The value past the items last written, or NO_KEPT_VALUE.
+    std::atomic<int> mKeptValue{NO_KEPT_VALUE};
     std::atomic<UWORD> mPosition{0};
     cExternalControllerManagerBase *mManager;
 };

@@ -13,6 +13,7 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
+#include "QVTQtGUIComponents/ListboxDrivers.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
@@ -392,6 +393,10 @@ void cInputChannelPreampForm::CreateStaticAssignments()
     mWidthDriver->SetSelectedData(0);
     mStereoModeDriver = new cListboxControlDriverWrapper(mStereoImageMode->GetUserControl(), F::STEREO_MODE_NAME,
                                                          manager, cListboxControlDriverWrapper::SWITCH);
+    // The stereo image keeps a mode past the eight listed: the page shows it
+    // as the last one without sending that one to the unit in its place.
+    if (cListboxSwitchDriverQObject *modes = mStereoModeDriver->GetSwitchDriver())
+        modes->KeepValuesPastItems();
     mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_PADDED_GAIN_DB, mGainValue,
                                                 Prefixed(screen, F::GAIN_FORMAT).c_str(), GAIN_MIN, GAIN_MAX, false,
                                                 manager);

@@ -185,6 +185,38 @@ TEST_F(InputChannelPreampFormTest, AStereoInputShowsTheStereoListAndTheModesWith
     }
 }
 
+// The stereo image keeps a mode above 7: the page shows it as the last mode
+// and sends nothing back, so that looking at the page leaves the unit's mode.
+TEST_F(InputChannelPreampFormTest, AStereoModeAboveTheListShowsAsTheLastAndIsNotSentBack)
+{
+    MakeForm(Input(2));
+    ASSERT_TRUE(Visible(mForm->GetStereoImageMode()));
+    const struct
+    {
+        UBYTE mKept;
+        int mShown;
+    } cases[] = {{9, 7}, {255, 7}, {3, 3}, {200, 7}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(int(c.mKept));
+        mSelector->Clear();
+        mSelector->SendByte(ChannelSelectorProtocol::PARAM_STEREO_MODE, c.mKept);
+        Settle();
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        Settle();
+        EXPECT_EQ(mForm->GetStereoImageMode()->CurrentIndex(), c.mShown);
+        EXPECT_TRUE(mSelector->ReceivedWithMethod(ChannelSelectorProtocol::PARAM_STEREO_MODE).empty());
+    }
+    // A mode the user picks still goes to the unit.
+    mSelector->Clear();
+    mForm->GetStereoImageMode()->SetCurrentIndex(2);
+    Settle();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    Settle();
+    EXPECT_TRUE(mSelector->GotByte(ChannelSelectorProtocol::PARAM_STEREO_MODE, 2));
+}
+
 TEST_F(InputChannelPreampFormTest, AProtectedPreampAsksBeforeEachChangeAndAConfirmationIsUsedOnce)
 {
     Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
