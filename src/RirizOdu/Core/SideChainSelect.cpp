@@ -252,7 +252,12 @@ void cSideChainSelect::EntrypointMessage(cJTNetMessage &message)
     }
     if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)), GetName(),
                                   "source type", message.GetDataBufferUBYTE(0)))
+    {
+        // The sender and the relay that passed the source on already show
+        // it: they take back the source in force.
+        InformSource();
         return;
+    }
     SetSource(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
     InformOtherObjects(message);
 }

@@ -290,3 +290,36 @@ TEST_F(SideChainSelect, TheRelayCarriesTheLeftSourceToTheRightUnit)
     EXPECT_EQ(right->GetSource(), (sChannelStripKey{INPUT_CHANNEL, 40}));
     EXPECT_TRUE(SameKeyRoute(Entry(cChannelMapper::PORT_INPUT_PROCESSOR, 256 + 3), 1, 1536 + 40));
 }
+
+TEST_F(SideChainSelect, ASourceTheUnitRefusesIsTakenBackByTheRelayAndItsClient)
+{
+    SetStereoInputPairs({1});
+    cSideChainSelect *left = Input(2, false);
+    cSideChainSelect *right = Input(3, false);
+    cSideChainSelectIntermediate *relay = nullptr;
+    {
+        cSyscallPollLocker lock;
+        relay = Make<cSideChainSelectIntermediate>("SC Select Gate, Input Channel 03 - Intermediate", left->GetName(),
+                                                   right->GetName());
+    }
+    cProbe *client = Listener("gate source screen");
+    Link(relay->GetName(), cSideChainSelect::P_SOURCE, "gate source screen", cSideChainSelect::P_SOURCE);
+    Select(left, INPUT_CHANNEL, 40);
+    const struct
+    {
+        UBYTE mType, mNumber;
+    } refused[] = {{13, 0}, {INPUT_CHANNEL, 200}};
+    for (const auto &c : refused)
+    {
+        SCOPED_TRACE(int(c.mType));
+        client->Clear();
+        Send(relay, cSideChainSelect::P_SOURCE, cBytes().U8(c.mType).U8(c.mNumber), client->GetHandle());
+        EXPECT_EQ(left->GetSource(), (sChannelStripKey{INPUT_CHANNEL, 40}));
+        EXPECT_EQ(right->GetSource(), (sChannelStripKey{INPUT_CHANNEL, 40}));
+        EXPECT_EQ(relay->GetSourceType(), INPUT_CHANNEL);
+        EXPECT_EQ(relay->GetSourceNumber(), 40);
+        const auto told = client->ReceivedWithMethod(cSideChainSelect::P_SOURCE);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{INPUT_CHANNEL, 40}));
+    }
+}
