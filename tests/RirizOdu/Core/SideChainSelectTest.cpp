@@ -86,6 +86,16 @@ protected:
         cSyscallPollLocker lock;
         return mMapper->GetChannelMap(UWORD(mMapper->GetChannelMapIndex(port) + offset));
     }
+    // The gates of stereo inputs 3 and 4 and the relay that joins them.
+    cSideChainSelectIntermediate *StereoGateRelay(cSideChainSelect *&left, cSideChainSelect *&right)
+    {
+        SetStereoInputPairs({1});
+        left = Input(2, false);
+        right = Input(3, false);
+        cSyscallPollLocker lock;
+        return Make<cSideChainSelectIntermediate>("SC Select Gate, Input Channel 03 - Intermediate", left->GetName(),
+                                                  right->GetName());
+    }
     void Select(cSideChainSelect *unit, eChannelStripType type, UBYTE number, UWORD from = 0xFFFF)
     {
         Send(unit, cSideChainSelect::P_SOURCE, cBytes().U8(type).U8(number), from);
@@ -272,15 +282,8 @@ TEST_F(SideChainSelect, ThePatchBayRefusesWhatHasNoKeyInput)
 
 TEST_F(SideChainSelect, TheRelayCarriesTheLeftSourceToTheRightUnit)
 {
-    SetStereoInputPairs({1});
-    cSideChainSelect *left = Input(2, false);
-    cSideChainSelect *right = Input(3, false);
-    cSideChainSelectIntermediate *relay = nullptr;
-    {
-        cSyscallPollLocker lock;
-        relay = Make<cSideChainSelectIntermediate>("SC Select Gate, Input Channel 03 - Intermediate", left->GetName(),
-                                                   right->GetName());
-    }
+    cSideChainSelect *left = nullptr, *right = nullptr;
+    cSideChainSelectIntermediate *relay = StereoGateRelay(left, right);
     Drain();
     EXPECT_EQ(relay->GetSourceType(), INPUT_CHANNEL);
     EXPECT_EQ(relay->GetSourceNumber(), 2);
@@ -293,15 +296,8 @@ TEST_F(SideChainSelect, TheRelayCarriesTheLeftSourceToTheRightUnit)
 
 TEST_F(SideChainSelect, ASourceTheUnitRefusesIsTakenBackByTheRelayAndItsClient)
 {
-    SetStereoInputPairs({1});
-    cSideChainSelect *left = Input(2, false);
-    cSideChainSelect *right = Input(3, false);
-    cSideChainSelectIntermediate *relay = nullptr;
-    {
-        cSyscallPollLocker lock;
-        relay = Make<cSideChainSelectIntermediate>("SC Select Gate, Input Channel 03 - Intermediate", left->GetName(),
-                                                   right->GetName());
-    }
+    cSideChainSelect *left = nullptr, *right = nullptr;
+    cSideChainSelectIntermediate *relay = StereoGateRelay(left, right);
     cProbe *client = Listener("gate source screen");
     Link(relay->GetName(), cSideChainSelect::P_SOURCE, "gate source screen", cSideChainSelect::P_SOURCE);
     Select(left, INPUT_CHANNEL, 40);
