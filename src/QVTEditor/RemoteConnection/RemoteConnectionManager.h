@@ -22,6 +22,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/QT/JTNetTCPServer.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "QVTCommon/Surface/UnitTypes.h"
@@ -96,8 +97,8 @@ public:
     // it abandons the links still waiting.
     static constexpr int CLEANUP_BUILDER_WAITS = 25;
     static constexpr int NUMBER_OF_USERS = cRemoteUserLoginManager::NUMBER_OF_USERS;
-    static constexpr int RACK_OPTION_CARD_SLOTS = 3;
-    static constexpr int ALL_OPTION_CARD_SLOTS = 5;
+    static constexpr int RACK_OPTION_CARD_SLOTS = OptionCardProtocol::NUMBER_OF_RACK_SLOTS;
+    static constexpr int ALL_OPTION_CARD_SLOTS = OptionCardProtocol::NUMBER_OF_SLOTS;
     static const char *const STATE_MACHINE_NAME;     // "RemoteConnectionManager"
     static const char *const EDITOR_UNIT_NAME;       // "QVT Editor"
     static const char *const LOCAL_HOST_ADDRESS;     // "127.0.0.1"

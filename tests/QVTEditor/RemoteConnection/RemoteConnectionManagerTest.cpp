@@ -376,3 +376,40 @@ TEST_F(RemoteConnectionManager, AnAttemptSelectsTheFirstInputChannel)
     listener.reset();
     banks.reset();
 }
+
+// The offline rack holds a "Dante 128x128" card in slot 0 and no card in
+// the others; the rack reports its own idents for the three slots.
+TEST_F(RemoteConnectionManager, CardsCompareAsTheirCardTypeAndUnknownIdentsAsReported)
+{
+    const struct
+    {
+        const char *mName;
+        std::array<UBYTE, 3> mReported;
+        bool mAsksPermission;
+        UBYTE mSlot0ToSet;
+    } cases[] = {
+        {"the card type's own ident", {0x20, 0x3F, 0x3F}, false, 0x20},
+        {"an alternative ident of the same card type", {0x2C, 0x3F, 0x3F}, false, 0x20},
+        {"an alternative ident of another card type", {0x26, 0x3F, 0x3F}, true, 0x22},
+        {"an ident no card type answers to", {0x77, 0x3F, 0x3F}, true, 0x77},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cSettingsSandbox::Set("Setup/VodAzuvOptionCards", QStringList{QStringLiteral("20"), QStringLiteral("3F"),
+                                                                      QStringLiteral("3F")});
+        MakeRack();
+        MakeOptionCards(c.mReported);
+        MakeUserProfiles(AdminOnly());
+        MakeRackLinkTargets();
+        mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+        ASSERT_TRUE(WaitUntil([&] { return InState("RequestingPermissionToReconfigure") || PastPassword(); }));
+        EXPECT_EQ(InState("RequestingPermissionToReconfigure"), c.mAsksPermission);
+        if (c.mAsksPermission)
+            EXPECT_EQ(mManager->GetOptionCardIdents().value(0), c.mSlot0ToSet);
+        CancelAndWaitUntilOffline();
+        cSyscallPollLocker lock;
+        mUnitObjects.clear();
+        mIdentification.reset();
+    }
+}
