@@ -161,7 +161,11 @@ void cSendSourceSelect::EntrypointMessage(cJTNetMessage &message)
     const SLONG point = message.GetDataBufferUBYTE(0);
     if (!StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(point), GetName(),
                                   method == P_SEND_SOURCE ? "send source point" : "AMM PAFL source point", point))
+    {
+        // The sender already shows the point: it takes back the one in force.
+        InformPoint(method, method == P_SEND_SOURCE ? *mSendPoint : *mAMMPAFLPoint);
         return;
+    }
     if (method == P_SEND_SOURCE)
         SetSource(message.GetDataBufferUBYTE(0));
     else

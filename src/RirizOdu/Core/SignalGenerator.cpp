@@ -268,7 +268,13 @@ void cSignalGeneratorManager::EntrypointMessage(cJTNetMessage &message)
     case P_SIGNAL_TYPE:
         if (!StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(0)), GetName(), "signal type",
                                       message.GetDataBufferUBYTE(0)))
+        {
+            // The sender already shows the type: it takes back the one in force.
+            PackageParameter(P_SIGNAL_TYPE);
+            mMessage.mSource = GetHandle();
+            InformAll(P_SIGNAL_TYPE);
             return;
+        }
         *mSignalType = message.GetDataBufferUBYTE(0);
         UpdateWhileMuted();
         break;

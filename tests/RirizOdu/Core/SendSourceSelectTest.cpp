@@ -192,6 +192,29 @@ TEST_F(cSendSourceSelectTest, AStatusPointWithoutACodeIsRefusedAloneAndTheOtherP
     }
 }
 
+TEST_F(cSendSourceSelectTest, ASenderOfAPointWithoutACodeIsToldThePointInForce)
+{
+    Send(mUnit->GetHandle(), M_ALL_SET_CURRENT_STORE, {2, 3, 4});
+    const struct
+    {
+        UWORD mMethod;
+        UBYTE mRefused, mInForce;
+    } cases[] = {{cSendSourceSelect::P_SEND_SOURCE, 5, 3}, {cSendSourceSelect::P_AMM_PAFL_SOURCE, 9, 4}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mMethod);
+        mPanel->Clear();
+        testing::internal::CaptureStdout();
+        SendFromPanel(mUnit->GetHandle(), c.mMethod, {c.mRefused});
+        testing::internal::GetCapturedStdout();
+        const auto told = Informs(c.mMethod);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{c.mInForce}));
+    }
+    EXPECT_EQ(mUnit->GetSendSource(), 3);
+    EXPECT_EQ(mUnit->GetAMMPAFLSource(), 4);
+}
+
 TEST_F(cSendSourceSelectTest, AMixBeyondTheInputMixersTablesWritesNothing)
 {
     std::unique_ptr<cSendSourceSelectDriver> beyond;

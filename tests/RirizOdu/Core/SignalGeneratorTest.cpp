@@ -200,3 +200,16 @@ TEST_F(cSignalGeneratorTest, AStatusWithAnUnknownTypeKeepsTheTypeAndRecallsTheRe
     EXPECT_EQ(type.back().mPayload, (std::vector<UBYTE>{SIGNAL_TYPE_PINK_NOISE})) << "told the type it kept";
     EXPECT_FALSE(mClient->ReceivedWithMethod(cSignalGeneratorManager::P_FREQUENCY).empty());
 }
+
+TEST_F(cSignalGeneratorTest, ASenderOfAnUnknownTypeIsToldTheTypeInForce)
+{
+    Start();
+    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(SIGNAL_TYPE_WHITE_NOISE));
+    TicksUntilSettled();
+    mClient->Clear();
+    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9), mClient->GetHandle());
+    const auto told = mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{SIGNAL_TYPE_WHITE_NOISE}));
+    EXPECT_FALSE(mManager->IsChanging()) << "the signal in force plays on";
+}
