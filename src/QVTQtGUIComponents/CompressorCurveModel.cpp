@@ -16,7 +16,8 @@ bool sCompressorCurveModel::Get76Model(int ratio76, bool abState, double &slope,
     using namespace CompressorCurveModelDetail;
     if (ratio76 < 0 || ratio76 >= NUMBER_OF_76_RATIOS)
     {
-        ERR_TRACE("Unhandled A76 Ratio: %d", ratio76);
+        // The compressor keeps a button past its table, so this is shown, not a fault.
+        TRACE("Unhandled A76 Ratio: %d", ratio76);
         return false;
     }
     const int ab = abState ? 1 : 0;

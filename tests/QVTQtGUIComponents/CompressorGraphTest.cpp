@@ -184,12 +184,16 @@ TEST_F(CompressorGraphTest, The76ModelUsesItsOwnRatioAndThreshold)
     mGraph->SetAmplifier76InGain(40.0f);
     EXPECT_NEAR(mGraph->Curve()[91], 0.0f, 0.001f);
 
-    cTraceCollector traces;
     mGraph->SetAmplifier76InGain(0.0f);
+    testing::internal::CaptureStdout();
     mGraph->SetAmplifier76Ratio(7);
-    // An unknown ratio button draws the unity line with the threshold set.
-    EXPECT_NEAR(mGraph->Curve()[50], 42.0f, 0.01f);
-    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled A76 Ratio: 7")), 1);
+    const float drawn = mGraph->Curve()[50];
+    const std::string printed = testing::internal::GetCapturedStdout();
+    // An unknown ratio button draws the unity line with the threshold set,
+    // with a note that is no error: the compressor keeps such a button.
+    EXPECT_NEAR(drawn, 42.0f, 0.01f);
+    EXPECT_NE(printed.find("Unhandled A76 Ratio: 7"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
 }
 
 TEST_F(CompressorGraphTest, ReceivedValuesAreTakenAndRowsItHasNotAreDropped)

@@ -94,10 +94,12 @@ TEST_F(cCompGraphTest, A76UsesItsTablesAndMakeUpFollowsTheModel)
     for (qreal row : rows)
         EXPECT_GE(row, 0.0) << "never above 0 dB";
 
-    cTraceCollector traces;
+    testing::internal::CaptureStdout();
     mGraph.setAmplifier76Ratio(7);
     mGraph.updateLineCalculation();
-    EXPECT_EQ(traces.Count("Unhandled A76 Ratio: 7"), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Unhandled A76 Ratio: 7"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
     EXPECT_EQ(mGraph.minA76InputOffsetDB(), 22528);
     EXPECT_EQ(mGraph.maxA76InputOffsetDB(), 37376);
     EXPECT_EQ(mGraph.minA76OutputOffsetDB(), 12288);
