@@ -175,6 +175,9 @@ void cInsertNetObject::EntrypointMessage(cJTNetMessage &message)
     {
     case P_ASSIGNED:
         ERR_TRACE("Insert needs to be assigned via the channel mapper");
+        // The writer, and the relay that passed the write on, would otherwise
+        // keep showing a state the insert never took.
+        ParameterInform::ByteToEveryListener(*this, mMessage, P_ASSIGNED, BoolToUBYTE(mAssigned));
         return;
     case P_BYPASS:
     case P_LEVEL_MODE:

@@ -127,7 +127,12 @@ TEST_F(cInsertTest, AssignedStateComesFromThePatchBayOnly)
     SendByte(cInsertNetObject::P_ASSIGNED, 1);
     EXPECT_FALSE(mUnit->IsAssigned());
     EXPECT_EQ(mUnit->GetPhase(), cInsertNetObject::PHASE_IDLE);
-    EXPECT_TRUE(mClient->Received().empty());
+    // The writer hears the state the insert keeps, and nothing else.
+    ASSERT_EQ(mClient->Received().size(), 1u);
+    const auto refused = mClient->ReceivedWithMethod(cInsertNetObject::P_ASSIGNED);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].mPayload, std::vector<UBYTE>{0});
+    mClient->Clear();
 
     Assign(true, false);
     EXPECT_TRUE(mUnit->IsAssigned());
@@ -232,4 +237,31 @@ TEST_F(cInsertTest, IntermediateRelaysAndDrivesTheSecondInsert)
     EXPECT_TRUE(second->GetUnit()->IsBypassed());
     ASSERT_EQ(ui->ReceivedWithMethod(cInsertNetObject::P_BYPASS).size(), 1u);
     EXPECT_EQ(ui->ReceivedWithMethod(cInsertNetObject::P_BYPASS)[0].mPayload, std::vector<UBYTE>{1});
+}
+
+TEST_F(cInsertTest, RelayDoesNotKeepAnAssignmentTheInsertRefused)
+{
+    Start();
+    cInsertIntermediate *relay = nullptr;
+    {
+        cSyscallPollLocker lock;
+        relay = Own(new cInsertIntermediate("Insert 1, Input Channel 04 - Intermediate", NAME, nullptr));
+    }
+    Drain();
+    cProbe *ui = Listener("insert ui");
+    Link("Insert 1, Input Channel 04 - Intermediate", cInsertNetObject::P_ASSIGNED, "insert ui",
+         cInsertNetObject::P_ASSIGNED);
+    Send(relay, cInsertNetObject::P_ASSIGNED, cBytes().U8(1), ui->GetHandle());
+    EXPECT_FALSE(mUnit->IsAssigned());
+    const auto told = ui->ReceivedWithMethod(cInsertNetObject::P_ASSIGNED);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().mPayload, std::vector<UBYTE>{0});
+
+    // A screen that links later is told the state in force too.
+    cProbe *late = Listener("late insert ui");
+    Link("Insert 1, Input Channel 04 - Intermediate", cInsertNetObject::P_ASSIGNED, "late insert ui",
+         cInsertNetObject::P_ASSIGNED, true);
+    const auto synced = late->ReceivedWithMethod(cInsertNetObject::P_ASSIGNED);
+    ASSERT_EQ(synced.size(), 1u);
+    EXPECT_EQ(synced[0].mPayload, std::vector<UBYTE>{0});
 }
