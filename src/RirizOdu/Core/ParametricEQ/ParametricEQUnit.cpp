@@ -423,11 +423,17 @@ void cParametricEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
     if (band >= mBands)
         return;
     MarkChanged();
-    word = StoredWidthWord(word);
-    if (word != mStore.mWidths[band])
+    const UWORD kept = StoredWidthWord(word);
+    if (kept != mStore.mWidths[band])
     {
-        mStore.mWidths[band] = word;
+        mStore.mWidths[band] = kept;
         RecalculateBandAndUpdate(band);
+    }
+    else if (kept != word)
+    {
+        // The band already holds the last width: the writer and the relays
+        // would otherwise keep showing the one it did not take.
+        InformBand(band);
     }
     SendMIDI(band, MIDI_WIDTH);
 }

@@ -97,8 +97,13 @@ void cSideChainPEQNetObject::HandleBandParameter(UWORD field, UBYTE band, const 
         changed = mUnit->SetBandFrequency(band, message.GetDataBufferUWORD(0));
         break;
     case FIELD_WIDTH:
-        changed = mUnit->SetBandWidthIndex(band, message.GetDataBufferUWORD(0));
+    {
+        // A width past the table on a band already at the last entry is told
+        // back too, or the writer and the relay keep the one not taken.
+        const UWORD word = message.GetDataBufferUWORD(0);
+        changed = mUnit->SetBandWidthIndex(band, word) || StoredWidthWord(word) != word;
         break;
+    }
     case FIELD_TYPE:
         changed = mUnit->SetBandType(band, message.GetDataBufferUBYTE(0));
         break;

@@ -6,6 +6,7 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/ParametricEQ/SideChainPEQDriver.h"
 
 using namespace ProcessingFixture;
 using namespace ParametricEQProtocol;
@@ -410,6 +411,51 @@ TEST_F(ParametricEQ, AWidthBeyondTheTableIsKeptAsItsLastEntry)
         record.U32(w);
     Send(unit, UnitBandParameter(FIELD_DATA, 4, 2), record);
     EXPECT_EQ(unit->GetBand(2).mWidth, 0x1800);
+}
+
+TEST_F(ParametricEQ, AWidthBeyondTheTableAtTheLastEntryIsToldBackThroughTheRelay)
+{
+    InputPEQ();
+    {
+        cSyscallPollLocker lock;
+        Own(new cSideChainPEQDriver("SCF Gate, Input Channel 06", sSideChainPEQSettings(), 35 + 128 * 5, &mInput,
+                                    *mStorage));
+    }
+    Make<cParametricEQIntermediate>("Parametric EQ, Input Channel 04 - Intermediate", UBYTE(4),
+                                    "Parametric EQ, Input Channel 04", nullptr);
+    Make<cSideChainPEQIntermediate>("SCF Gate, Input Channel 06 - Intermediate", UBYTE(2),
+                                    "SCF Gate, Input Channel 06", nullptr);
+    Drain();
+    struct
+    {
+        const char *mRelay;
+        UWORD mWidth;
+    } cases[] = {{"Parametric EQ, Input Channel 04 - Intermediate", IntermediateBandParameter(FIELD_WIDTH, 4, 1)},
+                 {"SCF Gate, Input Channel 06 - Intermediate", SideChainBandParameter(FIELD_WIDTH, 2, 0)}};
+    for (const auto &c : cases)
+    {
+        const std::string client = std::string(c.mRelay) + " client";
+        cProbe *writer = Listener(client.c_str());
+        Link(c.mRelay, c.mWidth, client, c.mWidth, true);
+        Link(client, c.mWidth, c.mRelay, c.mWidth);
+        writer->Change(c.mWidth, 0x1800, 0, writer->GetHandle());
+        Drain();
+        Commands();
+        writer->Clear();
+
+        writer->Change(c.mWidth, 0x1900, 0, writer->GetHandle());
+        Drain();
+        EXPECT_TRUE(Commands().empty()) << c.mRelay;
+        const auto told = writer->ReceivedWithMethod(c.mWidth);
+        ASSERT_FALSE(told.empty()) << c.mRelay;
+        EXPECT_EQ(told.back().Word(0), 0x1800) << c.mRelay;
+
+        const std::string lateName = std::string(c.mRelay) + " late client";
+        cProbe *late = Listener(lateName.c_str());
+        Link(c.mRelay, c.mWidth, lateName, c.mWidth, true);
+        ASSERT_EQ(late->ReceivedWithMethod(c.mWidth).size(), 1u) << c.mRelay;
+        EXPECT_EQ(late->ReceivedWithMethod(c.mWidth)[0].Word(0), 0x1800) << c.mRelay;
+    }
 }
 
 TEST_F(ParametricEQ, RestartKeepsTheStoredWords)
