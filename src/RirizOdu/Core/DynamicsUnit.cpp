@@ -299,14 +299,12 @@ void cDynamicsUnit::SetKiv6Type(SLONG type)
         if (ForceParameterIntoRange(point))
             InformOtherObjectsOfNewParameterSetting(point);
     };
+    // The user's crossovers and slope stay through a type change: they are
+    // only held to the new type's rules.
     if (type == DYNAMICS_TYPE_MBC_3_BAND)
-    {
-        LoadTypeDependentDefaults();
         force(PRAVEL_POINT_MBC_BAND_IN + 2);
-    }
     else if (type == DYNAMICS_TYPE_MBC_4_BAND)
     {
-        LoadTypeDependentDefaults();
         for (int point : {int(PRAVEL_POINT_MBC_FREQ_1), int(PRAVEL_POINT_MBC_FREQ_3), int(PRAVEL_POINT_MBC_FREQ_2)})
             force(point);
         // Band 2 comes back as a copy of band 1.
@@ -324,24 +322,6 @@ void cDynamicsUnit::SetKiv6Type(SLONG type)
     mChangedPoints.set(PRAVEL_POINT_MBC_BAND_IN + 2);
     mChangedPoints.set(PRAVEL_POINT_MBC_FREQ_2);
     PushAllUnitSettings();
-}
-
-void cDynamicsUnit::LoadTypeDependentDefaults()
-{
-    // The points whose default differs between the types: band 2's band-in,
-    // the crossovers and their slope.
-    for (int point = 0; point < NUMBER_OF_POINTS; ++point)
-    {
-        if (tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, point) ==
-            tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, point))
-            continue;
-        const UWORD code = tDefines::GetDefaultValueForParamPoint(*mType, point);
-        if (mPoints[point] == code)
-            continue;
-        mPoints[point] = code;
-        mChangedPoints.set(size_t(point));
-        InformOtherObjectsOfNewParameterSetting(point);
-    }
 }
 
 bool cDynamicsUnit::IsUsableSideChainKey(SLONG stripType, UBYTE number)

@@ -133,14 +133,9 @@ public:
         mRecallFilterByte = filter;
         SetRecallFilter(filter != 0);
     }
-    // A new dynamics type: the points whose default depends on the type
-    // take the new type's defaults, the points the type constrains are
-    // forced into range, and a four-band unit takes band 1's settings into
-    // band 2.
+    // A new dynamics type: the points the type constrains are forced into
+    // range, and a four-band unit takes band 1's settings into band 2.
     void SetKiv6Type(SLONG type);
-    // Each point whose default differs between the types takes the current
-    // type's default; a changed point is marked and told.
-    void LoadTypeDependentDefaults();
     // The 16 key flags, strip type and number of an 18-byte message.
     // False when the source is short or names no key the unit has.
     // An input of the rack, a mix of the rack, or none.

@@ -1,8 +1,7 @@
-// A multiband dynamics unit whose type changes: the points whose default
-// depends on the type (band 2's band-in, the three crossovers and their
-// slope) take the new type's defaults, both ways, are told to listeners and
-// copied to the right unit of a stereo pair; every other point keeps what
-// the user set.
+// A multiband dynamics unit whose type changes: the user's crossovers, slope
+// and every other point stay as set, held only to the new type's rules;
+// band 2 goes out for three bands and comes back as a copy of band 1 for
+// four, told to listeners and copied to the right unit of a stereo pair.
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "RirizOdu/Core/DynamicsUnit.h"
@@ -14,9 +13,8 @@ using namespace ProcessingFixture;
 
 namespace DynamicsUnitTypeTestDetail
 {
-constexpr int TYPE_DEPENDENT[] = {7, 17, 18, 19, 20};
-
-UWORD Default(SLONG type, int point) { return cDynamicsProgramDefines::GetDefaultValueForParamPoint(type, point); }
+// The crossovers and their slope.
+constexpr int CROSSOVERS_AND_SLOPE[] = {17, 18, 19, 20};
 } // namespace DynamicsUnitTypeTestDetail
 
 using namespace DynamicsUnitTypeTestDetail;
@@ -61,71 +59,43 @@ protected:
                 told[r.mMethod - cDynamicsUnit::P_POINT_VALUE] = r.Word(0);
         return told;
     }
-    void ExpectTypeDefaults(cDynamicsUnit *unit, SLONG type, const std::map<int, UWORD> &told)
+    void ExpectPoints(cDynamicsUnit *unit, const std::map<int, UWORD> &points)
     {
-        for (int point : TYPE_DEPENDENT)
-        {
-            SCOPED_TRACE(point);
-            EXPECT_EQ(unit->GetPoint(point), Default(type, point));
-            const auto it = told.find(point);
-            ASSERT_NE(it, told.end());
-            EXPECT_EQ(it->second, Default(type, point));
-        }
+        for (const auto &p : points)
+            EXPECT_EQ(unit->GetPoint(p.first), p.second) << p.first;
     }
 
     cFPGADynProc mDyn{&mFDSP};
     cProbe *mClient = nullptr;
 };
 
-TEST_F(DynamicsUnitType, ThreeBandTakesItsCrossoversSlopeAndBandTwoOutAndFourBandTakesItsOwnBack)
+TEST_F(DynamicsUnitType, TheUsersCrossoversSlopeAndOtherPointsStayThroughBothTypes)
 {
     cDynamicsUnit *unit = Start();
-    ASSERT_EQ(unit->GetPoint(17), 0x29CB);
+    // Crossovers far enough apart for either type's rules.
+    const std::map<int, UWORD> set = {{17, 0x5000}, {18, 0x8800}, {19, 0xC400}, {20, 0x8010},
+                                      {0, 0x8020},  {35, 0x5000}, {13, 0x8100}};
+    for (const auto &p : set)
+        SetPoint(unit, p.first, p.second);
+    Tick();
+    mClient->Clear();
+
     Send(unit, cDynamicsUnit::P_TYPE, {1});
     ASSERT_EQ(unit->GetType(), 1);
-    EXPECT_EQ(unit->GetPoint(17), 0x5396);
-    EXPECT_EQ(unit->GetPoint(18), 0x7D62);
-    EXPECT_EQ(unit->GetPoint(19), 0xA72E);
-    EXPECT_EQ(unit->GetPoint(20), 0x8000);
-    EXPECT_EQ(unit->GetPoint(7), 0x8000);
-    ExpectTypeDefaults(unit, 1, Told());
+    ExpectPoints(unit, set);
+    std::map<int, UWORD> told = Told();
+    for (int point : CROSSOVERS_AND_SLOPE)
+        EXPECT_EQ(told.count(point), 0u) << point;
+    EXPECT_EQ(unit->GetPoint(7), 0x8000) << "band 2 out";
+    EXPECT_EQ(told[7], 0x8000);
 
     Send(unit, cDynamicsUnit::P_TYPE, {0});
     ASSERT_EQ(unit->GetType(), 0);
-    EXPECT_EQ(unit->GetPoint(17), 0x29CB);
-    EXPECT_EQ(unit->GetPoint(18), 0x74B1);
-    EXPECT_EQ(unit->GetPoint(19), 0xBDE9);
-    EXPECT_EQ(unit->GetPoint(20), 0x8020);
-    EXPECT_EQ(unit->GetPoint(7), 0x8010);
-    ExpectTypeDefaults(unit, 0, Told());
-}
-
-TEST_F(DynamicsUnitType, MovedCrossoversAndSlopeGiveWayToTheNewTypesDefaultsAndOtherPointsStay)
-{
-    cDynamicsUnit *unit = Start();
-    SetPoint(unit, 18, 0x8800);
-    SetPoint(unit, 20, 0x8010);
-    SetPoint(unit, 0, 0x8020);  // trim +3.2 dB
-    SetPoint(unit, 35, 0x5000); // dynamic-EQ band 0 frequency
-    SetPoint(unit, 13, 0x8100); // band 0 ratio
-    Tick();
-    mClient->Clear();
-
-    Send(unit, cDynamicsUnit::P_TYPE, {1});
-    ExpectTypeDefaults(unit, 1, Told());
-    EXPECT_EQ(unit->GetPoint(0), 0x8020);
-    EXPECT_EQ(unit->GetPoint(35), 0x5000);
-    EXPECT_EQ(unit->GetPoint(13), 0x8100);
-
-    SetPoint(unit, 17, 0x6000);
-    SetPoint(unit, 20, 0x8010);
-    Tick();
-    mClient->Clear();
-    Send(unit, cDynamicsUnit::P_TYPE, {0});
-    ExpectTypeDefaults(unit, 0, Told());
-    EXPECT_EQ(unit->GetPoint(0), 0x8020);
-    EXPECT_EQ(unit->GetPoint(35), 0x5000);
-    EXPECT_EQ(unit->GetPoint(13), 0x8100);
+    ExpectPoints(unit, set);
+    told = Told();
+    for (int point : CROSSOVERS_AND_SLOPE)
+        EXPECT_EQ(told.count(point), 0u) << point;
+    EXPECT_EQ(unit->GetPoint(7), unit->GetPoint(6)) << "band 2 in follows band 1";
 }
 
 TEST_F(DynamicsUnitType, TheSameTypeAgainLeavesMovedCrossoversAlone)
@@ -151,7 +121,7 @@ TEST_F(DynamicsUnitType, AnUnknownTypeLoadsNoDefaults)
     EXPECT_EQ(Told().count(17), 0u);
 }
 
-TEST_F(DynamicsUnitType, TheRightUnitOfAStereoPairTakesTheNewTypesDefaultsToo)
+TEST_F(DynamicsUnitType, TheRightUnitOfAStereoPairTakesTheTypeAndKeepsTheLeftsCrossovers)
 {
     cDynamicsUnit *left = Start(2);
     cDynamicsUnit *right = Start(3);
@@ -162,10 +132,14 @@ TEST_F(DynamicsUnitType, TheRightUnitOfAStereoPairTakesTheNewTypesDefaultsToo)
         left->SetStereoMode(true);
         right->SetStereoMode(true);
     }
+    SetPoint(left, 17, 0x5000);
     Tick();
     mClient->Clear();
     Send(left, cDynamicsUnit::P_TYPE, {1});
     Tick();
     EXPECT_EQ(right->GetType(), 1);
-    ExpectTypeDefaults(right, 1, Told());
+    for (int point : {7, 17, 18, 19, 20})
+        EXPECT_EQ(right->GetPoint(point), left->GetPoint(point)) << point;
+    EXPECT_EQ(right->GetPoint(17), 0x5000);
+    EXPECT_EQ(right->GetPoint(7), 0x8000);
 }
