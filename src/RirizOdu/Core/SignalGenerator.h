@@ -15,8 +15,8 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
+#include "RirizOdu/Core/FPGAMonitorProc.h"
 
-class cFPGAMonitorProc;
 class cNonVolatileStorageManager;
 class cSignalGeneratorDriver;
 struct sSigGenParamAddressList;
@@ -109,7 +109,8 @@ private:
 class cSignalGeneratorDriver
 {
 public:
-    static constexpr int NUMBER_OF_BLOCKS = 8;
+    // One block per generator of the monitor processor.
+    static constexpr int NUMBER_OF_BLOCKS = cFPGAMonitorProc::NUMBER_OF_SIGNAL_GENERATORS;
 
     // `processor` is not owned and may be null.
     cSignalGeneratorDriver(cFPGAMonitorProc *processor, cNonVolatileStorageManager &storage);
