@@ -47,8 +47,9 @@ QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &size, cons
     // Colours first: a style without a state word has no look.
     QBrush fill;
     QBrush border;
-    QPen markPen(Qt::NoPen);
-    bool hasMark = false;
+    // A state without a pen of its own marks the band shape in the
+    // painter's plain pen.
+    QPen markPen;
     if (has("TITLE"))
     {
         fill = Silver(size);
@@ -63,7 +64,6 @@ QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &size, cons
             fill = QColor(96, 162, 148);
             border = has("NEQ_TAB") ? QColor(10, 10, 10) : QColor(96, 162, 148);
             markPen = QPen(QColor(10, 10, 10), 1.48 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-            hasMark = true;
         }
         else
             fill = QColor(45, 45, 45), border = Silver(size);
@@ -77,7 +77,6 @@ QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &size, cons
             fill = QColor(10, 10, 10);
             border = QColor(10, 10, 10);
             markPen = QPen(QColor(96, 162, 148), 2.4 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-            hasMark = true;
         }
         else
             fill = QColor(0, 173, 238), border = QColor(0, 173, 238);
@@ -152,7 +151,7 @@ QImage cProjectGraphicsFactory::TabBackground::GetPixmap(const QSize &size, cons
         const QImage icon = Icon::GetPixmap(QSize(dot, dot), QStringLiteral("DIRTY_DOT_LIGHT_BLUE"));
         painter.drawImage(W - (icon.width() + int(3 * s)), int(3 * s), icon);
     }
-    if (hasMark)
+    if (has("NEQ_TAB_CIRCLE") || has("NEQ_TAB_TRIANGLE") || has("NEQ_TAB_SQUARE"))
     {
         const double cx = 0.17 * (W - 2 * b);
         const double cy = 0.5 * H;

@@ -136,6 +136,21 @@ TEST_F(ImagesTest, TabsByEdgeAndState)
     EXPECT_EQ(At(dotted, 100 - 3 - 4, 20), QColor(45, 45, 45));
 }
 
+// A 12-band EQ tab in a state that has no mark pen of its own still
+// carries its band shape, in the painter's plain black pen.
+TEST_F(ImagesTest, BandShapeMarkOfADisabledTabIsDrawnInThePlainPen)
+{
+    const QImage tab =
+        Factory::TabBackground::GetPixmap(QSize(100, 40), QStringLiteral("NORMAL_TAB NEQ_TAB_SQUARE DISABLED"));
+    ASSERT_FALSE(tab.isNull());
+    // b = 1, so the square's left edge is at int(0.17 * 98 - 8) = 8 and it
+    // spans rows 12 to 28; inside and outside it the fill shows.
+    EXPECT_LT(At(tab, 8, 20).red(), 35);
+    EXPECT_EQ(At(tab, 8, 20).green(), At(tab, 8, 20).red()) << "black over grey";
+    EXPECT_EQ(At(tab, 16, 20), QColor(45, 45, 45));
+    EXPECT_EQ(At(tab, 50, 20), QColor(45, 45, 45));
+}
+
 TEST_F(ImagesTest, ListRowsAndPips)
 {
     struct sCase
@@ -211,4 +226,5 @@ TEST(ImageManager, TwoThreadsShareOneStoreLoadedOnce)
     EXPECT_NE(At(striped, 5, 5), QColor(82, 87, 92));
     cImageManager::DeleteInstance();
 }
+
 } // namespace
