@@ -13,21 +13,21 @@ static void RegisterImageManagerArtwork()
 }
 
 cFaderImages::cFaderImages()
-    : mSimpleOverviewFader(QStringLiteral(":/Faders/Fader_SimpleOverview_9x4.png")),
-      mPlasticAlienFader(QStringLiteral(":/Faders/Fader_PlasticAlien_21x33.png")),
-      mPlasticAlienOverviewFader(QStringLiteral(":/Faders/Fader_PlasticAlien_7x12.png")),
-      mBackInBlackFader(QStringLiteral(":/Faders/Fader_BackInBlack_21x40.png")),
-      mBackInBlackEditorFader(QStringLiteral(":/Faders/Fader_BackInBlack_14x27.png")),
-      mBackInBlackOverviewFader(QStringLiteral(":/Faders/Fader_BackInBlack_9x16.png")),
-      mBrushedAluFader(QStringLiteral(":/Faders/Fader_BrushedAlu_21x40.png")),
-      mBrushedAluEditorFader(QStringLiteral(":/Faders/Fader_BrushedAlu_14x27.png")),
-      mBrushedAluOverviewFader(QStringLiteral(":/Faders/Fader_BrushedAlu_9x16.png")),
-      mMinorityReportFader(QStringLiteral(":/Faders/Fader_MinorityReport_21x30.png")),
-      mMinorityReportEditorFader(QStringLiteral(":/Faders/Fader_MinorityReport_14x20.png")),
-      mMinorityReportOverviewFader(QStringLiteral(":/Faders/Fader_MinorityReport_9x16.png")),
-      mBadScienceFader(QStringLiteral(":/Faders/Fader_BadScience_21x40.png")),
-      mBadScienceEditorFader(QStringLiteral(":/Faders/Fader_BadScience_14x27.png")),
-      mBadScienceOverviewFader(QStringLiteral(":/Faders/Fader_BadScience_9x16.png"))
+    : mSimpleOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_Overview_9x4.png")),
+      mPlasticAlienFader(QStringLiteral(":/Faders/Fader_GEQ_FCS960_21x33.png")),
+      mPlasticAlienOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_FCS960_7x12.png")),
+      mBackInBlackFader(QStringLiteral(":/Faders/Fader_GEQ_dbx2231_21x40.png")),
+      mBackInBlackEditorFader(QStringLiteral(":/Faders/Fader_GEQ_dbx2231_14x27.png")),
+      mBackInBlackOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_dbx2231_9x16.png")),
+      mBrushedAluFader(QStringLiteral(":/Faders/Fader_GEQ_DN360_21x40.png")),
+      mBrushedAluEditorFader(QStringLiteral(":/Faders/Fader_GEQ_DN360_14x27.png")),
+      mBrushedAluOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_DN360_9x16.png")),
+      mMinorityReportFader(QStringLiteral(":/Faders/Fader_GEQ_MinorityReport_21x30.png")),
+      mMinorityReportEditorFader(QStringLiteral(":/Faders/Fader_GEQ_MinorityReport_14x20.png")),
+      mMinorityReportOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_MinorityReport_9x16.png")),
+      mBadScienceFader(QStringLiteral(":/Faders/Fader_GEQ_BadScience_21x40.png")),
+      mBadScienceEditorFader(QStringLiteral(":/Faders/Fader_GEQ_BadScience_14x27.png")),
+      mBadScienceOverviewFader(QStringLiteral(":/Faders/Fader_GEQ_BadScience_9x16.png"))
 {
 }
 

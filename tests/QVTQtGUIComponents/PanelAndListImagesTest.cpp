@@ -227,4 +227,43 @@ TEST(ImageManager, TwoThreadsShareOneStoreLoadedOnce)
     cImageManager::DeleteInstance();
 }
 
+// Each fader skin's knobs are the resources of their fixed paths, in the
+// knob's design size, and a skin name picks exactly its own.
+TEST(ImageManager, FaderSkinKnobsAreTheResourcesOfTheirPaths)
+{
+    struct sCase
+    {
+        const char *mSkin;
+        const char *mPath;
+        QSize mSize;
+    };
+    const sCase cases[] = {
+        {"SIMPLE_OVERVIEW_FADER", ":/Faders/Fader_GEQ_Overview_9x4.png", QSize(9, 4)},
+        {"PLASTIC_ALIEN_FADER", ":/Faders/Fader_GEQ_FCS960_21x33.png", QSize(21, 33)},
+        {"PLASTIC_ALIEN_OVERVIEW_FADER", ":/Faders/Fader_GEQ_FCS960_7x12.png", QSize(7, 12)},
+        {"BACK_IN_BLACK_FADER", ":/Faders/Fader_GEQ_dbx2231_21x40.png", QSize(21, 40)},
+        {"BACK_IN_BLACK_EDITOR_FADER", ":/Faders/Fader_GEQ_dbx2231_14x27.png", QSize(14, 27)},
+        {"BACK_IN_BLACK_OVERVIEW_FADER", ":/Faders/Fader_GEQ_dbx2231_9x16.png", QSize(9, 16)},
+        {"BRUSHED_ALU_FADER", ":/Faders/Fader_GEQ_DN360_21x40.png", QSize(21, 40)},
+        {"BRUSHED_ALU_EDITOR_FADER", ":/Faders/Fader_GEQ_DN360_14x27.png", QSize(14, 27)},
+        {"BRUSHED_ALU_OVERVIEW_FADER", ":/Faders/Fader_GEQ_DN360_9x16.png", QSize(9, 16)},
+        {"MINORITY_REPORT_FADER", ":/Faders/Fader_GEQ_MinorityReport_21x30.png", QSize(21, 30)},
+        {"MINORITY_REPORT_EDITOR_FADER", ":/Faders/Fader_GEQ_MinorityReport_14x20.png", QSize(14, 20)},
+        {"MINORITY_REPORT_OVERVIEW_FADER", ":/Faders/Fader_GEQ_MinorityReport_9x16.png", QSize(9, 16)},
+        {"BAD_SCIENCE_FADER", ":/Faders/Fader_GEQ_BadScience_21x40.png", QSize(21, 40)},
+        {"BAD_SCIENCE_EDITOR_FADER", ":/Faders/Fader_GEQ_BadScience_14x27.png", QSize(14, 27)},
+        {"BAD_SCIENCE_OVERVIEW_FADER", ":/Faders/Fader_GEQ_BadScience_9x16.png", QSize(9, 16)},
+    };
+    const cFaderImages &faders = *cImageManager::Instance()->mFaderImages;
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mSkin);
+        const QImage resource(QString::fromLatin1(c.mPath));
+        ASSERT_FALSE(resource.isNull());
+        EXPECT_EQ(resource.size(), c.mSize);
+        const QImage knob = faders.GetKnob(QString::fromLatin1(c.mSkin));
+        EXPECT_EQ(knob.size(), c.mSize);
+        EXPECT_EQ(knob, resource);
+    }
+}
 } // namespace
