@@ -6,6 +6,8 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQDesign.h"
 
 class cJTNetMessage;
 class cNetObject;
@@ -37,10 +39,10 @@ struct sEQBandMirror
 
     GAIN mGain = 0;
     UWORD mFrequency = 41314; // 2 kHz
-    UWORD mWidth = 0x0D00;
+    UWORD mWidth = ParametricEQDesign::DEFAULT_WIDTH_WORD;
     ULONG mType = 0;
     UBYTE mQType = 0;
     bool mBypass = false;
-    UWORD mLower = 10699;
-    UWORD mUpper = 56622;
+    UWORD mLower = ParametricEQProtocol::FULL_RANGE_LOWER;
+    UWORD mUpper = ParametricEQProtocol::FULL_RANGE_UPPER;
 };

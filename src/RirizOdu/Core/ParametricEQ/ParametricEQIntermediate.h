@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "RirizOdu/Core/EQBandMirror.h"
+#include "RirizOdu/Core/ParametricEQ/SideChainPEQUnit.h"
 
 #include <memory>
 
@@ -54,7 +55,7 @@ private:
     UBYTE mBands;
     bool mBypass = false;
     bool mBandPass = false;
-    UWORD mBandPassFrequency = 26007;
+    UWORD mBandPassFrequency = cSideChainPEQUnit::DEFAULT_BAND_PASS_FREQUENCY;
     std::unique_ptr<sEQBandMirror[]> mBand;
 };
 
