@@ -261,7 +261,11 @@ void cRemoteConnectionManagerInterface::surfaceDisconnected()
 
 void cRemoteConnectionManagerInterface::ActiveUsersUpdated()
 {
+    // The entries are the interface's children, which the list does not
+    // free: each rebuild would otherwise keep the users of every earlier one.
+    const QList<cUserProfileLoginInfoQObject *> previous = mActiveUserList->toList();
     mActiveUserList->clear();
+    qDeleteAll(previous);
     mActiveUsers = mManager != nullptr ? mManager->GetActiveUsers() : QList<cUserProfileLoginInfo>();
     for (const cUserProfileLoginInfo &user : mActiveUsers)
         mActiveUserList->append(new cUserProfileLoginInfoQObject(this, user));

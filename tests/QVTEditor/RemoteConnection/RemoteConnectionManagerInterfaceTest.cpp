@@ -9,6 +9,7 @@
 #include "Support/QtPrinters.h"
 #include "Support/WaitLimits.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -250,6 +251,37 @@ TEST_F(RemoteConnectionScreen, AUserChosenAndCheckedThroughTheScreenEndsConnecte
     EXPECT_TRUE(screen.currentUnitName().isEmpty());
     ASSERT_TRUE(WaitUntil([&] { return disconnected.count() == 1 && mTable->GetNumberOfConnections() == 0; }));
     EXPECT_EQ(screen.connectionState(), cRemoteConnectionManagerInterface::Disconnected);
+}
+
+// Each rebuild of the active users frees the entries of the one before, so
+// a screen left open through many attempts keeps only the users it shows.
+TEST_F(RemoteConnectionScreen, RebuildingTheActiveUsersFreesTheEarlierEntries)
+{
+    std::array<cUserProfile, 10> profiles = AdminOnly(QStringLiteral("admin"));
+    profiles[3].SetName(QStringLiteral("Monitors"));
+    profiles[3].SetActive(true);
+    MakeMatchingRack(profiles);
+    cRemoteConnectionManagerInterface screen(nullptr, mManager.get());
+    screen.UnitFound(FoundUnit(UNIT_HOST, "Stage Rack"));
+    screen.unitNames()->at(1)->SetSelected(true);
+    QSignalSpy userWanted(&screen, &cRemoteConnectionManagerInterface::userSelectionRequired);
+    QSignalSpy disconnected(&screen, &cRemoteConnectionManagerInterface::disconnected);
+    screen.connectToUnit(false, QString());
+    ASSERT_TRUE(WaitUntil([&] { return userWanted.count() == 1 && screen.activeUserList()->count() == 2; }))
+        << ActiveStates();
+    const QPointer<cUserProfileLoginInfoQObject> first = screen.activeUserList()->at(0);
+    const QPointer<cUserProfileLoginInfoQObject> second = screen.activeUserList()->at(1);
+
+    screen.ActiveUsersUpdated();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second.isNull());
+    ASSERT_EQ(screen.activeUserList()->count(), 2);
+    EXPECT_EQ(screen.activeUserList()->at(1)->userName(), QStringLiteral("Monitors"));
+    EXPECT_EQ(screen.findChildren<cUserProfileLoginInfoQObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+
+    screen.cancelConnection();
+    EXPECT_TRUE(WaitUntil([&] { return disconnected.count() == 1 && mTable->GetNumberOfConnections() == 0; }))
+        << ActiveStates();
 }
 
 // The last connection's links were lost while short of time, so no
