@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 
 #include <QMutex>
 #include <QObject>
@@ -21,8 +22,8 @@ class cRemoteOptionCardManager : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
-    static constexpr int FULL_SLOT_COUNT = 5;
-    static constexpr UWORD P_CARD_IDENTS = 0x1000;
+    static constexpr int FULL_SLOT_COUNT = OptionCardProtocol::NUMBER_OF_SLOTS;
+    static constexpr UWORD P_CARD_IDENTS = OptionCardProtocol::P_CARD_IDS;
 
     // `rackOnly`: the connection has no surface, so the rack's first report
     // is the whole set.
