@@ -16,6 +16,7 @@
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "ConfiguredLinks.h"
 #include "RecordingBuilder.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -548,19 +549,6 @@ TEST_F(RemoteParameterLink, TheChannelMapperAndDCAsLinkTheirExactParameterSets)
             << l.mSourceParameter;
 }
 
-// A test's own view of the FX return mixer's configuration-dependent links.
-class cConfiguredFXReturns : public cFXReturnMixerRemoteParameterLink
-{
-public:
-    explicit cConfiguredFXReturns(const sMixerConfigurationSettings &c) : mNext(c) {}
-    void CreateMixerConfigurationDependentAssignments() override
-    {
-        SetConfiguration(mNext);
-        cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
-    }
-    sMixerConfigurationSettings mNext;
-};
-
 TEST_F(RemoteParameterLink, FXReturnsAreLinkedToTheBusesOfTheConfigurationAndUnlinkedFromTheOldOne)
 {
     sMixerConfigurationSettings c;
@@ -657,25 +645,6 @@ TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowT
     EXPECT_EQ(mBuilder->mLinks[0].mRemove, 1);
 }
 
-class cConfiguredInputMixer : public cInputMixerRemoteParameterLink
-{
-public:
-    cConfiguredInputMixer(const sMixerConfigurationSettings &m, bool allStereo)
-    {
-        mNextMixer = m;
-        for (UBYTE &pair : mNextStereo.mStereo)
-            pair = allStereo ? 1 : 0;
-    }
-    void CreateInitialInputAndMixerConfigAssignments() override
-    {
-        mMixerConfiguration = mNextMixer;
-        mInputStereoConfiguration = mNextStereo;
-        CreateRemoveAssignments(0);
-    }
-    sMixerConfigurationSettings mNextMixer;
-    sIPStereoConfigurationData mNextStereo;
-};
-
 TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguration)
 {
     const struct
@@ -717,26 +686,6 @@ TEST_F(RemoteParameterLink, TheInputMixerLinksEachChannelsSendsByTheConfiguratio
         EXPECT_EQ(mBuilder->mLinks.back().mRemove, 255);
     }
 }
-
-class cConfiguredMixMixer : public cMixMixerRemoteParameterLink
-{
-public:
-    explicit cConfiguredMixMixer(const sMixerConfigurationSettings &c) : mNext(c) {}
-    void CreateMixerConfigurationDependentAssignments() override
-    {
-        mConfiguration = mNext;
-        cMixMixerRemoteParameterLink::CreateMixerConfigurationDependentAssignments(0);
-    }
-    sMixerConfigurationSettings mNext;
-};
-
-class cConfiguredMixProcessing : public cMixProcessingRemoteParameterLink
-{
-public:
-    explicit cConfiguredMixProcessing(const sMixerConfigurationSettings &c) : mNext(c) {}
-    void CreateMixerConfigurationDependentAssignments() override { LinkConfiguration(mNext); }
-    sMixerConfigurationSettings mNext;
-};
 
 TEST_F(RemoteParameterLink, TheMixMixerLinksTheOutputsAndSendsOfTheConfiguredBuses)
 {
