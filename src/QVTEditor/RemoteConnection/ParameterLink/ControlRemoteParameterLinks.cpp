@@ -25,20 +25,20 @@ struct sNameColourManager
 };
 
 const sNameColourManager NAME_COLOUR_MANAGERS[] = {
-    {ChannelNameColourProtocol::INPUT_OBJECT, 128, true},
-    {ChannelNameColourProtocol::MONO_GROUP_OBJECT, 64, true},
-    {ChannelNameColourProtocol::STEREO_GROUP_OBJECT, 32, true},
-    {ChannelNameColourProtocol::MONO_AUX_OBJECT, 64, true},
-    {ChannelNameColourProtocol::STEREO_AUX_OBJECT, 32, true},
-    {ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, 16, true},
-    {ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, 16, true},
-    {ChannelNameColourProtocol::MAIN_OBJECT, 6, true},
-    {ChannelNameColourProtocol::MONO_MATRIX_OBJECT, 64, true},
-    {ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, 32, true},
-    {ChannelNameColourProtocol::FX_RETURN_OBJECT, 16, true},
-    {ChannelNameColourProtocol::DCA_OBJECT, 24, true},
-    {ChannelNameColourProtocol::MONITOR_OBJECT, 2, true},
-    {ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 32, false},
+    {ChannelNameColourProtocol::INPUT_OBJECT, ChannelNameColourProtocol::INPUT_COUNT, true},
+    {ChannelNameColourProtocol::MONO_GROUP_OBJECT, ChannelNameColourProtocol::MONO_GROUP_COUNT, true},
+    {ChannelNameColourProtocol::STEREO_GROUP_OBJECT, ChannelNameColourProtocol::STEREO_GROUP_COUNT, true},
+    {ChannelNameColourProtocol::MONO_AUX_OBJECT, ChannelNameColourProtocol::MONO_AUX_COUNT, true},
+    {ChannelNameColourProtocol::STEREO_AUX_OBJECT, ChannelNameColourProtocol::STEREO_AUX_COUNT, true},
+    {ChannelNameColourProtocol::MONO_FX_SEND_OBJECT, ChannelNameColourProtocol::MONO_FX_SEND_COUNT, true},
+    {ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT, ChannelNameColourProtocol::STEREO_FX_SEND_COUNT, true},
+    {ChannelNameColourProtocol::MAIN_OBJECT, ChannelNameColourProtocol::MAIN_COUNT, true},
+    {ChannelNameColourProtocol::MONO_MATRIX_OBJECT, ChannelNameColourProtocol::MONO_MATRIX_COUNT, true},
+    {ChannelNameColourProtocol::STEREO_MATRIX_OBJECT, ChannelNameColourProtocol::STEREO_MATRIX_COUNT, true},
+    {ChannelNameColourProtocol::FX_RETURN_OBJECT, ChannelNameColourProtocol::FX_RETURN_COUNT, true},
+    {ChannelNameColourProtocol::DCA_OBJECT, ChannelNameColourProtocol::DCA_COUNT, true},
+    {ChannelNameColourProtocol::MONITOR_OBJECT, ChannelNameColourProtocol::MONITOR_COUNT, true},
+    {ChannelNameColourProtocol::MIDI_STRIP_OBJECT, ChannelNameColourProtocol::MIDI_STRIP_COUNT, false},
 };
 
 void AddRange(std::vector<cRemoteParameterLink::sParameterPair> &pairs, unsigned first, unsigned count)

@@ -4,6 +4,8 @@
 // settings and the channel mapper. All static.
 #pragma once
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 class cNameAndColourRemoteParameterLink : public cRemoteParameterLink
@@ -35,7 +37,7 @@ public:
 class cDynamicsRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int DYNAMICS_UNITS = 64;
+    static constexpr int DYNAMICS_UNITS = DynamicsUnitProtocol::NUMBER_OF_UNITS;
     void CreateStaticAssignments() override;
 };
 
@@ -68,6 +70,6 @@ public:
 class cAutoMicMixerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int CHANNELS = 128;
+    static constexpr int CHANNELS = AutoMicMixerProtocol::NUMBER_OF_INPUTS;
     void CreateStaticAssignments() override;
 };

@@ -25,7 +25,7 @@ void cFXSendMixerRemoteParameterLink::CreateFXSendMixerAssignments(sParameterLin
         namespace Fx = FXSendMixerProtocol;
         queue(Fx::Gain(int(f)));
         queue(Fx::Mute(int(f)));
-        for (unsigned k = 0; k < 10; ++k)
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_PAFLS; ++k)
             queue(Fx::PAFLStateTwin(int(f), int(k)));
         for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
             queue(Fx::InDCAGroup(int(f), int(k)));
@@ -50,7 +50,7 @@ void cFXReturnMixerRemoteParameterLink::CreateStaticFXReturnMixerAssignments(sPa
         for (UWORD block :
              {Fx::MAIN_GAIN, Fx::MAIN_ON, Fx::MAIN_MONO_ON, Fx::MAIN_MUTE, Fx::IMAGE_CONTROL_1, Fx::IMAGE_CONTROL_2})
             QueueParameter(command, MixerBlocksProtocol::PerChannel(block, int(r)));
-        for (unsigned k = 0; k < 10; ++k)
+        for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_PAFLS; ++k)
             QueueParameter(command, Fx::PAFLStateTwin(int(r), int(k)));
         for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
             QueueParameter(command, Fx::InDCAGroup(int(r), int(k)));
@@ -137,11 +137,12 @@ void cFXReturnMixerRemoteParameterLink::CreateMixerConfigurationDependentFXRetur
 
 void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
 {
-    for (int n = 1; n <= 16; ++n)
-        for (const char *side : {"Left", "Right"})
+    for (int n = 1; n <= FXReturnMixerProtocol::NUMBER_OF_RETURNS; ++n)
+        for (const char *format : {ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME,
+                                   ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME})
         {
             char name[MAX_FORMATTED_NAME + 1] = {};
-            std::snprintf(name, sizeof(name), "Parametric EQ, FX Return %s %02d", side, n);
+            std::snprintf(name, sizeof(name), format, n);
             CreateFXPEQAssignments(name);
         }
 }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 class cFXSendMixerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr unsigned FX_SENDS = 16;
+    static constexpr unsigned FX_SENDS = FXSendMixerProtocol::NUMBER_OF_SENDS;
     void CreateStaticAssignments() override;
     void CreateFXSendMixerAssignments(sParameterLinkingCommand &command);
 };
@@ -17,7 +20,8 @@ public:
 class cFXReturnMixerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr unsigned RETURN_CHANNELS = 32; // 16 stereo returns by their left channel
+    // The stereo returns are linked by their left channel.
+    static constexpr unsigned RETURN_CHANNELS = FXReturnMixerProtocol::NUMBER_OF_INPUTS;
 
     void CreateStaticAssignments() override;
     void CreateInitialInputAndMixerConfigAssignments() override { CreateMixerConfigurationDependentAssignments(); }
@@ -49,7 +53,7 @@ public:
 class cFXManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int FX_ENGINES = 16;
+    static constexpr int FX_ENGINES = FXManagerProtocol::NUMBER_OF_FX_UNITS;
     void CreateStaticAssignments() override;
     void CreateFXManagerAssignments(const char *objectName);
     void CreateFXGlobalTapTempoAssignment();

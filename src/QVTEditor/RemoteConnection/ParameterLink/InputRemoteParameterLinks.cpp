@@ -193,16 +193,13 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
     };
     std::vector<sLinkRow> rows = {numbered(SIDE_SURFACE, IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, 8),
                                   numbered(SIDE_SURFACE, IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, 32)};
-    for (int n = 1; n <= 128; ++n)
-        for (const char *name : {IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[0],
-                                 IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[1]})
+    for (int n = 1; n <= PORT_INPUTS; ++n)
+        for (const char *name : IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT)
             rows.push_back({SIDE_SURFACE, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
     rows.push_back(numbered(SIDE_RACK, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, 64));
     rows.push_back(numbered(SIDE_RACK, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, 64));
-    for (int n = 1; n <= 128; ++n)
-        for (const char *name : {IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0],
-                                 IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[1],
-                                 IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[2]})
+    for (int n = 1; n <= PORT_INPUTS; ++n)
+        for (const char *name : IOObjectNames::RACK_SLOT_ANALOGUE_INPUT)
             rows.push_back({SIDE_RACK, name, sockets, 1, true, DIRECTION_MASTER, 1, n});
     QueueRows(rows);
 }

@@ -6,12 +6,13 @@
 
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 class cInputMixerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr unsigned INPUT_CHANNELS = 128;
+    static constexpr unsigned INPUT_CHANNELS = InputMixerProtocol::NUMBER_OF_INPUTS;
 
     // Takes both configurations from the rack discovery object.
     cInputMixerRemoteParameterLink();
@@ -34,13 +35,14 @@ protected:
 class cInputProcessingRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int INPUT_CHANNELS = 128;
+    static constexpr int INPUT_CHANNELS = InputMixerProtocol::NUMBER_OF_INPUTS;
     void CreateStaticAssignments() override;
 };
 
 class cPreampRemoteParameterLink : public cRemoteParameterLink
 {
 public:
+    static constexpr int PORT_INPUTS = 128; // analogue inputs behind one option slot or I/O port
     void CreateStaticAssignments() override;
 };
 

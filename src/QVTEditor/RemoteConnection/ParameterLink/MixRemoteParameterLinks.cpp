@@ -80,7 +80,7 @@ void cMixMixerRemoteParameterLink::CreateMixOutputAssignments(unsigned char bus,
             queue(Mix::NonLFELevel(bus));
         }
     }
-    for (unsigned i = 0; i < 10; ++i)
+    for (unsigned i = 0; i < MixerBlocksProtocol::NUMBER_OF_PAFLS; ++i)
         queue(Mix::PAFLStateTwin(bus, int(i)));
     for (unsigned k = 0; k < MixerBlocksProtocol::NUMBER_OF_DCAS; ++k)
         queue(Mix::InDCAGroup(bus, int(k)));
