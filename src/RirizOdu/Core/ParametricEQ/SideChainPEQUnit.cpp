@@ -113,8 +113,9 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultWidth)
         else
             ERR_TRACE("Unknown filter type: %d", int(type));
     }
-    else if (type == PEQ_HF_SHELF)
+    else if (type == PEQ_HF_SHELF || type == PEQ_NOTCH)
     {
+        // Neither has a side-chain design.
         ERR_TRACE("Unknown filter type: %d", int(type));
         designed = false;
     }

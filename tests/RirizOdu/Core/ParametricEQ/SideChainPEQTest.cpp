@@ -201,12 +201,17 @@ TEST_F(SideChainPEQ, TypesWithoutADesignKeepTheirWords)
 {
     Send(mObject, SC_P_BYPASS, cBytes().U8(0));
     const auto before = mUnit->GetBand(0);
-    testing::internal::CaptureStdout();
-    Send(mObject, SideChainBandParameter(FIELD_TYPE, 2, 0), cBytes().U8(2));
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Unknown filter type: 2"), std::string::npos);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(mUnit->GetBand(0).mWords[i], before.mWords[i]);
+    // The high shelf and the notch, each from the high pass the band holds.
+    for (const UBYTE type : {UBYTE(2), UBYTE(5)})
+    {
+        Send(mObject, SideChainBandParameter(FIELD_TYPE, 2, 0), cBytes().U8(4));
+        testing::internal::CaptureStdout();
+        Send(mObject, SideChainBandParameter(FIELD_TYPE, 2, 0), cBytes().U8(type));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("Unknown filter type: " + std::to_string(type)), std::string::npos) << out;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(mUnit->GetBand(0).mWords[i], before.mWords[i]) << int(type);
+    }
 }
 
 TEST_F(SideChainPEQ, CompressorStyleUseWithExplicitQ)
