@@ -318,6 +318,8 @@ QImage cProjectGraphicsFactory::CreateAMMValueWidgetPixmap(const QSize &size, co
     const double h = size.height();
     const bool slider = Contains(style, "WITH_SLIDER");
     QPainter painter(&image);
+    // The face and band edges fall between rows at most heights.
+    cDrawingUtility::SetHighQuality(painter);
     painter.fillRect(QRectF(0, 0, w, slider ? 0.71875 * h : h), QColor(255, 255, 255));
     if (slider)
     {

@@ -142,6 +142,23 @@ TEST_F(RotaryCellImagesTest, MicMixerMeter)
     EXPECT_EQ(CountTraces("Unknown Style"), 1);
 }
 
+// At a height that puts the face's edge inside a row, that row is partly
+// covered, as on every other smoothly painted image, not filled whole.
+TEST_F(RotaryCellImagesTest, MicMixerMeterEdgesBetweenRowsAreSmoothed)
+{
+    // 30 rows: the face ends at 21.5625, the band starts at 23.4375.
+    const QImage meter = Factory::CreateAMMValueWidgetPixmap(QSize(64, 30), QStringLiteral("AMM_VALUE_WIDGET_WITH_SLIDER_OFF"));
+    EXPECT_EQ(PixelAt(meter, 30, 20), QColor(255, 255, 255));
+    const int faceEdge = PixelAt(meter, 30, 21).alpha();
+    EXPECT_GT(faceEdge, 110);
+    EXPECT_LT(faceEdge, 180);
+    const int bandEdge = PixelAt(meter, 30, 23).alpha();
+    EXPECT_GT(bandEdge, 110);
+    EXPECT_LT(bandEdge, 180);
+    EXPECT_EQ(PixelAt(meter, 30, 22).alpha(), 0);
+    EXPECT_EQ(PixelAt(meter, 30, 29), QColor(0, 0, 0));
+}
+
 TEST_F(RotaryCellImagesTest, IndicatorsArrowsDotsAndCalendarCells)
 {
     const QImage lit = Paint<Factory::LED>("LED RED*ON*", QSize(20, 20));
