@@ -302,7 +302,9 @@ void cParametricEQUnit::InformObjectsOfNewSettings()
 
 void cParametricEQUnit::WriteBypassFlag()
 {
-    if (mDriver && mDriverEnabled)
+    // The flag is the filter's only bypass: it follows the stored state even
+    // while the coefficients are held back from the driver.
+    if (mDriver)
         mDriver->SetLPFBypassState(IsBypassed());
 }
 

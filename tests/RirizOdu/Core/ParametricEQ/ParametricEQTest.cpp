@@ -175,6 +175,23 @@ TEST_F(ParametricEQ, LowPassFilterUseBypassesThroughTheFlag)
     EXPECT_EQ(At(after, LPF_BASE)[0], At(commands, LPF_BASE)[0]);
 }
 
+TEST_F(ParametricEQ, ADisabledLowPassFilterStillWritesItsBypassFlag)
+{
+    cParametricEQUnit *lpf = InputLPF();
+    Send(lpf, P_BYPASS, cBytes().U8(0));
+    ASSERT_EQ(mInput.GetFlagWord(PEQ_CHANNEL), 0u);
+    Commands();
+    {
+        cSyscallPollLocker lock;
+        lpf->SetEnabled(false);
+    }
+    Drain();
+    // The defaults bypass a one-band filter; no coefficients go out.
+    EXPECT_TRUE(lpf->IsBypassed());
+    EXPECT_EQ(mInput.GetFlagWord(PEQ_CHANNEL), 1u << 3);
+    EXPECT_TRUE(At(Commands(), LPF_BASE).empty());
+}
+
 TEST_F(ParametricEQ, LowPassBandsAreDesignedNoLowerThanFortyHertz)
 {
     cParametricEQUnit *lpf = InputLPF();
