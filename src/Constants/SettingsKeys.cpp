@@ -22,3 +22,6 @@ const QString SETTINGS_INHIBIT_MIX_RACK_CONTROLLERS = QStringLiteral("Inhibit Vo
 const QString SETTINGS_INHIBIT_SURFACE_CONTROLLERS = QStringLiteral("Inhibit Surface Controllers");
 const QString SETTINGS_EXPANDER_CONNECTED_FORMAT = QStringLiteral("PX40 %1 Connected");
 const QString SETTINGS_EXPANDER_CARD_ID_FORMAT = QStringLiteral("PX40 %1/Slot %2 CardId");
+
+const char *const DEFAULT_TOUCHSCREEN_STATE = "small";
+const char *const DEFAULT_LAST_CONNECTED_UNIT = "Custom";

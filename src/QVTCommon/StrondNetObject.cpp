@@ -282,7 +282,7 @@ cStrondDeviceManager::sDiscoveredStrondDevice cStrondNetObject::LoadDeviceDetail
     if (box < 0)
         return device;
     const QSettings settings;
-    if (settings.value(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(box), false).toBool())
+    if (settings.value(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(box), DEFAULT_EXPANDER_CONNECTED).toBool())
     {
         device.mState = cStrondDeviceManager::DEVICE_PRESENT;
         device.mType = StrondVocabulary::DeviceRow(StrondNetObjectDetail::OFFLINE_BOX_ROW);
@@ -291,7 +291,7 @@ cStrondDeviceManager::sDiscoveredStrondDevice cStrondNetObject::LoadDeviceDetail
         device.mLinkA = true;
     }
     for (int card = 0; card < cStrondDeviceManager::CARDS_PER_BOX; ++card)
-        device.mCardIds[card] = UBYTE(settings.value(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(box).arg(card), 0).toUInt());
+        device.mCardIds[card] = UBYTE(settings.value(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(box).arg(card), DEFAULT_EXPANDER_CARD_ID).toUInt());
     return device;
 }
 

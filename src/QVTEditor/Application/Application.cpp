@@ -309,7 +309,7 @@ cApplication::cApplication(eAppType appType)
             &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
 
     QSettings settings;
-    mWindowed = settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, false).toBool();
+    mWindowed = settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, DEFAULT_WINDOWED_TOUCHSCREEN).toBool();
     mTouchScreenSize =
         settings
             .value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, MapScreenScalingToTouchScreenSizeFraction(GetWidgetScalingFactor()))

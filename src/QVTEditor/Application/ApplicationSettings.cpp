@@ -6,9 +6,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-const char *const DEFAULT_TOUCHSCREEN_STATE = "small";
-const char *const DEFAULT_LAST_CONNECTED_UNIT = "Custom";
-
 namespace
 {
 QVariant Read(const QString &key, const QVariant &defaultValue)

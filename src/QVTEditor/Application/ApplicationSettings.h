@@ -4,22 +4,12 @@
 // reader. Any thread, after ConfigureSettingsStore.
 #pragma once
 
+#include "Constants/SettingsKeys.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-constexpr int DEFAULT_MIX_RACK_ID = 3;
-constexpr int DEFAULT_CONSOLE_ID = 9;
-constexpr bool DEFAULT_SHOW_INITIAL_SETUP = true;
-constexpr bool DEFAULT_WINDOWED_TOUCHSCREEN = false;
-constexpr int DEFAULT_SELECTED_BANK_INDEX = -1;
-constexpr bool DEFAULT_SELECTED_BANK_VISIBLE = false;
-constexpr bool DEFAULT_INHIBIT_CONTROLLERS = true;
-constexpr bool DEFAULT_EXPANDER_CONNECTED = false;
-constexpr unsigned DEFAULT_EXPANDER_CARD_ID = 0;
-extern const char *const DEFAULT_TOUCHSCREEN_STATE;    // "small"
-extern const char *const DEFAULT_LAST_CONNECTED_UNIT;  // "Custom"
 
 // "Kalix Vantor" + " " + the version without any "V": each version has a
 // store of its own.

@@ -76,7 +76,7 @@ const char *const cZKIdentification::OBJECT_NAME = RackIdent::RACK_IDENTIFICATIO
 
 cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage, cZKBox *box)
     : cZKBoxIdentificationBase(OBJECT_NAME, RackIdent::RACK_NUMBER_OF_PARAMETERS)
-    , mUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_UNIT_TYPE).toInt())
+    , mUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_MIX_RACK_ID).toInt())
     , mBox(box)
 {
     InitialiseToDefaultNetworkSettings();

@@ -12,6 +12,7 @@
 // tNetObjectPtr.
 #pragma once
 
+#include "Constants/SettingsKeys.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/ZKBoxIdentificationBase.h"
@@ -27,7 +28,6 @@ public:
     static const char *const OBJECT_NAME; // "ZK Box Identification"
     static constexpr UWORD SENTINEL_BEGINNING = 25300;
     static constexpr UWORD SENTINEL_END = 4639;
-    static constexpr int DEFAULT_UNIT_TYPE = 3;
     static constexpr UBYTE HIGHEST_MAIN_MIX_MODE = MAIN_MIX_MODE_LCR_PLUS;
     static constexpr UBYTE TCP_MIDI_UNSECURED = 0;
     static constexpr UBYTE TCP_MIDI_SECURED = 1;
@@ -105,7 +105,7 @@ private:
     // sender is skipped when `received` (it holds that value already).
     void InformConfiguration(cJTNetMessage &message, UWORD parameter, bool received);
 
-    int mUnitType = DEFAULT_UNIT_TYPE;
+    int mUnitType = DEFAULT_MIX_RACK_ID;
     cZKBox *mBox;
     int mBootStatus = 0;
     cAudioCoreDM *mAudioCore = nullptr;

@@ -17,7 +17,7 @@ const sConsole CONSOLES[] = {
     {10, 0x35, UNIT_TYPE_V6200}, {11, 0x33, UNIT_TYPE_V8200}, {12, 0x56, UNIT_TYPE_L1800},
     {13, 0x55, UNIT_TYPE_L2800}, {14, 0x53, UNIT_TYPE_L3800},
 };
-constexpr sConsole DEFAULT_CONSOLE = {9, 0x36, UNIT_TYPE_V4200};
+constexpr sConsole DEFAULT_CONSOLE = {DEFAULT_CONSOLE_ID, 0x36, UNIT_TYPE_V4200};
 } // namespace SurfaceHardwareDiscoveryDetail
 
 cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager *processingBoardLink)
