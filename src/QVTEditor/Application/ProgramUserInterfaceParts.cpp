@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/ImageManager.h"
 #include "QVTQtGUIComponents/NEQImages.h"
 #include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
 #include "QVTQtGUIComponents/RotaryImages.h"
@@ -24,8 +25,13 @@ void InstallProgramUserInterfaceParts()
     // The image caches of the processing and FX screens and the knobs of
     // every screen, made and rebuilt with the holder's others.
     H::SetHeldObjectFactory(H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cFXImages; });
-    H::SetHeldObjectFactory(H::HELD_ROTARY_IMAGES,
-                            [](const H::sHeldObjectContext &) -> QObject * { return new cRotaryImages; });
+    // The resource images load with the holder's first caches, here on the
+    // GUI thread, rather than under whichever painter first asks for one;
+    // later rebuilds find them loaded and keep them.
+    H::SetHeldObjectFactory(H::HELD_ROTARY_IMAGES, [](const H::sHeldObjectContext &) -> QObject * {
+        cImageManager::Instance();
+        return new cRotaryImages;
+    });
     H::SetHeldObjectFactory(H::HELD_COMP_IMAGES,
                             [](const H::sHeldObjectContext &) -> QObject * { return new cCompImages; });
     H::SetHeldObjectFactory(H::HELD_GATE_IMAGES,
