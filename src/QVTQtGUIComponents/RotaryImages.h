@@ -21,7 +21,8 @@ class cRotaryImages : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_SIZES = 6;
+    // One slot per standard knob size of the rotary widget.
+    static constexpr int NUMBER_OF_SIZES = cRotaryWidget::NUMBER_OF_STANDARD_SIZES;
     static constexpr int NUMBER_OF_COLOURS = 8;
 
     cRotaryImages();
