@@ -10,6 +10,9 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "ConfiguredLinks.h"
 #include "RecordingBuilder.h"
 #include "Support/CoreHarness.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -731,5 +735,79 @@ TEST_F(ChannelLinkList, TheAutoMicMixerLinksItsSettingsAndHearsItsMetersFromTheU
     std::vector<sExpected> expected = l.mList;
     expected.push_back({RACK + "AutoMicMixer", 0x1000, true, false, false});
     ExpectSame(Run(amm, false), expected, "automatic mic mixer");
+}
+// The unit's object names a set of commands reaches.
+std::set<std::string> RemoteNames(const std::vector<sRecordedLink> &links)
+{
+    std::set<std::string> names;
+    for (const sRecordedLink &l : links)
+        names.insert(l.mSource.rfind(RACK, 0) == 0 || l.mSource.rfind(SURFACE, 0) == 0 ? l.mSource : l.mDestination);
+    return names;
+}
+
+class ChannelLinkManager : public ChannelLinkList
+{
+protected:
+    void SetUp() override
+    {
+        ChannelLinkList::SetUp();
+        cRemoteConnectionLocalSystem::Install(&mLocal);
+    }
+    void TearDown() override
+    {
+        cRemoteConnectionLocalSystem::Install(nullptr);
+        ChannelLinkList::TearDown();
+    }
+    // What one link object queues on its own for this connection.
+    std::set<std::string> NamesOf(cRemoteParameterLink &&link)
+    {
+        mBuilder->mLinks.clear();
+        link.CreateAssignments(RACK, SURFACE, false);
+        return RemoteNames(mBuilder->mLinks);
+    }
+    std::vector<sRecordedLink> Pass(const std::function<void()> &action)
+    {
+        mBuilder->mLinks.clear();
+        action();
+        return mBuilder->mLinks;
+    }
+    static bool Disjoint(const std::set<std::string> &a, const std::set<std::string> &b)
+    {
+        for (const std::string &name : a)
+            if (b.count(name) != 0)
+                return false;
+        return true;
+    }
+
+    cLocalSystemStandIn mLocal;
+};
+
+TEST_F(ChannelLinkManager, TheGangingComesFirstAndTheIPControllersStayOutOfTheConfigurationPasses)
+{
+    const std::set<std::string> ipControllers = NamesOf(cIPCtlrManagerRemoteParameterLink());
+    const std::set<std::string> ganging = NamesOf(cChannelGangingRemoteParameterLink());
+    ASSERT_FALSE(ipControllers.empty());
+
+    cRemoteParameterLinkManager manager;
+    const auto all = Pass([&] { manager.CreateAssignments(RACK, SURFACE, false, true); });
+    ASSERT_GT(all.size(), 16u);
+    EXPECT_EQ(RemoteNames({all.begin(), all.begin() + 16}), ganging) << "ganging first";
+
+    const std::set<std::string> inputMixer = {RACK + "Input Mixer"};
+    const auto inputRemoved = Pass([&] { manager.RemoveInputConfigDependentAssignments(); });
+    EXPECT_EQ(RemoteNames(inputRemoved), inputMixer);
+    for (const sRecordedLink &l : inputRemoved)
+        EXPECT_NE(l.mRemove, 0);
+    const auto inputMade = Pass([&] { manager.CreateInputConfigDependentAssignments(); });
+    EXPECT_EQ(RemoteNames(inputMade), inputMixer);
+    EXPECT_EQ(inputMade.size(), inputRemoved.size());
+
+    for (const auto &pass : {std::function<void()>([&] { manager.RemoveMixerConfigDependentAssignments(); }),
+                             std::function<void()>([&] { manager.CreateMixerConfigDependentAssignments(); })})
+    {
+        const std::set<std::string> names = RemoteNames(Pass(pass));
+        EXPECT_EQ(names.count(RACK + "Input Mixer"), 1u);
+        EXPECT_TRUE(Disjoint(names, ipControllers));
+    }
 }
 } // namespace ChannelLinkListTest
