@@ -22,14 +22,49 @@ cSwitchWidgetDriver::~cSwitchWidgetDriver()
         mControl->mCurrentState.SetWatcher(nullptr);
 }
 
-UBYTE cSwitchWidgetDriver::ReadSwitch()
+UBYTE cSwitchWidgetDriver::ControlState() const
 {
     return mControl != nullptr ? mControl->mCurrentState : mOwnState.load();
 }
 
+UBYTE cSwitchWidgetDriver::ReadSwitch()
+{
+    const UBYTE state = ControlState();
+    const int kept = mKeptValue.load();
+    if (kept == NOT_KEPT)
+        return state;
+    if (int(state) == mLastState.load())
+    {
+        mShowingPending = false;
+        return UBYTE(kept);
+    }
+    if (mShowingPending && state == mStateBeforeKept)
+        return UBYTE(kept);
+    mKeptValue = NOT_KEPT;
+    return state;
+}
+
+void cSwitchWidgetDriver::ForgetKeptValue()
+{
+    if (mKeptValue.exchange(NOT_KEPT) != NOT_KEPT)
+        WakeAudioObject();
+}
+
 void cSwitchWidgetDriver::WriteSwitch(UBYTE value)
 {
-    const UBYTE previous = ReadSwitch();
+    const UBYTE previous = ControlState();
+    const int last = mLastState.load();
+    if (last != NOT_KEPT && int(value) > last)
+    {
+        mStateBeforeKept = previous;
+        mShowingPending = true;
+        mKeptValue = value;
+        value = UBYTE(last);
+    }
+    else
+    {
+        mKeptValue = NOT_KEPT;
+    }
     SetSwitchValue(value);
     emit Pressed(value);
     if (value != previous)

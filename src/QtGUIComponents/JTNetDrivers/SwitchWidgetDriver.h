@@ -32,6 +32,14 @@ public:
     void WriteSwitch(UBYTE value) override;
     // Sets the state without a signal; the next tick sends it.
     void SetSwitchValue(UBYTE value);
+    // For a parameter whose unit keeps values past the control's states: a
+    // value above `last` from the network shows as `last` but reads back as
+    // it came, so that the driver never sends the state it shows in its
+    // place; the user's change of the state, or ForgetKeptValue, ends it.
+    // GUI thread, before linking.
+    void KeepValuesPastStates(UBYTE last) { mLastState = last; }
+    // The user picks the state shown: the next tick sends it. Any thread.
+    void ForgetKeptValue();
     // The state changes only where it is stored, which wakes the switch, so
     // it is not polled in between; a control watched by another driver is.
     bool WakesAudioObjectOnChange() const override { return mWatching; }
@@ -43,9 +51,20 @@ signals:
 private:
     void SwitchStateChanged() const override { WakeAudioObject(); }
 
+    UBYTE ControlState() const;
+
+    static constexpr int NOT_KEPT = -1;
+
     cSwitchControl *mControl;
     // The state when there is no control.
     std::atomic<UBYTE> mOwnState{0};
+    std::atomic<int> mLastState{NOT_KEPT};
+    // The value past the states last written, or NOT_KEPT; the state the
+    // control had then, which counts as unchanged until the control has
+    // shown the last state (a control may show it later, on the GUI thread).
+    std::atomic<int> mKeptValue{NOT_KEPT};
+    UBYTE mStateBeforeKept = 0;
+    bool mShowingPending = false;
     bool mWatching = false;
 };
 

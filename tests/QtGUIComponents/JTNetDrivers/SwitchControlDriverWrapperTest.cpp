@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <atomic>
+
 namespace SwitchControlDriverWrapperTestNames
 {
 constexpr UWORD STATE = PARAMETER_BASE + 0;
@@ -20,6 +22,16 @@ class cTouchSwitchObject : public cSwitchControlObject
 {
 public:
     void SetState(unsigned char state) override { mCurrentState = state; }
+};
+
+// A control that shows a written state only when told, as a radio group
+// does once its own thread comes round.
+class cLaterSwitchObject : public cSwitchControlObject
+{
+public:
+    void SetState(unsigned char state) override { mWritten = state; }
+    void Show() { mCurrentState = mWritten.load(); }
+    std::atomic<UBYTE> mWritten{0};
 };
 
 class SwitchControlDriverWrapperTest : public cTouchDriverTest
@@ -70,6 +82,58 @@ TEST_F(SwitchControlDriverWrapperTest, ClickReachesTheProbeAndNetworkStatesSetTh
     mProbe->Clear();
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_TRUE(TakeStates(mProbe).empty()) << "a network state is not sent back";
+}
+
+// A switch told that its unit keeps values past its states shows such a
+// value as the last state but reads it back as it came, so it sends nothing
+// in its place, also while its control has not shown it yet; the user's
+// change, or a pick of the state shown, goes out.
+TEST_F(SwitchControlDriverWrapperTest, ASwitchKeepingValuesPastItsStatesReadsThemBackAsTheyCame)
+{
+    cLaterSwitchObject control;
+    cSwitchControlDriverWrapper wrapper(&control, "Keeping Touch Switch");
+    cSwitchWidgetDriver *driver = wrapper.GetDriver();
+    driver->KeepValuesPastStates(2);
+    wrapper.Link("Touch Probe", STATE, 0, 0);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mProbe->Clear();
+    const UWORD handle = HandleOf("Keeping Touch Switch");
+
+    const UBYTE kept[] = {3, 255, 9};
+    for (const UBYTE value : kept)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {value}));
+        mProbe->Clear(); // what it passed on as it came
+        EXPECT_EQ(control.mWritten.load(), 2) << int(value);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(driver->ReadSwitch(), value) << "not shown yet";
+        control.Show();
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(driver->ReadSwitch(), value) << "shown as the last";
+        EXPECT_TRUE(TakeStates(mProbe).empty()) << int(value);
+    }
+
+    // The user moves it on: the state the control had before counts again.
+    control.mCurrentState = 0;
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(TakeStates(mProbe), std::vector<UBYTE>{0});
+
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {7}));
+    control.Show();
+    mProbe->Clear();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    driver->ForgetKeptValue(); // the user picks the state shown
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(TakeStates(mProbe), std::vector<UBYTE>{2});
+
+    ASSERT_TRUE(cCoreRunner::Post(handle, STATE, {1}));
+    mProbe->Clear();
+    EXPECT_EQ(control.mWritten.load(), 1) << "a listed state as before";
+    control.Show();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(driver->ReadSwitch(), 1);
+    EXPECT_TRUE(TakeStates(mProbe).empty());
 }
 
 TEST_F(SwitchControlDriverWrapperTest, ControlDeletionRemovesDriverAndObject)

@@ -190,6 +190,8 @@ private:
     void ShowSkinBackgrounds();
     void Amplifier76Lamp(int rotary, bool connected);
     void ApplyAmplifier76Look();
+    // A touch area's ratio, sent even where it is the one shown.
+    void PickAmplifier76Ratio(eAmplifier76Ratio ratio);
 
     void CreateUI();
     void CreatePanels();

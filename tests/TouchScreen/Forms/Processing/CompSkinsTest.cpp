@@ -379,6 +379,74 @@ TEST_F(CompSkinsTest, TheA76RotaryLampLightsWhileTheHardwareRotaryHoldsIt)
     EXPECT_EQ(skin.mLamps[sCompA76Skin::ROTARY_INPUT]->GetImage(), Images().GetAmplifier76InputOffSilver());
 }
 
+// The unit keeps an opto attack or recovery state past the switch's three
+// and an A76 ratio button past its five: the page shows the last one, with
+// no error, and sends nothing back, so that looking at the page leaves the
+// unit's value; a choice of the user still goes out.
+TEST_F(CompSkinsTest, AModelStatePastItsSwitchShowsAsTheLastAndIsNotSentBack)
+{
+    namespace S = ChannelSelectorProtocol;
+    namespace K = CompressorSkinsProtocol;
+    const struct
+    {
+        UBYTE mType;
+        UWORD mParameter;
+        UBYTE mKept;
+        UBYTE mShown;
+    } cases[] = {{2, K::PARAM_COMPRESSOR_OPTO_ATTACK, 3, 2},   {2, K::PARAM_COMPRESSOR_OPTO_ATTACK, 255, 2},
+                 {2, K::PARAM_COMPRESSOR_OPTO_RECOVERY, 9, 2}, {2, K::PARAM_COMPRESSOR_OPTO_RECOVERY, 1, 1},
+                 {6, S::PARAM_COMPRESSOR_76_RATIO, 5, 4},      {6, S::PARAM_COMPRESSOR_76_RATIO, 200, 4},
+                 {6, S::PARAM_COMPRESSOR_76_RATIO, 2, 2}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.mParameter << std::dec << " " << int(c.mKept));
+        mComp.reset();
+        Open(c.mType);
+        const cSwitchControl *control =
+            c.mType == 2 ? static_cast<const cSwitchControl *>(c.mParameter == K::PARAM_COMPRESSOR_OPTO_ATTACK
+                                                                   ? mComp->GetOptoSkin().mAttack
+                                                                   : mComp->GetOptoSkin().mRecovery)
+                         : mComp->GetA76Skin().mRatio;
+        mLite->Clear();
+        testing::internal::CaptureStdout();
+        mLite->ChangeByte(c.mParameter, c.mKept);
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
+        EXPECT_EQ(UBYTE(control->mCurrentState), c.mShown);
+        EXPECT_TRUE(mLite->ReceivedWithMethod(c.mParameter).empty());
+        if (c.mType == 2)
+        {
+            const sCompOptoSkin &skin = mComp->GetOptoSkin();
+            const cImageWidget *caption =
+                c.mParameter == K::PARAM_COMPRESSOR_OPTO_ATTACK ? skin.mAttackCaption : skin.mRecoveryCaption;
+            EXPECT_EQ(caption->GetImage(), c.mShown == 2 ? Images().GetOptoTextSlowLit() : Images().GetOptoTextMedLit());
+        }
+        else
+        {
+            EXPECT_EQ(mComp->GetA76Skin().mRatioSwitches[c.mShown]->GetState(), 1);
+        }
+    }
+    // After a kept ratio the user's choice still goes out, the one shown too.
+    mLite->ChangeByte(S::PARAM_COMPRESSOR_76_RATIO, 7);
+    Tick();
+    Click(mComp->GetA76Skin().mTouchAreas[1]);
+    EXPECT_EQ(LiteHeard(S::PARAM_COMPRESSOR_76_RATIO), 3);
+    mLite->ChangeByte(S::PARAM_COMPRESSOR_76_RATIO, 7);
+    Tick();
+    mLite->Clear();
+    Click(mComp->GetA76Skin().mTouchAreas[0]);
+    EXPECT_EQ(LiteHeard(S::PARAM_COMPRESSOR_76_RATIO), 4);
+    mComp.reset();
+    Open(2);
+    mLite->ChangeByte(K::PARAM_COMPRESSOR_OPTO_ATTACK, 6);
+    Tick();
+    mLite->Clear();
+    Click(mComp->GetOptoSkin().mAttack);
+    EXPECT_EQ(LiteHeard(K::PARAM_COMPRESSOR_OPTO_ATTACK), 0);
+}
+
 TEST_F(CompSkinsTest, AnUnknownA76RatioIsTracedAndTheMeterStays)
 {
     Open(6);

@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -174,6 +175,10 @@ void cCompressorForm::CreateA76Skin()
         mA76.mTouchAreas[a] = area;
     }
     mA76.mRatioDriver = new cSwitchControlDriverWrapper(mA76.mRatio, Prefixed(K::COMP_76_RATIO).c_str());
+    // The unit keeps a button past the five: shown as the last without
+    // sending that one in its place.
+    if (cSwitchWidgetDriver *driver = mA76.mRatioDriver->GetDriver())
+        driver->KeepValuesPastStates(UBYTE(mA76.mRatioSwitches.size() - 1));
     cDynamicsFormParts::LinkValue(S::PARAM_COMPRESSOR_76_RATIO, mA76.mRatioDriver->GetAudioObject());
     connect(mA76.mRatio, &cRadioButtonContainer::SelectedIndexChanged, this, &cCompressorForm::SetAmplifier76Ratio);
 
@@ -241,29 +246,38 @@ void cCompressorForm::SetAmplifier76ToRatio(eAmplifier76Ratio ratio)
     SetAmplifier76VUMode(UBYTE(mA76.mMeterModeIndex));
 }
 
+void cCompressorForm::PickAmplifier76Ratio(eAmplifier76Ratio ratio)
+{
+    // A button kept past the five shows as the last: picking that one
+    // changes nothing shown but is still the user's choice to send.
+    if (cSwitchWidgetDriver *driver = mA76.mRatioDriver->GetDriver())
+        driver->ForgetKeptValue();
+    mA76.mRatio->SetSelectedButtonIndex(UBYTE(ratio));
+}
+
 void cCompressorForm::Amplifier76TransparentRatio20Pressed()
 {
-    mA76.mRatio->SetSelectedButtonIndex(AMPLIFIER_76_RATIO_20);
+    PickAmplifier76Ratio(AMPLIFIER_76_RATIO_20);
 }
 
 void cCompressorForm::Amplifier76TransparentRatio12Pressed()
 {
-    mA76.mRatio->SetSelectedButtonIndex(AMPLIFIER_76_RATIO_12);
+    PickAmplifier76Ratio(AMPLIFIER_76_RATIO_12);
 }
 
 void cCompressorForm::Amplifier76TransparentRatio8Pressed()
 {
-    mA76.mRatio->SetSelectedButtonIndex(AMPLIFIER_76_RATIO_8);
+    PickAmplifier76Ratio(AMPLIFIER_76_RATIO_8);
 }
 
 void cCompressorForm::Amplifier76TransparentRatio4Pressed()
 {
-    mA76.mRatio->SetSelectedButtonIndex(AMPLIFIER_76_RATIO_4);
+    PickAmplifier76Ratio(AMPLIFIER_76_RATIO_4);
 }
 
 void cCompressorForm::Amplifier76TransparentRatioAllPressed()
 {
-    mA76.mRatio->SetSelectedButtonIndex(AMPLIFIER_76_RATIO_ALL);
+    PickAmplifier76Ratio(AMPLIFIER_76_RATIO_ALL);
 }
 
 void cCompressorForm::Amplifier76Lamp(int rotary, bool connected)

@@ -7,6 +7,8 @@
 #include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/CompImages.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
@@ -106,6 +108,13 @@ void cCompressorForm::CreateOptoSkin()
                       Parts::BindSwitch(mOpto.mBurn, Prefixed(K::COMP_OPTO_BURN), K::PARAM_COMPRESSOR_OPTO_BURN),
                       Parts::BindSwitch(mOpto.mTransient, Prefixed(K::COMP_OPTO_TRANSIENT),
                                         K::PARAM_COMPRESSOR_OPTO_TRANSIENT)};
+    // The unit keeps an attack or recovery state past the three: the switch
+    // shows it as the slowest without sending that one in its place.
+    const std::pair<cSwitchWidget *, cSwitchControlDriverWrapper *> speeds[] = {{mOpto.mAttack, mOpto.mDrivers[0]},
+                                                                                {mOpto.mRecovery, mOpto.mDrivers[1]}};
+    for (const auto &speed : speeds)
+        if (cSwitchWidgetDriver *driver = speed.second->GetDriver())
+            driver->KeepValuesPastStates(UBYTE(speed.first->GetNumberOfStates() - 1));
     connect(mOpto.mVUSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::CompOptoVUMeterStateChanged);
     connect(mOpto.mAttack, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::CompOptoAttackStateChanged);
     connect(mOpto.mRecovery, &cSwitchWidget::StateChangedSignal, this,
