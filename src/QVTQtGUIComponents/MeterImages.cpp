@@ -200,11 +200,14 @@ void cProjectGraphicsFactory::FillThreeColourMeterGradient(QLinearGradient &grad
         return;
     const int alpha = Inactive(style) ? 50 : 255;
     const auto stop = [&](int level) { return double(range.ClampedRow(level, height)) / height; };
-    gradient.setColorAt(0, WithAlpha(255, 0, 0, alpha));
     gradient.setColorAt(stop(3840), WithAlpha(255, 0, 40, alpha));
     gradient.setColorAt(stop(3584), WithAlpha(251, 127, 21, alpha));
     gradient.setColorAt(stop(384), WithAlpha(255, 175, 3, alpha));
     gradient.setColorAt(stop(128), WithAlpha(15, 210, 40, alpha));
+    // The ends last: a stop set twice keeps the later colour, and a level
+    // outside the range clamps onto an end, which still shows its own
+    // colour (red at the top of a meter that ends below +14 dB).
+    gradient.setColorAt(0, WithAlpha(255, 0, 0, alpha));
     gradient.setColorAt(1, WithAlpha(5, 130, 25, alpha));
 }
 

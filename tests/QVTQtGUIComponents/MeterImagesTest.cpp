@@ -29,14 +29,27 @@ void ExpectNear(const QColor &actual, const QColor &expected)
     EXPECT_NEAR(actual.blue(), expected.blue(), 1);
 }
 
+// Red at the given strength, with at most the trace of the next stop that
+// the first row's sampling point picks up.
+void ExpectReddish(const QColor &actual, int red)
+{
+    EXPECT_NEAR(actual.red(), red, 1);
+    EXPECT_LE(actual.green(), 6);
+    EXPECT_LE(actual.blue(), 1);
+}
+
 TEST_F(MeterImagesTest, DefaultMeterBarAndItsInactiveForm)
 {
     const QImage active = Factory::MeterGradient::GetPixmap(QSize(8, 200), "METER_STYLE_DEFAULT" + RANGE + "ACTIVE");
     ASSERT_EQ(active.size(), QSize(8, 200));
     EXPECT_EQ(PixelAt(active, 4, 199), QColor(5, 130, 25));
     // The stops at +15 and +14 dB lie above +10 dB and clamp to the top,
-    // where the later one wins.
-    ExpectNear(PixelAt(active, 4, 0), QColor(251, 127, 21));
+    // where the top's own red still shows; below it the bar runs towards
+    // the amber of +1.5 dB, 24 rows down: half way, half the green.
+    ExpectReddish(PixelAt(active, 4, 0), 255);
+    const QColor halfWay = PixelAt(active, 4, 12);
+    EXPECT_EQ(halfWay.red(), 255);
+    EXPECT_NEAR(halfWay.green(), 91, 4);
     // The corners of radius 1 let the grey ground show.
     EXPECT_NE(PixelAt(active, 0, 0), PixelAt(active, 4, 0));
     EXPECT_GT(PixelAt(active, 0, 199).blue(), 25);
@@ -44,7 +57,7 @@ TEST_F(MeterImagesTest, DefaultMeterBarAndItsInactiveForm)
     const QImage inactive =
         Factory::MeterGradient::GetPixmap(QSize(8, 200), "METER_STYLE_DEFAULT" + RANGE + "INACTIVE");
     ExpectNear(PixelAt(inactive, 4, 199), QColor(1, 25, 5));
-    ExpectNear(PixelAt(inactive, 4, 0), QColor(49, 25, 4));
+    ExpectReddish(PixelAt(inactive, 4, 0), 50);
 }
 
 TEST_F(MeterImagesTest, PlainBarsByStyle)
