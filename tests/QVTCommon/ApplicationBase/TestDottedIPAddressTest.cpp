@@ -1,5 +1,6 @@
 #include "QVTCommon/ApplicationBase/TestDottedIPAddress.h"
 
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@
 
 namespace
 {
-// Runs the GUI thread's loop until the tester ends or `limitMs` passes.
-bool RunUntilFinished(const cTestDottedIPAddress &tester, int limitMs)
+// Runs the GUI thread's loop until the tester ends or the shared limit
+// passes.
+bool RunUntilFinished(const cTestDottedIPAddress &tester, int limitMs = WaitLimits::ConditionMs())
 {
     QElapsedTimer timer;
     timer.start();
@@ -36,11 +38,11 @@ TEST(TestDottedIPAddress, AListeningUnitIsReachableAndGetsTheByeFrame)
 
     cTestDottedIPAddress tester("127.0.0.1", nullptr, server.serverPort());
     EXPECT_FALSE(tester.mFinished);
-    ASSERT_TRUE(RunUntilFinished(tester, 3000));
+    ASSERT_TRUE(RunUntilFinished(tester));
     EXPECT_TRUE(tester.mReachable);
     QElapsedTimer timer;
     timer.start();
-    while (!peerClosed && timer.elapsed() < 3000)
+    while (!peerClosed && timer.elapsed() < WaitLimits::ConditionMs())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(received.toHex(), QByteArray("e00003425945e7"));
     // The later time-out must find nothing left to do.
@@ -63,7 +65,7 @@ TEST(TestDottedIPAddress, NobodyListeningEndsUnreachableAfterTheTimeout)
     QElapsedTimer timer;
     timer.start();
     cTestDottedIPAddress tester("127.0.0.1", nullptr, closedPort);
-    ASSERT_TRUE(RunUntilFinished(tester, cTestDottedIPAddress::TIMEOUT_MS + 3000));
+    ASSERT_TRUE(RunUntilFinished(tester, cTestDottedIPAddress::TIMEOUT_MS + WaitLimits::ConditionMs()));
     EXPECT_FALSE(tester.mReachable);
     // Qt coarse timers may fire up to 5% early.
     EXPECT_GE(timer.elapsed(), cTestDottedIPAddress::TIMEOUT_MS * 9 / 10);
@@ -102,7 +104,7 @@ TEST(TestDottedIPAddress, MadeOnAnotherThreadRunsOnTheGuiThread)
     std::thread maker([&] { tester.reset(new cTestDottedIPAddress("127.0.0.1", nullptr, server.serverPort())); });
     maker.join();
     EXPECT_EQ(tester->thread(), QCoreApplication::instance()->thread());
-    ASSERT_TRUE(RunUntilFinished(*tester, 3000));
+    ASSERT_TRUE(RunUntilFinished(*tester));
     EXPECT_TRUE(tester->mReachable);
 }
 
