@@ -16,12 +16,6 @@
 
 namespace PanelImagesDetail
 {
-const sFillStyle &GreyBlue()
-{
-    static const sFillStyle greyBlue(true, QColor(42, 57, 61), QColor(71, 81, 84), QColor(42, 57, 61));
-    return greyBlue;
-}
-
 QColor Darkened(const QColor &colour)
 {
     return cDrawingUtility::TransformColour(colour, 0, 0, -60, 0);
@@ -30,7 +24,7 @@ QColor Darkened(const QColor &colour)
 QBrush FillBrush(const QString &style, const QSizeF &size)
 {
     if (style.contains(QLatin1String("GREY_BLUE_BACKGROUND")))
-        return GreyBlue().CreateBrush(size);
+        return cProjectGradients::FS_Grey_Blue().CreateBrush(size);
     const QColor band = cProjectGraphicsFactory::GetEqBandColour(style);
     if (band.isValid())
         return Darkened(band);
@@ -353,7 +347,7 @@ QImage cProjectGraphicsFactory::CreatePanelTitleBar(const QSize &size, const QSt
     cDrawingUtility::SetHighQuality(painter);
     painter.fillPath(outer, bar);
     if (innerFill)
-        painter.fillPath(inner, GreyBlue().CreateBrush(area));
+        painter.fillPath(inner, cProjectGradients::FS_Grey_Blue().CreateBrush(area));
     return image;
 }
 

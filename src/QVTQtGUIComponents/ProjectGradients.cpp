@@ -8,6 +8,12 @@ const sFillStyle &cProjectGradients::FS_SilverGradent()
     return silver;
 }
 
+const sFillStyle &cProjectGradients::FS_Grey_Blue()
+{
+    static const sFillStyle greyBlue(true, QColor(42, 57, 61), QColor(71, 81, 84), QColor(42, 57, 61));
+    return greyBlue;
+}
+
 const sFillStyle &cProjectGradients::FS_Inset()
 {
     static const sFillStyle inset(false, QColor(0, 0, 0), QColor(149, 188, 227));

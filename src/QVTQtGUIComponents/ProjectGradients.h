@@ -11,6 +11,9 @@ public:
     // Any thread. Horizontal: rgb(167,169,172), rgb(230,230,230) in the
     // middle, rgb(167,169,172).
     static const sFillStyle &FS_SilverGradent();
+    // Any thread. Horizontal: rgb(42,57,61), rgb(71,81,84) in the middle,
+    // rgb(42,57,61): the fill of grey-blue panels and title bars.
+    static const sFillStyle &FS_Grey_Blue();
     // Vertical: rgb(0,0,0) at the top to rgb(149,188,227) at the bottom.
     static const sFillStyle &FS_Inset();
     // Vertical: rgb(188,190,192) to rgb(128,130,133).
