@@ -6,6 +6,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
@@ -809,5 +811,77 @@ TEST_F(ChannelLinkManager, TheGangingComesFirstAndTheIPControllersStayOutOfTheCo
         EXPECT_EQ(names.count(RACK + "Input Mixer"), 1u);
         EXPECT_TRUE(Disjoint(names, ipControllers));
     }
+}
+std::vector<sExpected> Joined(std::vector<sExpected> first, const std::vector<sExpected> &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The rack discovery object as it holds the configurations the rack
+// reported last.
+class ChannelLinkRackConfiguration : public ChannelLinkList
+{
+protected:
+    void SetUp() override
+    {
+        ChannelLinkList::SetUp();
+        cDiscovery::Instance()->Connect("", nullptr, false);
+    }
+    void TearDown() override
+    {
+        cDiscovery::DeleteInstance();
+        ChannelLinkList::TearDown();
+    }
+    void Report(const sMixerConfigurationSettings &m, const sIPStereoConfigurationData &stereo)
+    {
+        cSyscallPollLocker lock;
+        cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        cJTNetMessage mixer(UWORD(sMixerConfigurationSettings::MESSAGE_LENGTH + 1));
+        mixer.mMethod = cStageBoxDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+        mixer.SetDataBufferUBYTE(0, m.PackJTNetMessage(mixer, 0));
+        rack->EntrypointMessage(mixer);
+        cJTNetMessage input(UWORD(sizeof(stereo.mStereo)));
+        input.mMethod = cStageBoxDiscoveryObjectBase::P_INPUT_CONFIGURATION;
+        for (UWORD pair = 0; pair < sizeof(stereo.mStereo); ++pair)
+            input.SetDataBufferUBYTE(stereo.mStereo[pair], pair);
+        rack->EntrypointMessage(input);
+    }
+};
+
+TEST_F(ChannelLinkRackConfiguration, EachPassRemovesTheLinksOfTheConfigurationsItMadeThemForAndTakesOnlyItsOwnAnew)
+{
+    sIPStereoConfigurationData oldStereo;
+    oldStereo.mStereo[3] = 1;
+    sIPStereoConfigurationData newStereo;
+    newStereo.mStereo[10] = 1;
+    newStereo.mStereo[11] = 1;
+    const sMixerConfigurationSettings oldMixer = EveryKind(MAIN_MIX_MODE_LR_M, true);
+    const sMixerConfigurationSettings newMixer = EveryKind(MAIN_MIX_MODE_5P1_SURROUND, false);
+    Report(oldMixer, oldStereo);
+    cInputMixerRemoteParameterLink inputs;
+    cMixMixerRemoteParameterLink mixes;
+    ExpectSame(Run(inputs), InputMixerLinks(oldMixer, oldStereo, false), "input mixer at connection");
+    ExpectSame(Run(mixes), MixMixerLinks(oldMixer, false), "mix mixer at connection");
+
+    // The rack changes both; the input pass takes only the stereo pairing.
+    Report(newMixer, newStereo);
+    ExpectSame(Recorded([&] { inputs.RemoveInputConfigurationDependentAssignments(); }),
+               InputMixerLinks(oldMixer, oldStereo, true), "input pass, removal");
+    ExpectSame(Recorded([&] { inputs.CreateInputConfigurationDependentAssignments(); }),
+               InputMixerLinks(oldMixer, newStereo, false), "input pass, creation");
+    // The mixer pass then removes what the input pass made.
+    ExpectSame(Recorded([&] {
+                   inputs.RemoveMixerConfigurationDependentAssignments();
+                   mixes.RemoveMixerConfigurationDependentAssignments();
+               }),
+               Joined(InputMixerLinks(oldMixer, newStereo, true), MixMixerLinks(oldMixer, true)),
+               "mixer pass, removal");
+    ExpectSame(Recorded([&] {
+                   inputs.CreateMixerConfigurationDependentAssignments();
+                   mixes.CreateMixerConfigurationDependentAssignments();
+               }),
+               Joined(InputMixerLinks(newMixer, newStereo, false), MixMixerLinks(newMixer, false)),
+               "mixer pass, creation");
 }
 } // namespace ChannelLinkListTest
