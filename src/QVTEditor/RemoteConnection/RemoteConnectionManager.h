@@ -410,6 +410,9 @@ private:
     QTimer mInputConfigTimer;
     QTimer mLinksFinishedIdleTimer;
     std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;
+    // The link manager stays after its connection ends; only once this
+    // attempt has made its own are configuration changes applied to it.
+    bool mLinksOfThisAttempt = false;
     QMetaObject::Connection mBusyClientConnection;
     bool mBusyLinksMade = false;
     ULONG mLinksRequestedBase = 0;

@@ -69,6 +69,9 @@ void cRemoteConnectionManager::ContinueConnectToUnit()
             // The unit's channels replace the editor's: a strip that is sure
             // to exist on the unit keeps the screens on a real channel.
             holder->GetChannelSelectListener()->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
+    // A configuration the unit reports from here on is taken up by this
+    // attempt's own links, not by the links of the last connection.
+    mLinksOfThisAttempt = false;
     mUnitName = mPendingUnitName;
     mLocalIsMaster = mPendingLocalIsMaster;
     mConnectionType = mPendingConnectionType;

@@ -20,6 +20,7 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     // The links of an earlier connection are gone with it; its manager
     // queues nothing when deleted.
     mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>(mOptionCardManager.get());
+    mLinksOfThisAttempt = true;
     mLocalLinksSuppressed = true;
     mParameterLinkManager->CreateAssignments(mStageBoxHost.toStdString() + "/", mSurfaceHost.toStdString() + "/",
                                              mLocalIsMaster,

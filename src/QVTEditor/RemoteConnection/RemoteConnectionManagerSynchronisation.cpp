@@ -210,7 +210,8 @@ void cRemoteConnectionManager::InitialInputConfigsSynchronised()
 
 void cRemoteConnectionManager::MixerConfigurationChanged()
 {
-    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    if (mParameterLinkManager == nullptr || !mLinksOfThisAttempt ||
+        mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
     {
         ERR_TRACE("Mixer configuration change ignored: no remote parameter links of this connection yet");
         return;
@@ -221,7 +222,8 @@ void cRemoteConnectionManager::MixerConfigurationChanged()
 
 void cRemoteConnectionManager::InputConfigurationChanged()
 {
-    if (mParameterLinkManager == nullptr || mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
+    if (mParameterLinkManager == nullptr || !mLinksOfThisAttempt ||
+        mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
     {
         ERR_TRACE("Input configuration change ignored: no remote parameter links of this connection yet");
         return;

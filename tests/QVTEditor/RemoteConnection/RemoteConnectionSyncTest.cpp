@@ -206,3 +206,34 @@ TEST_F(RemoteConnectionSync, AConfigurationChangeBeforeTheLinksExistIsTracedAndI
     EXPECT_NE(out.find("Input configuration change ignored"), std::string::npos) << out;
     EXPECT_EQ(mManager->GetParameterLinkManager(), nullptr);
 }
+
+// The last connection's link manager outlives it; a configuration the unit
+// reports while a new attempt is still short of its own links must not make
+// that old manager link the editor to the unit again.
+TEST_F(RemoteConnectionSync, AConfigurationChangeOfANewAttemptLeavesTheLastConnectionsLinksAlone)
+{
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
+    QSignalSpy passwordWanted(mManager.get(), &cRemoteConnectionManager::PasswordRequested);
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return passwordWanted.count() == 1; })) << ActiveStates();
+    ASSERT_TRUE(mManager->CheckPassword(QStringLiteral("admin")));
+    mManager->UserLoginResult(true);
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()))
+        << ActiveStates() << " reason " << mManager->GetConnectionFailureReason().toStdString();
+    emit mManager->UserDisconnectedSignal();
+    ASSERT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
+    ASSERT_NE(mManager->GetParameterLinkManager(), nullptr);
+
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return passwordWanted.count() == 2 && !gSystemBuilder->IsBusy(); }))
+        << ActiveStates();
+    const ULONG requested = gSystemBuilder->GetLinksRequested();
+    testing::internal::CaptureStdout();
+    mManager->MixerConfigurationChanged();
+    mManager->InputConfigurationChanged();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gSystemBuilder->GetLinksRequested(), requested);
+    EXPECT_NE(out.find("Mixer configuration change ignored"), std::string::npos) << out;
+    EXPECT_NE(out.find("Input configuration change ignored"), std::string::npos) << out;
+    CancelAndWaitUntilOffline();
+}
