@@ -249,8 +249,10 @@ void cCompressorForm::SetAmplifier76ToRatio(eAmplifier76Ratio ratio)
 void cCompressorForm::PickAmplifier76Ratio(eAmplifier76Ratio ratio)
 {
     // A button kept past the five shows as the last: picking that one
-    // changes nothing shown but is still the user's choice to send.
-    if (cSwitchWidgetDriver *driver = mA76.mRatioDriver->GetDriver())
+    // changes nothing shown but is still the user's choice to send. Any
+    // other changes the state, which ends the kept button by itself.
+    cSwitchWidgetDriver *driver = mA76.mRatioDriver->GetDriver();
+    if (driver != nullptr && int(ratio) == int(UBYTE(mA76.mRatio->mCurrentState)))
         driver->ForgetKeptValue();
     mA76.mRatio->SetSelectedButtonIndex(UBYTE(ratio));
 }
