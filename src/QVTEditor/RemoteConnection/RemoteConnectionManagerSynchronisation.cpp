@@ -208,12 +208,15 @@ void cRemoteConnectionManager::InitialInputConfigsSynchronised()
     emit InputConfigSyncCompleteSignal();
 }
 
+// Pulling the unit's configuration reports it as a change before this
+// attempt's links exist; the links it makes later read the configuration
+// in force, so nothing is lost and nothing is wrong.
 void cRemoteConnectionManager::MixerConfigurationChanged()
 {
     if (mParameterLinkManager == nullptr || !mLinksOfThisAttempt ||
         mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
     {
-        ERR_TRACE("Mixer configuration change ignored: no remote parameter links of this connection yet");
+        TRACE("Mixer configuration change ignored: no remote parameter links of this connection yet");
         return;
     }
     mParameterLinkManager->RemoveMixerConfigDependentAssignments();
@@ -225,7 +228,7 @@ void cRemoteConnectionManager::InputConfigurationChanged()
     if (mParameterLinkManager == nullptr || !mLinksOfThisAttempt ||
         mConnectionState.load() == CONNECTION_STATE_UNCONNECTED)
     {
-        ERR_TRACE("Input configuration change ignored: no remote parameter links of this connection yet");
+        TRACE("Input configuration change ignored: no remote parameter links of this connection yet");
         return;
     }
     mParameterLinkManager->RemoveInputConfigDependentAssignments();

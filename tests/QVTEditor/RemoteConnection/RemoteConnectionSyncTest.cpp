@@ -235,5 +235,8 @@ TEST_F(RemoteConnectionSync, AConfigurationChangeOfANewAttemptLeavesTheLastConne
     EXPECT_EQ(gSystemBuilder->GetLinksRequested(), requested);
     EXPECT_NE(out.find("Mixer configuration change ignored"), std::string::npos) << out;
     EXPECT_NE(out.find("Input configuration change ignored"), std::string::npos) << out;
+    // A change reported before the links exist is part of pulling the unit's
+    // configuration, not a fault.
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
     CancelAndWaitUntilOffline();
 }
