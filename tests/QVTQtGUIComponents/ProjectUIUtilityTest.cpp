@@ -526,6 +526,37 @@ TEST_F(ProjectUIUtilityTest, FixedTables)
               cProjectUIUtility::GetCompressorStandardRatioRepresentedData());
 }
 
+// The opto compressor has seven ratios; each step of the column shows, and
+// curves with, the one ratio its run of indices stands for.
+TEST_F(ProjectUIUtilityTest, OptoRatiosChangeAtTheirOwnSteps)
+{
+    const sRepresentedData *opto = cProjectUIUtility::GetCompressorOptoRatioRepresentedData();
+    ASSERT_NE(opto, nullptr);
+    ASSERT_EQ(opto->mCount, 41);
+    struct sRun
+    {
+        int first;
+        int last;
+        const char *text;
+        double ratio;
+    };
+    const sRun runs[] = {
+        {0, 6, "1.2 : 1", 1.2}, {7, 13, "1.5 : 1", 1.5}, {14, 19, "2 : 1", 2.0},   {20, 26, "3 : 1", 3.0},
+        {27, 33, "4 : 1", 4.0}, {34, 39, "6 : 1", 6.0},  {40, 40, "10 : 1", 10.0},
+    };
+    for (const sRun &run : runs)
+    {
+        for (int index = run.first; index <= run.last; ++index)
+        {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(opto->mValues[index], index);
+            EXPECT_EQ(Text(opto, index), run.text);
+            EXPECT_DOUBLE_EQ(cProjectUIUtility::GetCompressorRatio(2, index), run.ratio);
+            EXPECT_DOUBLE_EQ(cProjectUIUtility::GetCompressorRatio(8, index), run.ratio);
+        }
+    }
+}
+
 TEST_F(ProjectUIUtilityTest, PerTypeTables)
 {
     const int counts[] = {0, 128, 64, 32, 64, 32, 16, 16, 6, -1, 64, 32, 16, 24, 1, 1, 32, -1, -1};
