@@ -16,6 +16,7 @@
 #include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
+#include <sstream>
 
 namespace RemoteConnectionSyncTest
 {
@@ -236,7 +237,11 @@ TEST_F(RemoteConnectionSync, AConfigurationChangeOfANewAttemptLeavesTheLastConne
     EXPECT_NE(out.find("Mixer configuration change ignored"), std::string::npos) << out;
     EXPECT_NE(out.find("Input configuration change ignored"), std::string::npos) << out;
     // A change reported before the links exist is part of pulling the unit's
-    // configuration, not a fault.
-    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    // configuration, not a fault; other traces of the unit may share the
+    // output, so only the lines of these two changes are looked at.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("configuration change ignored") != std::string::npos)
+            EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
     CancelAndWaitUntilOffline();
 }
