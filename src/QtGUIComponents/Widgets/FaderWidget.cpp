@@ -20,6 +20,20 @@ constexpr float FINE_FACTOR = 0.125f;
 
 namespace FaderWidgetDetail
 {
+// The knob's offset above the bottom for a stored position. The position
+// is limited before it becomes pixels: a driver may store any float, and
+// one far past the top (or an infinity) must show the knob at the top, not
+// wrap round to the bottom. A NaN shows at the bottom.
+int KnobPosFor(int travel, float position)
+{
+    const int top = qMax(travel, 0);
+    if (std::isnan(position) || position <= 0.0f)
+        return 0;
+    if (position >= 1.0f)
+        return top;
+    return qBound(0, int(float(travel) * position), top);
+}
+
 // A transparent pixmap of the size; null for an empty size.
 QPixmap TransparentPixmap(int w, int h)
 {
@@ -126,8 +140,7 @@ QRect cFaderWidget::GetFaderBounds() const
 void cFaderWidget::UpdateToPos(float pos)
 {
     mPosition.store(pos);
-    const int travel = mFaderTravel.load();
-    mKnobPos.store(qBound(0, int(float(travel) * pos), qMax(travel, 0)));
+    mKnobPos.store(FaderWidgetDetail::KnobPosFor(mFaderTravel.load(), pos));
     cDrawingUtility::Update(this);
 }
 
@@ -139,9 +152,7 @@ void cFaderWidget::PlaceKnob()
     float position = mPosition.load();
     for (;;)
     {
-        const int travel = mFaderTravel.load();
-        const float shown = std::isnan(position) ? 0.0f : position;
-        mKnobPos.store(qBound(0, int(float(travel) * shown), qMax(travel, 0)));
+        mKnobPos.store(FaderWidgetDetail::KnobPosFor(mFaderTravel.load(), position));
         const float now = mPosition.load();
         if (now == position || (std::isnan(now) && std::isnan(position)))
             break;

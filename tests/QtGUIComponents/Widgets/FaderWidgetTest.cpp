@@ -15,6 +15,7 @@
 #include <QTouchEvent>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 namespace FaderWidgetTestDetail
@@ -101,6 +102,33 @@ TEST_F(FaderWidget, UpdateToPosStoresUnclampedButDrawsInsideTheTravel)
     mFader->SetCurrentPos(0.5f);
     EXPECT_EQ(mFader->GetFaderBounds().top(), 100);
     EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(FaderWidget, PositionsFarOutsideTheRangeDrawTheKnobAtTheNearestEnd)
+{
+    // Knob offsets above the bottom of the 200-pixel travel.
+    const struct
+    {
+        float mPosition;
+        int mKnobPos;
+    } cases[] = {
+        {1.0e10f, 200},
+        {std::numeric_limits<float>::infinity(), 200},
+        {-1.0e10f, 0},
+        {-std::numeric_limits<float>::infinity(), 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mPosition);
+        mFader->UpdateToPos(0.5f);
+        mFader->UpdateToPos(c.mPosition);
+        EXPECT_EQ(mFader->GetKnobPos(), c.mKnobPos);
+        EXPECT_EQ(mFader->GetFaderBounds().top(), 200 - c.mKnobPos);
+        // A new layout keeps the knob where the stored position puts it.
+        mFader->ReScale();
+        EXPECT_EQ(mFader->GetKnobPos(), c.mKnobPos);
+    }
 }
 
 TEST_F(FaderWidget, APressOutsideTheKnobDoesNotDragButATouchMovesRelatively)
