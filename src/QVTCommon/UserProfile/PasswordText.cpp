@@ -8,12 +8,15 @@
 
 ULONG cPasswordText::PasswordValue(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() > cEncryption::PASSWORD_LENGTH)
+    // The limit counts characters, so an accented password of up to 16
+    // letters is kept; of its padded bytes only the first 16 count. A text
+    // of at most 16 bytes gives the value it always had.
+    if (text.size() > cEncryption::PASSWORD_LENGTH)
     {
         ERR_TRACE("Password is too long!");
         return 0;
     }
-    bytes = bytes.leftJustified(cEncryption::PASSWORD_LENGTH, ' ');
+    const QByteArray bytes =
+        text.leftJustified(cEncryption::PASSWORD_LENGTH, QLatin1Char(' ')).toUtf8().left(cEncryption::PASSWORD_LENGTH);
     return cEncryption::EncryptPassword(bytes.constData());
 }

@@ -220,6 +220,21 @@ TEST(PasswordText, MoreThanSixteenBytesIsRefused)
     EXPECT_NE(cPasswordText::PasswordValue(QStringLiteral("sixteen chars!!!")), 0u);
 }
 
+TEST(PasswordText, TheLimitCountsCharactersAndOnlyTheFirstSixteenBytesCount)
+{
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    // Ten accented letters are twenty bytes: the first sixteen make the value.
+    EXPECT_EQ(cPasswordText::PasswordValue(e.repeated(10)),
+              cEncryption::EncryptPassword(QByteArray("\xC3\xA9").repeated(8).constData()));
+    EXPECT_NE(cPasswordText::PasswordValue(e.repeated(10)), 0u);
+    // A text of at most sixteen bytes keeps the value profiles hold for it.
+    EXPECT_EQ(cPasswordText::PasswordValue(e + QStringLiteral("x")),
+              cEncryption::EncryptPassword("\xC3\xA9x             "));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cPasswordText::PasswordValue(e.repeated(17)), 0u);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Password is too long!"), std::string::npos);
+}
+
 TEST(RoleProfile, DefaultPacksToStartZeroEnd499AndNoName)
 {
     const sRoleProfile profile;
