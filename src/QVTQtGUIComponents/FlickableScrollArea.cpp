@@ -95,12 +95,15 @@ void cFlickableScrollArea::SetSurpressScrolling(bool SurpressScrolling)
 
 void cFlickableScrollArea::PostMouse(QEvent::Type type, const QPoint &local)
 {
+    PostMouse(type, local, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+}
+
+void cFlickableScrollArea::PostMouse(QEvent::Type type, const QPoint &local, Qt::MouseButtons buttons)
+{
     if (mTarget.isNull())
         return;
     QCoreApplication::postEvent(mTarget, new QMouseEvent(type, local, mTarget->mapToGlobal(local), Qt::LeftButton,
-                                                         type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                                            : Qt::LeftButton,
-                                                         Qt::NoModifier));
+                                                         buttons, Qt::NoModifier));
 }
 
 void cFlickableScrollArea::SetScrolling(bool scrolling)
@@ -111,9 +114,10 @@ void cFlickableScrollArea::SetScrolling(bool scrolling)
         mLastTickTime = FlickableScrollAreaDetail::gClock();
         mLastCursorPosition = QCursor::pos();
         mScrollTimer->start(FlickableScrollAreaDetail::TICK_MS);
-        // The control under the finger forgets the press without a click.
-        PostMouse(QEvent::MouseMove, FlickableScrollAreaDetail::FORGET_POINT);
-        PostMouse(QEvent::MouseButtonRelease, FlickableScrollAreaDetail::FORGET_POINT);
+        // The control under the finger forgets the press without a click:
+        // both events still hold the left button, as the finger is down.
+        PostMouse(QEvent::MouseMove, FlickableScrollAreaDetail::FORGET_POINT, Qt::LeftButton);
+        PostMouse(QEvent::MouseButtonRelease, FlickableScrollAreaDetail::FORGET_POINT, Qt::LeftButton);
     }
     else
     {

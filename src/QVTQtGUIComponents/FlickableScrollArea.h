@@ -74,6 +74,7 @@ private:
     void FindTarget(const QPoint &overlayPoint);
     void PassMouseEvent(QMouseEvent *event);
     void PostMouse(QEvent::Type type, const QPoint &local);
+    void PostMouse(QEvent::Type type, const QPoint &local, Qt::MouseButtons buttons);
     // Picks the one finger this event is about, once per event.
     void ChooseTouchPoint(QTouchEvent *event);
     bool HandleTouchEvent(QTouchEvent *event, bool scrollPass);

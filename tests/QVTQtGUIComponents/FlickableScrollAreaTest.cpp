@@ -40,6 +40,8 @@ class cRecordingControl : public QWidget
 public:
     using QWidget::QWidget;
     std::vector<std::pair<QEvent::Type, QPoint>> mEvents;
+    // Button and buttons of each recorded event, in the same order.
+    std::vector<std::pair<Qt::MouseButton, Qt::MouseButtons>> mButtons;
 
 protected:
     bool event(QEvent *event) override
@@ -50,6 +52,8 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             mEvents.emplace_back(event->type(), static_cast<QMouseEvent *>(event)->localPos().toPoint());
+            mButtons.emplace_back(static_cast<QMouseEvent *>(event)->button(),
+                                  static_cast<QMouseEvent *>(event)->buttons());
             return true;
         default:
             return QWidget::event(event);
@@ -189,6 +193,26 @@ TEST_F(FlickableScrollAreaTest, ADragPastTheThresholdScrollsAndTheControlForgets
     Mouse(QEvent::MouseMove, QPoint(20, 0));
     EXPECT_EQ(mArea->verticalScrollBar()->value(), 30) << "held off until the next press";
     EXPECT_FALSE(scrolling.isEmpty());
+}
+
+TEST_F(FlickableScrollAreaTest, TheForgottenPressKeepsTheLeftButtonHeldInBothEvents)
+{
+    Build(new cFlickableScrollArea, QSize(200, 1000));
+    mArea->mVerticalFlickEnabled = true;
+    mArea->mVerticalThreshold = 10;
+    Mouse(QEvent::MouseButtonPress, QPoint(20, 40));
+    Mouse(QEvent::MouseMove, QPoint(20, 25));
+    ASSERT_TRUE(mArea->IsScrolling());
+    const auto &events = mControl->mEvents;
+    const auto &buttons = mControl->mButtons;
+    ASSERT_EQ(Types(), (std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove,
+                                                  QEvent::MouseButtonRelease}));
+    for (size_t i = 1; i < events.size(); ++i)
+    {
+        EXPECT_EQ(events[i].second, QPoint(-1000, -1000)) << i;
+        EXPECT_EQ(buttons[i].first, Qt::LeftButton) << i;
+        EXPECT_EQ(buttons[i].second, Qt::MouseButtons(Qt::LeftButton)) << i;
+    }
 }
 
 TEST_F(FlickableScrollAreaTest, ContentThatFitsNeverScrolls)
