@@ -34,4 +34,5 @@ constexpr UWORD P_LAST_MIRRORED = 0x10A0;
 // One byte: what the surface's Zorvane link reaches at the far end (the
 // user interface's eZorvaneConnection).
 constexpr UWORD P_ZORVANE_CONNECTION = 0x10A1;
+constexpr UWORD NUMBER_OF_PARAMETERS = 162; // methods 0x1000 to 0x10A1
 } // namespace ChannelMapperDiscoveryProtocol

@@ -10,6 +10,8 @@
 namespace PreAmpOptionProtocol
 {
 inline constexpr char OBJECT_NAME[] = "PreAmp Option Manager";
+// The surface's mirror of it, linked to it parameter for parameter.
+inline constexpr char DISCOVERY_OBJECT_NAME[] = "PreAmp Option Discovery";
 constexpr int NUMBER_OF_INPUTS = 128;
 constexpr UWORD P_FIRST_INPUT = 0x1000; // input n at 0x1000 + n
 constexpr UWORD M_SET_ALL = 256;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <string>
@@ -24,8 +25,8 @@ class cChannelMapperDiscoverySockets;
 class cChannelMapperDiscovery : public cChannelMapperBase
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 162;
-    static constexpr UWORD P_ZORVANE_CONNECTION = 0x10A1;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = ChannelMapperDiscoveryProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD P_ZORVANE_CONNECTION = ChannelMapperDiscoveryProtocol::P_ZORVANE_CONNECTION;
     // Channel types of the queries.
     static constexpr UBYTE CHANNEL_INPUT = 0;
     static constexpr UBYTE CHANNEL_MIX = 2;

@@ -16,7 +16,7 @@
 class cPreAmpOptionDiscovery : public cNetObject
 {
 public:
-    static constexpr const char *OBJECT_NAME = "PreAmp Option Discovery";
+    static constexpr const char *OBJECT_NAME = PreAmpOptionProtocol::DISCOVERY_OBJECT_NAME;
     static constexpr const char *RACK_OBJECT_NAME = PreAmpOptionProtocol::OBJECT_NAME;
     static constexpr int NUMBER_OF_INPUTS = PreAmpOptionProtocol::NUMBER_OF_INPUTS;
     static constexpr UWORD P_FIRST_INPUT = PreAmpOptionProtocol::P_FIRST_INPUT;

@@ -27,6 +27,7 @@
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/QuickNameProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -270,7 +271,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_CHANNEL_MAPPER_DISCOVERY, ChannelMapperDiscoveryProtocol::OBJECT_NAME,
      cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
     {OBJ_ZERO_DB_INPUT, ZerodBInputProtocol::SURFACE_OBJECT_NAME, ZerodBInputProtocol::NUMBER_OF_PARAMETERS},
-    {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
+    {OBJ_PREAMP_OPTION_DISCOVERY, PreAmpOptionProtocol::DISCOVERY_OBJECT_NAME, PreAmpOptionProtocol::NUMBER_OF_INPUTS},
     {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
     {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,
      ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS},
