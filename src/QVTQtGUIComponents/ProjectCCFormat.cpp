@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 
@@ -70,7 +71,7 @@ std::unique_ptr<cValueUnitStrings> sProjectCCFormat::InterpretValue(UWORD value,
     {
         // The gain word counts 1/256 dB around 32768; 0 dB would divide by
         // zero and is shown as infinite.
-        const float gain = float(int(value) - 32768);
+        const float gain = float(UWORDToGain(value));
         const double decibels = (double(gain) * 0.00390625) / 20.0;
         if (gain == 0.0f)
             return std::make_unique<cValueUnitStrings>(infinite, QString());
