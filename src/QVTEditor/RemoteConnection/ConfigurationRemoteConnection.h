@@ -14,6 +14,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,7 +67,7 @@ class cMixerConfigurationRemoteConnection : public cConfigurationRemoteConnectio
     Q_OBJECT
 public:
     static constexpr const char *OBJECT_NAME = "Mixer Configuration Remote Connection";
-    static constexpr UWORD IDENTIFICATION_PARAMETER = 0x1002;
+    static constexpr UWORD IDENTIFICATION_PARAMETER = IdentificationProtocol::P_RACK_MIXER_CONFIGURATION;
 
     cMixerConfigurationRemoteConnection();
 
@@ -87,7 +88,7 @@ class cInputConfigurationRemoteConnection : public cConfigurationRemoteConnectio
     Q_OBJECT
 public:
     static constexpr const char *OBJECT_NAME = "Input Configuration Remote Connection";
-    static constexpr UWORD IDENTIFICATION_PARAMETER = 0x1003;
+    static constexpr UWORD IDENTIFICATION_PARAMETER = IdentificationProtocol::P_RACK_INPUT_CONFIGURATION;
 
     cInputConfigurationRemoteConnection();
 

@@ -50,28 +50,32 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         // object to itself).
         switch (mCardIds[size_t(slot)])
         {
-        case 3:
+        case Cards::CARD_ID_ZEL:
             QueueRows({master(Cards::ZEL_STATUS_NAME,
                               Same({Cards::ZEL_STATUS_P_REDUNDANCY, Cards::ZEL_STATUS_P_INPUT_ROUTING}))});
             break;
-        case 4:
+        case Cards::CARD_ID_MADI:
             QueueRows({master(Cards::MADI_SETUP_NAME,
                               Same({Cards::MADI_SETUP_P_REDUNDANCY, Cards::MADI_SETUP_P_AUX_BNC_MODE,
                                     Cards::MADI_SETUP_P_INPUT_ROUTING, Cards::MADI_SETUP_P_LINK_CONFIGURATION}))});
             fromUnit(Cards::MADI_SETUP_NAME, Same({Cards::MADI_SETUP_P_STATUS}), 0);
             break;
-        case 17:
-        case 25: QueueRows({master(Cards::ZORVANE_STATUS_NAME, Same({Cards::ZORVANE_STATUS_P_TX_FORMAT}))}); break;
-        case 26:
+        case Cards::CARD_ID_ZORVANE:
+        case Cards::CARD_ID_OSTRENA:
+            QueueRows({master(Cards::ZORVANE_STATUS_NAME, Same({Cards::ZORVANE_STATUS_P_TX_FORMAT}))});
+            break;
+        case Cards::CARD_ID_MADI_MK2:
             QueueRows({master(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_SYNC_SOURCE,
                                                                  Cards::MADI_MK2_STATUS_P_CONFIGURATION}))});
             fromUnit(Cards::MADI_MK2_STATUS_NAME, Same({Cards::MADI_MK2_STATUS_P_LINK_STATUS}), 0);
             break;
-        case 27: QueueRows({master(Cards::PX_LINK_CARD_NAME, Same({Cards::PX_LINK_CARD_P_DUAL_REDUNDANCY}))}); break;
-        case 28:
-        case 29:
-        case 30:
-        case 31:
+        case Cards::CARD_ID_PX_LINK:
+            QueueRows({master(Cards::PX_LINK_CARD_NAME, Same({Cards::PX_LINK_CARD_P_DUAL_REDUNDANCY}))});
+            break;
+        case Cards::CARD_ID_AES_FIRST:
+        case Cards::CARD_ID_AES_FIRST + 1:
+        case Cards::CARD_ID_AES_FIRST + 2:
+        case Cards::CARD_ID_AES_LAST:
             QueueRows({master(IOObjectNames::AES_OPTION_CARD, 
                               Range(DigitalIOProtocol::P_VALUE, DigitalIOProtocol::AESCardInputPair(2)))});
             break;
@@ -150,9 +154,9 @@ bool cPortBSocketTypeRemoteParameterLink::MakeSlaveLinkCreateSourceAndDestForLin
 
 void cPortBSocketTypeRemoteParameterLink::CreateStaticAssignments()
 {
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < PortBSocketTypeProtocol::NUMBER_OF_SURFACE_SLOTS; ++slot)
     {
-        const bool onRack = slot < 3;
+        const bool onRack = slot < PortBSocketTypeProtocol::NUMBER_OF_RACK_SLOTS;
         if (!onRack && !HasSurface())
             continue;
         sParameterLinkingCommand command;

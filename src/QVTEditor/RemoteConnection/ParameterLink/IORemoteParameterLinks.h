@@ -6,6 +6,9 @@
 // generator. All static.
 #pragma once
 
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 #include <array>
@@ -17,8 +20,8 @@ class cRemoteOptionCardManager;
 class cOptionCardRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int SLOTS = 5;
-    static constexpr int RACK_SLOTS = 3;
+    static constexpr int SLOTS = OptionCardProtocol::NUMBER_OF_SLOTS;
+    static constexpr int RACK_SLOTS = OptionCardProtocol::NUMBER_OF_RACK_SLOTS;
 
     explicit cOptionCardRemoteParameterLink(cRemoteOptionCardManager *manager);
     void CreateStaticAssignments() override;
@@ -73,7 +76,7 @@ public:
 class cSennheiserMediaControlRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int DEVICES = 50;
+    static constexpr int DEVICES = SennheiserMediaControlProtocol::NUMBER_OF_DEVICES;
     void CreateStaticAssignments() override;
     void CreateManagerAssignments();
     void CreateReverseManagerAssignments();
@@ -84,7 +87,7 @@ public:
 class cSourceSelectRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int CONTROLLERS = 20;
+    static constexpr int CONTROLLERS = SourceSelectorProtocol::NUMBER_OF_CONTROLLERS;
     void CreateStaticAssignments() override;
 };
 

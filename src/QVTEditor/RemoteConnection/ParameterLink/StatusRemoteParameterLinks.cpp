@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
+#include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 #include <cstdio>
@@ -23,10 +24,8 @@ namespace StatusRemoteParameterLinksDetail
 // The two types of the high-capacity network link card.
 bool IsLinkCard(int type)
 {
-    return type == 7 || type == 9;
+    return type == OPTION_CARD_ZORVANE || type == OPTION_CARD_OSTRENA;
 }
-
-constexpr int UNIFIED_TOUCH_SCREEN = 2;
 } // namespace StatusRemoteParameterLinksDetail
 
 using namespace StatusRemoteParameterLinksDetail;
@@ -168,7 +167,7 @@ void cEventLogRemoteParameterLink::CreateEventLogFormAssignments()
         if (&pair.mPrefix == &mSurfacePrefix && !HasSurface())
             continue;
         char client[OBJECT_PATH_SIZE] = {};
-        std::snprintf(client, sizeof(client), "%s %s %s %s", cControlData::GetTouchScreenTypeString(UNIFIED_TOUCH_SCREEN),
+        std::snprintf(client, sizeof(client), "%s %s %s %s", cControlData::GetTouchScreenTypeString(TOUCHSCREEN_UNIFIED),
                       "Event Log Form", pair.mSource, "Event Log Client");
         LinkEventLogClient((pair.mPrefix + pair.mServer).c_str(), client, true, true);
     }

@@ -5,6 +5,7 @@
 // All static.
 #pragma once
 
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 class cAudioClockSourceRemoteParameterLink : public cRemoteParameterLink
@@ -46,8 +47,8 @@ public:
 class cZorvaneStatusRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int OPTION_CARD_SLOTS = 5;
-    static constexpr int RACK_OPTION_CARD_SLOTS = 3;
+    static constexpr int OPTION_CARD_SLOTS = OptionCardProtocol::NUMBER_OF_SLOTS;
+    static constexpr int RACK_OPTION_CARD_SLOTS = OptionCardProtocol::NUMBER_OF_RACK_SLOTS;
 
     void CreateStaticAssignments() override;
     void LinkParameter(sParameterLinkingCommand &command, unsigned short parameter);

@@ -6,6 +6,8 @@
 // the rack's links only.
 #pragma once
 
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
 
 #include <string>
@@ -17,8 +19,8 @@
 class cIPCtlrManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int CONTROLLERS_PER_MODEL = 16;
-    static constexpr int GPIO_UNITS = 8;
+    static constexpr int CONTROLLERS_PER_MODEL = IPControllerHolderProtocol::SLOTS_PER_CONTROLLER_TYPE;
+    static constexpr int GPIO_UNITS = IPControllerHolderProtocol::GPIO_SLOTS;
 
     void CreateStaticAssignments() override;
     // The unit's object (rack or surface prefix and objectName) as source
@@ -70,7 +72,7 @@ public:
 class cMIDIStripRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr int MIDI_STRIPS = 32;
+    static constexpr int MIDI_STRIPS = ChannelNameColourProtocol::MIDI_STRIP_COUNT;
 
     void CreateStaticAssignments() override;
     // Nothing without a surface.
