@@ -43,7 +43,9 @@ cThemeColours::cThemeColours(QObject *parent)
       // Nothing sets these two later: the I/O cell follows the screen
       // scaling as the I/O screen's own does, the editor is unscaled.
       mIoCellSize(int(std::trunc(ThemeColoursDetail::IO_CELL_STEPS * cScreenScaling::GetScalingFactor()))),
-      mAmmColours(QColor(255, 74, 0), QColor(197, 255, 139), QColor(206, 0, 174), QColor(227, 199, 0)),
+      // One neutral grey for all four: the automatic mic mixers' own
+      // colours belong to their drop targets and meter frames, not the theme.
+      mAmmColours(QColor(127, 127, 127), QColor(127, 127, 127), QColor(127, 127, 127), QColor(127, 127, 127)),
       mEditorScaleFactor(1.0)
 {
     qRegisterMetaType<cLEDColours>("cLEDColours");

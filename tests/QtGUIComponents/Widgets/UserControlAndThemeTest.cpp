@@ -305,7 +305,9 @@ TEST(ThemeColours, EveryValueAndTheWritableScale)
     EXPECT_EQ(theme.property("ledColours").value<cLEDColours>().mMagenta, QColor(255, 0, 255));
     EXPECT_EQ(theme.property("bankViewColours").value<cBankViewColours>().mSelectedStripBackground,
               QColor(0, 255, 0));
-    EXPECT_EQ(theme.property("ammColours").value<cAMMColours>().mAmm4, QColor(227, 199, 0));
+    const cAMMColours amm = theme.property("ammColours").value<cAMMColours>();
+    for (const QColor &colour : {amm.mAmm1, amm.mAmm2, amm.mAmm3, amm.mAmm4})
+        EXPECT_EQ(colour, QColor(127, 127, 127));
     EXPECT_NE(QMetaType::type("cAMMColours"), int(QMetaType::UnknownType));
 
     QSignalSpy scale(gThemeColours, &cThemeColours::scaleFactorChanged);
