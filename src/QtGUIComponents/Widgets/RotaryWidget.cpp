@@ -13,10 +13,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace RotaryWidgetDetail
 {
 const int gDiameters[cRotaryWidget::NUMBER_OF_STANDARD_SIZES] = {80, 56, 40, 35, 24, 35};
+// The square a widget takes for a standard size. The image store's knobs
+// of sizes 4 and 5 come with their own size (see SetAffinePotImages with
+// fixSize), so the widget knows only these five.
+const int gWidgetSides[] = {80, 56, 40, 35, 20};
 const QColor gArcKnobColour(70, 70, 70, 190);
 constexpr float FINE_ADJUSTMENT = 0.125f;
 
@@ -166,13 +171,13 @@ void cRotaryWidget::SetAffinePotImages(const sAffinePotImages *images, bool fixS
 
 void cRotaryWidget::SetStandardSize(eStandardRotarySizes size)
 {
-    const int diameter = GetStandardDiameter(size);
-    if (diameter == 0)
+    using RotaryWidgetDetail::gWidgetSides;
+    if (int(size) < 0 || size_t(size) >= std::size(gWidgetSides))
     {
         ERR_TRACE("SetStandardSize unhandled Size: %d", int(size));
         return;
     }
-    const int side = diameter + 2 * GetStandardMargin(size);
+    const int side = gWidgetSides[size];
     MakeRigid(side, side);
 }
 

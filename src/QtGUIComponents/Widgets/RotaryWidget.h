@@ -71,7 +71,8 @@ public:
     void SetAffinePotImages(const sAffinePotImages *images, bool fixSize);
     // The set it draws from; null before one is given.
     const sAffinePotImages *GetPotImages() const { return mPotImages; }
-    // A square of the standard size; an unknown size is traced.
+    // A square of 80, 56, 40, 35 or 20 pixels for sizes 0 to 4; any other
+    // size is traced and changes nothing.
     void SetStandardSize(eStandardRotarySizes size);
     void MakeRigid(int width, int height);
 

@@ -484,16 +484,20 @@ TEST_F(RotaryTest, ZeroTickArcAndStandardSizes)
     };
     for (const sCase &c : {sCase{cRotaryWidget::ROTARY_SIZE_80, 80}, sCase{cRotaryWidget::ROTARY_SIZE_56, 56},
                            sCase{cRotaryWidget::ROTARY_SIZE_40, 40}, sCase{cRotaryWidget::ROTARY_SIZE_35, 35},
-                           sCase{cRotaryWidget::ROTARY_SIZE_24, 24},
-                           sCase{cRotaryWidget::ROTARY_SIZE_35_WITH_MARGIN, 41}})
+                           sCase{cRotaryWidget::ROTARY_SIZE_24, 20}})
     {
         rotary->SetStandardSize(c.mSize);
         EXPECT_EQ(rotary->size(), QSize(c.mSide, c.mSide)) << int(c.mSize);
     }
+    // The margined knob takes its images' size; the widget has no square for it.
     cTraceCollector traces;
+    rotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_35_WITH_MARGIN);
     rotary->SetStandardSize(cRotaryWidget::eStandardRotarySizes(6));
+    rotary->SetStandardSize(cRotaryWidget::eStandardRotarySizes(-1));
+    EXPECT_EQ(traces.Count("SetStandardSize unhandled Size: 5"), 1);
     EXPECT_EQ(traces.Count("SetStandardSize unhandled Size: 6"), 1);
-    EXPECT_EQ(rotary->size(), QSize(41, 41));
+    EXPECT_EQ(traces.Count("SetStandardSize unhandled Size: -1"), 1);
+    EXPECT_EQ(rotary->size(), QSize(20, 20));
 }
 
 TEST_F(RotaryTest, ImageRotaryShowsNoPointerWhenDisabled)
