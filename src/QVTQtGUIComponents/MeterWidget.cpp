@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 
-const QString cMeterWidget::OPAQUE_STYLE_SHEET = QStringLiteral("background-color: rgb(77, 77, 79);");
-
 namespace MeterWidgetDetail
 {
 constexpr int LOOK_COUNT = 14;
@@ -141,10 +139,7 @@ void cMeterWidget::Init(short minGain, short maxGain, eMeterStyle style, const s
     else if (MeterWidgetDetail::IsKnownLook(style))
         mBorder = LOOKS[style].mBorder;
     if (opaque && mBorder == 0)
-    {
-        setStyleSheet(OPAQUE_STYLE_SHEET);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+        cBasicMeterWidget::MakeWidgetOpaque(this);
     SetScale();
     UpdateMeter();
 }

@@ -52,7 +52,6 @@ public:
         SQUARE_GREY_METER = 13
     };
 
-    static const QString OPAQUE_STYLE_SHEET;
 
     explicit cMeterWidget(QWidget *parent = nullptr);
     ~cMeterWidget() override;

@@ -186,7 +186,8 @@ TEST(MeterWidget, PaintShowsLitLengthPeakLineAndOnlyTheUnlitImageWhenDisconnecte
     meter.resize(3, 100);
     meter.Init(-100, 0, cMeterWidget::SQUARE_GREEN_METER, &images);
     EXPECT_EQ(meter.GetBorder(), 0);
-    EXPECT_EQ(meter.styleSheet(), cMeterWidget::OPAQUE_STYLE_SHEET);
+    EXPECT_EQ(meter.styleSheet(), QStringLiteral("background-color: rgb(77, 77, 79);"));
+    EXPECT_TRUE(meter.testAttribute(Qt::WA_OpaquePaintEvent));
     meter.NewMeterValueLog(-50, -20);
     cBasicMeterWidget *bar = meter.GetBasicMeter();
     ASSERT_EQ(bar->GetLevel(), 50);

@@ -78,8 +78,13 @@ int cBasicMeterWidget::GetMaxPixels() const
 
 void cBasicMeterWidget::MakeOpaque()
 {
-    setStyleSheet(BasicMeterWidgetDetail::OPAQUE_STYLE_SHEET);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    MakeWidgetOpaque(this);
+}
+
+void cBasicMeterWidget::MakeWidgetOpaque(QWidget *widget)
+{
+    widget->setStyleSheet(BasicMeterWidgetDetail::OPAQUE_STYLE_SHEET);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void cBasicMeterWidget::CallUpdateRect(const QRect &rect)

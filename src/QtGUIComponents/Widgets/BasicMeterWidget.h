@@ -39,6 +39,9 @@ public:
     // GUI thread: the length along the meter's axis.
     int GetMaxPixels() const;
     void MakeOpaque();
+    // The same opaque look for any widget: the meter panel colour and no
+    // background painted behind it.
+    static void MakeWidgetOpaque(QWidget *widget);
     // Any thread: sends the band when updates are allowed, the widget is
     // shown and the band is valid; from another thread it is sent on the
     // GUI thread, united with the bands that came before it was taken.
