@@ -11,6 +11,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/ControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/FXRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/InputRemoteParameterLinks.h"
+#include "QVTEditor/RemoteConnection/ParameterLink/MeteringRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/MixRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
@@ -883,5 +884,68 @@ TEST_F(ChannelLinkRackConfiguration, EachPassRemovesTheLinksOfTheConfigurationsI
                }),
                Joined(InputMixerLinks(newMixer, newStereo, false), MixMixerLinks(newMixer, false)),
                "mixer pass, creation");
+}
+// The delay relays of the PAFL mixes: made for the configuration the rack
+// held at connection, removed for that one when it changes and made for the
+// new one, whose PAFL mixes sit past its extra stereo FX send.
+TEST_F(ChannelLinkRackConfiguration, ThePAFLMixDelaysFollowTheConfigurationTheRackHolds)
+{
+    sMixerConfigurationSettings before;
+    before.mNumberOfMonoGroups = 2;
+    before.mNumberOfStereoGroups = 1;
+    before.mNumberOfMonoAuxes = 4;
+    before.mNumberOfStereoAuxes = 2;
+    before.mMainMixMode = MAIN_MIX_MODE_LR;
+    before.mMainLRStereo = true;
+    before.mNumberOfPAFLs = 1;
+    sMixerConfigurationSettings after = before;
+    after.mNumberOfStereoFXSends = 1;
+    after.mNumberOfPAFLs = 2;
+    const sIPStereoConfigurationData stereo;
+    const auto delays = [](std::initializer_list<int> channels, bool remove) {
+        std::vector<std::string> list;
+        for (int channel : channels)
+            for (int parameter : {0x1000, 0x1001})
+            {
+                char line[160];
+                std::snprintf(line, sizeof line, "%sDelay, Mix Channel %02d - Intermediate 0x%04X sync remove=%d",
+                              RACK.c_str(), channel, parameter, remove ? 1 : 0);
+                list.push_back(line);
+            }
+        return list;
+    };
+    const auto described = [this] {
+        std::vector<std::string> list;
+        for (const sRecordedLink &l : mBuilder->mLinks)
+        {
+            EXPECT_EQ(l.mDestination, l.mSource.substr(RACK.size()));
+            EXPECT_EQ(l.mDestinationParameter, l.mSourceParameter);
+            EXPECT_TRUE(l.mBidirectional);
+            char line[160];
+            std::snprintf(line, sizeof line, "%s 0x%04X %s remove=%d", l.mSource.c_str(), l.mSourceParameter,
+                          l.mSync != 0 ? "sync" : "plain", l.mRemove);
+            list.push_back(line);
+        }
+        return list;
+    };
+
+    Report(before, stereo);
+    cPAFLSettingsRemoteParameterLink pafl;
+    mBuilder->mLinks.clear();
+    pafl.CreateAssignments(RACK, SURFACE, false);
+    std::vector<std::string> atConnection = described();
+    ASSERT_GE(atConnection.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(atConnection.end() - 2, atConnection.end()), delays({15}, false));
+
+    Report(after, stereo);
+    mBuilder->mLinks.clear();
+    pafl.RemoveMixerConfigurationDependentAssignments();
+    EXPECT_EQ(described(), delays({15}, true));
+    mBuilder->mLinks.clear();
+    pafl.CreateMixerConfigurationDependentAssignments();
+    EXPECT_EQ(described(), delays({17, 19}, false));
+    mBuilder->mLinks.clear();
+    pafl.RemoveMixerConfigurationDependentAssignments();
+    EXPECT_EQ(described(), delays({17, 19}, true));
 }
 } // namespace ChannelLinkListTest
