@@ -47,7 +47,8 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         };
         // Slots of the surface without a surface name nothing (a command
         // named after "Remote surface not specified" would link a local
-        // object to itself).
+        // object to itself); a card known there is still reported.
+        bool known = true;
         switch (mCardIds[size_t(slot)])
         {
         case Cards::CARD_ID_ZEL:
@@ -87,8 +88,10 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         case 42:
         case 44:
         case 45: fromUnit(Cards::DANTE_CARD_NAME, Same({Cards::DANTE_CARD_P_FIRMWARE_VERSION}), 1); break;
-        default: break;
+        default: known = false; break;
         }
+        if (known && side == SIDE_SURFACE && !HasSurface())
+            ERR_TRACE("Remote surface not specified");
     }
     mLocalIsMaster = localIsMaster;
 }

@@ -820,9 +820,17 @@ TEST_F(RemoteParameterLink, OptionCardsAreLinkedByTheirIdentifierAndMADIStatusCo
                            SURFACE + "Port B Plus Dante Option Card, 05 0"}));
     EXPECT_EQ(links[3].mDestination, RACK + "MADI Set-up Option Card, 02") << "the editor is master";
     EXPECT_TRUE(link.GetLocalIsMaster()) << "restored after the slots";
-    // Without a surface the surface slots make nothing.
+    // Without a surface the surface slots make nothing, but the cards known
+    // there are reported, one line each.
     cOptionCardRemoteParameterLink rackOnly(cards.get());
-    EXPECT_EQ(Run(rackOnly, "/", false).size(), 7u);
+    size_t rackLinks = 0;
+    const std::string out = Captured([&] { rackLinks = Run(rackOnly, "/", false).size(); });
+    EXPECT_EQ(rackLinks, 7u);
+    size_t reports = 0;
+    for (size_t at = out.find("Remote surface not specified"); at != std::string::npos;
+         at = out.find("Remote surface not specified", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 2u) << out;
     cSyscallPollLocker lock;
     cards.reset();
 }
