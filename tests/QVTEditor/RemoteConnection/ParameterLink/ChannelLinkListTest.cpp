@@ -890,14 +890,7 @@ TEST_F(ChannelLinkRackConfiguration, EachPassRemovesTheLinksOfTheConfigurationsI
 // new one, whose PAFL mixes sit past its extra stereo FX send.
 TEST_F(ChannelLinkRackConfiguration, ThePAFLMixDelaysFollowTheConfigurationTheRackHolds)
 {
-    sMixerConfigurationSettings before;
-    before.mNumberOfMonoGroups = 2;
-    before.mNumberOfStereoGroups = 1;
-    before.mNumberOfMonoAuxes = 4;
-    before.mNumberOfStereoAuxes = 2;
-    before.mMainMixMode = MAIN_MIX_MODE_LR;
-    before.mMainLRStereo = true;
-    before.mNumberOfPAFLs = 1;
+    const sMixerConfigurationSettings before = OnePAFLAfterGroupsAndAuxes();
     sMixerConfigurationSettings after = before;
     after.mNumberOfStereoFXSends = 1;
     after.mNumberOfPAFLs = 2;

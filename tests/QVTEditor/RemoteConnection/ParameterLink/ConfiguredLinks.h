@@ -63,3 +63,18 @@ public:
     void CreateMixerConfigurationDependentAssignments() override { LinkConfiguration(mNext); }
     sMixerConfigurationSettings mNext;
 };
+
+// Two mono groups, a stereo group, four mono and two stereo auxes, stereo
+// left and right mains and one PAFL mix: its first channel is mix channel 15.
+inline sMixerConfigurationSettings OnePAFLAfterGroupsAndAuxes()
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 2;
+    c.mNumberOfStereoGroups = 1;
+    c.mNumberOfMonoAuxes = 4;
+    c.mNumberOfStereoAuxes = 2;
+    c.mMainMixMode = MAIN_MIX_MODE_LR;
+    c.mMainLRStereo = true;
+    c.mNumberOfPAFLs = 1;
+    return c;
+}

@@ -624,14 +624,7 @@ TEST_F(RemoteParameterLink, PAFLGainsAreLinkedOnceEachAndThePAFLMixDelaysFollowT
     EXPECT_EQ(statics[parameters].mSourceParameter, 0x1002);
     EXPECT_EQ(statics.back().mSource, RACK + "External Talk To PAFL Digital Attenuator 08");
 
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mNumberOfMonoAuxes = 4;
-    c.mNumberOfStereoAuxes = 2;
-    c.mMainMixMode = MAIN_MIX_MODE_LR;
-    c.mMainLRStereo = true;
-    c.mNumberOfPAFLs = 1;
+    const sMixerConfigurationSettings c = OnePAFLAfterGroupsAndAuxes();
     ASSERT_EQ(c.GetNumberOfMainMixChannels(), 2);
     cConfiguredPAFL pafl(c);
     const auto links = Run(pafl, "/", false);
