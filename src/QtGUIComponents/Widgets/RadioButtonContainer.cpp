@@ -61,14 +61,16 @@ void cRadioButtonContainer::SetState(unsigned char state)
 
 bool cRadioButtonContainer::SetSelectedButtonIndex(UBYTE Index)
 {
-    if (Index >= mButtons.size())
-    {
+    const bool outOfRange = Index >= mButtons.size();
+    if (outOfRange)
         ERR_TRACE("Index %d out of range. Number of buttons is %d", int(Index), int(mButtons.size()));
-        // Nothing to switch on: the state stays as it is.
-        return false;
-    }
+    // Asking for the selection in force is no change, whether or not a button
+    // stands at it yet (a driver's first write before the buttons are added).
     if (Index == mCurrentState)
         return true;
+    // Nothing to switch on: the state stays as it is.
+    if (outOfRange)
+        return false;
     if (mListener != nullptr && !mListener->CanChangeRadioButton())
     {
         mBlockedIndex = Index;

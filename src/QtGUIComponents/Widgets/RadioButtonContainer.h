@@ -65,8 +65,10 @@ signals:
     void UserButtonSelection(cSwitchWidget *Button);
 
 public slots:
-    // False, unchanged, for an index outside the group (traced) or a change
-    // the listener refuses (stored as the blocked one).
+    // True for the index already selected, with no signal (traced when no
+    // button stands at it). False, unchanged, for another index outside the
+    // group (traced) or a change the listener refuses (stored as the
+    // blocked one).
     bool SetSelectedButtonIndex(UBYTE Index);
     void RadioButtonInteraction(QWidget *Button);
 

@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTouchDevice>
@@ -167,6 +168,39 @@ TEST_F(RadioButtonContainerTest, MisuseIsTracedAndChangesNothing)
     EXPECT_EQ(traces.Count("Unknown button linked to radio button container"), 1);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(States(), "100");
+}
+
+TEST(RadioButtonContainerAlone, TheSelectionInForceIsAcceptedEvenWithoutItsButton)
+{
+    struct sCase
+    {
+        const char *mName;
+        int mButtons;
+        UBYTE mIndex;
+        bool mResult;
+        const char *mTrace;
+    };
+    const sCase cases[] = {
+        {"no buttons yet, the index in force", 0, 0, true, "Index 0 out of range. Number of buttons is 0"},
+        {"no buttons yet, another index", 0, 1, false, "Index 1 out of range. Number of buttons is 0"},
+        {"one button, past it", 1, 4, false, "Index 4 out of range. Number of buttons is 1"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cFontManager::Init(1.0f);
+        QWidget host;
+        cRadioButtonContainer group;
+        for (int i = 0; i < c.mButtons; ++i)
+            group.AddButton(new cSwitchWidget(&host));
+        QSignalSpy changed(&group, &cRadioButtonContainer::SelectedIndexChanged);
+        cTraceCollector traces;
+        EXPECT_EQ(group.SetSelectedButtonIndex(c.mIndex), c.mResult);
+        EXPECT_EQ(traces.Count(c.mTrace), 1);
+        EXPECT_EQ(group.mCurrentState, 0);
+        EXPECT_EQ(group.GetBlockedIndex(), -1);
+        EXPECT_EQ(changed.count(), 0);
+    }
 }
 
 TEST_F(RadioButtonContainerTest, RemovedButtonsAreForgottenAndTheIndexStays)
