@@ -201,8 +201,11 @@ QImage cQMLFactoryImageProvider::requestImage(const QString &id, QSize *size, co
     {
     case eFactoryImageRoute::UNHANDLED:
         ERR_TRACE("Unhandled style in cQMLFactoryImageProvider: %s", key.toLocal8Bit().constData());
-        image = OpaqueFill(requestedSize, QColor(255, 0, 255));
-        break;
+        // The size asked for, even where no image of it exists (a "BI_"
+        // request of no size): the answer to an unknown id is the request.
+        if (size != nullptr)
+            *size = requestedSize;
+        return OpaqueFill(requestedSize, QColor(255, 0, 255));
     case eFactoryImageRoute::NULL_IMAGE:
         break;
     case eFactoryImageRoute::GEQ_RTA:

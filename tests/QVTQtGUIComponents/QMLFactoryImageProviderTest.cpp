@@ -84,6 +84,28 @@ TEST(QMLFactoryImageProvider, UnhandledIdIsTracedAndMagenta)
     EXPECT_EQ(image.pixel(11, 7), 0xFFFF00FFu);
 }
 
+TEST(QMLFactoryImageProvider, UnhandledIdReportsTheRequestedSizeEvenWithoutAnImage)
+{
+    cQMLFactoryImageProvider provider;
+    struct sCase
+    {
+        QSize mRequested;
+        bool mNull;
+    };
+    const sCase cases[] = {{QSize(20, 20), false}, {QSize(0, 0), true}, {QSize(-1, 6), true}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.mRequested.width() << "x" << c.mRequested.height());
+        QSize size(3, 3);
+        testing::internal::CaptureStdout();
+        const QImage image = provider.requestImage(QStringLiteral("BI_NO_SUCH"), &size, c.mRequested);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("Unhandled style in cQMLFactoryImageProvider: NO_SUCH"), std::string::npos) << out;
+        EXPECT_EQ(size, c.mRequested);
+        EXPECT_EQ(image.isNull(), c.mNull);
+    }
+}
+
 // QML buttons name their state after the style.
 TEST(QMLFactoryImageProvider, ButtonIdsGiveThePaintedStates)
 {
