@@ -121,8 +121,10 @@ void cCalendarCellWidget::resizeEvent(QResizeEvent *event)
     CreatePixmaps();
 }
 
+// The earliest selectable date is 2 January of the year -4713 as a calendar
+// date; Qt's Julian day 1 falls some weeks before it.
 cCalendarWidget::cCalendarWidget(QWidget *parent)
-    : cSquishableWidget(parent), mMinimumDate(QDate::fromJulianDay(1)), mMaximumDate(7999, 12, 31),
+    : cSquishableWidget(parent), mMinimumDate(-4713, 1, 2), mMaximumDate(7999, 12, 31),
       mSelectedDate(QDate::currentDate())
 {
     setObjectName(QStringLiteral("CalendarWidget"));

@@ -127,6 +127,18 @@ TEST_F(CalendarWidget, TheRangeBoundsSelectionAndGreysDaysAfterARefill)
     EXPECT_EQ(mCalendar.SelectedDate(), QDate(2024, 2, 10));
 }
 
+TEST(CalendarWidgetRange, TheDefaultRangeRunsFromTheSecondOfJanuaryMinus4713ToTheEndOf7999)
+{
+    cCalendarWidget calendar;
+    EXPECT_EQ(calendar.MinimumDate(), QDate(-4713, 1, 2));
+    EXPECT_EQ(calendar.MaximumDate(), QDate(7999, 12, 31));
+    // A date a few weeks before the earliest one is pulled up to it.
+    calendar.SetSelectedDate(QDate(-4714, 12, 1));
+    EXPECT_EQ(calendar.SelectedDate(), QDate(-4713, 1, 2));
+    calendar.SetSelectedDate(QDate(8000, 1, 1));
+    EXPECT_EQ(calendar.SelectedDate(), QDate(7999, 12, 31));
+}
+
 TEST_F(CalendarWidget, CellsPaintTheirStateImages)
 {
     mCalendar.show();
