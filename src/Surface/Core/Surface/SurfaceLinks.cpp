@@ -5,6 +5,7 @@
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+#include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -205,6 +206,14 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     if (mSetup.mRackMixerConfiguration)
         *mMixerConfiguration = mSetup.mRackMixerConfiguration();
     LinkMonoMeter(0);
+    // The strips built below find their mixes' external inputs through the
+    // patch-bay mirror, so it maps mix numbers by the new configuration
+    // before they are built.
+    auto *mirror = dynamic_cast<cChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
+    const sMixerConfigurationSettings previous =
+        mirror != nullptr ? mirror->GetMixerConfiguration() : *mMixerConfiguration;
+    if (mirror != nullptr)
+        mirror->SetMixerConfiguration(*mMixerConfiguration);
     cBankSwitcherManager *manager = GetBankSwitcherManager();
     if (manager != nullptr)
         manager->MixerConfigurationChanging();
@@ -217,7 +226,13 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     if (manager != nullptr && !showRecall)
         manager->NewMixerConfiguration();
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
+    {
+        // The small selector takes its mixes' links away by the configuration
+        // they were made for; the mirror follows the new one again below.
+        if (mirror != nullptr)
+            mirror->SetMixerConfiguration(previous);
         lite->NewMixerConfiguration();
+    }
     CopyPasteResetConfigurationChanged();
 }
 

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace SurfaceLinksTestDetail
@@ -462,6 +463,57 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorAndTheCopyPasteLookupsFollowTheRacksConfig
     const sAudioSource centre = cCopyPasteResetHelpers::Instance()->GetChannelAudioSource({MAIN_CHANNEL, 2});
     EXPECT_EQ(centre.mSourceType, SOURCE_STAGEBOX_INPUT);
     EXPECT_EQ(centre.mSourceNumber, 7);
+}
+
+TEST_F(SurfaceLinks, MixStripsRebuiltForANewMixerConfigurationFindTheirExternalInputsByIt)
+{
+    Build(11);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    UWORD mirror = INVALID_HANDLE;
+    {
+        cSyscallPollLocker lock;
+        mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
+    }
+    // The rack patches the first mono aux's external input to its socket 5.
+    std::vector<UBYTE> auxes(64 * 3, 0);
+    for (size_t n = 0; n < 64; ++n)
+        auxes[n * 3] = SOURCE_MUTED_CHANNEL;
+    auxes[0] = SOURCE_STAGEBOX_INPUT;
+    auxes[2] = 4;
+    const std::string socket = "RirizOdu Analogue Input, Number 05";
+    // The strips whose preamp links the socket makes.
+    auto linkedToSocket = [&](size_t from) {
+        std::set<std::string> strips;
+        for (const sLink &l : Links(from))
+            if (l.mSource == socket && l.mRemove == 0)
+                strips.insert(l.mDestination);
+        return strips;
+    };
+    const std::set<std::string> aux = {"Surface Strip, Mix Channel Mono Aux 01"};
+    size_t mark = mBuilder->mLinks.size();
+    Post(0, mirror, 0, 0x109A + 2, auxes);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(linkedToSocket(mark), aux);
+
+    // Two more mono groups move the aux to another mix number; its new strip
+    // must still find the socket.
+    sMixerConfigurationSettings more = mRack;
+    more.mNumberOfMonoGroups = UBYTE(more.mNumberOfMonoGroups + 2);
+    ASSERT_TRUE(more.IsValid());
+    mRack = more;
+    mark = mBuilder->mLinks.size();
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mSurface->NewMixerConfiguration(false, true);
+    }
+    Drain();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(linkedToSocket(mark), aux);
 }
 
 TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMixAssignments)
