@@ -44,8 +44,9 @@ sVUMeterImages::sVUMeterImages(int count, const cVUMeterLookup *lookup, const QP
         {
             QPainter painter(&picture);
             painter.setClipRect(clip);
-            painter.drawPixmap(QRect(0, 0, picture.width(), picture.height() - bottomOffset), layer,
-                               QRect(0, 0, layer.width(), layer.height() - bottomOffset));
+            // The skin's needle layer is fitted whole above the bottom offset,
+            // where the foreground's base hides the pivot.
+            painter.drawPixmap(QRect(0, 0, picture.width(), picture.height() - bottomOffset), layer);
             painter.drawPixmap(picture.rect(), *foreground);
         }
         mPixmaps[i] = picture.copy(clip);

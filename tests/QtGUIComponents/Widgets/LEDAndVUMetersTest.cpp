@@ -200,6 +200,27 @@ TEST_F(cVUMeterTest, PositionsReadTheTableClampedAndAreIgnoredBeforeInit)
     EXPECT_EQ(meter.GetPictureIndex(), 0);
 }
 
+TEST(VUMeterRendering, TheNeedleLayerIsFittedWholeAboveTheBottomOffset)
+{
+    QPixmap background(20, 20);
+    background.fill(Qt::black);
+    QPixmap needle(4, 4);
+    needle.fill(Qt::white);
+    QPixmap foreground(20, 20);
+    foreground.fill(Qt::transparent);
+    const short table[1] = {0};
+    const cVUMeterLookup lookup(table, 0);
+    // The needle sits in the layer's bottom rows; halving the layer's height
+    // brings it up to rows 8 and 9.
+    const sVUMeterImages images(1, &lookup, &background, &needle, &foreground, 0.0, 0.0, 0.0, 10.0f, 10.0f, 8, 16, 10,
+                                QRect(0, 0, 20, 20));
+    const QImage picture = images.mPixmaps[0].toImage();
+    ASSERT_EQ(picture.size(), QSize(20, 20));
+    EXPECT_EQ(picture.pixelColor(10, 9), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(10, 18), QColor(Qt::black)) << "the bottom rows keep the background";
+    EXPECT_EQ(picture.pixelColor(10, 4), QColor(Qt::black));
+}
+
 TEST(VUMeterLookupSet, AZeroLookupAlwaysGivesTheFirstPicture)
 {
     const short table[1] = {-10};
