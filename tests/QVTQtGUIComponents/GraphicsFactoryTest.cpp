@@ -99,6 +99,34 @@ TEST_F(GraphicsFactoryCache, TwoPaintersAskedForOneSizeAndStyleKeepTheirOwnImage
     EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 2);
 }
 
+TEST_F(GraphicsFactoryCache, StoredPicturesAreFoundByTheirKeyAndServeTheCachedGetter)
+{
+    cGraphicsFactory *factory = cGraphicsFactory::Instance();
+    EXPECT_TRUE(factory->FindCachedImage(QSize(12, 6), QStringLiteral("OWN")).isNull());
+
+    QImage own(QSize(12, 6), QImage::Format_ARGB32_Premultiplied);
+    own.fill(QColor(0, 200, 0));
+    factory->CacheImage(QSize(12, 6), QStringLiteral("OWN"), own);
+    EXPECT_EQ(factory->FindCachedImage(QSize(12, 6), QStringLiteral("OWN")).cacheKey(), own.cacheKey());
+    EXPECT_TRUE(factory->FindCachedImage(QSize(12, 7), QStringLiteral("OWN")).isNull());
+    EXPECT_TRUE(factory->FindCachedImage(QSize(12, 6), QStringLiteral("own")).isNull());
+
+    QImage replacement(QSize(12, 6), QImage::Format_ARGB32_Premultiplied);
+    replacement.fill(QColor(0, 0, 200));
+    factory->CacheImage(QSize(12, 6), QStringLiteral("OWN"), replacement);
+    EXPECT_EQ(factory->FindCachedImage(QSize(12, 6), QStringLiteral("OWN")).cacheKey(), replacement.cacheKey());
+
+    // A picture stored for a painter is what its cached getter hands out,
+    // without painting; one stored without a painter is not.
+    factory->CacheImage<sCountingPainter>(QSize(30, 30), QStringLiteral("ONE"), own);
+    EXPECT_EQ(Get(QSize(30, 30), "ONE").cacheKey(), own.cacheKey());
+    EXPECT_EQ(sCountingPainter::sPaints, 0);
+    EXPECT_EQ(Get(QSize(12, 6), "OWN").pixelColor(1, 1), QColor(30, 0, 0));
+    EXPECT_EQ(sCountingPainter::sPaints, 1);
+    EXPECT_EQ(factory->FindCachedImage<sCountingPainter>(QSize(12, 6), QStringLiteral("OWN")).pixelColor(1, 1),
+              QColor(30, 0, 0));
+}
+
 TEST_F(GraphicsFactoryCache, EmptySizeIsNullAndStoresNothing)
 {
     EXPECT_TRUE(Get(QSize(0, 40), "ONE").isNull());

@@ -66,19 +66,30 @@ public:
     {
         if (size.width() == 0 || size.height() == 0)
             return QImage();
-        const sKey key{PainterId<tPainter>(), cStyleKey{size, style}};
-        {
-            QMutexLocker lock(&mCacheMutex);
-            const auto found = mImageCache.constFind(key);
-            if (found != mImageCache.constEnd() && !found->isNull())
-                return *found;
-        }
+        const QImage cached = FindCachedImage<tPainter>(size, style);
+        if (!cached.isNull())
+            return cached;
         const QImage painted = tPainter::GetPixmap(size, style);
-        {
-            QMutexLocker lock(&mCacheMutex);
-            mImageCache.insert(key, painted);
-        }
+        CacheImage<tPainter>(size, style, painted);
         return painted;
+    }
+
+    // Any thread. The image stored for the painter, size and style, or a
+    // null image. Code that paints a picture of its own outside the
+    // factory's painters keeps it here without naming a painter.
+    template <typename tPainter = void> QImage FindCachedImage(const QSize &size, const QString &style)
+    {
+        QMutexLocker lock(&mCacheMutex);
+        return mImageCache.value(sKey{PainterId<tPainter>(), cStyleKey{size, style}});
+    }
+
+    // Any thread. Stores the image for the painter, size and style,
+    // replacing any earlier one; a null image is stored too, and is a miss.
+    template <typename tPainter = void>
+    void CacheImage(const QSize &size, const QString &style, const QImage &image)
+    {
+        QMutexLocker lock(&mCacheMutex);
+        mImageCache.insert(sKey{PainterId<tPainter>(), cStyleKey{size, style}}, image);
     }
 
     // GUI thread. The painter's image of the size and style as a pixmap that
