@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/DragAndDropListboxWidget.h"
 
+#include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/DragAndDropScenesListboxWidgetListener.h"
 
@@ -21,6 +22,17 @@ void ExecDrag(QDrag *drag)
 
 cDragAndDropListboxWidget::tDragStarter gStarter = &ExecDrag;
 QPointer<cDragAndDropListboxWidget> gDragging;
+
+// The drop of a listener-backed receiver: what is not an item index of this
+// family is left untaken, and the refusal is traced.
+bool TakesDrop(const QMimeData *data)
+{
+    if (cDragAndDropListboxWidget::IsItemIndexData(data))
+        return true;
+    const int size = data != nullptr ? data->data(MIME_TYPE).size() : 0;
+    TRACE("Drop refused: %d bytes are not a two-byte item index", size);
+    return false;
+}
 } // namespace DragAndDropListboxDetail
 
 // ---------------------------------------------------------------- surface
@@ -182,7 +194,7 @@ void cDragAndDropListboxWidget::dragLeaveEvent(QDragLeaveEvent *)
 
 void cDragAndDropListboxWidget::dropEvent(QDropEvent *event)
 {
-    if (mDropListener == nullptr || !IsItemIndexData(event->mimeData()))
+    if (mDropListener == nullptr || !DragAndDropListboxDetail::TakesDrop(event->mimeData()))
     {
         event->ignore();
         SetDropIndex(-1);
@@ -246,7 +258,7 @@ void cDropTargetListboxHelper::dragLeaveEvent(QDragLeaveEvent *)
 
 void cDropTargetListboxHelper::dropEvent(QDropEvent *event)
 {
-    if (mListener != nullptr && cDragAndDropListboxWidget::IsItemIndexData(event->mimeData()))
+    if (mListener != nullptr && DragAndDropListboxDetail::TakesDrop(event->mimeData()))
     {
         event->accept();
         QDropEvent beside(QPointF(-1, -1), event->dropAction(), event->mimeData(), event->mouseButtons(),

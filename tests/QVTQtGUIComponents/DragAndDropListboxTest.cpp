@@ -183,6 +183,40 @@ TEST_F(DragAndDropListboxTest, DropsNeedAListenerAndTheIndexData)
     EXPECT_EQ(mList->GetDropIndex(), -1);
 }
 
+TEST_F(DragAndDropListboxTest, ForeignDropsAreRefusedWithATraceOnTheListAndTheDropTarget)
+{
+    Fill(3);
+    QWidget scenes;
+    cDropTargetListboxHelper helper("Drop here", cFontManager::Instance()->mStyle12White, nullptr, &scenes);
+    cRecordingListener listener;
+    mList->mDropListener = &listener;
+    helper.RegisterListener(&listener);
+    struct sCase
+    {
+        const char *mName;
+        QByteArray mBytes;
+    };
+    const sCase cases[] = {{"empty", QByteArray()},
+                           {"one byte", QByteArray("\x01", 1)},
+                           {"text of another program", QByteArray("Scene 12")}};
+    for (const sCase &c : cases)
+        for (QWidget *receiver : {static_cast<QWidget *>(mList.get()), static_cast<QWidget *>(&helper)})
+        {
+            SCOPED_TRACE(testing::Message() << c.mName << (receiver == &helper ? " on the drop target" : " on the list"));
+            QMimeData data;
+            data.setData("text/plain", c.mBytes);
+            QDragEnterEvent enter(QPoint(50, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(receiver, &enter);
+            QDropEvent drop(QPoint(50, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            testing::internal::CaptureStdout();
+            QApplication::sendEvent(receiver, &drop);
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_FALSE(drop.isAccepted());
+            EXPECT_EQ(QString::fromStdString(out).count("not a two-byte item index"), 1) << out;
+        }
+    EXPECT_TRUE(listener.mListboxes.empty());
+}
+
 TEST_F(DragAndDropListboxTest, TheInsertionLineAndTheOverwrittenRow)
 {
     Fill(5);
