@@ -9,7 +9,6 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelStripDropReceiver.h"
@@ -86,20 +85,18 @@ cAMMDropWidget::~cAMMDropWidget()
 
 QColor cAMMDropWidget::AMMColour(eAMMNumber amm)
 {
-    const cThemeColours *theme = cThemeColours::Instance();
-    if (theme == nullptr)
-        return QColor(Qt::black);
-    const cAMMColours &colours = theme->mAmmColours;
+    // Each mixer's own colour, shared by its drop target and the strips
+    // assigned to it; the theme's mixer set is a neutral grey for QML.
     switch (amm)
     {
     case AMM_2:
-        return colours.mAmm2;
+        return QColor(197, 255, 139);
     case AMM_3:
-        return colours.mAmm3;
+        return QColor(206, 0, 174);
     case AMM_4:
-        return colours.mAmm4;
+        return QColor(227, 199, 0);
     default:
-        return colours.mAmm1;
+        return QColor(255, 74, 0);
     }
 }
 
