@@ -87,6 +87,39 @@ TEST_F(cGraphComponentsTest, BoundCompressorGraphOffersItsNamedDrivers)
         EXPECT_NE(graph->findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(graph->property("bypass").toBool()) << "an unlinked bypass switch reads as bypassed";
 }
+TEST_F(cGraphComponentsTest, BoundCompressorGraphRangesItsDriversFromTheBackEndLimits)
+{
+    std::unique_ptr<QQuickItem> graph = Create(QStringLiteral("qrc:/qml/JTQml/JTNet/JTNetQVTCompGraph.qml"));
+    ASSERT_TRUE(graph != nullptr);
+    auto *backEnd = graph->findChild<cQVTCompQmlBackEnd *>(QStringLiteral("backEnd"));
+    ASSERT_NE(backEnd, nullptr);
+    struct sCase
+    {
+        const char *mDriver;
+        int mMin;
+        int mMax;
+    };
+    const sCase cases[] = {
+        {"thresholdDriver", 0x5200, 0x9200},
+        {"makeupGainDriver", 0x6E00, 0x9200},
+        {"ratioDriver", 0, 40},
+        {"depthDriver", 0x8000, 0xBC00},
+        {"amplifier76InputDriver", backEnd->minA76InputOffsetDB(), backEnd->maxA76InputOffsetDB()},
+        {"amplifier76OutputDriver", backEnd->minA76OutputOffsetDB(), backEnd->maxA76OutputOffsetDB()},
+    };
+    for (const sCase &c : cases)
+    {
+        auto *driver = graph->findChild<cQtSignalSlotContinuousControllerDriver *>(QString::fromLatin1(c.mDriver));
+        ASSERT_NE(driver, nullptr) << c.mDriver;
+        EXPECT_EQ(driver->GetMin(), c.mMin) << c.mDriver;
+        EXPECT_EQ(driver->GetMax(), c.mMax) << c.mDriver;
+    }
+    auto *ratio = graph->findChild<cQtSignalSlotContinuousControllerDriver *>(QStringLiteral("ratioDriver"));
+    ratio->WriteControllerValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->property("ratio").toInt(), 3) << "the ratio driver's value is the table index";
+}
+
 TEST_F(cGraphComponentsTest, CompGraphRangesItsDriversAndReadsTheirWords)
 {
     std::unique_ptr<QQuickItem> graph = Create(QStringLiteral("qrc:/qml/JTQml/JTNet/JTNetCompGraph.qml"));

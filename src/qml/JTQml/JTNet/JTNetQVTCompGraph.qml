@@ -36,6 +36,19 @@ QVTCompGraph {
     amplifier76Ratio: amplifier76RatioDriver.integerValue
     amplifier76ABState: amplifier76ABDriver.value
 
+    // The drivers span what the compressor offers, so that their values
+    // read as the same words the compressor sends.
+    function setDriverRanges() {
+        var limits = graph.qvtCompQMLBackEndAlias
+        thresholdDriver.setRange(limits.minThresholdOffsetDB, limits.maxThresholdOffsetDB, false)
+        makeupGainDriver.setRange(limits.minMakeupGainOffsetDB, limits.maxMakeupGainOffsetDB, false)
+        ratioDriver.setRange(0, limits.numberOfRatios, false)
+        depthDriver.setRange(limits.minDepthOffsetDB, limits.maxDepthOffsetDB, false)
+        amplifier76InputDriver.setRange(limits.minA76InputOffsetDB, limits.maxA76InputOffsetDB, false)
+        amplifier76OutputDriver.setRange(limits.minA76OutputOffsetDB, limits.maxA76OutputOffsetDB, false)
+    }
+    Component.onCompleted: setDriverRanges()
+
     QtSignalSlotContinuousControllerDriver { id: thresholdDriver; objectName: "thresholdDriver" }
     QtSignalSlotContinuousControllerDriver { id: makeupGainDriver; objectName: "makeupGainDriver" }
     QtSignalSlotContinuousControllerDriver { id: ratioDriver; objectName: "ratioDriver" }
