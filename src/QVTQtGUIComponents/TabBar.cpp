@@ -51,7 +51,12 @@ cStyledTab::cStyledTab(cTab *tab, const sTabWidgetStyle *style, QWidget *bar)
     connect(tab, &cTab::LabelChanged, this, [this] { update(); });
     connect(tab, &cTab::IconChanged, this, [this] { update(); });
     connect(tab, &cTab::TabDotChanged, this, [this] { update(); });
-    connect(tab, &cTab::IsVisibleChanged, this, &cStyledTab::setVisible);
+    // A tab kept in its bar's store for a list not shown now would
+    // otherwise appear over the shown tabs at its old place.
+    connect(tab, &cTab::IsVisibleChanged, this, [this](bool visible) {
+        if (mShownInBar || !visible)
+            setVisible(visible);
+    });
 }
 
 // Qt drops the connections of a destroyed widget by itself.
@@ -316,6 +321,7 @@ void cTabBar::InsertStyledTab(int index, cTab *tab)
     }
     index = qBound(0, index, mShownTabs.size());
     mLayout->insertWidget(index, styled);
+    styled->SetShownInBar(true);
     styled->setVisible(tab->IsVisible());
     styled->SetMousePressRedirect(mMousePressRedirect);
     mShownTabs.insert(index, styled);
@@ -354,6 +360,7 @@ void cTabBar::ClearTabs()
     mShownTabs.clear();
     for (cStyledTab *styled : shown)
     {
+        styled->SetShownInBar(false);
         styled->hide();
         if (mLayout != nullptr)
             mLayout->removeWidget(styled);

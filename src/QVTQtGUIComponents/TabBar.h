@@ -48,6 +48,9 @@ public:
     void SetIsLast(bool last);
     bool IsLast() const { return mLast; }
     void SetUnderlineLabel(bool underline);
+    // Whether the bar lists this tab now; a tab taken off its bar stays
+    // hidden when its model becomes visible again.
+    void SetShownInBar(bool shown) { mShownInBar = shown; }
     bool CanMousePressRedirect() const { return mMousePressRedirect; }
     void SetMousePressRedirect(bool redirect) { mMousePressRedirect = redirect; }
     // The artwork name of the tab in its active or inactive state.
@@ -87,6 +90,7 @@ private:
     bool mLast = false;
     bool mHighlighted = false;
     bool mMousePressRedirect = false;
+    bool mShownInBar = false;
     const sTabWidgetStyle *mStyle;
 };
 

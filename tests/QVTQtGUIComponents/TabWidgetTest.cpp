@@ -332,6 +332,37 @@ TEST_F(TabWidgetTest, TheBarSizesItselfFromItsStyle)
     EXPECT_TRUE(bar.GetShownTabs().at(0)->IsFirst() && bar.GetShownTabs().at(0)->IsLast());
 }
 
+TEST_F(TabWidgetTest, ATabOfAListNoLongerShownStaysOffTheBarWhenItsModelReappears)
+{
+    cTabBar bar;
+    bar.SetStyle(&mStyle);
+    cTabGroup first;
+    cTab *a = first.AddTab(QStringLiteral("A"), nullptr);
+    first.AddTab(QStringLiteral("B"), nullptr);
+    cTabGroup second;
+    second.AddTab(QStringLiteral("C"), nullptr);
+    bar.resize(415, 40);
+    bar.show();
+    bar.ShowTabList(first.GetTabs());
+    auto *styledA = bar.findChild<cStyledTab *>(QStringLiteral("ATab Styled"));
+    ASSERT_NE(styledA, nullptr);
+    bar.ShowTabList(second.GetTabs());
+    const QImage before = bar.grab().toImage();
+
+    a->SetVisibility(false);
+    a->SetVisibility(true);
+    EXPECT_TRUE(styledA->isHidden());
+    EXPECT_EQ(bar.grab().toImage(), before);
+
+    // Shown again, it follows its model once more.
+    bar.ShowTabList(first.GetTabs());
+    EXPECT_FALSE(styledA->isHidden());
+    a->SetVisibility(false);
+    EXPECT_TRUE(styledA->isHidden());
+    a->SetVisibility(true);
+    EXPECT_FALSE(styledA->isHidden());
+}
+
 TEST_F(TabWidgetTest, APageInTwoTabsIsStackedOnceAndReshowingItDisconnectsNothing)
 {
     cTabWidget widget;
