@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -298,6 +299,13 @@ void cTouchScreenFontManager::Init(float pointSizeAdjust)
     cProjectFontManager::Init(pointSizeAdjust);
     gInstance = new cTouchScreenFontManager;
     cStripTileFonts::Install([] { return Instance()->mStripTypeStyle; }, [] { return Instance()->mStripNameStyle; });
+    // The project's list boxes cannot see these styles themselves; without
+    // the getter every list box would keep the widget library's fonts.
+    cQVTListboxWidget::SetListFontStylesGetter([] {
+        const cTouchScreenFontManager &fonts = *Instance();
+        return cQVTListboxWidget::tListFontStyles{fonts.mListboxStyle1, fonts.mListboxStyle2, fonts.mListboxStyle3,
+                                                  fonts.mListboxInactiveStyle};
+    });
 }
 
 cTouchScreenFontManager *cTouchScreenFontManager::Instance()
@@ -318,6 +326,7 @@ void cTouchScreenFontManager::Cleanup()
     cTabWidgetStyles::Reset();
     cChannelStripWidgetStyles::Reset();
     cStripTileFonts::Install(nullptr, nullptr);
+    cQVTListboxWidget::SetListFontStylesGetter(nullptr);
     delete gInstance;
     gInstance = nullptr;
     cProjectFontManager::Cleanup();

@@ -6,6 +6,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -142,6 +143,29 @@ TEST_F(TouchScreenFontManager, TheStripTilesTakeTheStripStylesOfTheFontsThatExis
     cTouchScreenFontManager::Init(2.0f);
     ASSERT_TRUE(cStripTileFonts::Installed());
     EXPECT_EQ(cStripTileFonts::NameFont().mFont, cTouchScreenFontManager::Instance()->mStripNameStyle.mFont);
+}
+
+TEST_F(TouchScreenFontManager, TheProjectListBoxesTakeTheListStylesOfTheFontsThatExist)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    const cTouchScreenFontManager &fonts = *cTouchScreenFontManager::Instance();
+    {
+        cQVTListboxWidget listbox(0, nullptr);
+        EXPECT_EQ(listbox.SelectedStyle().mFont, fonts.mListboxStyle1.mFont);
+        EXPECT_EQ(listbox.SelectedStyle().mColour, fonts.mListboxStyle1.mColour);
+        EXPECT_EQ(listbox.NormalStyle().mColour, fonts.mListboxStyle2.mColour);
+        EXPECT_EQ(listbox.TouchedStyle().mColour, fonts.mListboxStyle3.mColour);
+        EXPECT_EQ(listbox.InactiveStyle().mColour, fonts.mListboxInactiveStyle.mColour);
+        EXPECT_NE(listbox.NormalStyle().mColour, cFontManager::Instance()->mStyle12Grey.mColour);
+    }
+
+    // Styles of fonts that are gone are never handed out.
+    cTouchScreenFontManager::Cleanup();
+    cQVTListboxWidget::tListFontStyles styles;
+    EXPECT_FALSE(cQVTListboxWidget::GetListFontStyles(styles));
+    cTouchScreenFontManager::Init(2.0f);
+    ASSERT_TRUE(cQVTListboxWidget::GetListFontStyles(styles));
+    EXPECT_EQ(styles[1].mFont, cTouchScreenFontManager::Instance()->mListboxStyle2.mFont);
 }
 
 TEST_F(TouchScreenFontManager, ACleanUpWithoutStylesLeavesTheProjectFontsAlone)
