@@ -202,9 +202,13 @@ void cScenesListboxWidget::SetIndex(int index, bool jumpToItem)
 {
     if (!mCueListSelected && !IsAllowed(index))
         return;
-    // An empty list has no row to select.
+    // An empty list has no row to select, but its listeners still hear
+    // that the selection stayed where it was.
     if (Count() == 0)
+    {
+        emit SelectedItemChanged(false);
         return;
+    }
     const int clamped = qBound(0, index, Count() - 1);
     const bool changed = clamped != GetSelectedIndex();
     if (changed)

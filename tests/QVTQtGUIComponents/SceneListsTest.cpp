@@ -299,6 +299,24 @@ TEST_F(ScenesListboxTest, TheAllowedRangeLimitsSelectionUnlessACueListIsSelected
     EXPECT_FALSE(listbox->IsItemAppearingInactive(29));
 }
 
+TEST_F(ScenesListboxTest, ASelectionThatCannotMoveIsStillReportedUnchanged)
+{
+    cScenesListboxWidget *listbox = Make(0);
+    QSignalSpy selected(listbox, &cListboxWidget::SelectedItemChanged);
+    listbox->SetIndex(3, false);
+    EXPECT_EQ(listbox->GetSelectedIndex(), -1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_FALSE(selected.at(0).at(0).toBool());
+
+    Make(5);
+    QSignalSpy again(mListbox.get(), &cListboxWidget::SelectedItemChanged);
+    mListbox->SetIndex(2, false);
+    mListbox->SetIndex(2, false);
+    ASSERT_EQ(again.count(), 2);
+    EXPECT_TRUE(again.at(0).at(0).toBool());
+    EXPECT_FALSE(again.at(1).at(0).toBool());
+}
+
 TEST_F(ScenesListboxTest, AnExternalControllerSelectsByPosition)
 {
     cScenesListboxWidget *listbox = Make(500);
