@@ -116,7 +116,7 @@ protected:
     // arrived and a moment passed for any that should not.
     std::vector<int> RecalledOnce(size_t count)
     {
-        cTouchScreenModel::Until([&] { return mManager->Recalled().size() >= count; }, 5000);
+        cTouchScreenModel::Until([&] { return mManager->Recalled().size() >= count; }, WaitLimits::ConditionMs());
         cTouchScreenModel::Until([] { return false; }, 300);
         return mManager->Recalled();
     }
