@@ -113,10 +113,11 @@ protected:
         mManager = MakeNetObject<FXLibraryScrollerTestDetail::cFXManagerRecorder>(mScroller->GetFXManagerName());
     }
     // The libraries the FX manager has been given so far, once `count`
-    // arrived and a moment passed for any that should not.
-    std::vector<int> RecalledOnce(size_t count)
+    // arrived (or `limitMs` passed) and a moment passed for any that should
+    // not. A case that expects none arriving gives a short limit.
+    std::vector<int> RecalledOnce(size_t count, int limitMs = WaitLimits::ConditionMs())
     {
-        cTouchScreenModel::Until([&] { return mManager->Recalled().size() >= count; }, WaitLimits::ConditionMs());
+        cTouchScreenModel::Until([&] { return mManager->Recalled().size() >= count; }, limitMs);
         cTouchScreenModel::Until([] { return false; }, 300);
         return mManager->Recalled();
     }
@@ -237,7 +238,7 @@ TEST_F(FXLibraryScrollerTest, WithoutLibrariesNothingIsRecalled)
     Make();
     for (float p : {0.0f, 0.5f, 1.0f})
         mScroller->UpdateToPos(p);
-    EXPECT_TRUE(RecalledOnce(1).empty());
+    EXPECT_TRUE(RecalledOnce(1, 5000).empty());
     EXPECT_EQ(mScroller->GetCurrentIndex(), -1);
 }
 
