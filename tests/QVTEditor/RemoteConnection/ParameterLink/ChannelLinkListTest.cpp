@@ -17,7 +17,7 @@
 #include "QVTEditor/RemoteConnection/ParameterLink/SurfaceControlRemoteParameterLinks.h"
 #include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "ConfiguredLinks.h"
-#include "RecordingBuilder.h"
+#include "RecordingBuilderTest.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -398,17 +398,9 @@ std::vector<sExpected> FXReturnDependentLinks(const sMixerConfigurationSettings 
     }
     return l.mList;
 }
-class ChannelLinkList : public cCoreTest
+class ChannelLinkList : public cRecordingBuilderTest
 {
 protected:
-    bool WithBuilder() const override { return false; }
-    void SetUp() override
-    {
-        cCoreTest::SetUp();
-        cSyscallPollLocker lock;
-        mBuilder = new cRecordingBuilder();
-        SetSystemBuilder(mBuilder);
-    }
     std::vector<std::string> Run(cRemoteParameterLink &link, bool localIsMaster = false,
                                  const std::string &surface = SURFACE)
     {
@@ -436,8 +428,6 @@ protected:
             }
         EXPECT_EQ(actual.size(), wanted.size()) << what;
     }
-
-    cRecordingBuilder *mBuilder = nullptr;
 };
 
 TEST_F(ChannelLinkList, TheInputMixerLinksEveryChannelsSendsOfTheConfigurationAndRemovesThemWithIt)

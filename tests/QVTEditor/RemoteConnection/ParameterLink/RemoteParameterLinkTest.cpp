@@ -17,7 +17,7 @@
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "ConfiguredLinks.h"
-#include "RecordingBuilder.h"
+#include "RecordingBuilderTest.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
@@ -102,17 +102,9 @@ std::vector<UWORD> SourceParameters(const std::vector<sRecordedLink> &links)
 
 using namespace RemoteParameterLinkTest;
 
-class RemoteParameterLink : public cCoreTest
+class RemoteParameterLink : public cRecordingBuilderTest
 {
 protected:
-    bool WithBuilder() const override { return false; }
-    void SetUp() override
-    {
-        cCoreTest::SetUp();
-        cSyscallPollLocker lock;
-        mBuilder = new cRecordingBuilder();
-        SetSystemBuilder(mBuilder);
-    }
     void TearDown() override
     {
         cRemoteConnectionLocalSystem::Install(nullptr);
@@ -130,8 +122,6 @@ protected:
         action();
         return testing::internal::GetCapturedStdout();
     }
-
-    cRecordingBuilder *mBuilder = nullptr;
 };
 
 TEST_F(RemoteParameterLink, TheDirectionSwapsTheNamesButNeverTheNumbers)
