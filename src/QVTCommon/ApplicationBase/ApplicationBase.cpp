@@ -12,14 +12,27 @@
 
 const char *const cApplicationBase::EVENT_LOG_SERVER_NAME = EventLogProtocol::OBJECT_NAME;
 
+namespace ApplicationBaseDetail
+{
+cApplicationBase *gInstance = nullptr; // GUI thread
+} // namespace ApplicationBaseDetail
+
+cApplicationBase *cApplicationBase::Instance()
+{
+    return ApplicationBaseDetail::gInstance;
+}
+
 cApplicationBase::cApplicationBase()
     : QObject(nullptr)
     , mUnixSignalManager(new cUnixSignalManager(nullptr))
 {
+    ApplicationBaseDetail::gInstance = this;
 }
 
 cApplicationBase::~cApplicationBase()
 {
+    if (ApplicationBaseDetail::gInstance == this)
+        ApplicationBaseDetail::gInstance = nullptr;
     DeleteActionTickDriver();
     DeleteSyscallThread();
     delete mUnixSignalManager;

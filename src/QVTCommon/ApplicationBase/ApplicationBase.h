@@ -32,6 +32,11 @@ public:
     cApplicationBase(const cApplicationBase &) = delete;
     cApplicationBase &operator=(const cApplicationBase &) = delete;
 
+    // The application object in being (the latest one made), or null; set
+    // from the base's constructor on, so that what a deriving application
+    // creates while it is built can already follow its signals.
+    static cApplicationBase *Instance();
+
     void CreateActionTickDriver();
     void StartActionTicks();
     void DeleteActionTickDriver();

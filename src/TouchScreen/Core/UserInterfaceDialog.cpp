@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
@@ -151,6 +152,14 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
     mHotPlugTimer->setInterval(HOT_PLUG_SPLASH_MS);
     mHotPlugTimer->setSingleShot(true);
     connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
+    // The application hears of a screen plugged in or settled again; a
+    // dialog made without one (a form under test) has only its timer.
+    if (cApplicationBase *application = cApplicationBase::Instance())
+    {
+        connect(application, &cApplicationBase::VgaHotPlugStartSignal, this, &cUserInterfaceDialog::VgaHotPlugStart);
+        connect(application, &cApplicationBase::VgaHotPlugCompleteSignal, this,
+                &cUserInterfaceDialog::VgaHotPlugComplete);
+    }
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this, &cUserInterfaceDialog::RecallingShow,
             Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "Support/TraceCollector.h"
 
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QImage>
@@ -253,6 +255,28 @@ TEST_F(UserInterfaceDialogTest, ThePlainDialogPaintsItsDarkColourOrItsBackground
     dialog.SetBackgroundPixmap(background);
     EXPECT_EQ(dialog.grab().toImage().pixelColor(100, 100), QColor(10, 200, 30));
 }
+// A screen plugged into the console is announced by the application: the
+// dialog covers itself with its splash until the application says the
+// screen has settled.
+TEST_F(UserInterfaceDialogTest, TheApplicationsHotPlugNewsShowsAndHidesTheSplash)
+{
+    cApplicationBase application;
+    for (eTouchScreenType type : {TOUCHSCREEN_UNIFIED, TOUCHSCREEN_SETTINGS})
+    {
+        SCOPED_TRACE(int(type));
+        cUserInterfaceDialog dialog(type, ExternalControlFlags(), nullptr);
+        dialog.show();
+        QLabel *splash = dialog.GetHotPlugSplash();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(splash->isHidden());
+        emit application.VgaHotPlugStartSignal();
+        EXPECT_FALSE(splash->isHidden());
+        EXPECT_TRUE(splash->isVisible());
+        emit application.VgaHotPlugCompleteSignal();
+        EXPECT_TRUE(splash->isHidden());
+    }
+}
+
 // Before its screens exist the dialog still records full-screen requests;
 // once cleared, the global layers are gone until the unconnected screens
 // come back, and requests for them are traced and dropped.
