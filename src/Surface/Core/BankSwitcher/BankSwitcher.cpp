@@ -1251,7 +1251,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     if (sourceMethod == P_LAYER)
         return answerByte(GetCurrentLayer());
     if (sourceMethod == P_GEQ_ACTIVE)
-        return answerByte(0);
+        return answerByte(IsGEQActive() ? 1 : 0);
     if (sourceMethod == P_STRIP_SETTINGS)
     {
         std::vector<UBYTE> pairs;

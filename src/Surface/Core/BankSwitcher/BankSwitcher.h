@@ -299,7 +299,9 @@ private:
     void GEQSurfaceFader(UBYTE strip, UWORD position);
     void GEQSurfaceSelect(UBYTE strip);
     void StageBoxGEQFader(UBYTE band, UWORD gain);
+    // Stores and tells the position when it differs; Move tells it always.
     void SetGEQFaderPosition(UBYTE strip, UWORD position);
+    void MoveGEQFader(UBYTE strip, UWORD position);
     // The analyser levels of the shown bands on the strips' meters.
     void SetRTAMeters(const cJTNetMessage &message);
     void RestartGEQ();

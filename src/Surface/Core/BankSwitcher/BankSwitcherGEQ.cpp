@@ -22,7 +22,6 @@ constexpr float LAW_BASE = 29696.0F;
 constexpr float LAW_STEP = 24.094118F;
 constexpr UBYTE TOP_POSITION = 255;
 constexpr UBYTE ZERO_POSITION = 127;
-constexpr UBYTE GEQ_TYPE_NONE = 4;
 constexpr UBYTE TEXT_MODE_LEVEL = 1;
 constexpr UBYTE DISPLAY_COLOUR_BAND = 1;
 
@@ -91,7 +90,7 @@ UBYTE cBankSwitcher::GEQGainToPosition(UWORD gain)
 
 bool cBankSwitcher::HasFlippableGEQ(const cChannelStripControl *control)
 {
-    if (control == nullptr || control->GetGEQType() == BankSwitcherGEQDetail::GEQ_TYPE_NONE)
+    if (control == nullptr || control->GetGEQType() == cChannelStripControl::GEQ_TYPE_NOT_FLIPPABLE)
         return false;
     switch (control->GetConfig().mType)
     {
@@ -170,11 +169,12 @@ void cBankSwitcher::FlipFaderGEQ2()
 void cBankSwitcher::StartGEQFaders()
 {
     PublishByte(P_GEQ_ACTIVE, 1);
-    for (UBYTE s = 0; s < mStrips; ++s)
-        ShowStrip(Unused(), s);
+    // Told even when already stored at 0: the motor may stand elsewhere.
     for (UBYTE s = 0; s < mStrips; ++s)
         if (GetGEQIndex(s) == INVALID_GEQ_BAND_INDEX)
-            SetGEQFaderPosition(s, 0);
+            MoveGEQFader(s, 0);
+    for (UBYTE s = 0; s < mStrips; ++s)
+        ShowStrip(Unused(), s);
     if (IsGEQExemptStrip(mGEQExemptStrip) && mGEQExemptStrip < mStrips && mSelected != nullptr)
         ShowStrip(mSelected, mGEQExemptStrip);
     UpdateGEQFaders();
@@ -208,8 +208,12 @@ void cBankSwitcher::CancelFaderGEQ()
 
 void cBankSwitcher::SetGEQFaderPosition(UBYTE strip, UWORD position)
 {
-    if (mFaderPositions[strip] == position)
-        return;
+    if (mFaderPositions[strip] != position)
+        MoveGEQFader(strip, position);
+}
+
+void cBankSwitcher::MoveGEQFader(UBYTE strip, UWORD position)
+{
     mFaderPositions[strip] = position;
     const UBYTE bytes[2] = {UBYTE(position >> 8), UBYTE(position)};
     PublishBytes(UWORD(cChannelListener::P_FADER + strip), bytes, 2);

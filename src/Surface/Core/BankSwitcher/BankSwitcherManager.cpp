@@ -32,7 +32,6 @@ namespace BankSwitcherManagerDetail
 {
 constexpr UBYTE THIRD_BANK = 3;
 constexpr int PERMISSION_GEQ_FLIP = 19;
-constexpr UBYTE GEQ_TYPE_NONE = 4;
 // Status lengths by version 1 to 5.
 constexpr int STATUS_LENGTHS[6] = {0, 27, 33, 34, 35, 37};
 constexpr const char *PAFL_LED = SurfaceObjectNames::PAFL_LED;
@@ -93,6 +92,7 @@ cBankSwitcherManager::cBankSwitcherManager(const sSetup &setup)
             if (mSpill != nullptr)
                 mSpill->InformDCAAssign(dca);
         };
+        services.mGEQWithdrawn = [this](const cChannelStripControl *strip) { CancelFlipFaderGEQ(strip); };
         mSetup.mChannels->SetFollowPanQuery(
             [this](UBYTE mix) { return mFollowPanSettings != nullptr && IsMixNumberFollowPanOn(mix); });
     }
@@ -152,6 +152,7 @@ cBankSwitcherManager::~cBankSwitcherManager()
         mSetup.mChannels->SetSurfaceSettings(nullptr);
         mSetup.mChannels->GetServices().mNotification = nullptr;
         mSetup.mChannels->GetServices().mDCAMembershipChanged = nullptr;
+        mSetup.mChannels->GetServices().mGEQWithdrawn = nullptr;
         mSetup.mChannels->SetFollowPanQuery(nullptr);
     }
     mSpill.reset();
@@ -554,16 +555,25 @@ void cBankSwitcherManager::VisibleChannelStripSettingsUpdated(eBank bank)
 
 void cBankSwitcherManager::FlipFaderGEQ()
 {
-    if (mSelected == nullptr || mSelected->GetGEQType() == BankSwitcherManagerDetail::GEQ_TYPE_NONE)
+    if (mSelected == nullptr || mSelected->GetGEQType() == cChannelStripControl::GEQ_TYPE_NOT_FLIPPABLE)
         return;
     for (auto &bank : mBanks)
         bank->FlipFaderGEQ();
+    // Layers changed while the banks showed bands are shown together again.
+    UpdateLinkedLayers();
 }
 
 void cBankSwitcherManager::CancelFlipFaderGEQ()
 {
     for (auto &bank : mBanks)
         bank->CancelFaderGEQ();
+    UpdateLinkedLayers();
+}
+
+void cBankSwitcherManager::CancelFlipFaderGEQ(const cChannelStripControl *control)
+{
+    if (control != nullptr && control == mSelected)
+        CancelFlipFaderGEQ();
 }
 
 UBYTE cBankSwitcherManager::GetStripDisplayMode() const { return UBYTE(mStore->mDisplayMode); }

@@ -152,6 +152,8 @@ public:
     // for a selected channel without a GEQ); cancelling returns them all.
     void FlipFaderGEQ();
     void CancelFlipFaderGEQ();
+    // Only while `control` is the selected channel.
+    void CancelFlipFaderGEQ(const cChannelStripControl *control);
     // cSpillManagerOwner
     eChannelStripType GetSelectedMixType() const override { return mSelectedMix.mType; }
     void SendSpillChannelMessage() override;

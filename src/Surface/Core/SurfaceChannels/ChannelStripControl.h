@@ -184,7 +184,9 @@ public:
     UBYTE GetStereoImageMode() const { return mStereoImageMode; }
     UBYTE GetGateType() const { return mGateType; }
     UBYTE GetCompType() const { return mCompType; }
-    // The graphic EQ of a mix (4: none the surface can flip).
+    // The graphic EQ of a mix; the twelve-band PEQ type is none the surface
+    // can put on its faders.
+    static constexpr UBYTE GEQ_TYPE_NOT_FLIPPABLE = 4;
     UBYTE GetGEQType() const { return mGEQType; }
 
     // The listener update family; `from` is skipped.
@@ -384,6 +386,7 @@ protected:
     void StageBoxNewMainDivergence(UWORD divergence);
     void StageBoxNewStereoImageControl(UWORD width);
     void StageBoxNewStereoImageModeControl(UBYTE mode);
+    void StageBoxNewGEQType(UBYTE type);
     // Custom rotary `id` as the base serves it, on one strip or (null) all.
     void ShowBaseCustomRotary(UBYTE id, cChannelListener *listener);
     // Every custom rotary in `mode` takes `value`; the one on the strip

@@ -230,10 +230,21 @@ bool cChannelStripControl::HandleRackMessage(cJTNetMessage &message)
         break;
     case P_STEREO_WIDTH: StageBoxNewStereoImageControl(word); break;
     case P_STEREO_IMAGE_MODE: StageBoxNewStereoImageModeControl(byte); break;
-    case P_GEQ_TYPE: mGEQType = byte; break;
+    case P_GEQ_TYPE: StageBoxNewGEQType(byte); break;
     default: return false;
     }
     return true;
+}
+
+void cChannelStripControl::StageBoxNewGEQType(UBYTE type)
+{
+    if (type == mGEQType)
+        return;
+    mGEQType = type;
+    // Faders flipped to this strip's graphic EQ would be left driving bands
+    // it no longer has.
+    if (type == GEQ_TYPE_NOT_FLIPPABLE && mServices != nullptr && mServices->mGEQWithdrawn)
+        mServices->mGEQWithdrawn(this);
 }
 
 void cChannelStripControl::StageBoxNewMainGain(UWORD level)

@@ -15,6 +15,7 @@
 #include <string>
 
 class cChannelMapperDiscovery;
+class cChannelStripControl;
 class cChannelMapperDiscoverySockets;
 
 struct sStripServices
@@ -26,6 +27,8 @@ struct sStripServices
     // DCA `dca` gained or lost a member: a spill of it is rebuilt.
     std::function<void(unsigned char dca)> mDCAMembershipChanged;
     mutable bool mDCAMembershipUnwiredTraced = false;
+    // A strip's graphic EQ can no longer go on the faders: a flip of it ends.
+    std::function<void(const cChannelStripControl *strip)> mGEQWithdrawn;
     const cChannelMapperDiscovery *mPatchBay = nullptr;
     const cChannelMapperDiscoverySockets *mSockets = nullptr;
 };

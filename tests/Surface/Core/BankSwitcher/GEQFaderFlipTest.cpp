@@ -284,4 +284,106 @@ TEST_F(GEQFlip, GEQModeKeepsTheLayerAndRefusesAssignModes)
     cSyscallPollLocker lock;
     EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(0), cBankSwitcher::NOT_FROZEN);
 }
+// However the flip ends, banks whose layers are linked come back on one
+// layer: the one the first of them was switched to while it showed bands.
+class GEQFlipEnd : public GEQFlip, public testing::WithParamInterface<int>
+{
+};
+TEST_P(GEQFlipEnd, BringsLinkedBanksBackOnOneLayer)
+{
+    Open(UNIT_TYPE_V4200);
+    Send(mManager.get(), cBankSwitcherManager::P_LAYERS_LINKED, {1, 1, 0});
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LAYER, {2});
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(Bank(BANK_MIDDLE)->IsGEQActive());
+        EXPECT_EQ(Bank(BANK_MIDDLE)->GetCurrentLayer(), 0);
+    }
+    switch (GetParam())
+    {
+    case 0: // past the last of the two sections
+        Flip();
+        Flip();
+        break;
+    case 1:
+    {
+        cSyscallPollLocker lock;
+        mManager->CancelFlipFaderGEQ();
+        break;
+    }
+    default: // the selected aux's GEQ becomes one the faders cannot show
+        Send(mChannels->GetChannel(MONO_AUX_CHANNEL, 0), cChannelStripControl::P_GEQ_TYPE,
+             {cChannelStripControl::GEQ_TYPE_NOT_FLIPPABLE});
+        break;
+    }
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_MIDDLE)->IsGEQActive());
+    EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 2);
+    EXPECT_EQ(Bank(BANK_MIDDLE)->GetCurrentLayer(), 2);
+    EXPECT_EQ(Bank(BANK_RIGHT)->GetCurrentLayer(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(ByFlipCancelOrGEQType, GEQFlipEnd, testing::Values(0, 1, 2));
+
+TEST_F(GEQFlip, OnlyTheSelectedStripLosingItsGEQEndsTheFlip)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Send(mChannels->GetChannel(MONO_AUX_CHANNEL, 1), cChannelStripControl::P_GEQ_TYPE,
+         {cChannelStripControl::GEQ_TYPE_NOT_FLIPPABLE});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(Bank(BANK_LEFT)->IsGEQActive());
+    }
+    // Another graphic EQ type keeps the bands on the faders.
+    Send(mChannels->GetChannel(MONO_AUX_CHANNEL, 0), cChannelStripControl::P_GEQ_TYPE, {1});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(Bank(BANK_LEFT)->IsGEQActive());
+    }
+    Send(mChannels->GetChannel(MONO_AUX_CHANNEL, 0), cChannelStripControl::P_GEQ_TYPE,
+         {cChannelStripControl::GEQ_TYPE_NOT_FLIPPABLE});
+    cSyscallPollLocker lock;
+    for (eBank bank : {BANK_LEFT, BANK_MIDDLE, BANK_RIGHT})
+        EXPECT_FALSE(Bank(bank)->IsGEQActive()) << int(bank);
+    EXPECT_NE(Bank(BANK_LEFT)->GetShownControl(0), mChannels->GetUnusedChannel());
+}
+
+TEST_F(GEQFlip, AListenerJoiningDuringTheFlipIsToldItIsOn)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    mPanel->Clear();
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(Bank(BANK_LEFT)->GetName(), cBankSwitcher::P_GEQ_ACTIVE, PANEL,
+                             cBankSwitcher::P_GEQ_ACTIVE, true, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Last(cBankSwitcher::P_GEQ_ACTIVE), (std::vector<UBYTE>{1}));
+}
+
+TEST_F(GEQFlip, StartingTellsEveryStripWithoutABandToGoToTheBottom)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    // The right bank of this model shows bands on its first four strips;
+    // its other faders stand at 0.
+    Watch(BANK_RIGHT, UWORD(cChannelListener::P_FADER + 4));
+    Watch(BANK_RIGHT, UWORD(cChannelListener::P_FADER + 6));
+    {
+        cSyscallPollLocker lock;
+        UWORD position = 1;
+        ASSERT_TRUE(Bank(BANK_RIGHT)->GetFaderPosition(4, position));
+        ASSERT_EQ(position, 0);
+    }
+    mPanel->Clear();
+    Flip();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_FADER + 4)), (std::vector<UBYTE>{0, 0}));
+    EXPECT_EQ(Last(UWORD(cChannelListener::P_FADER + 6)), (std::vector<UBYTE>{0, 0}));
+}
 } // namespace GEQFaderFlipTest
