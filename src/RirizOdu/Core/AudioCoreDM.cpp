@@ -244,6 +244,9 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
     {
         sChannelSelectorRack rack;
         rack.mMapper = GetChannelMapper();
+        // The cards are known from the set-up already: selector 1 links an
+        // AES card's inputs to the card from its first links on.
+        rack.mPorts = mOptionCardManager.get();
         rack.mMixerConfiguration = [] { return AudioCoreDMDetail::CurrentMixerConfiguration(); };
         rack.mInputConfiguration = [] {
             return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();

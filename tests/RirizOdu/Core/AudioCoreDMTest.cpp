@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
@@ -30,6 +31,7 @@
 #include "RirizOdu/Core/DirectOutput.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "Constants/SettingsKeys.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -39,6 +41,7 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioObjectName.h"
+#include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"
@@ -69,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -1209,5 +1213,50 @@ TEST_F(AudioCoreDMTest, PatchedInsertsAreAssignedAgainWhenTheRackStartsOverItsSt
     Start();
     check("after the restart");
     Drain();
+}
+TEST_F(AudioCoreDMTest, TheFirstSelectorLinksAnInputOnAnAESCardToTheCardWhenTheRackStarts)
+{
+    // Slot 1 holds a two-input AES card, and input 1 is patched to its first
+    // input before the rack starts again over its store.
+    cSettingsSandbox::Set(SETTINGS_MIX_RACK_OPTION_CARDS.toLatin1().constData(),
+                          QStringList{QString::number(OptionCardProtocol::CARD_ID_AES_FIRST + 1, 16)});
+    Start();
+    std::vector<UBYTE> table;
+    for (int r = 0; r < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS; ++r)
+    {
+        table.push_back(UBYTE(r == 0 ? SOURCE_IO_MODULE_1_INPUT : SOURCE_MUTED_CHANNEL));
+        table.push_back(0);
+        table.push_back(0);
+    }
+    cNetObject *patchBay = gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME);
+    ASSERT_NE(patchBay, nullptr);
+    Post(LOCAL_CONNECTION_ID, patchBay->GetHandle(), INVALID_HANDLE, ChannelMapperProtocol::P_INPUT_SOURCE_A, table);
+    Drain();
+    ASSERT_EQ(mCore->GetChannelMapper()->GetActiveInputChannelSource(0).mSourceType, SOURCE_IO_MODULE_1_INPUT);
+
+    mCore.reset();
+    mDSP.reset();
+    mUSB.reset();
+    const size_t before = mBuilder->mLinks.size();
+    Start();
+    Drain();
+
+    char card[OBJECT_PATH_SIZE];
+    std::snprintf(card, sizeof card, IOObjectNames::AES_OPTION_CARD, 1);
+    char analogue[OBJECT_PATH_SIZE];
+    std::snprintf(analogue, sizeof analogue, IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[0], 1);
+    const std::string selector = ChannelSelectorProtocol::SelectorName(1);
+    bool cardLinked = false;
+    for (size_t k = before; k < mBuilder->mLinks.size(); ++k)
+    {
+        const sRecordedLink &link = mBuilder->mLinks[k];
+        if (link.mDestination != selector || link.mRemove != 0)
+            continue;
+        EXPECT_NE(link.mSource, analogue) << "an AES card has no preamps";
+        if (link.mSource == card && link.mSourceParameter == DigitalIOProtocol::AESCardInputPair(0) &&
+            link.mDestinationParameter == ChannelSelectorProtocol::INPUT_SRC_BYPASS_BLOCK)
+            cardLinked = true;
+    }
+    EXPECT_TRUE(cardLinked) << "input 1's sample-rate converter follows the card's first input pair";
 }
 } // namespace AudioCoreDMTestDetail
