@@ -27,6 +27,7 @@
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorMap.h"
 
 #include <cstdio>
@@ -139,12 +140,17 @@ constexpr UWORD DIGITAL_INPUT_SRC = DigitalIOProtocol::P_VALUE;
 constexpr UWORD AES_CARD_FIRST_PAIR = DigitalIOProtocol::P_AES_CARD_FIRST_INPUT_PAIR;
 constexpr UBYTE RACK_LOCAL_PREAMPS = 64;
 
-bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
+// The AES cards with one, two and three input pairs; the first id of the
+// AES range carries no inputs the selector could follow.
+bool IsAESCard(UBYTE id)
+{
+    return id > OptionCardProtocol::CARD_ID_AES_FIRST && id <= OptionCardProtocol::CARD_ID_AES_LAST;
+}
 
 // Preamp numbers an AES card of that id carries: two per input pair.
 bool AESCardHasPreamp(UBYTE id, UBYTE preamp)
 {
-    return (id == 29 && preamp <= 1) || (id == 30 && preamp <= 3) || (id == 31 && preamp <= 5);
+    return IsAESCard(id) && preamp / 2 < id - OptionCardProtocol::CARD_ID_AES_FIRST;
 }
 
 std::string Format(const char *format, const char *prefix, int number)
