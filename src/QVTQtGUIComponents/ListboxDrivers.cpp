@@ -1,6 +1,8 @@
 #include "QVTQtGUIComponents/ListboxDrivers.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QtGUIComponents/JTNetDrivers/ContinuousControllerDeltaSteps.h"
@@ -82,19 +84,19 @@ void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
 void cListboxSwitchDriverQObject::ToggleConnection()
 {
     ListboxDriversDetail::RequestConnection(GetManager(), mWidget.data(), GetNetObjectName(),
-                                            SWITCH_DELTA_PARAMETER, ListboxDriversDetail::TOGGLE);
+                                            cSwitchObject::M_SWITCH_DELTA, ListboxDriversDetail::TOGGLE);
 }
 
 void cListboxSwitchDriverQObject::ConnectionRequested()
 {
     ListboxDriversDetail::RequestConnection(GetManager(), mWidget.data(), GetNetObjectName(),
-                                            SWITCH_DELTA_PARAMETER, ListboxDriversDetail::CONNECT);
+                                            cSwitchObject::M_SWITCH_DELTA, ListboxDriversDetail::CONNECT);
 }
 
 void cListboxSwitchDriverQObject::DisconnectionRequested()
 {
     ListboxDriversDetail::RequestConnection(GetManager(), mWidget.data(), GetNetObjectName(),
-                                            SWITCH_DELTA_PARAMETER, ListboxDriversDetail::DISCONNECT);
+                                            cSwitchObject::M_SWITCH_DELTA, ListboxDriversDetail::DISCONNECT);
 }
 
 cListboxCCDeltaDriverQObject::cListboxCCDeltaDriverQObject(cListboxWidget *widget, const char *name,
@@ -159,9 +161,12 @@ void cListboxCCDeltaDriverQObject::WriteControllerDelta(SWORD delta)
     if (count < 2 || delta == 0)
         return;
     const int wordsPerItem = 0xFFFF / count;
-    if (count < SMALL_RANGE_LIMIT)
+    // Below as many items as a small range has counts, a delta count moves
+    // whole items through a remainder of counts, as it moves whole values.
+    if (count < cContinuousControllerDeltaSteps::SMALL_RANGE_COUNTS)
     {
-        const int divisor = std::min(SMALL_RANGE_LIMIT / count, MAXIMUM_DIVISOR);
+        const int divisor = std::min(cContinuousControllerDeltaSteps::SMALL_RANGE_COUNTS / count,
+                                     cContinuousControllerDeltaSteps::MAXIMUM_DIVISOR);
         mRemainder = SWORD(mRemainder + delta);
         if (-divisor < mRemainder && mRemainder < divisor)
             return;
@@ -177,17 +182,20 @@ void cListboxCCDeltaDriverQObject::WriteControllerDelta(SWORD delta)
 void cListboxCCDeltaDriverQObject::ToggleConnection()
 {
     ListboxDriversDetail::RequestConnection(mManager, mWidget.data(), ListboxDriversDetail::NetObjectName(*this),
-                                            DELTA_PARAMETER, ListboxDriversDetail::TOGGLE);
+                                            cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA,
+                                            ListboxDriversDetail::TOGGLE);
 }
 
 void cListboxCCDeltaDriverQObject::ConnectionRequested()
 {
     ListboxDriversDetail::RequestConnection(mManager, mWidget.data(), ListboxDriversDetail::NetObjectName(*this),
-                                            DELTA_PARAMETER, ListboxDriversDetail::CONNECT);
+                                            cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA,
+                                            ListboxDriversDetail::CONNECT);
 }
 
 void cListboxCCDeltaDriverQObject::DisconnectionRequested()
 {
     ListboxDriversDetail::RequestConnection(mManager, mWidget.data(), ListboxDriversDetail::NetObjectName(*this),
-                                            DELTA_PARAMETER, ListboxDriversDetail::DISCONNECT);
+                                            cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA,
+                                            ListboxDriversDetail::DISCONNECT);
 }

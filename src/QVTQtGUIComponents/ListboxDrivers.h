@@ -53,12 +53,6 @@ class cListboxCCDeltaDriverQObject : public QObject, public cContinuousControlle
 {
     Q_OBJECT
 public:
-    static constexpr UWORD DELTA_PARAMETER = PARAMETER_BASE + 4;
-    // Below this many items a delta count moves whole items through a
-    // remainder of counts.
-    static constexpr int SMALL_RANGE_LIMIT = 136;
-    static constexpr int MAXIMUM_DIVISOR = 10;
-
     // The manager may be null. The list box takes the name as its own.
     cListboxCCDeltaDriverQObject(cListboxWidget *widget, const char *name, cExternalControllerManagerBase *manager);
     ~cListboxCCDeltaDriverQObject() override;

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/JTNetDrivers/ComboBoxSwitchDriverQObject.h"
 
+#include "JTNet/Core/SwitchObject.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ComboBoxWidget.h"
 
@@ -54,6 +55,6 @@ void cComboBoxSwitchDriverQObject::UserControl(bool Value)
     if (mWidget->IsAttached() && !Value)
         manager->DisconnectWidget(mWidget.data());
     else if (!mWidget->IsAttached() && Value)
-        manager->ConnectWidget(mWidget.data(), GetNetObjectName(), SWITCH_DELTA_PARAMETER, 0,
+        manager->ConnectWidget(mWidget.data(), GetNetObjectName(), cSwitchObject::M_SWITCH_DELTA, 0,
                                cExternalControllerManagerBase::DELTA_VALUE);
 }

@@ -6,6 +6,7 @@
 // A touch-screen manager derives from it and names the external control.
 #pragma once
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <QByteArray>
@@ -23,9 +24,10 @@ public:
     };
     Q_ENUM(eControlType)
 
-    static constexpr UWORD EXTERNAL_VALUE_PARAMETER = PARAMETER_BASE + 0;
-    static constexpr UWORD EXTERNAL_RANGE_PARAMETER = PARAMETER_BASE + 2;
-    static constexpr UWORD EXTERNAL_DELTA_PARAMETER = PARAMETER_BASE + 4;
+    // The external control is a continuous controller with deltas.
+    static constexpr UWORD EXTERNAL_VALUE_PARAMETER = cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE;
+    static constexpr UWORD EXTERNAL_RANGE_PARAMETER = cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE;
+    static constexpr UWORD EXTERNAL_DELTA_PARAMETER = cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA;
 
     cExternalControllerManagerBase();
     ~cExternalControllerManagerBase() override;

@@ -23,8 +23,6 @@ class cListSwitchDriverBase : public QObject, public cSwitchBaseDriver
 {
     Q_OBJECT
 public:
-    static constexpr UWORD SWITCH_DELTA_PARAMETER = PARAMETER_BASE + 1;
-
     // GUI thread, under the dispatch lock. The manager may be null.
     cListSwitchDriverBase(QObject *widget, const char *name, cExternalControllerManagerBase *manager);
     ~cListSwitchDriverBase() override;
