@@ -82,7 +82,6 @@
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
-#include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
 #include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
@@ -505,8 +504,8 @@ void cSurface::Construct()
     CreateAssignments();
     mObjects[OBJ_HOME_KEY_MANAGER] = MakeNetObject<cHomeKeyManager>(OBJECT_TABLE[OBJ_HOME_KEY_MANAGER].mName);
     mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
-    // Its store region is taken once the rack has answered, behind the rest.
-    mObjects[OBJ_RTA_CONTROL] = MakeNetObject<cSurfaceRTAControlNetObject>(OBJECT_TABLE[OBJ_RTA_CONTROL].mName);
+    mObjects[OBJ_RTA_CONTROL] =
+        MakeNetObject<cSurfaceRTAControlNetObject>(OBJECT_TABLE[OBJ_RTA_CONTROL].mName, *mStorage);
     audioLink->USBSetPortPin(BUILD_PIN, true);
 
     {
@@ -645,7 +644,10 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
+    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
+        rta->CreateAssignments(rackPrefix);
     mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
+    CreateSoftControlManager(rackPrefix);
     CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
@@ -668,23 +670,10 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         intermediate->Start(GetSceneRoleID());
         mObjects[OBJ_SCENE_MANAGER_INTERMEDIATE] = std::move(intermediate);
     }
-    if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
     {
-        // The RTA settings take the store's last region: every region that a
-        // surface store written before them holds stays where it was, so no
-        // role, name or bank layout is lost to a shift.
-        rta->TakeStore(*mStorage);
-        rta->CreateAssignments(rackPrefix);
-    }
-    // The soft keys' records follow the RTA settings, so that a store written
-    // before they were kept loses none of its regions.
-    CreateSoftControlManager(rackPrefix);
-    // The MIDI strips' records follow the soft keys', in strip order.
-    cStripMIDIController::TakeStores(*mSurfaceChannels, *mStorage);
-    {
-        // The controller managers' records come last in the store. Their GPIO
-        // units read the scene manager's recall and update filters, which are
-        // kept as long as the holder (it goes first).
+        // The controller managers' GPIO units read the scene manager's recall
+        // and update filters, which are kept as long as the holder (it goes
+        // first).
         static const cSurfaceSceneSafesOrRecallFilter noFilter;
         const cQVTSurfaceSceneManager *scenes = GetSceneManager();
         sIPCtlrHolderConfiguration current;

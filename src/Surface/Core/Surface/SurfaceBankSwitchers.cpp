@@ -6,6 +6,7 @@
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/StripDisplay/DisplayADriver.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -32,6 +33,11 @@ void cSurface::CreateBankSwitcherManager(const std::string &rackPrefix)
             users->PermissionBlocked();
     };
     auto manager = MakeNetObject<cBankSwitcherManager>(setup);
+    // The strips made below link their PAFL keys to the number the manager
+    // stored, the one its own PAFL links use.
+    mSurfaceChannels->PAFLNumberChanged(manager->GetPAFLNumber());
+    // The MIDI strips' regions follow the bank switchers'.
+    cStripMIDIController::TakeStores(*mSurfaceChannels, *mStorage);
     manager->InitialEnquiryComplete();
     mObjects[OBJ_BANK_SWITCHER_MANAGER] = std::move(manager);
 }

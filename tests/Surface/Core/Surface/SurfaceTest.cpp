@@ -48,12 +48,20 @@
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
+#include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
+#include "Surface/Core/SurfaceChannels/StripMIDIController.h"
+#include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
+#include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+#include "QVTCommon/WordClockBNCController.h"
+#include "Common/Misc/NonVolatileStorageManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <regex>
 #include <set>
@@ -370,6 +378,65 @@ TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
     const cNetObject *bankSwitchers = surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER);
     Second();
     EXPECT_EQ(surface->GetObject(cSurface::OBJ_BANK_SWITCHER_MANAGER), bankSwitchers);
+}
+
+// The store's layout follows the order in which the surface makes its
+// objects: the RTA settings with the constructor's objects, the MIDI strips
+// with the bank switchers, the soft keys before the scene intermediate.
+TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
+{
+    cSurface *surface = Build();
+    Second();
+    const cNonVolatileStorageManager &storage = surface->GetStorage();
+    ASSERT_TRUE(storage.IsMapped());
+    // Every region starts on an 8-byte boundary with its beginning sentinel.
+    auto regionOf = [&storage](UWORD sentinel) {
+        for (qint64 at = 0; at + 2 <= storage.GetNextFreeOffset(); at += 8)
+        {
+            UWORD value = 0;
+            std::memcpy(&value, storage.GetStartAddress() + at, sizeof value);
+            if (value == sentinel)
+                return at;
+        }
+        return qint64(-1);
+    };
+    const std::pair<const char *, UWORD> order[] = {
+        {"soft rotaries", cSoftRotaryControlManager::SENTINEL_BEGINNING},
+        {"RTA control", cSurfaceRTAControlNetObject::SENTINEL_BEGINNING},
+        {"role manager", cSurfaceRoleManager::SENTINEL_BEGINNING},
+        {"user identification", cSurfaceUserIdentification::SENTINEL_BEGINNING},
+        {"bank switcher manager", cBankSwitcherManager::SENTINEL_BEGINNING},
+        {"MIDI strip 1", cStripMIDIController::SENTINEL_BEGINNING},
+        {"word clock BNC", cWordClockBNCController::SENTINEL_BEGINNING},
+        {"MCA activation", cMCAActivationManager::SENTINEL_BEGINNING},
+        {"soft controls", cSurfaceSoftControlManager::SENTINEL_BEGINNING},
+        {"scene intermediate", cSceneManagerIntermediate::SENTINEL_BEGINNING},
+    };
+    qint64 previous = -1;
+    for (const auto &region : order)
+    {
+        const qint64 at = regionOf(region.second);
+        EXPECT_GT(at, previous) << region.first;
+        previous = at;
+    }
+}
+
+// After a restart the strips link their PAFL keys to the PAFL number the
+// bank switcher manager stored, not to number 0.
+TEST_F(SurfaceRoot, StripsAfterARestartFollowTheStoredPAFLNumber)
+{
+    cSurface *surface = Build();
+    Second();
+    Post(LOCAL_CONNECTION_ID, surface->GetBankSwitcherManager()->GetHandle(), 0, cBankSwitcherManager::P_PAFL_NUMBER,
+         {3});
+    Drain();
+    ASSERT_EQ(surface->GetSurfaceChannels()->GetPAFLNumber(), 3);
+    Destroy();
+
+    surface = Build();
+    Second();
+    EXPECT_EQ(surface->GetBankSwitcherManager()->GetPAFLNumber(), 3);
+    EXPECT_EQ(surface->GetSurfaceChannels()->GetPAFLNumber(), 3);
 }
 
 // The switch and LED board of the model: its keys stand where the links
