@@ -174,9 +174,8 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
         return;
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
+    // The integer view follows through the connection made at construction.
     emit ValuePropertyChanged();
-    // The integer view of the same value changed with it.
-    emit IntegerValuePropertyChanged();
 }
 
 bool cQtSignalSlotSwitchDriver::ReadReportHeard() const

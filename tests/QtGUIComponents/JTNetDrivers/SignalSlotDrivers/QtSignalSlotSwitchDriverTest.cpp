@@ -106,6 +106,19 @@ TEST_F(SwitchDriversTest, GeneralDriverSignalsOnceAndBothViewsFollow)
     EXPECT_FALSE(boolChanged.at(0).at(0).toBool());
 }
 
+// QML re-reads both views of the general driver once per byte from the
+// network, as it does for a byte set from the GUI.
+TEST_F(SwitchDriversTest, GeneralDriverAnnouncesANetworkByteOncePerView)
+{
+    cQtSignalSlotSwitchDriver driver;
+    QSignalSpy property(&driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
+    QSignalSpy integer(&driver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    driver.WriteSwitch(2);
+    EXPECT_EQ(property.count(), 1);
+    EXPECT_EQ(integer.count(), 1);
+    EXPECT_EQ(driver.GetIntegerValue(), 2);
+}
+
 TEST_F(SwitchDriversTest, BooleanDriverReadsAnyNonZeroByteAsTrueWithATrace)
 {
     cTraceCollector traces;
