@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+class cDisplayADriver;
 class cSurfaceHardwareDiscoveryBase;
 class cMotorFaderUSBDriver;
 class cSwitchLEDUSBDriver;
@@ -102,6 +103,10 @@ public:
     void RegisterGRMeter(UBYTE strip);
     void RegisterChannelPeakLEDs();
     void SetBrightnessSetter(tBrightnessSetter setter) { mBrightnessSetter = std::move(setter); }
+    // The strip display drivers, in the surface's array order. Not owned:
+    // the surface deletes them first in its teardown, while no test runs.
+    void AddDisplayDriver(cDisplayADriver *display) { mDisplayDrivers.push_back(display); }
+    const std::vector<cDisplayADriver *> &GetDisplayDrivers() const { return mDisplayDrivers; }
 
     eDiagnosticMode GetMode() const;
     // Enters or leaves a test: entering the manual test starts from every
@@ -167,6 +172,8 @@ private:
     void ProcessRotaries();
     void PackMessageSwitchesNoLED(cJTNetMessage &message) const;
     void ApplyBrightness(SLONG level);
+
+    std::vector<cDisplayADriver *> mDisplayDrivers;
 
     mutable std::mutex mModeLock;
     eDiagnosticMode mMode = DIAGNOSTIC_MODE_OFF;

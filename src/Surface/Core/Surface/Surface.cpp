@@ -527,8 +527,13 @@ void cSurface::CreateDisplayDrivers(eUnitType type)
         return;
     }
     const SurfaceDetail::sDisplayBuses &buses = SurfaceDetail::DISPLAY_BUSES[type - UNIT_TYPE_V4200];
+    cDiagnosticModeManager *diagnostics = GetDiagnosticModeManager();
     for (int i = 0; i < buses.mCount; ++i)
+    {
         mDisplayDrivers.push_back(std::make_unique<cDisplayADriver>(mLinks[LINK_PROCESSING].get(), buses.mBuses[i]));
+        if (diagnostics != nullptr)
+            diagnostics->AddDisplayDriver(mDisplayDrivers.back().get());
+    }
 }
 
 void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)

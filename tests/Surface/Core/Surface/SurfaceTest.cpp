@@ -48,6 +48,7 @@
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDDrivers.h"
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
+#include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 #include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 #include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
@@ -267,6 +268,20 @@ TEST_P(SurfaceModels, TheirLinkedPanelControlsAreTheBoardsOwnDrivers)
     ASSERT_NE(board->FindMeter(SurfaceObjectNames::MAIN_METER_MONO), nullptr);
     EXPECT_EQ(registered(SurfaceObjectNames::MAIN_METER_MONO),
               board->FindMeter(SurfaceObjectNames::MAIN_METER_MONO)->GetAudioObject());
+}
+
+// A hardware test lights every strip display of the model: the manager
+// holds the surface's own display drivers, in array order.
+TEST_P(SurfaceModels, HandEveryDisplayDriverToTheDiagnosticModeManagerInArrayOrder)
+{
+    SetConsoleId(GetParam().mConsoleId);
+    cSurface *surface = Build();
+    ASSERT_NE(surface->GetDiagnosticModeManager(), nullptr);
+    std::vector<cDisplayADriver *> made;
+    for (const auto &driver : surface->GetDisplayDrivers())
+        made.push_back(driver.get());
+    EXPECT_EQ(made.size(), GetParam().mDisplayBuses.size());
+    EXPECT_EQ(surface->GetDiagnosticModeManager()->GetDisplayDrivers(), made);
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, SurfaceModels, testing::ValuesIn(MODEL_CASES), CaseName<sModelCase>);
