@@ -21,6 +21,18 @@
 #include "QVTCommon/Surface/SceneManagement/ShowKey.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/IPCtlrManagerBase.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/StrondProductTypes.h"
+#include "QVTCommon/StrondStatusManager.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimTypes.h"
+#include "TouchScreen/Forms/Routing/RoutingGroup.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardLinkInfo.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrStripBackend.h"
+#include "TouchScreen/Forms/South/SouthViewConfigs.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthAMMMeterBackend.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterBackend.h"
 #include "QVTCommon/TouchScreen/OptionCards/ZorvaneOptionCard.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
@@ -135,6 +147,21 @@ void RegisterTouchScreenMetaTypes()
         "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
     qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer> *>(
         "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+    // Known by name before any screen is built, so that a queued signal or
+    // a QVariant carrying one of them works whichever screen comes first.
+    qRegisterMetaType<cFXUnit *>("cFXUnit *");
+    qRegisterMetaType<eAudioChannelType>("eAudioChannelType");
+    qRegisterMetaType<eIPControllerType>("eIPControllerType");
+    qRegisterMetaType<QQmlObjectListModel<cSouthMeterBackend> *>("QQmlObjectListModel<cSouthMeterBackend>*");
+    qRegisterMetaType<QQmlObjectListModel<cRoutingGroup> *>("QQmlObjectListModel<cRoutingGroup>*");
+    qRegisterMetaType<QQmlObjectListModel<cIPCtlrStripBackend> *>("QQmlObjectListModel<cIPCtlrStripBackend>*");
+    qRegisterMetaType<eIPConnectionState>("eIPConnectionState");
+    qRegisterMetaType<QQmlObjectListModel<cMADIMk2OptionCardLinkInfo> *>(
+        "QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>*");
+    qRegisterMetaType<QQmlObjectListModel<cSouthAMMMeterBackend> *>("QQmlObjectListModel<cSouthAMMMeterBackend>*");
+    qRegisterMetaType<cSouthMeterConfig::eSouthMeterBankClone>("cSouthMeterConfig::eSouthMeterBankClone");
+    qRegisterMetaType<cStrondStatusManager::eStrondDevice>("cStrondStatusManager::eStrondDevice");
+    qRegisterMetaType<eAudioRackProductType>("eAudioRackProductType");
 
     // The QML types of the touch screen's modules: the drivers, the graph
     // back ends, the copy/paste/reset highlight and the small widgets.

@@ -124,6 +124,17 @@ TEST(TouchScreenMetaTypes, TheScreensValueTypesAreKnownByTheirNames)
         EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 }
 
+TEST(TouchScreenMetaTypes, TheListModelsEnumerationsAndUnitPointersOfTheScreensAreKnownByTheirNames)
+{
+    RegisterTouchScreenMetaTypes();
+    for (const char *name :
+         {"cFXUnit *", "eAudioChannelType", "eIPControllerType", "QQmlObjectListModel<cSouthMeterBackend>*",
+          "QQmlObjectListModel<cRoutingGroup>*", "QQmlObjectListModel<cIPCtlrStripBackend>*", "eIPConnectionState",
+          "QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>*", "QQmlObjectListModel<cSouthAMMMeterBackend>*",
+          "cSouthMeterConfig::eSouthMeterBankClone", "cStrondStatusManager::eStrondDevice", "eAudioRackProductType"})
+        EXPECT_NE(QMetaType::type(QMetaObject::normalizedType(name)), int(QMetaType::UnknownType)) << name;
+}
+
 TEST(TouchScreenMetaTypes, QmlFilesOfTheScreenFindTheirModules)
 {
     RegisterTouchScreenMetaTypes();
