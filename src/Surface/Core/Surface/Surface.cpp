@@ -309,9 +309,26 @@ cSurface::cSurface(const sSurfaceSetup &setup)
     Construct();
 }
 
-bool cSurface::OpenLink(eLink link, int failureCode)
+const char *cSurface::LinkVersion(eLink link, eUnitType type)
 {
-    mLinks[link] = std::make_unique<cUSBManager>(LINK_DEVICES[link], LINK_VERSIONS[link]);
+    if (link != LINK_MOTOR_RIGHT)
+        return LINK_VERSIONS[link];
+    switch (type)
+    {
+    case UNIT_TYPE_V4200:
+    case UNIT_TYPE_V6200:
+    case UNIT_TYPE_V8200:
+    case UNIT_TYPE_L1800:
+    case UNIT_TYPE_L2800:
+    case UNIT_TYPE_L3800: return LINK_VERSIONS[link];
+    // A model of no known layout expects no particular fader board.
+    default: return "";
+    }
+}
+
+bool cSurface::OpenLink(eLink link, int failureCode, eUnitType type)
+{
+    mLinks[link] = std::make_unique<cUSBManager>(LINK_DEVICES[link], LinkVersion(link, type));
     if (!mLinks[link]->IsDeviceMissing())
         return true;
     mHardwareFailureCode = failureCode;
@@ -413,7 +430,7 @@ void cSurface::Construct()
     }
     if (type != UNIT_TYPE_L1800)
     {
-        if (!OpenLink(LINK_MOTOR_RIGHT, HARDWARE_RIGHT_MOTOR_FADERS))
+        if (!OpenLink(LINK_MOTOR_RIGHT, HARDWARE_RIGHT_MOTOR_FADERS, type))
             return;
         identification->SetMotorFaderRightVersion(mLinks[LINK_MOTOR_RIGHT]->GetVersionString());
     }

@@ -212,6 +212,10 @@ public:
     };
     static const char *const LINK_DEVICES[LINK_COUNT];
     static const char *const LINK_VERSIONS[LINK_COUNT];
+    // The version text `link` is opened with on a surface of `type`: its
+    // entry of LINK_VERSIONS, but none for the right motor-fader board of a
+    // type that is not one of the six models.
+    static const char *LinkVersion(eLink link, eUnitType type);
     // The digital audio link's pin held low while the surface is built.
     static constexpr UBYTE BUILD_PIN = 21;
 
@@ -369,7 +373,7 @@ private:
     void Construct();
     // The link of `link`; false, with the failure code, when its board
     // cannot be reached.
-    bool OpenLink(eLink link, int failureCode);
+    bool OpenLink(eLink link, int failureCode, eUnitType type = UNIT_TYPE_UNKNOWN);
     void CreateMotorFaderLinks(eUnitType type);
     void CreateDisplayDrivers(eUnitType type);
     // The custom meter pages' keeper, made first when asked (under the

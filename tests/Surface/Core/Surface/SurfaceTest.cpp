@@ -286,6 +286,29 @@ TEST_P(SurfaceModels, HandEveryDisplayDriverToTheDiagnosticModeManagerInArrayOrd
 
 INSTANTIATE_TEST_SUITE_P(Console, SurfaceModels, testing::ValuesIn(MODEL_CASES), CaseName<sModelCase>);
 
+// The right motor-fader board of a type with no known layout is opened
+// expecting no particular version.
+TEST(SurfaceLinkVersions, TheRightFaderBoardOfAnUnknownTypeExpectsNoVersion)
+{
+    struct sCase
+    {
+        cSurface::eLink mLink;
+        eUnitType mType;
+        const char *mVersion;
+    };
+    const sCase cases[] = {
+        {cSurface::LINK_MOTOR_RIGHT, UNIT_TYPE_V4200, "Version 3.7"},
+        {cSurface::LINK_MOTOR_RIGHT, UNIT_TYPE_V8200, "Version 3.7"},
+        {cSurface::LINK_MOTOR_RIGHT, UNIT_TYPE_L3800, "Version 3.7"},
+        {cSurface::LINK_MOTOR_RIGHT, UNIT_TYPE_UNKNOWN, ""},
+        {cSurface::LINK_MOTOR_RIGHT, eUnitType(15), ""},
+        {cSurface::LINK_MOTOR_LEFT, UNIT_TYPE_UNKNOWN, "Version 3.7"},
+        {cSurface::LINK_DIGITAL_AUDIO, UNIT_TYPE_UNKNOWN, "Version 3.2"},
+    };
+    for (const sCase &c : cases)
+        EXPECT_STREQ(cSurface::LinkVersion(c.mLink, c.mType), c.mVersion) << c.mLink << " " << int(c.mType);
+}
+
 class SurfaceBoardFailures : public SurfaceRoot, public testing::WithParamInterface<sFailureCase>
 {
 };
