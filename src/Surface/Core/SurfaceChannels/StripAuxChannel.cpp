@@ -153,8 +153,9 @@ void cStripAuxChannel::CreateFXSendAssignments()
     const std::string names = IsStereo() ? ChannelNameColourProtocol::STEREO_FX_SEND_OBJECT
                                          : ChannelNameColourProtocol::MONO_FX_SEND_OBJECT;
     LinkFromRack(names, ChannelNameColourProtocol::NameParameter(n), P_NAME, false);
-    LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(ChannelNameColourProtocol::MONO_FX_SEND_COUNT, n),
-                 P_COLOUR, false);
+    const int count = IsStereo() ? ChannelNameColourProtocol::STEREO_FX_SEND_COUNT
+                                 : ChannelNameColourProtocol::MONO_FX_SEND_COUNT;
+    LinkFromRack(names, ChannelNameColourProtocol::ColourParameter(count, n), P_COLOUR, false);
     const UWORD k = UWORD(16 * (f / 2) + 3 * (f % 2));
     QueueLinkToStrip(METERING_REPEATER, UWORD(FX_SEND_METERS + k), P_METER_LEFT, false, false, 0);
     QueueLinkToStrip(METERING_REPEATER, UWORD(FX_SEND_PEAKS + f), P_PEAK_LEFT, true, false, 0);
