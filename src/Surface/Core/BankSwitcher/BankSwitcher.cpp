@@ -380,20 +380,21 @@ void cBankSwitcher::CurrentLayerChanged(UBYTE layer)
     PublishLayer();
 }
 
-void cBankSwitcher::SetCurrentLayer(UBYTE layer)
+void cBankSwitcher::SetCurrentLayer(UBYTE layer) { SetCurrentLayer(layer, !mSpill.empty()); }
+
+void cBankSwitcher::SetCurrentLayer(UBYTE layer, bool spill)
 {
     if (layer >= mLayers)
     {
         ERR_TRACE("%s: layer %d refused", GetName(), int(layer));
         return;
     }
+    (spill ? mSpillLayer : mCurrentLayer) = layer;
     // The GEQ faders stay; the layer is shown when they go.
     if (IsGEQActive())
-    {
-        (mSpill.empty() ? mCurrentLayer : mSpillLayer) = layer;
         return;
-    }
-    CurrentLayerChanged(layer);
+    UpdateSurfaceToNewLayer();
+    PublishLayer();
 }
 
 // ---- Spills ----------------------------------------------------------------

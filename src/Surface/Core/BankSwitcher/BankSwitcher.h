@@ -188,6 +188,9 @@ public:
     void UpdateCustomRotaryRange(UBYTE id, UBYTE strip, UWORD lower, UWORD upper, bool level) override;
 
     UBYTE GetCurrentLayer() const;
+    // Writes the spill layer (`spill`) or the stored-layout layer, and
+    // outside GEQ mode shows the current one and tells it.
+    void SetCurrentLayer(UBYTE layer, bool spill);
     eBank GetBank() const { return mBank; }
     UBYTE GetStripOffset() const { return mStripOffset; }
     sStripConfig GetStoredConfig(UBYTE layer, UBYTE strip) const;

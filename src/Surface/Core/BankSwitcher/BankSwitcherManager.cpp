@@ -493,24 +493,42 @@ void cBankSwitcherManager::SelectDefaultMixChannel()
     SelectMixChannel(mDefaultMix.mType, mDefaultMix.mNumber, 0, eBank(BankSwitcherManagerDetail::THIRD_BANK), 0, 0);
 }
 
+bool cBankSwitcherManager::LayerLinked(eBank bank, bool spill) const
+{
+    if (bank < BANK_LEFT || bank > BANK_RIGHT)
+        return false;
+    return spill ? mSpill != nullptr && mSpill->BankIsCurrentSpillBank(bank) : mStore->mLayersLinked[bank] != 0;
+}
+
 void cBankSwitcherManager::BankLayerChanged(eBank bank)
 {
     cBankSwitcher *changed = GetBankSwitcher(bank);
-    if (changed == nullptr || mStore->mLayersLinked[bank] == 0)
+    if (changed == nullptr)
+        return;
+    // The banks of a spill page through its layers together, whatever their
+    // own links.
+    const bool spill = LayerLinked(bank, true);
+    if (!spill && !LayerLinked(bank, false))
         return;
     const UBYTE layer = changed->GetCurrentLayer();
     for (int b = 0; b < NUMBER_OF_BANKS; ++b)
-        if (b != bank && mStore->mLayersLinked[b] != 0 && mBanks[b]->GetCurrentLayer() != layer)
-            mBanks[b]->SetCurrentLayer(layer);
+        if (b != bank && LayerLinked(eBank(b), spill))
+            mBanks[b]->SetCurrentLayer(layer, spill);
 }
 
 void cBankSwitcherManager::UpdateLinkedLayers()
 {
     for (int b = 0; b < NUMBER_OF_BANKS; ++b)
-        if (mStore->mLayersLinked[b] != 0)
+        if (LayerLinked(eBank(b), false) && !LayerLinked(eBank(b), true))
         {
             BankLayerChanged(eBank(b));
-            return;
+            break;
+        }
+    for (int b = 0; b < NUMBER_OF_BANKS; ++b)
+        if (LayerLinked(eBank(b), true))
+        {
+            BankLayerChanged(eBank(b));
+            break;
         }
 }
 

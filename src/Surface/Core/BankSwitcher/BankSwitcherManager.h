@@ -117,6 +117,9 @@ public:
     void UpdateSurfaceToNewLayer();
     void HomeKeyPressed();
     void UpdateLinkedLayers();
+    // Whether the bank pages with others: as a bank of the current spill
+    // (`spill`) or by its layers-linked flag.
+    bool LayerLinked(eBank bank, bool spill) const;
     // The strips' texts are shown afresh.
     void ViewChanged();
     // The rack's input patch, or one of its output patches, changed: the

@@ -74,6 +74,35 @@ protected:
     }
 };
 
+TEST_F(Spills, TheBanksOfASpillPageThroughItsLayersTogether)
+{
+    Open(UNIT_TYPE_V6200); // 12 left, 8 middle, 8 right
+    Members(2, {3, 1, 40});
+    Setting(cBankSwitcherManager::P_SPILL_MODE, 1);
+    Layer(BANK_MIDDLE, 1);
+    Press(BANK_MIDDLE, 3, 2);
+    // No bank has its layers linked; the spill alone joins left and right.
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, {0});
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_LAYER, {1});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_RIGHT)->GetCurrentLayer(), 1);
+        EXPECT_EQ(Bank(BANK_MIDDLE)->GetCurrentLayer(), 1);
+    }
+    Send(Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, {0});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 0);
+        EXPECT_EQ(Bank(BANK_MIDDLE)->GetCurrentLayer(), 1);
+    }
+    EXPECT_EQ(Shown(BANK_LEFT, 0, 4), Inputs({1, 3, 40, -1}));
+    // The middle bank, not in the spill, moves alone.
+    Send(Bank(BANK_MIDDLE), cBankSwitcher::P_LAYER, {4});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetCurrentLayer(), 0);
+    EXPECT_EQ(Bank(BANK_RIGHT)->GetCurrentLayer(), 0);
+}
+
 TEST_F(Spills, ADCAPressedInTheMiddleSpillsOntoTheOtherBanksAndAgainEndsIt)
 {
     Open(UNIT_TYPE_V6200); // 12 left, 8 middle, 8 right
