@@ -417,14 +417,13 @@ void cSurfaceChannels::FreezeAssignOff() { Broadcast(cChannelStripControl::EVENT
 
 void cSurfaceChannels::NewRotaryMode(UBYTE id)
 {
-    auto tell = [id](cChannelStripControl *strip) {
+    // A MIDI strip's custom rotaries send their own MIDI messages: a mixer
+    // mode given to a custom rotary is not theirs to show.
+    for (cChannelStripControl *strip : mAllStrips)
+    {
         strip->Hear(cChannelStripControl::EVENT_NEW_ROTARY_MODE);
         strip->NewRotaryMode(id);
-    };
-    for (cChannelStripControl *strip : mAllStrips)
-        tell(strip);
-    for (auto &strip : mMIDIStrips)
-        tell(strip.get());
+    }
 }
 
 void cSurfaceChannels::NewOutputPatch()

@@ -194,4 +194,26 @@ TEST_F(SurfaceChannels, EventsReachTheStripsOfTheirTable)
     mChannels->SetAllMCAToZero();
     EXPECT_EQ(mChannels->GetChannel(DCA_CHANNEL, 7)->GetMCAValue(), 0x8000);
 }
+// A new custom rotary mode reaches the mixer strips only: the MIDI strips'
+// custom rotaries, and the unused strip, keep what they show.
+TEST_F(SurfaceChannels, ANewCustomRotaryModeReachesTheMixerStripsOnly)
+{
+    Build();
+    cSyscallPollLocker lock;
+    mChannels->NewRotaryMode(1);
+    struct sCase
+    {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        int mHeard;
+    };
+    const sCase cases[] = {
+        {INPUT_CHANNEL, 0, 1},      {DCA_CHANNEL, 23, 1},        {STEREO_IEM_CHANNEL, 0, 1},
+        {MIDI_STRIP_CHANNEL, 0, 0}, {MIDI_STRIP_CHANNEL, 31, 0}, {NO_CHANNEL_STRIP, 0, 0},
+    };
+    for (const sCase &c : cases)
+        EXPECT_EQ(mChannels->GetChannel(c.mType, c.mNumber)->GetEventCount(cChannelStripControl::EVENT_NEW_ROTARY_MODE),
+                  c.mHeard)
+            << int(c.mType) << " " << int(c.mNumber);
+}
 } // namespace SurfaceChannelsTest
