@@ -240,6 +240,11 @@ void cDiagnosticModeManager::CycleRGBLEDs()
             std::lock_guard<std::mutex> lock(mLEDLock);
             for (const auto &led : mRGBLEDs)
                 SetRGBColour(mAutomaticLEDImage, led.first, led.second, UBYTE(mRGBColour));
+            // The strip displays' backlights sit on the switch and LED board.
+            if (mSwitchLEDDriver != nullptr)
+                for (UBYTE strip = 0; strip < mTotalStrips && strip < mSwitchLEDDriver->GetNumberOfStrips(); ++strip)
+                    mSwitchLEDDriver->SetLCDisplayColour(strip, eLCDBacklightColours(mDisplayColour),
+                                                         mAutomaticLEDImage);
         }
         mColourTickCount = 0;
         if (mRGBColour == 1)

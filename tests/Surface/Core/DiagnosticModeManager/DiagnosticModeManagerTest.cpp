@@ -10,6 +10,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
+#include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 
 #include <memory>
 
@@ -202,6 +203,47 @@ TEST_F(DiagnosticModeManager, AutomaticTestCyclesColoursThenRampsTheBrightness)
     mManager->SetMode(cManager::DIAGNOSTIC_MODE_OFF);
     EXPECT_EQ(levels.back().first, 1023);
 }
+// The backlight of every strip display follows the display colour in the
+// automatic image, on a full-size and on a compact model.
+TEST(DiagnosticModeManagerBacklights, TheAutomaticTestColoursEveryStripDisplayBacklight)
+{
+    cCoreRunner core;
+    for (eUnitType type : {UNIT_TYPE_V4200, UNIT_TYPE_L1800})
+    {
+        cSurfaceHardwareDiscoveryBase hardware;
+        hardware.SetUnitType(type);
+        tNetObjectPtr<cManager> manager;
+        std::unique_ptr<cSwitchLEDUSBDriver> board;
+        {
+            cSyscallPollLocker lock;
+            manager = MakeNetObject<cManager>(hardware);
+            board = std::make_unique<cSwitchLEDUSBDriver>(hardware, nullptr, hardware.IsKXLSurface(), manager.get());
+        }
+        const auto backlight = [&](UBYTE strip)
+        {
+            const sSwitchLEDStripData *data = board->GetStripData(strip);
+            const UBYTE byte = manager->GetAutomaticLEDImage()[data->mBacklightAddress];
+            return UBYTE((data->mBacklightUpperNibble ? byte >> 4 : byte) & 0x07);
+        };
+        manager->SetMode(cManager::DIAGNOSTIC_MODE_AUTOMATIC);
+        const UBYTE strips = hardware.GetTotalNumberOfStrips();
+        ASSERT_GT(strips, 0);
+        ASSERT_EQ(board->GetNumberOfStrips(), strips);
+        for (UBYTE colour = 2; colour <= 7; ++colour)
+        {
+            for (int i = 0; i < 51; ++i)
+                ASSERT_TRUE(cCoreRunner::Tick());
+            // A backlight is lit by its colour bits at 0.
+            for (UBYTE strip = 0; strip < strips; ++strip)
+                ASSERT_EQ(backlight(strip), UBYTE(~colour & 0x07)) << int(type) << " strip " << int(strip);
+        }
+        manager->SetMode(cManager::DIAGNOSTIC_MODE_OFF);
+        cSyscallPollLocker lock;
+        board.reset();
+        manager.reset();
+    }
+}
+
 TEST_F(DiagnosticModeManager, AfterTenFaderCyclesTheTargetsStayWhereTheyAre)
 {
     mManager->SetMode(cManager::DIAGNOSTIC_MODE_AUTOMATIC);
