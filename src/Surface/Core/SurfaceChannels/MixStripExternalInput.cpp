@@ -96,9 +96,10 @@ void cMixStrip::LinkExternalInput(UBYTE mix, UBYTE remove)
 void cMixStrip::SurfaceGainRotary(UWORD value, cChannelListener *from)
 {
     using namespace MixStripExternalInputDetail;
-    // The attenuator's trim of the same socket needs the same right as its
-    // preamp's gain.
-    if (!CheckPermission(IsGroupType(GetConfig().mType) ? PERMISSION_PREAMP : PERMISSION_EXT_IN))
+    // The rights guard a preamp's gain; the mix's own digital attenuator
+    // trims without them.
+    if (HasAnaloguePreamp() &&
+        !CheckPermission(IsGroupType(GetConfig().mType) ? PERMISSION_PREAMP : PERMISSION_EXT_IN))
         return;
     ShowGainRotaryMove(from, value, mPad, mNoSource);
 }

@@ -456,31 +456,43 @@ TEST_F(MixStrip, WithThePadInTheGainTextReadsTwentyDecibelsBelowTheWordSent)
     }
 }
 
-TEST_F(MixStrip, TheGainRotaryAsksTheExternalInputRightForTheAttenuatorToo)
+TEST_F(MixStrip, TheGainRotaryAsksTheRightOfAPreampButTrimsTheAttenuatorWithoutIt)
 {
     PatchTable(0x109A + 2, 64, 0, 28, 2);
     cStripAuxChannel *aux = Strip<cStripAuxChannel>(MONO_AUX_CHANNEL, 0);
+    PatchTable(0x109A + 3, 32, 0, 0, 4);
+    cStripAuxChannel *stereoAux = Strip<cStripAuxChannel>(STEREO_AUX_CHANNEL, 0);
     PatchTable(0x109A + 0, 64, 0, 0, 3);
     cStripGroupChannel *group = Strip<cStripGroupChannel>(MONO_GROUP_CHANNEL, 0);
+    ASSERT_FALSE(aux->HasAnaloguePreamp());
+    ASSERT_TRUE(stereoAux->HasAnaloguePreamp());
     mRefused = {17, 10};
     cProbe *rack = Watch(aux, {0x1030});
+    cProbe *stereoRack = WatchAs("Stereo Aux Watcher", stereoAux, {0x1030});
     cProbe *groupRack = WatchAs("Group Watcher", group, {0x1030});
     {
         cSyscallPollLocker lock;
         aux->SurfaceGainRotary(0x8800, nullptr);
+        stereoAux->SurfaceGainRotary(0xA000, nullptr);
         group->SurfaceGainRotary(0x9000, nullptr);
     }
     Drain();
-    EXPECT_TRUE(rack->Take().empty());
+    const std::vector<sReceived> trimmed = rack->Take();
+    ASSERT_EQ(trimmed.size(), 1u) << "the attenuator's trim needs no right";
+    EXPECT_EQ(trimmed[0].Word(0), 0x8800);
+    EXPECT_TRUE(stereoRack->Take().empty());
     EXPECT_TRUE(groupRack->Take().empty());
     EXPECT_EQ(mBlocked, 2);
     mRefused = {17};
     {
         cSyscallPollLocker lock;
         group->SurfaceGainRotary(0x9000, nullptr);
+        stereoAux->SurfaceGainRotary(0xA000, nullptr);
     }
     Drain();
-    EXPECT_EQ(groupRack->Take().size(), 1u);
+    EXPECT_EQ(groupRack->Take().size(), 1u) << "a group's preamp asks for the preamp right";
+    EXPECT_TRUE(stereoRack->Take().empty()) << "any other mix's preamp asks for the external input right";
+    EXPECT_EQ(mBlocked, 3);
 }
 
 TEST_F(MixStrip, LinkExternalInputRelinksOnlyItsOwnMixAndClearsTheGainDisplayWithoutASource)
