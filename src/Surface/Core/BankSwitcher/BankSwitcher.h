@@ -231,6 +231,9 @@ public:
     void FlipFaderGEQ2();
     void CancelFaderGEQ();
     void ShowNewGEQ();
+    // The strips' view or display mode changed: the band faders and texts
+    // are shown afresh (GEQ mode only).
+    void ViewChanged();
     bool IsGEQActive() const { return mGEQSection != 0; }
     UBYTE GetGEQSection() const { return mGEQSection; }
     UBYTE GetNumberOfGEQSections() const { return mGEQSections; }

@@ -194,6 +194,12 @@ void cBankSwitcher::ShowNewGEQ()
         RestartGEQ();
 }
 
+void cBankSwitcher::ViewChanged()
+{
+    if (IsGEQActive())
+        UpdateGEQFaders();
+}
+
 void cBankSwitcher::CancelFaderGEQ()
 {
     if (!IsGEQActive())

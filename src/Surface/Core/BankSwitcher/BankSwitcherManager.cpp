@@ -709,6 +709,8 @@ void cBankSwitcherManager::ViewChanged()
 {
     if (mSetup.mChannels != nullptr)
         mSetup.mChannels->ViewChanged();
+    for (auto &bank : mBanks)
+        bank->ViewChanged();
 }
 
 void cBankSwitcherManager::NewIPChannelPatch()
@@ -805,8 +807,7 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
             return;
         mStore->mDisplayMode = byte;
         RefreshSettings();
-        if (mSetup.mChannels != nullptr)
-            mSetup.mChannels->ViewChanged();
+        ViewChanged();
         return;
     case P_ROTARY_FUNCTION:
         if (!BankSwitcherManagerDetail::IsRotaryFunctionTaken(byte))
@@ -1041,8 +1042,7 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
         {
             mStore->mDisplayMode = mode;
             RefreshSettings();
-            if (mSetup.mChannels != nullptr)
-                mSetup.mChannels->ViewChanged();
+            ViewChanged();
             PublishByte(P_DISPLAY_MODE, mode);
         }
     }

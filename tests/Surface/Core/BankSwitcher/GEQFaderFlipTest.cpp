@@ -386,4 +386,37 @@ TEST_F(GEQFlip, StartingTellsEveryStripWithoutABandToGoToTheBottom)
     EXPECT_EQ(Last(UWORD(cChannelListener::P_FADER + 4)), (std::vector<UBYTE>{0, 0}));
     EXPECT_EQ(Last(UWORD(cChannelListener::P_FADER + 6)), (std::vector<UBYTE>{0, 0}));
 }
+// The strip display mode shows the bands' gains in place of their labels
+// at once, whether a peer sets it or a show's status brings it.
+class GEQDisplayMode : public GEQFlip, public testing::WithParamInterface<bool>
+{
+};
+TEST_P(GEQDisplayMode, TurnsTheBandLabelsIntoGains)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_GEQ_BAND + 1), {0x81, 0x00});
+    {
+        cSyscallPollLocker lock;
+        ASSERT_EQ(Bank(BANK_LEFT)->GetListener(1)->GetDisplayText(), " 40  ");
+    }
+    if (GetParam())
+    {
+        std::vector<UBYTE> status;
+        {
+            cSyscallPollLocker lock;
+            status = mManager->PackStatus();
+        }
+        ASSERT_EQ(status.size(), 37u);
+        status[23] = 1;
+        Send(mManager.get(), M_ALL_SET_CURRENT_STORE, status);
+    }
+    else
+        Send(mManager.get(), cBankSwitcherManager::P_DISPLAY_MODE, {1});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetListener(1)->GetDisplayText(), "  1.0");
+    EXPECT_EQ(Bank(BANK_LEFT)->GetListener(0)->GetDisplayText(), "  0.0");
+}
+INSTANTIATE_TEST_SUITE_P(ByParameterOrStatus, GEQDisplayMode, testing::Bool());
 } // namespace GEQFaderFlipTest
