@@ -182,11 +182,12 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cJTNetMessage &message)
         if (!ControlMessageHasLength(*this, message, 2))
             return;
         const UWORD x = mDriver->RangeLimitLinearValue(message.GetDataBufferUWORD(0));
+        // The word the index moved is left for the tick, so that the
+        // listeners of the controller value hear of it too.
         if (x != mDriver->GetLinearValue())
         {
             mDriver->mControllerValue = mDriver->EntryForIndex(x);
             mDriver->StoreLinearValue(x);
-            mLastControllerValue = mDriver->GetControllerValue();
         }
         mLastLinearValue = x;
         InformOtherObjects(message);
@@ -209,8 +210,9 @@ void cNonLinearContCntrNetObject::ActionTick()
     if (mFirstTick)
     {
         mFirstTick = false;
+        // Only the word is taken as already known: a step taken before
+        // now still reaches the listeners on the next tick.
         mLastControllerValue = mDriver->GetControllerValue();
-        mLastLinearValue = mDriver->GetLinearValue();
         return;
     }
     if (mDriver->GetControllerValue() != mLastControllerValue)
