@@ -3,6 +3,8 @@
 #include "JTNet/Core/ContinuousControllerDriver.h"
 #include "JTNet/Core/JTNetMessage.h"
 
+#include <algorithm>
+
 cDelayedContinuousControllerWithDelta::cDelayedContinuousControllerWithDelta(
     const char *name, cContinuousControllerWithDeltaDriver *driver)
     : cContinuousControllerWithDelta(name, driver), mDelayedDriver(driver)
@@ -45,12 +47,53 @@ void cDelayedContinuousControllerWithDelta::ActionTick()
 
 void cDelayedContinuousControllerWithDelta::EntrypointMessage(cJTNetMessage &message)
 {
+    const bool range = message.mMethod == M_CONTINUOUS_CONTROLLER_RANGE && message.GetLength() >= RANGE_LENGTH &&
+                       message.GetDataBufferUWORD(2) >= message.GetDataBufferUWORD(0);
+    const bool rangeWithoutValue = range && message.GetLength() < RANGE_AND_VALUE_LENGTH;
     cContinuousControllerWithDelta::EntrypointMessage(message);
-    // A value set from the network has been passed on already; taking it as
-    // the recorded one keeps it from going back out a second later.
-    if (message.mMethod == M_CONTINUOUS_CONTROLLER_VALUE && !mFirstDelayedTick)
+    if (mFirstDelayedTick)
+        return;
+    if (message.mMethod == M_CONTINUOUS_CONTROLLER_VALUE)
     {
+        // A value set from the network has been passed on already; taking it
+        // as the recorded one keeps it from going back out a second later.
         mRecordedValue = mDelayedDriver->ReadControllerValue();
         mCountdown = 0;
     }
+    else if (range)
+    {
+        // The base keeps the value it last heard of, not the one this object
+        // records: a range without a value keeps the recorded one, pulled in
+        // to the new limits. Whatever the range leaves is recorded, so it is
+        // not sent back; a report still due goes out with the value left.
+        if (rangeWithoutValue)
+        {
+            const UWORD lower = message.GetDataBufferUWORD(0);
+            const UWORD upper = message.GetDataBufferUWORD(2);
+            mDelayedDriver->WriteControllerValue(std::min(std::max(mRecordedValue, lower), upper));
+        }
+        mRecordedValue = mDelayedDriver->ReadControllerValue();
+    }
+}
+
+void cDelayedContinuousControllerWithDelta::UpdateNewObject(UWORD connectionId, UWORD handle,
+                                                            UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (mFirstDelayedTick ||
+        (sourceMethod != M_CONTINUOUS_CONTROLLER_VALUE && sourceMethod != M_CONTINUOUS_CONTROLLER_TOUCHED))
+    {
+        cContinuousControllerWithDelta::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    if (sourceMethod == M_CONTINUOUS_CONTROLLER_VALUE)
+    {
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUWORD(mRecordedValue, 0);
+    }
+    else
+    {
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mRecordedTouched, 0);
+    }
+    SendReply(connectionId, handle, destinationMethod);
 }

@@ -16,6 +16,9 @@ public:
     // Dispatch thread.
     void ActionTick() override;
     void EntrypointMessage(cJTNetMessage &message) override;
+    // A new listener hears the value and touch in force, which this object
+    // records itself once it ticks.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
 private:
     cContinuousControllerWithDeltaDriver *mDelayedDriver;

@@ -168,6 +168,85 @@ TEST_F(UserControlDriverWrapperTest, DelayedTypeReportsOnceFiftyTicksAfterTheLas
     EXPECT_EQ(touched[0].mPayload.at(0), 1);
 }
 
+// A range from the network is taken as the plain controller takes it: the
+// value it leaves is not sent back a second later, and a range without a
+// value keeps the value in force, pulled in to the new limits.
+TEST_F(UserControlDriverWrapperTest, DelayedTypeTakesARangeWithTheValueInForce)
+{
+    constexpr UWORD RANGE = cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE;
+    struct sCase
+    {
+        const char *mName;
+        float mMovedTo;   // by the user, one tick before the range arrives
+        UWORD mUpper;     // of the range, 0..upper, without a value
+        float mLeftAt;    // the control after the range
+        int mReportsDue; // the user's move is still reported, as pulled in
+    };
+    for (const sCase &c : {sCase{"a network value pulled in", -1.0f, 200, 1.0f, 0},
+                           sCase{"a moved value kept", 0.5f, 1000, 0.5f, 1},
+                           sCase{"a moved value pulled in", 0.5f, 250, 1.0f, 1}})
+    {
+        SCOPED_TRACE(c.mName);
+        cTouchTestControl *control = MakeControl();
+        auto *wrapper = new cUserControlDriverWrapper(&gGainFormat, control, "Touch Delayed", 0, 1000, false,
+                                                      nullptr, cUserControl::DELAYED_DELTA);
+        wrapper->ReverseLink("Touch Probe", VALUE, 0, false);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick()); // tick 0 primes
+        const UWORD handle = HandleOf("Touch Delayed");
+        ASSERT_TRUE(cCoreRunner::Post(handle, VALUE, Word(500)));
+        if (c.mMovedTo >= 0.0f)
+        {
+            control->UpdateToPos(c.mMovedTo - 0.2f);
+            ASSERT_TRUE(cCoreRunner::Tick());
+            control->UpdateToPos(c.mMovedTo);
+            ASSERT_TRUE(cCoreRunner::Tick());
+        }
+        ASSERT_TRUE(cCoreRunner::Post(handle, RANGE, {0x00, 0x00, UBYTE(c.mUpper >> 8), UBYTE(c.mUpper), 0x00}));
+        EXPECT_NEAR(control->GetPosition(), c.mLeftAt, 1e-6f);
+        mProbe->Clear();
+        std::vector<UWORD> reported;
+        for (int tick = 1; tick <= 70; ++tick)
+        {
+            ASSERT_TRUE(cCoreRunner::Tick());
+            for (UWORD word : TakeWords(mProbe, VALUE))
+                reported.push_back(word);
+        }
+        const UWORD left = UWORD(std::lround(c.mLeftAt * c.mUpper));
+        EXPECT_EQ(reported, std::vector<UWORD>(size_t(c.mReportsDue), left));
+        delete control; // its driver and object go first
+        Flush();
+    }
+}
+
+// A listener linked with sync hears the value the user left, not the one
+// the object last heard of.
+TEST_F(UserControlDriverWrapperTest, DelayedTypeTellsANewListenerTheValueInForce)
+{
+    cTouchTestControl *control = MakeControl();
+    cUserControlDriverWrapper wrapper(&gGainFormat, control, "Touch Delayed", 0, 1000, false, nullptr,
+                                      cUserControl::DELAYED_DELTA);
+    ASSERT_TRUE(cCoreRunner::Tick()); // tick 0 primes
+    control->UpdateToPos(0.3f);
+    control->SetDragging(true);
+    for (int tick = 1; tick <= 60; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    QueueControlLink("Touch Delayed", VALUE, "Touch Probe", VALUE, false, true, false);
+    QueueControlLink("Touch Delayed", TOUCHED, "Touch Probe", TOUCHED, false, true, false);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    std::vector<UWORD> values;
+    std::vector<UBYTE> touches;
+    for (const sReceived &r : TakeParameters(mProbe))
+    {
+        if (r.mMethod == VALUE)
+            values.push_back(r.Word(0));
+        else if (r.mMethod == TOUCHED && !r.mPayload.empty())
+            touches.push_back(r.mPayload[0]);
+    }
+    EXPECT_EQ(values, std::vector<UWORD>{300});
+    EXPECT_EQ(touches, std::vector<UBYTE>{1});
+}
+
 TEST_F(UserControlDriverWrapperTest, NonLinearSnapsToTableStepsAndSendsEntryAndIndex)
 {
     cTouchTestControl *control = MakeControl();
