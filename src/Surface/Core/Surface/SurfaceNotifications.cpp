@@ -15,6 +15,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
@@ -110,6 +111,10 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
     if (auto *names = static_cast<cNameColourManager *>(mObjects[OBJ_MIDI_STRIP_NAME_COLOUR].get()))
         for (int i = 0; i < MIDI_NAME_COLOUR_CHANNELS; ++i)
             names->SetChannelRecallFilter(UBYTE(i), filter[size_t(MIDI_NAME_COLOUR_BYTE + 2 * i)] != 0);
+    // The cards of the two option slots take filter bytes 0 and 1.
+    if (mPortBPlusManager)
+        for (UBYTE slot = 0; slot < cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS; ++slot)
+            mPortBPlusManager->SetRecallFilter(slot, filter[slot] != 0);
     if (mAudioIO)
         mAudioIO->SetRecallFilters(filter, mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr);
     {

@@ -55,6 +55,8 @@
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "QVTCommon/WordClockBNCController.h"
+#include "QVTCommon/OptionCardDriverBase.h"
+#include "QVTCommon/PortBPlusAesXlr.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 
 #include <QCoreApplication>
@@ -456,6 +458,37 @@ TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
         const qint64 at = regionOf(region.second);
         EXPECT_GT(at, previous) << region.first;
         previous = at;
+    }
+}
+
+// A recall's filter bytes 0 and 1 keep the cards of the surface's two
+// option slots as they are.
+TEST_F(SurfaceRoot, TheRecallFilterReachesTheCardsOfBothOptionSlots)
+{
+    QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList{"1C", "1C"});
+    cSurface *surface = Build();
+    Second();
+    QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
+    cPortBPlusAESXLRNetObject *cards[2] = {};
+    for (UBYTE slot = 0; slot < 2; ++slot)
+    {
+        const cOptionCardDriverBase *driver = surface->GetPortBPlusManager().GetCardDriver(slot);
+        ASSERT_NE(driver, nullptr) << int(slot);
+        cards[slot] = dynamic_cast<cPortBPlusAESXLRNetObject *>(driver->GetNetObject());
+        ASSERT_NE(cards[slot], nullptr) << int(slot);
+    }
+    const std::vector<std::vector<UBYTE>> filters = {{0, 1}, {1, 0}, {0, 0}};
+    for (const std::vector<UBYTE> &bytes : filters)
+    {
+        std::vector<UBYTE> filter(cSurface::RECALL_FILTER_SIZE, 0);
+        filter[0] = bytes[0];
+        filter[1] = bytes[1];
+        {
+            cSyscallPollLocker lock;
+            surface->SetRecallFiltersAndRoleID(filter, 0, false);
+        }
+        EXPECT_EQ(cards[0]->GetRecallFilter(), bytes[0] != 0);
+        EXPECT_EQ(cards[1]->GetRecallFilter(), bytes[1] != 0);
     }
 }
 
