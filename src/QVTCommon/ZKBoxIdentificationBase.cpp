@@ -72,20 +72,12 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
         ReplyOK(message, UnitIdent::UNIT_NAME_LENGTH);
         break;
     case UnitIdent::M_SET_UNIT_NAME:
-    {
-        // The name must end within the payload: a text running off its end
-        // could be anything that follows it in memory.
-        const int length = message.GetLength();
-        const char *text = message.GetDataBufferString(0);
-        if (length == 0 || std::memchr(text, '\0', size_t(length)) == nullptr)
-        {
-            ERR_TRACE("%s: unit name without its terminating NUL refused", GetName());
-            break;
-        }
-        SetUnitName(text, length);
+        // Nothing is read past the payload: what it does not carry of the
+        // 16 bytes counts as NUL, so a short or unterminated name is taken
+        // as far as it goes.
+        SetUnitName(message.GetDataBufferString(0), message.GetLength());
         UnitNameChanged();
         break;
-    }
     case UnitIdent::M_FIND_NETWORK_SETTINGS:
         GetNetworkSettings(message);
         break;

@@ -386,8 +386,6 @@ TEST_F(cZKIdentificationTest, ShortRequestsAreRefusedAndChangeNothing)
             {"0x1003 empty", P_RACK_INPUT_CONFIGURATION, {}},
             {"0x1007 empty", P_RACK_TCP_MIDI_SECURITY, {}},
             {"0x1000 empty", P_MIDI_CHANNEL, {}},
-            {"name without its NUL", M_SET_UNIT_NAME, TextBytes("Stage Left Rack", 15)},
-            {"empty name", M_SET_UNIT_NAME, {}},
         },
         [this] {
             EXPECT_TRUE(mWatcher->Take().empty());
@@ -413,6 +411,10 @@ TEST_F(cZKIdentificationTest, UnitNameIsCutToSixteenAndLosesTrailingBlanksWhenFu
     {
         SCOPED_TRACE(c.mSent);
         Send(M_SET_UNIT_NAME, TextBytes(c.mSent, std::strlen(c.mSent) + 1));
+        EXPECT_EQ(Ask(M_FIND_UNIT_NAME), TextBytes(c.mStored, 16));
+        // Without its NUL, or with nothing at all, the payload ends the name.
+        Send(M_SET_UNIT_NAME, TextBytes("Other", 6));
+        Send(M_SET_UNIT_NAME, TextBytes(c.mSent, std::strlen(c.mSent)));
         EXPECT_EQ(Ask(M_FIND_UNIT_NAME), TextBytes(c.mStored, 16));
     }
 }

@@ -167,6 +167,29 @@ TEST_F(SurfaceIdentification, UnitNamesKeepOrLoseTheirBlanksAndAreWrittenToTheir
     EXPECT_EQ(Read(mFiles.mUnitNameFile), QByteArray("Monitors  "));
 }
 
+// A name the payload ends before its NUL is taken as far as the payload
+// goes, the rest of the 16 bytes as NUL, and written like any other.
+TEST_F(SurfaceIdentification, AUnitNameWithoutItsNULIsTakenAsFarAsThePayloadGoes)
+{
+    Start();
+    const struct
+    {
+        tBytes mSent;
+        const char *mStored;
+    } cases[] = {{Bytes("Front Of House Rack"), "Front Of House R"},
+                 {Bytes("Monitor Rack    "), "Monitor Rack"},
+                 {Bytes("Stage  "), "Stage  "},
+                 {{}, ""}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mStored);
+        Ask(260, c.mSent);
+        EXPECT_STREQ(mIdentification->GetUnitName(), c.mStored);
+        EXPECT_EQ(Reply(259), Padded(c.mStored, 16, 0));
+        EXPECT_EQ(Read(mFiles.mUnitNameFile), QByteArray(c.mStored));
+    }
+}
+
 TEST_F(SurfaceIdentification, NetworkSettingsMessagesChangeOnlyWhatTheyCarry)
 {
     Start();
