@@ -42,6 +42,15 @@ const char *UnitTypeText(int type)
     return nullptr;
 }
 
+const char *UnknownUnitTypeText(bool surface)
+{
+    const eUnitType unknown = surface ? UNIT_TYPE_UNKNOWN_SURFACE : UNIT_TYPE_UNKNOWN_RACK;
+    for (const UnitTypes::sUnitTypePrefix &prefix : UnitTypes::UNIT_TYPE_PREFIXES)
+        if (prefix.mType == unknown)
+            return prefix.mText;
+    return nullptr;
+}
+
 bool IsRackUnitType(int type)
 {
     return type >= UNIT_TYPE_HV20 && type <= UNIT_TYPE_UNKNOWN_RACK;

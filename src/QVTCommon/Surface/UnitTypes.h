@@ -33,6 +33,9 @@ bool IsSurfaceUnitType(int type);
 // The text a unit of this type reports itself with ("QVTHV40Stagebox" for
 // type 3); null for a number that names no model.
 const char *UnitTypeText(int type);
+// The text a unit of a model it does not know reports itself with:
+// "QVTUnknownSurface" for a surface, else "QVTUnknownStagebox".
+const char *UnknownUnitTypeText(bool surface);
 
 // The type of the first known prefix the text begins with (the generic
 // "QVTStagebox" first); false, with UNIT_TYPE_UNKNOWN, when none does.

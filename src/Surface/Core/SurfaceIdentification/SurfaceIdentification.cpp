@@ -18,7 +18,6 @@ namespace Ident = IdentificationProtocol;
 constexpr const char *DEFAULT_ADDRESS = "192.168.1.71";
 constexpr const char *DEFAULT_NETMASK = "255.255.255.0";
 constexpr const char *DEFAULT_GATEWAY = "192.168.1.254";
-constexpr const char *UNKNOWN_SURFACE_TEXT = "QVTUnknownSurface";
 
 // Copies `text` into a 16-byte address field: at most 15 bytes, the rest NUL.
 void CopyAddress(char (&field)[16], const QByteArray &text)
@@ -195,7 +194,7 @@ void cSurfaceIdentification::GetBoxType(const cJTNetMessage &request)
     if (text == nullptr || mUnitType == UNIT_TYPE_UNKNOWN_SURFACE)
     {
         ERR_TRACE("Unknown UnitType: %d", int(mUnitType));
-        text = SurfaceIdentificationDetail::UNKNOWN_SURFACE_TEXT;
+        text = UnknownUnitTypeText(true);
     }
     const std::string reply = std::string(text) + " " + GetVersionText();
     ReplyBytes(request, reinterpret_cast<const UBYTE *>(reply.c_str()), UWORD(reply.size() + 1));
