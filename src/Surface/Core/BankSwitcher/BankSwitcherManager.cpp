@@ -346,6 +346,8 @@ void cBankSwitcherManager::InitialEnquiryComplete()
 
 void cBankSwitcherManager::NewInputConfiguration()
 {
+    // A spill's members and its flashing DCA are strips about to go.
+    mSpill->Unspill();
     for (auto &bank : mBanks)
         bank->ClearChannels();
     mSelected = nullptr;
@@ -373,6 +375,7 @@ void cBankSwitcherManager::UpdateSurfaceToNewLayer()
 
 void cBankSwitcherManager::MixerConfigurationChanging()
 {
+    mSpill->Unspill();
     for (auto &bank : mBanks)
         bank->ClearChannels();
     mSelected = nullptr;

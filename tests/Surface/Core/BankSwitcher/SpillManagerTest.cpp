@@ -74,6 +74,47 @@ protected:
     }
 };
 
+// A new input or mixer configuration rebuilds every strip, so the spill of
+// the strips that were there ends first: the banks go back to their own
+// layouts and the surface hears that nothing is spilled.
+class SpillEndsOnNewConfiguration : public Spills, public testing::WithParamInterface<bool>
+{
+};
+TEST_P(SpillEndsOnNewConfiguration, BeforeTheStripsAreRebuilt)
+{
+    Open(UNIT_TYPE_V6200);
+    Members(2, {3, 1, 40});
+    Setting(cBankSwitcherManager::P_SPILL_MODE, 1);
+    Press(BANK_MIDDLE, 3, 2);
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(Spill()->CurrentlySpilling());
+        RequestParameterLink(cBankSwitcherManager::OBJECT_NAME, cBankSwitcherManager::P_SPILL_CHANNEL, PANEL,
+                             cBankSwitcherManager::P_SPILL_CHANNEL, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mPanel->Clear();
+    {
+        cSyscallPollLocker lock;
+        if (GetParam())
+        {
+            // As a show recall runs it: the manager hears only of the change.
+            mManager->MixerConfigurationChanging();
+            mChannels->NewMixerConfiguration(true);
+        }
+        else
+            mManager->NewInputConfiguration();
+        EXPECT_FALSE(Spill()->CurrentlySpilling());
+        EXPECT_EQ(Spill()->GetSpillSourceType(), 0);
+        EXPECT_FALSE(Spill()->BankIsCurrentSpillBank(BANK_LEFT));
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const auto told = mPanel->ReceivedWithMethod(cBankSwitcherManager::P_SPILL_CHANNEL);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{0, 0}));
+}
+INSTANTIATE_TEST_SUITE_P(InputOrMixer, SpillEndsOnNewConfiguration, testing::Bool());
+
 TEST_F(Spills, TheBanksOfASpillPageThroughItsLayersTogether)
 {
     Open(UNIT_TYPE_V6200); // 12 left, 8 middle, 8 right
