@@ -9,6 +9,9 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "Constants/FXTypes.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -20,6 +23,7 @@
 #include <QMutexLocker>
 
 #include <cstring>
+#include <utility>
 
 namespace UIListenManagerDetail
 {
@@ -43,7 +47,7 @@ bool IsPAFLSystem(int number)
 
 cUIListenManager::cUIListenManager(const char *name, const std::string &rackPrefix, const std::string &surfacePrefix,
                                    UBYTE paflNumber, cNotificationPopupProxy *popups, cUIManagerHolder *holder)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mPopups(popups), mPAFLNumber(paflNumber)
+    : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mPopups(popups), mHolder(holder), mPAFLNumber(paflNumber)
 {
     qRegisterMetaType<eMonitorSourcePoint>("eMonitorSourcePoint");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
@@ -60,7 +64,10 @@ cUIListenManager::cUIListenManager(const char *name, const std::string &rackPref
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 
-cUIListenManager::~cUIListenManager() = default;
+cUIListenManager::~cUIListenManager()
+{
+    QObject::disconnect(mWatchedFXUnitConnection);
+}
 
 void cUIListenManager::CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix)
 {
@@ -86,6 +93,13 @@ void cUIListenManager::SetChannelLookup(tChannelLookup lookup)
 void cUIListenManager::SetFXTypeNameSource(tFXTypeName source)
 {
     mFXTypeName = std::move(source);
+}
+
+cFXUnit *cUIListenManager::FXUnitOf(UBYTE number) const
+{
+    // The FX rack is made after this manager: it is looked for each time.
+    const cFXRack *rack = mHolder != nullptr ? mHolder->GetFXRack() : nullptr;
+    return rack != nullptr ? rack->GetFXUnit(number) : nullptr;
 }
 
 // ---- state
@@ -402,7 +416,11 @@ QString cUIListenManager::BuildPopupText(const sSourceSlot &source, int *watched
     if (P::IsFXPoint(source.mPoint))
     {
         *watchedFXUnit = source.mFXUnit;
-        const QString type = mFXTypeName ? mFXTypeName(source.mFXUnit) : QString();
+        QString type;
+        if (mFXTypeName)
+            type = mFXTypeName(source.mFXUnit);
+        else if (const cFXUnit *unit = FXUnitOf(source.mFXUnit))
+            type = unit->GetSFXUnitType().mName;
         return QStringLiteral("FX %1: %2 - %3\n(Touch here to cancel)").arg(source.mFXUnit + 1).arg(type, pointName);
     }
     return QString();
@@ -411,24 +429,33 @@ QString cUIListenManager::BuildPopupText(const sSourceSlot &source, int *watched
 void cUIListenManager::HighlightSourcePoint()
 {
     sSourceSlot source;
+    QMetaObject::Connection watching;
     {
         QMutexLocker lock(&mStateMutex);
         mWatchedFXUnit = -1;
+        std::swap(watching, mWatchedFXUnitConnection);
         if (UIListenManagerDetail::IsPAFLSystem(mPAFLNumber))
             source = mSources[mPAFLNumber];
         mCurrentPoint = eMonitorSourcePoint(source.mPoint);
         mCurrentKey = source.mKey;
         mCurrentNumber = source.mFirst;
     }
+    QObject::disconnect(watching);
     emit CurrentPAFLSourceAndChannel(eMonitorSourcePoint(source.mPoint), source.mKey, source.mFirst);
 
     int watched = -1;
     const QString text = BuildPopupText(source, &watched);
+    if (cFXUnit *unit = watched >= 0 ? FXUnitOf(UBYTE(watched)) : nullptr)
+        watching = connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this,
+                           [this](cFXUnit *changed) { FXUnitTypeChanged(changed->GetNumber()); });
     {
         QMutexLocker lock(&mStateMutex);
         mPopupText = text;
         mWatchedFXUnit = watched;
+        std::swap(watching, mWatchedFXUnitConnection);
     }
+    // A refresh that ran meanwhile watches what it found.
+    QObject::disconnect(watching);
     if (text.isEmpty())
     {
         HideMessage(cNotificationPopupProxy::CACHED_PRIORITY, true);

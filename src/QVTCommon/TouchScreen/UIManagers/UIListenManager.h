@@ -31,6 +31,7 @@
 
 class cChannel;
 class cChannelManager;
+class cFXUnit;
 class cNotificationPopupProxy;
 class cUIManagerHolder;
 
@@ -49,7 +50,7 @@ public:
 
     // What the manager finds outside itself, each optional: the channels a
     // press names, and the effect type of an FX unit (for an FX listen
-    // point; the FX rack of the user interface fills it).
+    // point). Without them the holder's channel manager and FX rack answer.
     using tChannelLookup = std::function<cChannel *(const sChannelStripKey &)>;
     using tFXTypeName = std::function<QString(UBYTE fxUnit)>;
 
@@ -173,8 +174,11 @@ private:
     QString BuildPopupText(const sSourceSlot &source, int *watchedFXUnit) const;
     void ShowMessage(const QString &text, int priority, const sNotificationLookAndFeel &look);
     void HideMessage(int priority, bool clearCache);
+    // The holder's FX unit of that number; null without a holder or rack.
+    cFXUnit *FXUnitOf(UBYTE number) const;
 
     QPointer<cNotificationPopupProxy> mPopups;
+    QPointer<cUIManagerHolder> mHolder;
     tChannelLookup mChannelLookup;
     tFXTypeName mFXTypeName;
     sNotificationLookAndFeel mListenLook;
@@ -189,6 +193,8 @@ private:
     bool mPromptShown = false;
     QString mPopupText;
     int mWatchedFXUnit = -1; // none
+    // The watched unit's effect changes name the FX listen point again.
+    QMetaObject::Connection mWatchedFXUnitConnection;
 };
 
 Q_DECLARE_METATYPE(eMonitorSourcePoint)

@@ -13,6 +13,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "Constants/FXTypes.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "Support/CoreHarness.h"
@@ -197,4 +199,39 @@ TEST_F(UIManagerHolderFX, FXStripsAreHiddenUntilTheirUnitIsFedAndReturnedTheUsua
     QCoreApplication::processEvents();
     EXPECT_EQ(movedHidden.count(), 0);
     EXPECT_FALSE(moved->isHiddenFX());
+}
+
+// An FX point the rack reports as the listen source is named in the listen
+// popup with the effect of the holder's FX unit, and named again when that
+// unit's effect changes.
+TEST_F(UIManagerHolderFX, AnFXListenPointIsNamedWithItsUnitsEffect)
+{
+    using namespace UIManagerHolderFXTestDetail;
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    cFXRack *rack = holder->GetFXRack();
+    cUIListenManager *listen = holder->GetUIListenManager();
+    ASSERT_NE(rack, nullptr);
+    ASSERT_NE(listen, nullptr);
+    cFXUnit *unit = rack->GetFXUnit(3);
+    unit->SetFXUnitType(1);
+    ASSERT_EQ(unit->GetFXUnitType(), 1);
+    const auto expected = [](int type) {
+        return QStringLiteral("FX 4: %1 - Pt 2\n(Touch here to cancel)").arg(GetFXUnitType(type).mName);
+    };
+    UWORD handle;
+    {
+        cSyscallPollLocker lock;
+        handle = listen->GetHandle();
+    }
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, cUIListenManager::PARAM_SOURCE, {13, 3}));
+    ASSERT_TRUE(Until([&] { return listen->GetPopupText() == expected(1); })) << listen->GetPopupText().toStdString();
+
+    unit->SetFXUnitType(2);
+    ASSERT_EQ(unit->GetFXUnitType(), 2);
+    EXPECT_TRUE(Until([&] { return listen->GetPopupText() == expected(2); })) << listen->GetPopupText().toStdString();
+    // Another unit's effect leaves the text alone.
+    rack->GetFXUnit(4)->SetFXUnitType(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listen->GetPopupText(), expected(2));
 }
