@@ -644,6 +644,8 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         lite.mFarEnd = [patchMirror] { return patchMirror != nullptr ? patchMirror->GetFarEndZorvaneId() : -1; };
         lite.mPreampOptions = options;
         lite.mStrondStatus = GetStrondStatusManager(4);
+        // An AES card in an option port has its pairs' converters linked.
+        lite.mPorts = mPortBPlusManager.get();
         lite.mRackPrefix = rackPrefix;
         lite.mSelectorNumber = mSetup.mChannelSelectorNumber ? mSetup.mChannelSelectorNumber() : UBYTE(0);
         lite.mMixerConfiguration = *mMixerConfiguration;

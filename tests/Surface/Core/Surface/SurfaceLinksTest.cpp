@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
@@ -127,6 +128,26 @@ protected:
                              r.mBidirectional, r.mRemove});
         }
         return links;
+    }
+    // The rack's patch bay sends the patch-bay mirror input `input`'s first
+    // source (`kind`, `socket`), every other input muted.
+    void PatchInput(UBYTE input, UBYTE kind, UWORD socket)
+    {
+        std::vector<UBYTE> sources(128 * 3, 0);
+        for (size_t n = 0; n < 128; ++n)
+            sources[n * 3] = 20;
+        sources[size_t(input) * 3] = kind;
+        sources[size_t(input) * 3 + 1] = UBYTE(socket >> 8);
+        sources[size_t(input) * 3 + 2] = UBYTE(socket);
+        UWORD mirror = INVALID_HANDLE;
+        {
+            cSyscallPollLocker lock;
+            mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
+        }
+        Post(0, mirror, 0, 0x1000, sources);
+        testing::internal::CaptureStdout();
+        Drain();
+        testing::internal::GetCapturedStdout();
     }
     // The links whose source or destination is named `name`.
     std::vector<sLink> With(const std::string &name) const
@@ -381,26 +402,37 @@ TEST_F(SurfaceLinks, ThePatchBayMirrorMovesAnInputStripsPreampAndSocketText)
     testing::internal::GetCapturedStdout();
     const size_t mark = mBuilder->mLinks.size();
     // The rack patches input 10 to its analogue socket 4.
-    std::vector<UBYTE> sources(128 * 3, 0);
-    for (size_t n = 0; n < 128; ++n)
-        sources[n * 3] = 20;
-    sources[9 * 3] = 0;
-    sources[9 * 3 + 2] = 3;
-    UWORD mirror = INVALID_HANDLE;
-    {
-        cSyscallPollLocker lock;
-        mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
-    }
-    Post(0, mirror, 0, 0x1000, sources);
-    testing::internal::CaptureStdout();
-    Drain();
-    testing::internal::GetCapturedStdout();
+    PatchInput(9, 0, 3);
     const std::string strip = "Surface Strip, Input Channel 10";
     const sLink trim{"RirizOdu Analogue Input, Number 04", 0x1001, strip, 0x1030, 1, true, 0};
     const std::vector<sLink> links = Links(mark);
     EXPECT_NE(std::find(links.begin(), links.end(), trim), links.end());
     cSyscallPollLocker lock;
     EXPECT_STREQ(mSurface->GetSurfaceChannels()->GetChannel(INPUT_CHANNEL, 9)->GetSocketIDText(), "R-4");
+}
+
+// An input fed from the surface's second option port, which holds a
+// three-pair AES card, has its sample-rate converter on the processing
+// section: the small selector links the card's first pair to the rack
+// selector, for it knows the surface's option-port cards.
+TEST_F(SurfaceLinks, AnInputFedFromAnAESCardInAnOptionPortLinksTheCardsPair)
+{
+    QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList{"1F", "1F"});
+    Build(9);
+    QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
+    testing::internal::CaptureStdout();
+    Drain();
+    testing::internal::GetCapturedStdout();
+    const size_t mark = mBuilder->mLinks.size();
+    // The rack patches input 1 to the surface's socket 172, the second
+    // port's first AES pair.
+    PatchInput(0, 1, 172);
+    char card[OBJECT_PATH_SIZE];
+    std::snprintf(card, sizeof card, IOObjectNames::AES_OPTION_CARD, 5);
+    const std::string rackSelector = ChannelSelectorProtocol::SelectorName(1);
+    const sLink pair{card, DigitalIOProtocol::AESCardInputPair(0), rackSelector, UWORD(ChannelSelectorProtocol::INPUT_SRC_BYPASS_BLOCK), 0xFF, true, 0};
+    const std::vector<sLink> links = Links(mark);
+    EXPECT_NE(std::find(links.begin(), links.end(), pair), links.end());
 }
 
 TEST_F(SurfaceLinks, TheSmallChannelSelectorFollowsTheSelectorTheRackGave)
