@@ -240,17 +240,17 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         ERR_TRACE("%s: status of %d bytes refused", GetName(), int(message.GetLength()));
         return false;
     }
-    // Every page is read before any is stored: a status with one that is
-    // no page is refused whole.
+    // The pages stand alone: one that is no page keeps the page in force,
+    // the others are taken.
     sSoftPage received[2][PAGES_PER_SIDE];
+    bool accepted[2][PAGES_PER_SIDE];
     int offset = 1;
-    for (auto &side : received)
-        for (sSoftPage &page : side)
+    for (int side = 0; side < 2; ++side)
+        for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {
-            GetSoftPageFromJTNetMessage(message, offset, page.mUpper);
-            GetSoftPageFromJTNetMessage(message, offset, page.mLower);
-            if (!SoftPageCheck::Accept(page, GetName()))
-                return false;
+            GetSoftPageFromJTNetMessage(message, offset, received[side][page].mUpper);
+            GetSoftPageFromJTNetMessage(message, offset, received[side][page].mLower);
+            accepted[side][page] = SoftPageCheck::Accept(received[side][page], GetName());
         }
     sSoftRotarySceneSafeRecallFilters filter = GetSceneSafeRecallFilter(update);
     for (int side = 0; side < 2; ++side)
@@ -260,7 +260,7 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         bool *changed = side == 0 ? ProcessingFlags(mChangedPages) : SettingsFlags(mChangedPages);
         for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {
-            if (!ignoreSafes && flags[page])
+            if (!accepted[side][page] || (!ignoreSafes && flags[page]))
                 continue;
             if (received[side][page] == pages[page])
                 continue;

@@ -240,8 +240,8 @@ TEST_F(SoftRotaries, DefaultsSetEveryFlagAndPublishEveryParameter)
 }
 
 // A page the east pages cannot show is refused on receipt, traced once and
-// told back with the page in force; a status holding one is refused whole;
-// one found stored goes back to its default.
+// told back with the page in force; a status holding one takes the other
+// pages and keeps that one; one found stored goes back to its default.
 TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundStored)
 {
     ListenToAll();
@@ -281,7 +281,33 @@ TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundS
         tBytes status = before;
         std::copy(c.mPage.begin(), c.mPage.end(), status.begin() + 113);
         ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, status));
-        EXPECT_EQ(CurrentStatus(), before) << "a status with one is refused whole";
+        EXPECT_EQ(CurrentStatus(), before) << "a status with one keeps that page in force";
+    }
+
+    // Each page of a status stands alone: a recall or an update whose one
+    // page is no page takes the other five and keeps that one in force.
+    for (UWORD method : {UWORD(M_ALL_SET_CURRENT_STORE), UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)})
+    {
+        SCOPED_TRACE(method);
+        std::vector<tBytes> scene(6, Page(5));
+        scene[4] = with(0, 9);
+        tBytes expected = Status(std::vector<tBytes>(6, Page(5)));
+        std::copy(before.begin() + 113, before.begin() + 141, expected.begin() + 113);
+        mListener->Clear();
+        cTraceCollector traces;
+        ASSERT_TRUE(Post(method, Status(scene)));
+        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
+        if (method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)
+        {
+            const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+            ASSERT_EQ(replies.size(), 1u);
+            EXPECT_EQ(replies.front().mPayload, expected);
+            EXPECT_EQ(CurrentStatus(), before) << "an update changes no page of its own";
+            continue;
+        }
+        EXPECT_EQ(CurrentStatus(), expected);
+        ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, before));
+        ASSERT_EQ(CurrentStatus(), before);
     }
 
     // Stored by an older surface: the store's processing page 1 made no page.
