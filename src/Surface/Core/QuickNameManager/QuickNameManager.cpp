@@ -222,13 +222,13 @@ void cQuickNameManager::WriteFile(eQuickNameType type)
     SyncFS();
 }
 
-// A show without the file keeps the names; the surface's file is written
-// from them either way.
+// A show without the file is an ordinary show: it keeps the names, and the
+// surface's file is written from them either way.
 void cQuickNameManager::LoadFromShowFile(QDir dir)
 {
     const QString path = dir.absolutePath() + QLatin1Char('/');
     std::unique_ptr<QFile> file = GetFile(QUICK_NAME_TYPE_CHANNEL, path);
-    if (!file || !file->exists())
+    if (!file)
         ERR_TRACE("No QuickName: %d file found at: %s", int(QUICK_NAME_TYPE_CHANNEL), qPrintable(path));
     else
         ReadFile(QUICK_NAME_TYPE_CHANNEL, file.get());

@@ -170,16 +170,19 @@ TEST_F(QuickNames, AShowPublishesOnlyTheNamesThatDifferAndBecomesTheSurfacesFile
     EXPECT_EQ(Told(), (std::vector<UWORD>{0x1002, 0x1009}));
     EXPECT_EQ(Names(), names);
     EXPECT_EQ(Read(FilePath()), FileOf(names));
-    // A show without the file keeps the names and writes them again.
+    // A show without the file keeps the names and writes them again, an
+    // ordinary show that reports nothing.
     ASSERT_TRUE(QFile::remove(FilePath()));
     ASSERT_TRUE(QFile::remove(mDir.path() + "/Show/ChannelQuickName.dat"));
     mPanel->Clear();
+    cTraceCollector traces;
     {
         cSyscallPollLocker lock;
         mManager->LoadFromShowFile(QDir(mDir.path() + "/Show"));
     }
     EXPECT_EQ(Names(), names);
     EXPECT_EQ(Read(FilePath()), FileOf(names));
+    EXPECT_EQ(traces.Count(QStringLiteral("No QuickName")), 0);
 }
 
 TEST_F(QuickNames, ASetMessageStoresPublishesAndWrites)

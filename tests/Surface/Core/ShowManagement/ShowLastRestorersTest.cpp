@@ -699,10 +699,11 @@ TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
     EXPECT_EQ(customMeters.GetSet(2).at(1), (cCustomMeteringManager::tRow{{8, 2}}));
     EXPECT_EQ(ReadLive("CustomMetering/Custom3.dat"), QByteArray("1\n1,0;1,1;\n8,2;\n"));
     EXPECT_EQ(traces.Count(QStringLiteral("Invalid channel (7) from file")), 1);
-    // A show without quick names says so and changes nothing.
+    // A show without quick names is an ordinary show: it changes nothing
+    // and reports nothing.
     ASSERT_TRUE(QFile::remove(Path("Show/QuickName/ChannelQuickName.dat")));
     quickNameRestorer.Restore(Show(), 12);
-    EXPECT_EQ(traces.Count(QStringLiteral("No QuickName: 0 file found at:")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("No QuickName: 0 file found at:")), 0);
     EXPECT_EQ(ReadLive("QuickName/ChannelQuickName.dat"), names);
     cSyscallPollLocker lock;
     quickNameManager.reset();
