@@ -2,7 +2,7 @@
 // keeps: a channel colour, the surface's display mode and encoder function
 // (the selections of two radio groups of keys), the surface's MIDI strip
 // colours, an analyser's drawing mode, and a patch the screens pass on to
-// the rack's patch bay. A value that is none of theirs is refused when it
+// the rack's patch bay, which refuses the entry that names no source. A value that is none of theirs is refused when it
 // arrives, a colour byte is kept as it comes, and the next boot on the same
 // home says nothing that a clean restart does not.
 #include "ProgramFixture.h"
@@ -62,7 +62,7 @@ std::vector<sBadSetting> BadSettings()
         {B::OBJECT_NAME, B::PARAM_ROTARY_FUNCTION, {B::NUMBER_OF_ROTARY_FUNCTIONS}, "encoder function 7 refused"},
         {R::SURFACE_RTA_CONTROL_NAME, R::P_VISUALISATION_MODE + 1, {43}, "mode 43 for 0x1028 refused"},
         {AudioSendReceivePointProtocol::OBJECT_NAME, AudioSendReceivePointProtocol::P_LOCAL_OUTPUTS,
-         PatchWithAnUnknownSource(), "names 1 unknown sources: not passed on"},
+         PatchWithAnUnknownSource(), "1 source record(s) out of range, refused"},
     };
 }
 

@@ -545,19 +545,12 @@ void cAudioSendReceivePointManager::NewAudioPatch(cJTNetMessage &message, eAudio
     mApplyingNetworkPatch = true;
     mTrackParents = true;
     mTrackScreens = true;
-    int unknown = 0;
     for (int i = 0; i < count && i < present; ++i)
-    {
-        const sAudioSource source = EntryAt(message, i);
-        unknown += IsSendPoint(source) ? 0 : 1;
-        Update(sAudioTarget{type, UWORD(i)}, source);
-    }
-    // The mapper keeps what it is sent: a patch naming sources that do not
-    // exist would come back at every start.
-    if (unknown == 0)
-        InformOtherObjects(message);
-    else
-        ERR_TRACE("Patch of target type %d names %d unknown sources: not passed on", int(type), unknown);
+        Update(sAudioTarget{type, UWORD(i)}, EntryAt(message, i));
+    // The list goes on whole: an entry naming no send point shows its target
+    // unassigned here, and the patch bay, which checks each record it keeps,
+    // refuses that entry alone.
+    InformOtherObjects(message);
     mTrackNetwork = true;
     AllowParentsToValidate();
     EndOperation();

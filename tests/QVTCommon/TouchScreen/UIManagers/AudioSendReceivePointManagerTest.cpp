@@ -594,17 +594,17 @@ TEST_F(AudioSendReceivePointManager, RackPortsBehindTheSurfacesZorvaneLinkReadAs
         mManager->SocketProxyManagerReady(nullptr);
     }
 }
-// The mapper keeps what the manager passes on: a patch from a peer that
-// names a source no send point stands for is shown as before (that target
-// unassigned) but goes no further, with one trace besides the entry's own.
-TEST_F(AudioSendReceivePointManager, APeersPatchNamingAnUnknownSourceIsNotPassedOnToTheMapper)
+// A patch from a peer that names a source no send point stands for shows
+// that target unassigned here and still goes on whole to the mapper, which
+// checks each record it keeps: the other entries are not lost with it.
+TEST_F(AudioSendReceivePointManager, APeersPatchNamingAnUnknownSourceGoesOnWholeWithThatTargetUnassigned)
 {
     struct sCase
     {
         const char *mName;
         UBYTE mKind;
         UWORD mNumber;
-        bool mPassedOn;
+        bool mKnown;
     };
     const sCase cases[] = {
         {"kind 50", 50, 0, false},
@@ -619,13 +619,15 @@ TEST_F(AudioSendReceivePointManager, APeersPatchNamingAnUnknownSourceIsNotPassed
         SCOPED_TRACE(c.mName);
         std::vector<UBYTE> list = AsrpmUnassignedList(32);
         AsrpmSetEntry(list, 1, c.mKind, c.mNumber);
+        AsrpmSetEntry(list, 2, UBYTE(SOURCE_STAGEBOX_INPUT), 7);
         mMapper->Clear();
-        cTraceCollector traces;
         ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), AudioSendReceivePointProtocol::P_LOCAL_OUTPUTS, list));
         ASSERT_TRUE(cCoreRunner::Settle());
-        EXPECT_EQ(mMapper->ReceivedWithMethod(ASRPM_MAPPER_LOCAL_OUTPUTS).size(), c.mPassedOn ? 1u : 0u);
-        EXPECT_EQ(traces.Count("not passed on"), c.mPassedOn ? 0 : 1);
-        if (c.mPassedOn)
+        const auto passedOn = mMapper->ReceivedWithMethod(ASRPM_MAPPER_LOCAL_OUTPUTS);
+        ASSERT_EQ(passedOn.size(), 1u);
+        EXPECT_EQ(passedOn[0].mPayload, list);
+        EXPECT_EQ(FeedOf(TARGET_LOCAL_OUTPUT, 2).mSourceNumber, 7);
+        if (c.mKnown)
             EXPECT_EQ(FeedOf(TARGET_LOCAL_OUTPUT, 1).mSourceNumber, c.mNumber);
         else
             EXPECT_EQ(FeedOf(TARGET_LOCAL_OUTPUT, 1).mSourceType, SOURCE_MUTED_CHANNEL);
