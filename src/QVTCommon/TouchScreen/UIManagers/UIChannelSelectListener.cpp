@@ -41,6 +41,8 @@ void cUIChannelSelectListener::RememberKey(const sChannelStripKey &key)
 
 cChannel *cUIChannelSelectListener::Lookup(const sChannelStripKey &key) const
 {
+    if (!cChannelManager::IsChannelKey(key))
+        return nullptr;
     cChannelManager *channels = mHolder != nullptr ? mHolder->GetChannelManager() : nullptr;
     return channels != nullptr ? channels->GetChannel(key) : nullptr;
 }
@@ -106,13 +108,12 @@ void cUIChannelSelectListener::EntrypointMessage(cJTNetMessage &message)
     const UBYTE second = message.GetDataBufferUBYTE(1);
     const UBYTE third = needed > 2 ? message.GetDataBufferUBYTE(2) : UBYTE(0);
     const bool clearsSpill = method == PARAM_SPILL_CHANNEL && first == NO_SPILL_TYPE;
+    // A key no channel has leaves no channel selected instead of keeping
+    // the last one: the holder must not show a strip the surface has left.
     if (method != PARAM_SELECTED_STRIP && !clearsSpill &&
         !cChannelManager::IsChannelKey(sChannelStripKey{eChannelStripType(first), second}))
-    {
-        ERR_TRACE("Channel select message 0x%X refused: no channel of type %d, number %d", method, int(first),
-                  int(second));
-        return;
-    }
+        TRACE("Channel select message 0x%X names no channel (type %d, number %d): nothing is selected", method,
+              int(first), int(second));
     // The lookup and the holder belong to the GUI thread; a message that
     // arrives after this object is gone is dropped with it.
     QMetaObject::invokeMethod(

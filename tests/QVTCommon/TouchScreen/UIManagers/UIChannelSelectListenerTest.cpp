@@ -190,41 +190,50 @@ TEST_F(UIChannelSelectListenerTest, ShortMessagesAreDroppedWithOneTraceEach)
     EXPECT_EQ(mHolder->GetCurrentMixChannel(), nullptr);
 }
 
-// A key no channel has would fail its lookup on every message: it is
-// refused with one trace and neither remembered nor selected.
-TEST_F(UIChannelSelectListenerTest, AKeyOfNoChannelIsRefusedWithOneTraceEach)
+// A key no channel has resolves to no channel: the holder drops the strip it
+// showed and says so, as for any other change, without an error line.
+TEST_F(UIChannelSelectListenerTest, AKeyOfNoChannelLeavesNothingSelected)
 {
-    QSignalSpy channel(mHolder, &cUIManagerHolder::ChannelChanged);
     const struct
     {
         const char *mName;
-        UWORD mMethod;
+        UWORD mSurfaceParameter;
         std::vector<UBYTE> mPayload;
     } cases[] = {
-        {"type 9", 0x1000, {9, 0}},
-        {"type 0x63", 0x1000, {0x63, 1}},
-        {"FX return 16", 0x1000, {FX_RETURN_CHANNEL, 16}},
-        {"DCA 32", 0x1001, {DCA_CHANNEL, 32}},
-        {"MIDI strip 32", 0x1001, {MIDI_STRIP_CHANNEL, 32}},
-        {"a PAFL", 0x1003, {STEREO_PAFL_CHANNEL, 0}},
+        {"type 9", 0x1005, {9, 0}},
+        {"type 0x63", 0x1005, {0x63, 1}},
+        {"FX return 16", 0x1005, {FX_RETURN_CHANNEL, 16}},
+        {"DCA 32", 0x1006, {DCA_CHANNEL, 32}},
+        {"MIDI strip 32", 0x1006, {MIDI_STRIP_CHANNEL, 32}},
+        {"a PAFL spill", 0x101E, {STEREO_PAFL_CHANNEL, 0}},
+    };
+    const auto shown = [this](UWORD parameter) {
+        return parameter == 0x1005   ? mHolder->GetSelectedChannel()
+               : parameter == 0x1006 ? mHolder->GetCurrentMixChannel()
+                                     : mHolder->GetSpillChannel();
     };
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.mName);
+        SurfaceSends(c.mSurfaceParameter, {INPUT_CHANNEL, 6});
+        ASSERT_TRUE(SelectWaitWithEvents([&] { return shown(c.mSurfaceParameter) == Channel(INPUT_CHANNEL, 6); }));
+        QSignalSpy selected(mHolder, &cUIManagerHolder::ChannelChanged);
+        QSignalSpy mix(mHolder, &cUIManagerHolder::MixChannelChanged);
+        QSignalSpy spill(mHolder, &cUIManagerHolder::SpillChannelChanged);
         cTraceCollector traces;
-        ASSERT_TRUE(cCoreRunner::Post(mSelect->GetHandle(), c.mMethod, c.mPayload));
-        EXPECT_EQ(traces.Count(QStringLiteral("refused: no channel of type")), 1);
+        SurfaceSends(c.mSurfaceParameter, c.mPayload);
+        ASSERT_TRUE(SelectWaitWithEvents([&] { return shown(c.mSurfaceParameter) == nullptr; }));
+        EXPECT_EQ(selected.count() + mix.count() + spill.count(), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR")), 0);
     }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(channel.count(), 0);
-    EXPECT_EQ(mSelect->GetSelectedChannel(), UNUSED_CHANNEL_KEY);
-    EXPECT_EQ(mHolder->GetCurrentMixChannel(), nullptr);
-    EXPECT_EQ(mHolder->GetSpillChannel(), nullptr);
+    EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{FX_RETURN_CHANNEL, 16})) << "the surface's last key";
 
     // The edges are taken.
+    QSignalSpy channel(mHolder, &cUIManagerHolder::ChannelChanged);
     SurfaceSends(0x1005, {FX_RETURN_CHANNEL, 15});
     ASSERT_TRUE(SelectWaitWithEvents([&] { return channel.count() == 1; }));
     EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{FX_RETURN_CHANNEL, 15}));
+    EXPECT_EQ(mHolder->GetSelectedChannel(), Channel(FX_RETURN_CHANNEL, 15));
 }
 
 TEST_F(UIChannelSelectListenerTest, TalkbackBytesBecomeTheHoldersSignal)
