@@ -3,6 +3,7 @@
 // them) and the meter point of each metering position.
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "JTNet/Core/Trace.h"
@@ -366,9 +367,11 @@ sMeterPoint cChannel::GetFXSendMeterPoint() const
 {
     const int f = GetFXUnitNumber();
     if (mKey.mChannelStripType == MONO_FX_SEND_CHANNEL)
-        return ChannelProcessingDetail::Meter(26, f);
+        return ChannelProcessingDetail::Meter(MeteringProtocol::METER_TYPE_MONO_FX_SEND, f);
     if (mKey.mChannelStripType == STEREO_FX_SEND_CHANNEL)
-        return ChannelProcessingDetail::Meter(mLeftHandSide ? 24 : 25, f);
+        return ChannelProcessingDetail::Meter(mLeftHandSide ? MeteringProtocol::METER_TYPE_STEREO_FX_SEND_LEFT
+                                                            : MeteringProtocol::METER_TYPE_STEREO_FX_SEND_RIGHT,
+                                              f);
     ERR_TRACE("No FXSend Meter for ChannelStripType: %d", int(mKey.mChannelStripType));
     return NO_METER_POINT;
 }
@@ -384,7 +387,9 @@ sMeterPoint cChannel::GetFXUnitPreEQMeterPoint() const
 sMeterPoint cChannel::GetFXUnitPostEQMeterPoint() const
 {
     if (mKey.mChannelStripType == FX_RETURN_CHANNEL)
-        return ChannelProcessingDetail::Meter(mLeftHandSide ? 31 : 32, GetFXUnitNumber());
+        return ChannelProcessingDetail::Meter(mLeftHandSide ? MeteringProtocol::METER_TYPE_FX_RETURN_LEFT
+                                                            : MeteringProtocol::METER_TYPE_FX_RETURN_RIGHT,
+                                              GetFXUnitNumber());
     ERR_TRACE("No FXReturnPreFadePostEQ Meter for ChannelStripType: %d", int(mKey.mChannelStripType));
     return NO_METER_POINT;
 }
