@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "Constants/Colours.h"
 #include "Constants/FXTypes.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -53,7 +54,8 @@ cUIListenManager::cUIListenManager(const char *name, const std::string &rackPref
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     qRegisterMetaType<UBYTE>("UBYTE");
     mListenLook.mTask = NOTIFICATION_TASK_LISTEN_RESET;
-    mListenLook.mColour = QColor(255, 180, 50, 255);
+    // The overlays' listen colour, opaque.
+    mListenLook.mColour = QColor(LISTEN_HIGHLIGHT_COLOUR.rgb());
     mListenLook.mIcon = QStringLiteral("LISTEN_INDICATOR_ICON");
     mListenLook.mAnimateIcon = true;
     mListenLook.mTouchable = true;
