@@ -65,6 +65,9 @@ bool cMultiChannelDCADriverHolder::IsWaitingForBuilder() const
 
 void cMultiChannelDCADriverHolder::Reconstruct(bool waitForBuilder)
 {
+    // The drivers made so far are on their way out: what they report from
+    // now on is not passed on.
+    mDriverPlaces.clear();
     // A link in progress must not meet a deleted driver.
     if (waitForBuilder)
         mBuilderWait->Request();

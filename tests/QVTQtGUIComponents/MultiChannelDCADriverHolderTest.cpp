@@ -182,6 +182,51 @@ TEST_F(MultiChannelDCADriverHolderTest, ARebuildWaitsForABusyBuilderFromTheEvent
     EXPECT_EQ(resync.count(), 1);
 }
 
+// Once a rebuild is asked for, the drivers about to go report nothing more,
+// even while the rebuild waits for the builder.
+TEST_F(MultiChannelDCADriverHolderTest, AValueReportedAfterARebuildStartedIsDropped)
+{
+    QList<int> indexes;
+    mDrivers->GetOnChannelList(0, indexes);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const int input5 = IndexOf(INPUT_CHANNEL, 5);
+    ASSERT_GE(input5, 0);
+    cQtSignalSlotSwitchDriver *driver = mDrivers->GetDrivers(0).at(input5);
+    QSignalSpy relayed(mDrivers.get(), QOverload<int, cChannel *, int, bool>::of(
+                                           &cMultiChannelDCADriverHolder::DriverValueChanged));
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->EnterBusy();
+    }
+    mDrivers->MixerConfigurationChanged(false);
+    ASSERT_TRUE(mDrivers->IsWaitingForBuilder());
+
+    // The holder hears the driver before this spy does.
+    QSignalSpy reported(driver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged));
+    cChannel *input = mChannels->GetChannel(INPUT_CHANNEL, 5);
+    const sRoutingParams routes = mRouting.GetRoutingInfo(input, mChannels->GetDCAChannels().at(0));
+    std::string object;
+    const int offset = routes.GetParamOffset(input, mChannels->GetDCAChannels().at(0), &object);
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change(1);
+        change.SetLength(1);
+        change.SetDataBufferUBYTE(1, 0);
+        mRack[object]->Publish(UWORD(routes.mSendSwitchBlock + offset), change);
+    }
+    ASSERT_TRUE(WaitFor([&] { return reported.count() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(relayed.count(), 0);
+
+    QSignalSpy resync(mDrivers.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->ExitBusy();
+    }
+    ASSERT_TRUE(ProcessUntil([&] { return resync.count() == 1; }));
+    EXPECT_TRUE(mDrivers->GetDrivers(0).isEmpty());
+}
+
 TEST_F(MultiChannelDCADriverHolderTest, EveryDCAGetsItsDriversTwoSecondsAfterStart)
 {
     ASSERT_TRUE(ProcessUntil([&] { return !mDrivers->GetDrivers(23).isEmpty(); }));
