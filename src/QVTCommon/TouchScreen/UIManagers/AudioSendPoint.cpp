@@ -257,7 +257,8 @@ QString cAudioSendPoint::CreateParentBasedName() const
         return QStringLiteral("Unassigned");
     case SOURCE_FX_RETURN:
         return tr("FX - %1", "%1:FX number").arg(n / 2 + 1);
-    case SOURCE_FX_SEND:
+    // An FX send is a mix output like the others: its strip and type, or
+    // unavailable where the configuration has no such send.
     case SOURCE_WEDGE:
     case SOURCE_RESERVED_31:
     case SOURCE_RESERVED_32:
