@@ -31,31 +31,30 @@ struct sStripTypeDetail
     const char *mFullPrefix; // null: the type takes no prefix
     const char *mShortName;
     bool mShortStereoPrefix;
-    eLCDBacklightColours mColour;
     UBYTE mMaximumCount;
 };
 
 // Indexed by eChannelStripType; types 0, 9, 17 and 18 have no names.
 const sStripTypeDetail STRIP_TYPE_DETAILS[NUMBER_OF_STRIP_TYPES] = {
-    {nullptr, nullptr, nullptr, false, LCD_BACKLIGHT_OFF, 0},
-    {"Input", nullptr, "Ip", false, LCD_BACKLIGHT_GREEN, 128},
-    {"Group", "Mono", "Grp", false, LCD_BACKLIGHT_BLUE, 64},
-    {"Group", "Stereo", "Grp", true, LCD_BACKLIGHT_BLUE, 32},
-    {"Aux", "Mono", "Aux", false, LCD_BACKLIGHT_CYAN, 64},
-    {"Aux", "Stereo", "Aux", true, LCD_BACKLIGHT_CYAN, 32},
-    {"FX Send", "Mono", "FX", false, LCD_BACKLIGHT_CYAN, 16},
-    {"FX Send", "Stereo", "FX", true, LCD_BACKLIGHT_CYAN, 16},
-    {"Main", nullptr, "Main", false, LCD_BACKLIGHT_YELLOW, 6},
-    {nullptr, nullptr, nullptr, false, LCD_BACKLIGHT_OFF, 0},
-    {"Matrix", "Mono", "Mtx", false, LCD_BACKLIGHT_MAGENTA, 64},
-    {"Matrix", "Stereo", "Mtx", true, LCD_BACKLIGHT_MAGENTA, 32},
-    {"FX Return", nullptr, "FXRet", false, LCD_BACKLIGHT_GREEN, 16},
-    {"DCA", nullptr, "DCA", false, LCD_BACKLIGHT_RED, 24},
-    {"Wedge", "Mono", "PAFL", false, LCD_BACKLIGHT_RED, 1},
-    {"IEM", "Stereo", "PAFL", false, LCD_BACKLIGHT_RED, 1},
-    {"MIDI", nullptr, "MIDI", false, LCD_BACKLIGHT_WHITE, 32},
-    {nullptr, nullptr, nullptr, false, LCD_BACKLIGHT_OFF, 0},
-    {nullptr, nullptr, nullptr, false, LCD_BACKLIGHT_OFF, 0},
+    {nullptr, nullptr, nullptr, false, 0},
+    {"Input", nullptr, "Ip", false, 128},
+    {"Group", "Mono", "Grp", false, 64},
+    {"Group", "Stereo", "Grp", true, 32},
+    {"Aux", "Mono", "Aux", false, 64},
+    {"Aux", "Stereo", "Aux", true, 32},
+    {"FX Send", "Mono", "FX", false, 16},
+    {"FX Send", "Stereo", "FX", true, 16},
+    {"Main", nullptr, "Main", false, 6},
+    {nullptr, nullptr, nullptr, false, 0},
+    {"Matrix", "Mono", "Mtx", false, 64},
+    {"Matrix", "Stereo", "Mtx", true, 32},
+    {"FX Return", nullptr, "FXRet", false, 16},
+    {"DCA", nullptr, "DCA", false, 24},
+    {"Wedge", "Mono", "PAFL", false, 1},
+    {"IEM", "Stereo", "PAFL", false, 1},
+    {"MIDI", nullptr, "MIDI", false, 32},
+    {nullptr, nullptr, nullptr, false, 0},
+    {nullptr, nullptr, nullptr, false, 0},
 };
 
 const sStripTypeDetail *FindStripType(eChannelStripType type)
@@ -163,17 +162,18 @@ QString cProjectUIUtility::GetStereoSideShortSuffix(bool isStereo, bool isLeft)
 
 eLCDBacklightColours cProjectUIUtility::GetChannelStripDefaultColour(eChannelStripType type)
 {
-    const ProjectUIUtilityNames::sStripTypeDetail *detail = ProjectUIUtilityNames::FindStripType(type);
-    return detail ? detail->mColour : LCD_BACKLIGHT_OFF;
+    return ChannelStripDefaultColour(type);
 }
 
 const QColor &cProjectUIUtility::GetQColour(eLCDBacklightColours colour)
 {
     // Index 0 is also the colour of every value outside 1-7.
-    static const std::array<QColor, 8> COLOURS = {
-        QColor(45, 45, 45),    QColor(186, 49, 59),  QColor(26, 153, 77),  QColor(242, 231, 95),
-        QColor(4, 65, 153),    QColor(160, 45, 152), QColor(73, 200, 206), QColor(230, 231, 232),
-    };
+    static const std::array<QColor, 8> COLOURS = [] {
+        std::array<QColor, 8> colours;
+        for (int code = 0; code < 8; ++code)
+            colours[size_t(code)] = QColor(QRgb(LCDBacklightDisplayRGB(code)));
+        return colours;
+    }();
     const int index = int(colour);
     return COLOURS[index >= 1 && index <= 7 ? size_t(index) : 0];
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/LCDBacklightColours.h"
 
 // Kind of channel strip: 0 no strip, 1 input, 2 mono group, 3 stereo group,
 // 4 mono aux, 5 stereo aux, 6 mono FX send, 7 stereo FX send, 8 main,
@@ -40,6 +41,20 @@ struct sChannelStripKey
     }
     bool operator!=(const sChannelStripKey &other) const { return !(*this == other); }
 };
+
+// The colour a strip of a type takes until it is given one: green for
+// inputs and FX returns, blue for groups, cyan for auxes and FX sends,
+// yellow for mains, magenta for matrices, red for DCAs, wedge and IEM,
+// white for MIDI strips, off for any other type.
+constexpr eLCDBacklightColours ChannelStripDefaultColour(SLONG type)
+{
+    constexpr eLCDBacklightColours COLOURS[MIDI_STRIP_CHANNEL + 1] = {
+        LCD_BACKLIGHT_OFF,    LCD_BACKLIGHT_GREEN, LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_CYAN,
+        LCD_BACKLIGHT_CYAN,   LCD_BACKLIGHT_CYAN,  LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_YELLOW,  LCD_BACKLIGHT_OFF,
+        LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_GREEN, LCD_BACKLIGHT_RED, LCD_BACKLIGHT_RED,
+        LCD_BACKLIGHT_RED,    LCD_BACKLIGHT_WHITE};
+    return type >= 0 && type <= MIDI_STRIP_CHANNEL ? COLOURS[type] : LCD_BACKLIGHT_OFF;
+}
 
 // Strip type 0, number 0: no channel. The PAFL-combo and Sel soft controls
 // select it when switched off.

@@ -92,13 +92,6 @@ bool HasNumberedName(eChannelStripType type)
            (type >= MONO_MATRIX_CHANNEL && type <= DCA_CHANNEL) || type == MIDI_STRIP_CHANNEL;
 }
 
-constexpr eLCDBacklightColours DEFAULT_COLOURS[17] = {
-    LCD_BACKLIGHT_OFF,     LCD_BACKLIGHT_GREEN,   LCD_BACKLIGHT_BLUE,    LCD_BACKLIGHT_BLUE,
-    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,    LCD_BACKLIGHT_CYAN,
-    LCD_BACKLIGHT_YELLOW,  LCD_BACKLIGHT_OFF,     LCD_BACKLIGHT_MAGENTA, LCD_BACKLIGHT_MAGENTA,
-    LCD_BACKLIGHT_GREEN,   LCD_BACKLIGHT_RED,     LCD_BACKLIGHT_RED,     LCD_BACKLIGHT_RED,
-    LCD_BACKLIGHT_WHITE};
-
 const char *const NO_NAME = "NoName";
 
 template <class T> void AppendOnce(QList<T> &list, const T &value)
@@ -232,18 +225,12 @@ QString cUINameColourManager::DefaultName(const sChannelStripKey &key)
 
 eLCDBacklightColours cUINameColourManager::DefaultColour(eChannelStripType type)
 {
-    if (type < 0 || type > MIDI_STRIP_CHANNEL)
-        return LCD_BACKLIGHT_OFF;
-    return UINameColourManagerDetail::DEFAULT_COLOURS[type];
+    return ChannelStripDefaultColour(type);
 }
 
 QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour)
 {
-    static const QColor COLOURS[8] = {QColor(0x2D, 0x2D, 0x2D), QColor(0xBA, 0x31, 0x3B), QColor(0x1A, 0x99, 0x4D),
-                                      QColor(0xF2, 0xE7, 0x5F), QColor(0x04, 0x41, 0x99), QColor(0xA0, 0x2D, 0x98),
-                                      QColor(0x49, 0xC8, 0xCE), QColor(0xE6, 0xE7, 0xE8)};
-    // Codes above 7 are no colour: they show as off.
-    return COLOURS[int(colour) <= ChannelNameColourProtocol::MAXIMUM_COLOUR ? int(colour) : 0];
+    return QColor(QRgb(LCDBacklightDisplayRGB(int(colour))));
 }
 
 std::array<char, 9> cUINameColourManager::EncodeName(const QString &name)
@@ -391,11 +378,16 @@ void cUINameColourManager::PerformColourTasks(const QList<sUINCMColourTask> &tas
 
 void cUINameColourManager::ActionColourTask(const sUINCMColourTask &task, QList<sChannelStripKey> &changed)
 {
+    // Any colour byte is taken, as the units take it: whoever shows a colour
+    // limits a code above 7. A type with no colours is no fault of the
+    // caller's and is passed over quietly.
+    if (UINameColourManagerDetail::BlockOf(task.mKey.mChannelStripType) == nullptr)
+        return;
     const int index = IndexOf(task.mKey);
-    if (index < 0 || UBYTE(task.mColour) > ChannelNameColourProtocol::MAXIMUM_COLOUR)
+    if (index < 0)
     {
-        ERR_TRACE("Colour %d of channel %d of strip type %d refused", int(task.mColour),
-                  int(task.mKey.mChannelStripNumber), int(task.mKey.mChannelStripType));
+        ERR_TRACE("Colour of channel %d of strip type %d refused: no such channel", int(task.mKey.mChannelStripNumber),
+                  int(task.mKey.mChannelStripType));
         return;
     }
     if (mColours[index] == task.mColour)

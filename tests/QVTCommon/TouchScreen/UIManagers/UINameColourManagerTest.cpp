@@ -340,6 +340,27 @@ TEST_F(UINameColourManager, AColourAboveSevenFromTheUnitIsKeptAndShownAsOff)
     mManager->StopListeningToColourChanged(&listener, {STEREO_IEM_CHANNEL, 0});
 }
 
+// A colour set on screen is taken like one from the units, whatever its
+// code; a key of a type that has no colours is passed over without a line.
+TEST_F(UINameColourManager, AnyColourSetOnScreenIsTakenAndSentAndATypeWithoutColoursIsQuiet)
+{
+    mInputs->Clear();
+    cTraceCollector traces;
+    mManager->SetColour(NCM_INPUT_2, eLCDBacklightColours(8));
+    mManager->SetColour(UNUSED_CHANNEL_KEY, LCD_BACKLIGHT_RED);
+    mManager->SetColour({eChannelStripType(9), 0}, LCD_BACKLIGHT_RED);
+    mManager->PerformColourTasks({cUINameColourManager::sUINCMColourTask(UNUSED_CHANNEL_KEY),
+                                  cUINameColourManager::sUINCMColourTask({eChannelStripType(17), 3})});
+    EXPECT_EQ(traces.Count(QString()), 0) << "no trace at all";
+    EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_2), eLCDBacklightColours(8));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_EQ(SentToRack(0x1081).size(), 1u);
+    EXPECT_EQ(SentToRack(0x1081)[0].mPayload, std::vector<UBYTE>{8});
+    // A channel past its type's count is still reported.
+    mManager->SetColour({MAIN_CHANNEL, 6}, LCD_BACKLIGHT_RED);
+    EXPECT_EQ(traces.Count(QStringLiteral("no such channel")), 1);
+}
+
 TEST(UINameColourManagerNames, AreSentAsUTF8CutOnACharacterBoundary)
 {
     struct sCase
