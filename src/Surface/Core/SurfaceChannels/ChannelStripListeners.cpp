@@ -7,6 +7,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/StripOutputs.h"
+#include "Surface/Core/SurfaceChannels/StripServices.h"
 
 #include <algorithm>
 #include <cstdio>
