@@ -58,11 +58,18 @@ void cActiveInputChannelManager::ActiveInputChannelSources(cJTNetMessage &messag
     const int present = std::min<int>(message.GetLength(), NUMBER_OF_INPUT_CHANNELS);
     if (present < NUMBER_OF_INPUT_CHANNELS)
         ERR_TRACE("Active input sources too short: %d of %d bytes", present, NUMBER_OF_INPUT_CHANNELS);
+    // A source past D would index no input start of the channel: such an
+    // input keeps the source it has, the others are taken.
+    int refused = 0;
     for (int channel = 0; channel < present; ++channel)
     {
         const UBYTE value = message.GetDataBufferUBYTE(channel);
         if (value > ACTIVE_INPUT_SOURCE_D)
+        {
+            if (refused++ == 0)
+                ERR_TRACE("Active input source %d of input %d refused", int(value), channel);
             continue;
+        }
         const UBYTE input = UBYTE(channel);
         const eActiveInputSource source = eActiveInputSource(value);
         QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -102,12 +103,20 @@ TEST_F(ActiveInputChannelManager, AChangeFromTheMapperIsToldWithItsSignals)
     // a byte above 4 is left as it was.
     sources[5] = 3;
     sources[6] = 7;
-    Report(sources);
+    sources[9] = 0xFF;
+    {
+        cTraceCollector traces;
+        Report(sources);
+        EXPECT_EQ(traces.Count(QStringLiteral("Active input source 7 of input 6 refused")), 1)
+            << "one line for the report, naming its first bad byte";
+        EXPECT_EQ(traces.Count(QStringLiteral("refused")), 1);
+    }
     Report(sources);
     ASSERT_TRUE(AicmProcessUntil([&] { return updated.count() == 2; }));
     EXPECT_EQ(abcd.count(), 1);
     EXPECT_EQ(any.count(), 1);
     EXPECT_EQ(mManager->GetActiveInputSource(6), ACTIVE_INPUT_SOURCE_NONE);
+    EXPECT_EQ(mManager->GetActiveInputSource(9), ACTIVE_INPUT_SOURCE_NONE);
     EXPECT_EQ(mManager->GetActiveInputSource(200), ACTIVE_INPUT_SOURCE_NONE);
     // A short report changes only the inputs it holds.
     Report({1});
