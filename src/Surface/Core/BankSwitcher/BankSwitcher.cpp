@@ -214,7 +214,9 @@ void cBankSwitcher::ReloadStrips()
     mResolvedValid = true;
     if (mSelected == nullptr)
         mSelected = Unused();
-    UpdateSurfaceToNewLayer();
+    // The GEQ faders keep their strips; the layers are shown when they go.
+    if (!IsGEQActive())
+        UpdateSurfaceToNewLayer();
 }
 
 // ---- Showing strips --------------------------------------------------------
@@ -407,7 +409,7 @@ void cBankSwitcher::UseSpillConfig(const std::vector<sStripConfig> &configs)
     if (mSpill.empty())
         mSpillLayer = 0;
     mSpill = configs;
-    if (GetCurrentLayer() != before)
+    if (GetCurrentLayer() != before && !IsGEQActive())
         PublishLayer();
     ReloadStrips();
     PublishByte(P_SPILL_ACTIVE, mSpill.empty() ? 0 : 1);

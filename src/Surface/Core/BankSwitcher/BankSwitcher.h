@@ -166,7 +166,12 @@ public:
     void ReloadStrips();
     void ClearChannels();
     void NewInputConfiguration() { ReloadStrips(); }
-    void NewMixerConfiguration() { ReloadStrips(); }
+    // The selected mix whose GEQ may be on the faders is about to go.
+    void NewMixerConfiguration()
+    {
+        ReloadStrips();
+        CancelFaderGEQ();
+    }
     void HideAllStrips();
     void UpdateSurfaceToNewLayer();
     void ShowStrip(cChannelStripControl *control, UBYTE strip);

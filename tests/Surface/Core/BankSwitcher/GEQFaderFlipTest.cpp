@@ -284,6 +284,81 @@ TEST_F(GEQFlip, GEQModeKeepsTheLayerAndRefusesAssignModes)
     cSyscallPollLocker lock;
     EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(0), cBankSwitcher::NOT_FROZEN);
 }
+// A layout that comes while the bands are on the faders, from a peer, a
+// scene or a user change, waits for the flip to end: the strips keep their
+// bands and their fader positions until then.
+class GEQFlipLayout : public GEQFlip, public testing::WithParamInterface<int>
+{
+};
+TEST_P(GEQFlipLayout, WaitsUntilTheFlipEnds)
+{
+    Open(UNIT_TYPE_V8200);
+    Select(MONO_AUX_CHANNEL, 2);
+    Flip();
+    cChannelStripControl *input = nullptr;
+    std::vector<UBYTE> pairs;
+    UWORD before = 0;
+    {
+        cSyscallPollLocker lock;
+        cBankSwitcher *right = Bank(BANK_RIGHT);
+        ASSERT_TRUE(right->IsGEQActive());
+        ASSERT_EQ(right->GetCurrentLayer(), 0);
+        ASSERT_TRUE(right->GetFaderPosition(0, before));
+        input = mChannels->GetChannel(INPUT_CHANNEL, 3);
+        ASSERT_NE(input, nullptr);
+        for (const sStripConfig &config : right->GetStripConfigs())
+        {
+            pairs.push_back(UBYTE(config.mType));
+            pairs.push_back(config.mNumber);
+        }
+    }
+    // Strip 0 of layer 0 is to show input 4 at 0 dB.
+    pairs[0] = INPUT_CHANNEL;
+    pairs[1] = 3;
+    Send(input, cChannelStripControl::P_MAIN_GAIN, {0x80, 0x00});
+    switch (GetParam())
+    {
+    case 0:
+        Send(Bank(BANK_RIGHT), cBankSwitcher::P_STRIP_SETTINGS, pairs);
+        break;
+    case 1:
+    {
+        std::vector<UBYTE> status = {cBankSwitcher::VERSION, 0};
+        {
+            cSyscallPollLocker lock;
+            status[1] = Bank(BANK_RIGHT)->GetNumberOfStrips();
+        }
+        status.insert(status.end(), pairs.begin(), pairs.end());
+        Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, status);
+        break;
+    }
+    default:
+    {
+        Send(Bank(BANK_RIGHT), cBankSwitcher::P_STRIP_SETTINGS, pairs);
+        cSyscallPollLocker lock;
+        mManager->ReloadAllStrips();
+        break;
+    }
+    }
+    {
+        cSyscallPollLocker lock;
+        cBankSwitcher *right = Bank(BANK_RIGHT);
+        ASSERT_TRUE(right->IsGEQActive());
+        EXPECT_EQ(right->GetStripConfigs()[0], (sStripConfig{INPUT_CHANNEL, 3}));
+        EXPECT_EQ(right->GetShownControl(0), mChannels->GetUnusedChannel());
+        EXPECT_EQ(right->GetListener(0)->GetDisplayText(), " 8k  ");
+        UWORD position = 0;
+        ASSERT_TRUE(right->GetFaderPosition(0, position));
+        EXPECT_EQ(position, before);
+        EXPECT_EQ(right->GetShownControl(7), mChannels->GetChannel(MONO_AUX_CHANNEL, 2));
+    }
+    Flip();
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(Bank(BANK_RIGHT)->IsGEQActive());
+    EXPECT_EQ(Bank(BANK_RIGHT)->GetShownControl(0), input);
+}
+INSTANTIATE_TEST_SUITE_P(FromPeerSceneOrUser, GEQFlipLayout, testing::Values(0, 1, 2));
+
 // However the flip ends, banks whose layers are linked come back on one
 // layer: the one the first of them was switched to while it showed bands.
 class GEQFlipEnd : public GEQFlip, public testing::WithParamInterface<int>
