@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/SeekObject.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 
 #include <QObject>
 
@@ -24,17 +25,17 @@ class cUISceneCustomMIDI : public QObject, public cSeekObject
     Q_OBJECT
 public:
     // The version byte of a scene's custom MIDI entry.
-    static constexpr UBYTE Version = 1;
+    static constexpr UBYTE Version = SceneManagerProtocol::SCENE_CUSTOM_MIDI_STATUS_VERSION;
     // The longest string a scene's entry may carry.
     static constexpr int MAX_ENTRY_LENGTH = 50;
     // The longest string the rack's scene custom MIDI object keeps.
-    static constexpr int MAX_STORED_LENGTH = 49;
+    static constexpr int MAX_STORED_LENGTH = SceneManagerProtocol::SCENE_CUSTOM_MIDI_MAX_LENGTH;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
     static constexpr UWORD M_REQUEST = PARAMETER_BASE + 0;
     static constexpr UWORD M_STORE = PARAMETER_BASE + 1;
     // What the scene custom MIDI object and the scene manager take.
-    static constexpr UWORD M_SET_STATUS = 0x100;
-    static constexpr UWORD M_GET_OBJECT_STATUS = 0x106;
+    static constexpr UWORD M_SET_STATUS = SceneManagerProtocol::SCENE_CUSTOM_MIDI_M_SET_STRING;
+    static constexpr UWORD M_GET_OBJECT_STATUS = SceneManagerProtocol::M_GET_OBJECT_STATUS;
 
     enum eState : int
     {
