@@ -367,6 +367,14 @@ void cUIBankSwitcherManager::ActionTick()
 {
     if (!mPending || !mNetworkMutex.tryLock())
         return;
+    // The screens take the table lock before the network lock: waiting for
+    // it here, holding the network lock, would hang both threads. A busy
+    // table leaves everything pending for the next tick.
+    if (!mAssignmentsMutex.tryLock())
+    {
+        mNetworkMutex.unlock();
+        return;
+    }
     for (int bank = 0; bank < cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS; ++bank)
     {
         const int index = mBankIndex.value(bank, -1);
@@ -389,12 +397,12 @@ void cUIBankSwitcherManager::ActionTick()
         mLayerLinksChanged = false;
     }
     mPending = false;
+    mAssignmentsMutex.unlock();
     mNetworkMutex.unlock();
 }
 
 void cUIBankSwitcherManager::SendStripSettingsMessage(eBank bank)
 {
-    QMutexLocker lock(&mAssignmentsMutex);
     cChannelStripAssignments *table = Table(mAssigned, bank);
     if (table == nullptr)
         return;

@@ -147,6 +147,7 @@ private:
     cChannelStripAssignments *Table(const tTables &tables, eBank bank) const;
     QList<sChannelStripKey> Keys(const tTables &tables, eBank bank, UBYTE layer) const;
     sChannelStripKey Key(const tTables &tables, eBank bank, UBYTE layer, UBYTE strip) const;
+    // Holding the table lock.
     void SendStripSettingsMessage(eBank bank);
     void NotifyListeners(const QList<sUIStripAssignmentEvent> &events, cBankConfigurationChangeListener *leaveOut);
     // Reads a full strip-settings message into the table; the changed

@@ -233,6 +233,40 @@ TEST_F(UIBankSwitcherManagerTest, AssignTasksReturnTheirUndoAndGoOutOncePerBankO
     mBanks->StopListeningToBankConfigurationChanges(&other);
 }
 
+// A screen's assignment takes the strip table, then the network flags; a
+// tick that met a busy table while holding the network flags would hang
+// both. A tick waits for neither and sends the changed bank on a later tick.
+TEST_F(UIBankSwitcherManagerTest, ATickWaitsForNoBusyStripTable)
+{
+    mBanks->PerformStripAssignTask({BANK_LEFT, 2, 4, Input(9)}, nullptr);
+    std::atomic<bool> tickReturned{false};
+    bool returnedWhileBusy = false;
+    std::thread tick;
+    // A layer key press is announced with the strip table held.
+    QObject::connect(
+        mBanks.get(), &cUIBankSwitcherManager::BankSwitcherLayerPressed, mBanks.get(),
+        [&](eBank, UBYTE, bool) {
+            tick = std::thread([&] {
+                mBanks->ActionTick();
+                tickReturned = true;
+            });
+            returnedWhileBusy = WaitFor([&] { return tickReturned.load(); });
+        },
+        Qt::DirectConnection);
+    Send(mSwitchers[BANK_MIDDLE].get(), 0x1006, {2});
+    ASSERT_TRUE(tick.joinable());
+    tick.join();
+    EXPECT_TRUE(returnedWhileBusy) << "the tick waited for the strip table";
+    EXPECT_TRUE(mSwitchers[BANK_LEFT]->ReceivedWithMethod(0x1001).empty());
+
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> left = mSwitchers[BANK_LEFT]->ReceivedWithMethod(0x1001);
+    ASSERT_EQ(left.size(), 1u);
+    // Entry (layer 2, strip 4) at byte (2 x 12 + 4) x 2.
+    EXPECT_EQ(left[0].mPayload[56], INPUT_CHANNEL);
+    EXPECT_EQ(left[0].mPayload[57], 9);
+}
+
 TEST_F(UIBankSwitcherManagerTest, LayerLinksGoOutTogetherAndComeInOneByOne)
 {
     cTraceCollector traces;
