@@ -151,6 +151,9 @@ protected:
     // Consumes the kick the manager set when the period ran out. The tick
     // sets it on the dispatch thread while a service may run elsewhere.
     bool TakeKick() { return mKick.exchange(false); }
+    // Asks for a service without waiting for the period, as a driver with
+    // work from its first pass does.
+    void RaiseKick() { mKick.store(true); }
     // The link's stream, copied at construction; null without a board, and
     // then every transfer is skipped.
     const tBoardStreamPtr &GetFile() const { return mFile; }

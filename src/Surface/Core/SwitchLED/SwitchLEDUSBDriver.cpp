@@ -205,6 +205,8 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscoveryBase &ha
     using namespace SwitchLEDUSBDriverDetail;
     if (mDiagnostics)
         mDiagnostics->SetSwitchLEDUSBDriver(this);
+    // The first service pass of the link serves the board at once.
+    RaiseKick();
     std::memset(mImage, 0xFF, sizeof mImage);
     const eUnitType type = hardware.GetUnitType();
     InitDriversForChannels(type);

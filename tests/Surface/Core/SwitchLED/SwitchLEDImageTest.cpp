@@ -241,4 +241,25 @@ TEST_F(SwitchLEDImage, EnableGroupsDarkenAndRestoreTheirControls)
     EXPECT_TRUE(board.FindSwitch(SurfaceObjectNames::TALK_SWITCH)->IsLatching());
     EXPECT_FALSE(board.FindSwitch(SurfaceObjectNames::WIDTH_SHIFT_SWITCH)->IsLatching());
 }
+
+TEST_F(SwitchLEDImage, RegistersOnItsLinkAndIsServedOnTheFirstPass)
+{
+    cUSBManager link("/dev/jt_processing", "Version 3.7");
+    cSurfaceHardwareDiscoveryBase hardware;
+    hardware.SetUnitType(UNIT_TYPE_V6200);
+    cSyscallPollLocker lock;
+    auto board = std::make_unique<cSwitchLEDUSBDriver>(hardware, &link, false, nullptr);
+    ASSERT_EQ(link.GetNumberOfDrivers(), 1);
+    EXPECT_EQ(link.GetDriver(0), board.get());
+    EXPECT_EQ(link.GetDriverOrder(0), cSwitchLEDUSBDriver::USB_ORDER);
+    // Kicked from construction: the first pass serves it once, and then it
+    // waits for the link's next tick.
+    EXPECT_TRUE(board->IsKicked());
+    EXPECT_TRUE(board->USBSetup());
+    EXPECT_FALSE(board->USBSetup());
+    link.KickerTick();
+    EXPECT_TRUE(board->USBSetup());
+    board.reset();
+    EXPECT_EQ(link.GetNumberOfDrivers(), 0);
+}
 } // namespace SwitchLEDImageTest
