@@ -159,7 +159,8 @@ UWORD cUICopyPasteResetManager::GetMethodFromTask(eCopyPasteResetTask task)
         ERR_TRACE("%d is not a valid task", int(task));
         return 0;
     }
-    return CopyPasteResetSwitchOfTask(task);
+    // This object's own command parameters, one per task from copy on.
+    return UWORD(PARAM_COPY_COMMAND + task - CPR_TASK_COPY);
 }
 
 QColor cUICopyPasteResetManager::GetOverlayColour(eCopyPasteResetTask task)
