@@ -14,7 +14,7 @@ constexpr UWORD UI_CUSTOM_ROTARY_PARAMETERS = 4;
 constexpr UWORD P_CUSTOM_ROTARY = 0x1000; // + rotary 0-3
 
 inline constexpr const char *BANK_SWITCHER_MANAGER_NAME = BankSwitcherProtocol::OBJECT_NAME;
-constexpr UWORD BANK_SWITCHER_P_CUSTOM_ROTARY = 0x100D; // + rotary 0-3
+constexpr UWORD BANK_SWITCHER_P_CUSTOM_ROTARY = BankSwitcherProtocol::PARAM_FIRST_CUSTOM_ROTARY; // + rotary 0-3
 
 constexpr int NUMBER_OF_CUSTOM_ROTARIES = 4;
 constexpr UWORD DEFINITION_LENGTH = 4;

@@ -14,6 +14,8 @@ inline constexpr char MANAGER_NAME[] = "External Device Manager";
 inline constexpr char DEVICE_NAME_FORMAT[] = "%sExternal Device %03d";
 // The user interface's mirror of a slot, 1-50.
 inline constexpr char UI_DEVICE_NAME_FORMAT[] = "UI External Device %d";
+// The user interface's mirror of the manager, with the manager's parameters.
+inline constexpr char UI_MANAGER_NAME[] = "UI External Device Manager";
 constexpr int NUMBER_OF_DEVICES = 50;
 constexpr int NUMBER_OF_CHANNELS = 4;
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 
 namespace RTAControlProtocol
 {
@@ -126,7 +127,7 @@ constexpr UBYTE NO_CONTROLS_MASTER = 255;
 constexpr UWORD REPEATER_P_METER_DATA = 0x1CCA;
 constexpr UWORD REPEATER_P_SONOGRAM_FRAME = 0x1CCB;
 // The surface's bank switcher manager: show the RTA maximum on the peak LEDs.
-constexpr UWORD BANK_SWITCHER_P_RTA_PEAK_BAND = 0x1008;
+constexpr UWORD BANK_SWITCHER_P_RTA_PEAK_BAND = BankSwitcherProtocol::PARAM_RTA_PEAK_BAND;
 // The RTA screen's driver objects: each pattern takes the RTA number and the
 // form's name ("RTAForm:<n>", " External" appended on the external screens),
 // and the screen's prefix goes in front.

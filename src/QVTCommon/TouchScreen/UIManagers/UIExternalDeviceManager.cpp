@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-const char *const cUIExternalDeviceManager::OBJECT_NAME = "UI External Device Manager";
+const char *const cUIExternalDeviceManager::OBJECT_NAME = ExternalDeviceProtocol::UI_MANAGER_NAME;
 
 namespace UIExternalDeviceManagerDetail
 {

@@ -16,6 +16,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 
 #include <QObject>
 #include <QString>
@@ -30,8 +31,8 @@ class cUIExternalDeviceManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static const char *const OBJECT_NAME; // "UI External Device Manager"
-    static constexpr int NUMBER_OF_DEVICES = 50;
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 9;
+    static constexpr int NUMBER_OF_DEVICES = ExternalDeviceProtocol::NUMBER_OF_DEVICES;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = ExternalDeviceProtocol::MANAGER_PARAMETERS;
 
     // Makes the devices and queues the links; caller holds the dispatch
     // lock.

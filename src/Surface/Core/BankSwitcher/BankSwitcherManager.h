@@ -51,7 +51,7 @@ public:
         P_SELECTED_CHANNEL = BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
         P_SELECTED_MIX = BankSwitcherProtocol::PARAM_SELECTED_MIX,
         P_UNFREEZE_ALL = 0x1007,
-        P_RTA_PEAK_BAND = 0x1008,
+        P_RTA_PEAK_BAND = BankSwitcherProtocol::PARAM_RTA_PEAK_BAND,
         P_DISPLAY_MODE = BankSwitcherProtocol::PARAM_DISPLAY_MODE,
         // The surface channel selector's select release (empty): nothing to do.
         P_SELECT_RELEASE = BankSwitcherProtocol::PARAM_SELECT_RELEASE,
