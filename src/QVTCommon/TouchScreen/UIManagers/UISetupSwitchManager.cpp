@@ -3,13 +3,33 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 
+#include <QMetaObject>
+
 #include <string>
+
+namespace UISetupSwitchManagerDetail
+{
+// The application's news of a new windowed touch-screen size. The
+// application that has the size lives above this layer, so its signal is
+// found by name on the application object in being.
+const char *const SIZE_CHANGED = "windowedTouchScreenSizeChanged()";
+} // namespace UISetupSwitchManagerDetail
 
 cUISetupSwitchManager::cUISetupSwitchManager(const char *name) : QObject(nullptr), cNetObject(name, 1)
 {
+    // A new size rebuilds the screens: whoever holds setup access is asked
+    // to leave it first, while its setup view still stands.
+    QObject *application = cApplicationBase::Instance();
+    const char *signal = UISetupSwitchManagerDetail::SIZE_CHANGED;
+    if (application != nullptr && application->metaObject()->indexOfSignal(signal) >= 0)
+    {
+        const QByteArray coded = QByteArray::number(QSIGNAL_CODE) + signal;
+        connect(application, coded.constData(), this, SLOT(ExitAnySetupState()));
+    }
 }
 
 cUISetupSwitchManager::~cUISetupSwitchManager() = default;

@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
@@ -14,6 +15,15 @@
 
 namespace
 {
+// An application that, like the editor's, tells of a new windowed
+// touch-screen size.
+class cResizingApplication : public cApplicationBase
+{
+    Q_OBJECT
+signals:
+    void windowedTouchScreenSizeChanged();
+};
+
 // The manager linked to a stand-in of the surface's switch manager over a
 // running core.
 class UISetupSwitchManagerTest : public testing::Test
@@ -109,3 +119,23 @@ TEST_F(UISetupSwitchManagerTest, AnEmptySwitchMessageIsDroppedWithATrace)
     EXPECT_EQ(state.count(), 0);
 }
 } // namespace
+
+// A manager made while the application is there follows its size news: a
+// holder is asked to leave setup, and with no holder nothing is asked.
+TEST(UISetupSwitchManagerApplication, ANewTouchScreenSizeAsksTheHolderToLeaveSetup)
+{
+    cCoreRunner core;
+    cResizingApplication application;
+    tNetObjectPtr<cUISetupSwitchManager> manager =
+        MakeNetObject<cUISetupSwitchManager>("Un TouchScreen Setup Switch Manager");
+    QSignalSpy exits(manager.get(), &cUISetupSwitchManager::ExitSetupState);
+    emit application.windowedTouchScreenSizeChanged();
+    EXPECT_EQ(exits.count(), 0);
+    ASSERT_TRUE(manager->RequestSetupAccess(cUISetupSwitchManager::SETUP_MODE_SOUTH));
+    emit application.windowedTouchScreenSizeChanged();
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(manager->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_SOUTH);
+    manager.reset();
+}
+
+#include "UISetupSwitchManagerTest.moc"
