@@ -1144,10 +1144,13 @@ void cBankSwitcher::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), needed);
         return;
     }
-    if (!IsLayoutShown(message, 2, mLayers * read))
-        return;
+    // An entry naming a strip there cannot be keeps what the bank had; the
+    // others stand alone and are taken.
+    CountRefusedEntries(message, 2, mLayers * read);
     auto pairAt = [&](int index) {
         const int offset = 2 + 2 * index;
+        if (!IsShownEntry(message, offset))
+            return mStored[index];
         return sStoredConfig{CheckedType(message.GetDataBufferUBYTE(offset)), message.GetDataBufferUBYTE(offset + 1),
                              {}};
     };
@@ -1195,23 +1198,28 @@ void cBankSwitcher::UpdateCurrentStore(const cJTNetMessage &request)
     GetStatus(request);
 }
 
-bool cBankSwitcher::IsLayoutShown(const cJTNetMessage &message, int offset, int pairs) const
+bool cBankSwitcher::IsShownEntry(const cJTNetMessage &message, int at)
 {
+    // Shown and named at every boot after, by the surface and by every
+    // screen that follows it.
+    const sChannelStripKey key{BankSwitcherDetail::CheckedType(message.GetDataBufferUBYTE(at)),
+                               message.GetDataBufferUBYTE(at + 1)};
+    return cChannelManager::IsShownChannelKey(key);
+}
+
+int cBankSwitcher::CountRefusedEntries(const cJTNetMessage &message, int offset, int pairs) const
+{
+    int refused = 0;
     for (int i = 0; i < pairs; ++i)
     {
         const int at = offset + 2 * i;
-        const sChannelStripKey key{BankSwitcherDetail::CheckedType(message.GetDataBufferUBYTE(at)),
-                                   message.GetDataBufferUBYTE(at + 1)};
-        // Shown and named at every boot after, by the surface and by every
-        // screen that follows it.
-        if (!cChannelManager::IsShownChannelKey(key))
-        {
-            ERR_TRACE("%s: strip layout refused: no strip of type %d, number %d", GetName(),
-                      int(key.mChannelStripType), int(key.mChannelStripNumber));
-            return false;
-        }
+        if (IsShownEntry(message, at))
+            continue;
+        if (refused++ == 0)
+            ERR_TRACE("%s: strip layout refused at entry %d: no strip of type %d, number %d; that entry is kept",
+                      GetName(), i, int(message.GetDataBufferUBYTE(at)), int(message.GetDataBufferUBYTE(at + 1)));
     }
-    return true;
+    return refused;
 }
 
 void cBankSwitcher::SetChannelStripSettings(const cJTNetMessage &message)
@@ -1222,19 +1230,19 @@ void cBankSwitcher::SetChannelStripSettings(const cJTNetMessage &message)
         ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), needed);
         return;
     }
-    if (!IsLayoutShown(message, 0, mLayers * mStrips))
-    {
-        // The peer hears the layout kept.
-        PublishStripSettings();
-        return;
-    }
+    const int refused = CountRefusedEntries(message, 0, mLayers * mStrips);
     for (int i = 0; i < mLayers * mStrips; ++i)
-        mStored[i] = sStoredConfig{BankSwitcherDetail::CheckedType(message.GetDataBufferUBYTE(2 * i)),
-                                   message.GetDataBufferUBYTE(2 * i + 1),
-                                   {}};
+        if (IsShownEntry(message, 2 * i))
+            mStored[i] = sStoredConfig{BankSwitcherDetail::CheckedType(message.GetDataBufferUBYTE(2 * i)),
+                                       message.GetDataBufferUBYTE(2 * i + 1),
+                                       {}};
     mChangedSinceTracking = true;
     ReloadStrips();
-    InformOtherObjects(message);
+    // The peer hears the layout taken, with the entries it kept.
+    if (refused > 0)
+        PublishStripSettings();
+    else
+        InformOtherObjects(message);
     InformOtherObjectsOfVisibleChannelStripSettings();
 }
 

@@ -270,9 +270,11 @@ private:
     void SetStatus(const cJTNetMessage &message);
     void UpdateCurrentStore(const cJTNetMessage &request);
     void SetChannelStripSettings(const cJTNetMessage &message);
-    // Whether the `pairs` strip pairs from `offset` are all strips there can
-    // be; the first that is not is traced.
-    bool IsLayoutShown(const cJTNetMessage &message, int offset, int pairs) const;
+    // Whether the strip pair at `at` is a strip there can be.
+    static bool IsShownEntry(const cJTNetMessage &message, int at);
+    // How many of the `pairs` strip pairs from `offset` are strips there
+    // cannot be; the first of them is traced.
+    int CountRefusedEntries(const cJTNetMessage &message, int offset, int pairs) const;
     void CurrentLayerChanged(UBYTE layer);
     sStripConfig EffectiveConfig(UBYTE layer, UBYTE strip) const;
     cChannelStripControl *Resolve(sStripConfig config) const;

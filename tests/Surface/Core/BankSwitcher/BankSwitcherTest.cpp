@@ -672,14 +672,21 @@ TEST_F(cBankSwitcherTest, ASelectedMixWithoutAStripIsRefusedAndTheMixSelectedTol
 }
 
 // A strip layout is shown at every boot, by the surface and by the screens
-// that follow it: one naming a strip there cannot be (an FX return, DCA,
-// mix or MIDI strip past the last of its kind) is refused whole with one
-// trace, from a peer, who is told the layout kept, or from a show.
-TEST_F(cBankSwitcherTest, ALayoutNamingAStripThereCannotBeIsRefusedWhole)
+// that follow it: an entry naming a strip there cannot be (an FX return,
+// DCA, mix or MIDI strip past the last of its kind) keeps what the bank had,
+// with one trace, while the rest of the layout is taken, from a peer, who is
+// told the layout taken, or from a show.
+TEST_F(cBankSwitcherTest, ALayoutEntryNamingAStripThereCannotBeKeepsItsStripAlone)
 {
     const std::vector<UBYTE> status = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
     ASSERT_EQ(status.size(), 2u + 12u * LEFT_STRIPS);
     const std::vector<UBYTE> layout(status.begin() + 2, status.end());
+    // Layer 0, strip 6 goes to main 1 with every layout below.
+    std::vector<UBYTE> taken = layout;
+    taken[2 * 6] = MAIN_CHANNEL;
+    taken[2 * 6 + 1] = 0;
+    std::vector<UBYTE> takenStatus = {status[0], status[1]};
+    takenStatus.insert(takenStatus.end(), taken.begin(), taken.end());
     Link(LEFT, cBankSwitcher::P_STRIP_SETTINGS);
     struct sCase
     {
@@ -696,9 +703,14 @@ TEST_F(cBankSwitcherTest, ALayoutNamingAStripThereCannotBeIsRefusedWhole)
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mName);
-        std::vector<UBYTE> bad = layout;
+        std::vector<UBYTE> bad = taken;
         bad[2 * 5] = c.mType; // layer 0, strip 5
         bad[2 * 5 + 1] = c.mNumber;
+        {
+            // Back to the first layout, so that the entry taken is a change.
+            Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, layout);
+            ASSERT_EQ(Shown(BANK_LEFT, 6), (sStripConfig{INPUT_CHANNEL, layout[2 * 6 + 1]}));
+        }
         mPanel->Clear();
         {
             cTraceCollector traces;
@@ -706,15 +718,20 @@ TEST_F(cBankSwitcherTest, ALayoutNamingAStripThereCannotBeIsRefusedWhole)
             EXPECT_EQ(traces.Count(QStringLiteral("")), 1);
             EXPECT_EQ(traces.Count(QStringLiteral("strip layout refused")), 1);
         }
-        EXPECT_EQ(Told(cBankSwitcher::P_STRIP_SETTINGS), (std::vector<std::vector<UBYTE>>{layout}));
+        EXPECT_EQ(Told(cBankSwitcher::P_STRIP_SETTINGS), (std::vector<std::vector<UBYTE>>{taken}));
+        EXPECT_EQ(Shown(BANK_LEFT, 6), (sStripConfig{MAIN_CHANNEL, 0}));
+        EXPECT_EQ(Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE), takenStatus);
+        Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, layout);
         std::vector<UBYTE> show = {status[0], status[1]};
         show.insert(show.end(), bad.begin(), bad.end());
         {
             cTraceCollector traces;
             Send(Bank(BANK_LEFT), M_ALL_SET_CURRENT_STORE, show);
+            EXPECT_EQ(traces.Count(QStringLiteral("")), 1);
             EXPECT_EQ(traces.Count(QStringLiteral("strip layout refused")), 1);
         }
-        EXPECT_EQ(Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE), status);
+        EXPECT_EQ(Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE), takenStatus);
+        EXPECT_EQ(Shown(BANK_LEFT, 6), (sStripConfig{MAIN_CHANNEL, 0}));
     }
     // The last of each kind are taken.
     std::vector<UBYTE> last = layout;
@@ -728,9 +745,9 @@ TEST_F(cBankSwitcherTest, ALayoutNamingAStripThereCannotBeIsRefusedWhole)
     cTraceCollector traces;
     Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, last);
     EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
-    const std::vector<UBYTE> taken = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
-    ASSERT_EQ(taken.size(), status.size());
-    EXPECT_EQ(std::vector<UBYTE>(taken.begin() + 2, taken.end()), last);
+    const std::vector<UBYTE> lastTaken = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(lastTaken.size(), status.size());
+    EXPECT_EQ(std::vector<UBYTE>(lastTaken.begin() + 2, lastTaken.end()), last);
 }
 
 // A custom rotary's definition is kept and shown at every boot: a mode past
