@@ -30,7 +30,7 @@ public:
         P_MUTE = 0x1035,
         P_GAIN_ROTARY = 0x1059,
         P_GAIN_ROTARY_RANGE = 0x107D,
-        P_PAN_ROTARY = 0x10A1,
+        P_PAN_ROTARY = BankSwitcherProtocol::BANK_PARAM_FIRST_STRIP_PAN,
         P_PAN_ROTARY_RANGE = 0x10C5,
         P_CUSTOM_ROTARY = 0x10E9, // + 36 x id
         P_SOR_ROTARY = 0x1179,
