@@ -204,7 +204,10 @@ void cChannelSelector::RackMessage(cJTNetMessage &message, UWORD blockParameter,
     {
         const UBYTE band = message.GetDataBufferUBYTE(0);
         if (band >= P::NUMBER_OF_GRAPH_BANDS)
+        {
+            ERR_TRACE("%s: graph band %d on 0x%X refused", GetName(), int(band), blockParameter);
             return;
+        }
         const size_t first = (size_t(block.mChannel) * P::NUMBER_OF_GRAPH_BANDS + band) * BIQUAD_COEFFICIENT_COUNT;
         for (int k = 0; k < BIQUAD_COEFFICIENT_COUNT; ++k)
             mGraph[first + size_t(k)] = message.GetDataBufferSLONG(1 + 4 * k);

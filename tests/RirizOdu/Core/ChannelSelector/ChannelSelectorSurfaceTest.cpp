@@ -189,6 +189,35 @@ TEST_F(cChannelSelectorTest, GraphBandsAndTheRedrawNoticeReachASelectedMix)
     EXPECT_EQ(graph[5].mPayload, band);
 }
 
+TEST_F(cChannelSelectorTest, AGraphBandPastTheLastIsRefusedWithATrace)
+{
+    MakeSelector();
+    Surface();
+    Select(MONO_GROUP_CHANNEL, 3, 3);
+    const auto graphNow = [&](const char *name) {
+        cProbe *listener = Make<cProbe>(name, 0x200);
+        Listen(P::PARAM_GEQ_GRAPH, listener, 1);
+        Drain();
+        return listener->ReceivedWithMethod(P::PARAM_GEQ_GRAPH);
+    };
+    const auto before = graphNow("Graph Listener Before");
+    ASSERT_EQ(before.size(), 28u);
+    mSurface->Clear();
+    for (UBYTE number : {UBYTE(28), UBYTE(255)})
+    {
+        SCOPED_TRACE(int(number));
+        std::vector<UBYTE> band(P::GRAPH_BAND_LENGTH, 0x11);
+        band[0] = number;
+        const std::string trace = Captured([&] { Send(Block(P::PARAM_GEQ_GRAPH, BLOCK_MIX, 3), band, Rack()); });
+        EXPECT_EQ(CountTraceLines(trace), 1u) << trace;
+        EXPECT_TRUE(mSurface->Take().empty());
+    }
+    const auto after = graphNow("Graph Listener After");
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t b = 0; b < after.size(); ++b)
+        EXPECT_EQ(after[b].mPayload, before[b].mPayload) << "band " << b;
+}
+
 TEST_F(cChannelSelectorTest, AShortPayloadIsDroppedWithATrace)
 {
     MakeSelector();
