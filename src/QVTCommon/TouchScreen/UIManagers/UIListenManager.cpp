@@ -11,7 +11,8 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Constants/Colours.h"
 #include "Constants/FXTypes.h"
-#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/FXUnitProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -48,7 +49,7 @@ bool IsPAFLSystem(int number)
 
 cUIListenManager::cUIListenManager(const char *name, const std::string &rackPrefix, const std::string &surfacePrefix,
                                    UBYTE paflNumber, cNotificationPopupProxy *popups, cUIManagerHolder *holder)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mPopups(popups), mHolder(holder), mPAFLNumber(paflNumber)
+    : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mPopups(popups), mPAFLNumber(paflNumber)
 {
     qRegisterMetaType<eMonitorSourcePoint>("eMonitorSourcePoint");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
@@ -97,11 +98,18 @@ void cUIListenManager::SetFXTypeNameSource(tFXTypeName source)
     mFXTypeName = std::move(source);
 }
 
-cFXUnit *cUIListenManager::FXUnitOf(UBYTE number) const
+QString cUIListenManager::WatchFXUnit(UBYTE number, QMetaObject::Connection *watching)
 {
-    // The FX rack is made after this manager: it is looked for each time.
-    const cFXRack *rack = mHolder != nullptr ? mHolder->GetFXRack() : nullptr;
-    return rack != nullptr ? rack->GetFXUnit(number) : nullptr;
+    // The units are made after this manager and go before it: each is
+    // looked for by name, and read, under the dispatch lock.
+    cSyscallPollLocker lock;
+    auto *unit = dynamic_cast<cFXUnit *>(
+        gRegistryRouter != nullptr ? gRegistryRouter->FindObjectByName(FXUnitProtocol::UnitName(number).c_str())
+                                   : nullptr);
+    if (unit == nullptr)
+        return QString();
+    *watching = connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, [this, number] { FXUnitTypeChanged(number); });
+    return unit->GetSFXUnitType().mName;
 }
 
 // ---- state
@@ -382,7 +390,7 @@ void cUIListenManager::ChannelChanged(cChannel *Channel)
 
 // ---- highlight and popup
 
-QString cUIListenManager::BuildPopupText(const sSourceSlot &source, int *watchedFXUnit) const
+QString cUIListenManager::BuildPopupText(const sSourceSlot &source, QMetaObject::Connection *watching)
 {
     namespace P = MonitorManagerProtocol;
     const QString cancel = tr("(Touch here to cancel)");
@@ -417,12 +425,7 @@ QString cUIListenManager::BuildPopupText(const sSourceSlot &source, int *watched
     }
     if (P::IsFXPoint(source.mPoint))
     {
-        *watchedFXUnit = source.mFXUnit;
-        QString type;
-        if (mFXTypeName)
-            type = mFXTypeName(source.mFXUnit);
-        else if (const cFXUnit *unit = FXUnitOf(source.mFXUnit))
-            type = unit->GetSFXUnitType().mName;
+        const QString type = mFXTypeName ? mFXTypeName(source.mFXUnit) : WatchFXUnit(source.mFXUnit, watching);
         return QStringLiteral("FX %1: %2 - %3\n(Touch here to cancel)").arg(source.mFXUnit + 1).arg(type, pointName);
     }
     return QString();
@@ -443,13 +446,11 @@ void cUIListenManager::HighlightSourcePoint()
         mCurrentNumber = source.mFirst;
     }
     QObject::disconnect(watching);
+    watching = QMetaObject::Connection();
     emit CurrentPAFLSourceAndChannel(eMonitorSourcePoint(source.mPoint), source.mKey, source.mFirst);
 
-    int watched = -1;
-    const QString text = BuildPopupText(source, &watched);
-    if (cFXUnit *unit = watched >= 0 ? FXUnitOf(UBYTE(watched)) : nullptr)
-        watching = connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this,
-                           [this](cFXUnit *changed) { FXUnitTypeChanged(changed->GetNumber()); });
+    const QString text = BuildPopupText(source, &watching);
+    const int watched = MonitorManagerProtocol::IsFXPoint(source.mPoint) ? source.mFXUnit : -1;
     {
         QMutexLocker lock(&mStateMutex);
         mPopupText = text;

@@ -31,7 +31,6 @@
 
 class cChannel;
 class cChannelManager;
-class cFXUnit;
 class cNotificationPopupProxy;
 class cUIManagerHolder;
 
@@ -50,7 +49,8 @@ public:
 
     // What the manager finds outside itself, each optional: the channels a
     // press names, and the effect type of an FX unit (for an FX listen
-    // point). Without them the holder's channel manager and FX rack answer.
+    // point). Without them the holder's channel manager and the user
+    // interface's FX units answer.
     using tChannelLookup = std::function<cChannel *(const sChannelStripKey &)>;
     using tFXTypeName = std::function<QString(UBYTE fxUnit)>;
 
@@ -171,14 +171,15 @@ private:
 
     void CreateAssignments(const std::string &rackPrefix, const std::string &surfacePrefix);
     void StoreSource(cJTNetMessage &message, int slot);
-    QString BuildPopupText(const sSourceSlot &source, int *watchedFXUnit) const;
+    // For an FX point, `watching` follows the unit's effect changes.
+    QString BuildPopupText(const sSourceSlot &source, QMetaObject::Connection *watching);
     void ShowMessage(const QString &text, int priority, const sNotificationLookAndFeel &look);
     void HideMessage(int priority, bool clearCache);
-    // The holder's FX unit of that number; null without a holder or rack.
-    cFXUnit *FXUnitOf(UBYTE number) const;
+    // The effect of the user interface's FX unit of that number, empty
+    // without one; `watching` is set to follow the unit's effect changes.
+    QString WatchFXUnit(UBYTE number, QMetaObject::Connection *watching);
 
     QPointer<cNotificationPopupProxy> mPopups;
-    QPointer<cUIManagerHolder> mHolder;
     tChannelLookup mChannelLookup;
     tFXTypeName mFXTypeName;
     sNotificationLookAndFeel mListenLook;
