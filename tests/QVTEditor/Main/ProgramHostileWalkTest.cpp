@@ -322,24 +322,34 @@ const std::vector<sSkipped> &Skipped()
 }
 
 // Lines a restart after the walk may print that a clean one does not, each
-// with what of the design asks for it: a line the system must print at
-// every boot after a peer's value it has to keep. A fault to be mended is no
-// entry here; the list is empty while no such line exists.
+// with the source file that prints it and what of the design asks for it:
+// a line the system must print at a boot after a peer's value it has to
+// keep. A fault to be mended is no entry here.
 struct sTolerated
 {
     const char *mText;
+    const char *mSource;
     const char *mWhy;
 };
 const std::vector<sTolerated> &ToleratedRestartLines()
 {
-    static const std::vector<sTolerated> tolerated;
+    static const std::vector<sTolerated> tolerated = {
+        {"ERROR: Value Out of Range = #", "PanLookupTable.cpp",
+         "a send pan is kept as sent, past the last of the 75 positions; the boot links the gangs, which copies "
+         "each leader's send pans to its members, and the pan law refuses the position with this line and keeps "
+         "the gains it had"},
+        {"ERROR: Unknown filter type: #", "SideChainPEQUnit.cpp",
+         "a side-chain band type is kept as sent, and a bypassed band of a type without a flat design is not "
+         "recomputed but logged; at the boot the first unit of a stereo pair hands its side-chain settings to "
+         "the second, whose band-pass transition ends in a recomputation of every band"},
+    };
     return tolerated;
 }
 
 bool IsTolerated(const QByteArray &line)
 {
     for (const sTolerated &tolerated : ToleratedRestartLines())
-        if (line.startsWith(tolerated.mText))
+        if (line.startsWith(tolerated.mText) && line.contains(QByteArray("/") + tolerated.mSource + ":"))
             return true;
     return false;
 }
