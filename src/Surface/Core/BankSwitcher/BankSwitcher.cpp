@@ -1373,9 +1373,12 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return answerByte(listener->GetLowerDisplayType());
     if (sourceMethod >= cChannelListener::P_ROTARY_TYPE && sourceMethod < P_SPILL_ACTIVE)
     {
+        // Only twelve strips have a slot before the spill parameters.
         if (mStrips > 12)
             ERR_TRACE("Assumption violated");
-        return answerByte(0);
+        const cChannelStripControl *current =
+            ControlOn(GetCurrentLayer(), UBYTE(sourceMethod - cChannelListener::P_ROTARY_TYPE));
+        return answerByte(current != nullptr ? current->GetRotaryType() : 0);
     }
     if (sourceMethod == P_SPILL_SETTINGS)
     {
@@ -1387,9 +1390,18 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         }
         return answerBytes(pairs.data(), UWORD(pairs.size()));
     }
-    if (stripOf(cChannelListener::P_GAIN_ROTARY_RANGE) || stripOf(cChannelListener::P_PAN_ROTARY_RANGE) ||
-        stripOf(cChannelListener::P_MUTED_BY_DCA))
-        return; // sent when a channel is shown
+    // The rotaries and LEDs linked once the strips show their channels
+    // learn the ranges and the DCA mute in force.
+    if (stripOf(cChannelListener::P_GAIN_ROTARY_RANGE) || stripOf(cChannelListener::P_PAN_ROTARY_RANGE))
+    {
+        const bool gain = sourceMethod < cChannelListener::P_PAN_ROTARY;
+        const UWORD lower = gain ? listener->GetGainRotaryRangeLower() : listener->GetPanRotaryRangeLower();
+        const UWORD upper = gain ? listener->GetGainRotaryRangeUpper() : listener->GetPanRotaryRangeUpper();
+        const UBYTE bytes[5] = {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), 0};
+        return answerBytes(bytes, 5);
+    }
+    if (stripOf(cChannelListener::P_MUTED_BY_DCA))
+        return answerByte(control != nullptr && control->IsMutedByDCA() ? 1 : 0);
     ERR_TRACE("Method undefined at this level - SourceMethod = 0x%X", unsigned(sourceMethod));
 }
 

@@ -159,6 +159,10 @@ public:
     UBYTE GetSurfaceStrip() const { return mSurfaceStrip; }
     UBYTE GetTextTimeout() const { return mTextTimeout; }
     UWORD GetPanRotaryValue() const { return mPanRotary; }
+    UWORD GetGainRotaryRangeLower() const { return mGainRotaryLower; }
+    UWORD GetGainRotaryRangeUpper() const { return mGainRotaryUpper; }
+    UWORD GetPanRotaryRangeLower() const { return mPanRotaryLower; }
+    UWORD GetPanRotaryRangeUpper() const { return mPanRotaryUpper; }
     UWORD GetGainRotaryValue() const { return mGainRotary; }
     UWORD GetSORRotaryValue() const { return mSORRotary; }
 

@@ -235,6 +235,7 @@ public:
     UBYTE GetPAFL() const { return mPAFL; }
     bool GetMixState() const { return mMixState; }
     bool IsPeaking() const { return mPeaking; }
+    bool IsMutedByDCA() const { return mMutedByDCA; }
     bool IsMCAActive() const { return mMCAActive; }
     void SetMCAActive(bool active) { mMCAActive = active; }
     const char *GetChannelName() const { return mName; }

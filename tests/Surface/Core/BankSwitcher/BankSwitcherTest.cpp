@@ -100,6 +100,50 @@ TEST_F(cBankSwitcherTest, TheLeftBankSkipsTheSecondMemberOfAStereoPairAndShowsIt
     EXPECT_EQ(Bank(BANK_MIDDLE)->GetNumberOfStrips(), 0);
 }
 
+// What links to a strip once the bank shows its channels (the surface's
+// rotaries and DCA mute LEDs, the editor's surface view) learns what is in
+// force: the gain and pan rotary ranges, the DCA mute and the rotary type.
+TEST_F(cBankSwitcherTest, ALinkMadeAfterTheStripsAreShownLearnsTheirRangesDCAMuteAndRotaryType)
+{
+    cChannelStripControl *input = Channel(INPUT_CHANNEL, 0);
+    ASSERT_EQ(Shown(BANK_LEFT, 0), (sStripConfig{INPUT_CHANNEL, 0}));
+    Send(input, cChannelStripControl::P_MUTED_BY_DCA, {1});
+    UWORD gainLower = 0;
+    UWORD gainUpper = 0;
+    {
+        cSyscallPollLocker lock;
+        input->SetRotaryTypeNameColour(4, sStripSurfaceSettings::NO_CUSTOM_ROTARY); // "Pan"
+        const cChannelListener *listener = Bank(BANK_LEFT)->GetListener(0);
+        gainLower = listener->GetGainRotaryRangeLower();
+        gainUpper = listener->GetGainRotaryRangeUpper();
+    }
+    ASSERT_NE(std::make_pair(gainLower, gainUpper), std::make_pair(UWORD(0), UWORD(0xFFFF)));
+    struct sCase
+    {
+        const char *mName;
+        UWORD mParameter;
+        std::vector<UBYTE> mAnswer;
+    };
+    const sCase cases[] = {
+        {"gain rotary range", cChannelListener::P_GAIN_ROTARY_RANGE,
+         {UBYTE(gainLower >> 8), UBYTE(gainLower), UBYTE(gainUpper >> 8), UBYTE(gainUpper), 0}},
+        {"pan rotary range", cChannelListener::P_PAN_ROTARY_RANGE, {0, 0, 0, 74, 0}},
+        {"DCA mute", cChannelListener::P_MUTED_BY_DCA, {1}},
+        {"rotary type", cChannelListener::P_ROTARY_TYPE, {4}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mPanel->Clear();
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(LEFT, c.mParameter, PANEL, c.mParameter, true, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(Told(c.mParameter), (std::vector<std::vector<UBYTE>>{c.mAnswer}));
+    }
+}
+
 TEST_F(cBankSwitcherTest, AStripOnTheSecondMemberOfAStereoPairShowsTheUnusedStrip)
 {
     std::vector<UBYTE> layout(2u * 6 * LEFT_STRIPS, 0);
