@@ -1,34 +1,23 @@
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/FillStyle.h"
+#include "QVTQtGUIComponents/ProjectGradients.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
 namespace ChannelColourSelectWidgetDetail
 {
-const QColor FILLS[cChannelColourSelectWidget::NUMBER_OF_COLOURS] = {
-    QColor(0x2D, 0x2D, 0x2D), QColor(0xBA, 0x31, 0x3B), QColor(0x1A, 0x99, 0x4D), QColor(0xF2, 0xE7, 0x5F),
-    QColor(0x04, 0x41, 0x99), QColor(0xA0, 0x2D, 0x98), QColor(0x49, 0xC8, 0xCE), QColor(0xE6, 0xE7, 0xE8)};
 constexpr double DOWN_SCALE = 0.95;
 constexpr int GLOW_BLUR = 20;
-
-// The outline's gradient, sized to the image.
-QBrush OutlineBrush(int height)
-{
-    QLinearGradient gradient(0, 0, 0, height);
-    gradient.setColorAt(0.0, QColor(0xA7, 0xA9, 0xAC));
-    gradient.setColorAt(0.5, QColor(0xE6, 0xE6, 0xE6));
-    gradient.setColorAt(1.0, QColor(0xA7, 0xA9, 0xAC));
-    return QBrush(gradient);
-}
 } // namespace ChannelColourSelectWidgetDetail
 
 cChannelColourSelectWidget::cChannelColourSelectWidget(QWidget *parent) : QWidget(parent)
@@ -68,8 +57,8 @@ cChannelColourSelectWidget::~cChannelColourSelectWidget()
 
 QColor cChannelColourSelectWidget::FillColour(int colour)
 {
-    return colour >= 1 && colour < NUMBER_OF_COLOURS ? ChannelColourSelectWidgetDetail::FILLS[colour]
-                                                     : ChannelColourSelectWidgetDetail::FILLS[0];
+    // The buttons show the colours the channels are drawn in everywhere else.
+    return cProjectUIUtility::GetQColour(eLCDBacklightColours(colour));
 }
 
 cSwitchWidget *cChannelColourSelectWidget::GetButton(int index) const
@@ -188,10 +177,10 @@ QImage cChannelColourSelectWidget::CreateColourButtonPixmap(const QColor &fill, 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPen pen(ChannelColourSelectWidgetDetail::OutlineBrush(height), outline, Qt::SolidLine, Qt::SquareCap,
-             Qt::BevelJoin);
+    cDrawingUtility::SetHighQuality(painter);
+    // The silver outline of the console's other round buttons.
+    QPen pen(cProjectGradients::FS_SilverGradent().CreateBrush(QRectF(0, 0, width, height)), outline, Qt::SolidLine,
+             Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(outline, outline, width - 2 * outline, height - 2 * outline));

@@ -2,6 +2,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Constants/StyleKeys.h"
+#include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -9,7 +10,6 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -18,6 +18,7 @@
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEditWidget.h"
 #include "TouchScreen/Core/QuickNameWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -26,14 +27,6 @@
 
 namespace NameAndColourPopupDetail
 {
-constexpr int NAME_LENGTH = 8;
-
-sFontStyle TitleStyle()
-{
-    static const QColor white(255, 255, 255);
-    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
-}
-
 cSwitchWidget *CreateButton(QWidget *parent, const char *name, const QString &style, const QString &label)
 {
     auto *button = new cSwitchWidget(parent);
@@ -102,7 +95,7 @@ void cNameAndColourPopup::CreateUI()
     swatchLayout->setObjectName(QStringLiteral("horizontalLayout"));
     swatchLayout->setSpacing(0);
     swatchLayout->setContentsMargins(5, 5, 5, 5);
-    mNameDisplay = new cTextDisplay(QString(), TitleStyle(), mSwatch);
+    mNameDisplay = new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->mLabelAltStyle, mSwatch);
     mNameDisplay->QObject::setObjectName(QStringLiteral("mNameDisplay"));
     mNameDisplay->SetAlignment(Qt::AlignCenter);
     swatchLayout->addWidget(mNameDisplay);
@@ -234,7 +227,7 @@ void cNameAndColourPopup::ChannelColourChanged(eLCDBacklightColours LCDColour, Q
 
 void cNameAndColourPopup::Apply(QString Text)
 {
-    const QString name = Text.left(NameAndColourPopupDetail::NAME_LENGTH);
+    const QString name = Text.left(ChannelNameText::NAME_LENGTH);
     if (mChannel != nullptr)
         mChannel->SetName(name);
     if (mBuilt)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Constants/PopupButtons.h"
+#include "QVTCommon/ChannelNameText.h"
 #include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
@@ -18,7 +19,8 @@ class cNameEditWidget : public cSquishableWidget
 {
     Q_OBJECT
 public:
-    static constexpr int NAME_LENGTH = 8;
+    // A channel name as the units keep it.
+    static constexpr int NAME_LENGTH = ChannelNameText::NAME_LENGTH;
     static constexpr int QUICK_NAME_HEIGHT = 100;
 
     // Quick-name type 0, grid shown, keyboard with "Apply" only.

@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -15,12 +16,6 @@ namespace QuickNameWidgetDetail
 constexpr int CELL_COUNT = QuickNameProtocol::NUMBER_OF_QUICK_NAMES;
 constexpr int GRID_MARGIN = 9;
 constexpr int GRID_SPACING = 10;
-
-sFontStyle CellStyle()
-{
-    static const QColor white(255, 255, 255);
-    return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
-}
 
 sFontStyle StoreStyle(bool disabled)
 {
@@ -51,7 +46,8 @@ cQuickNameWidget::cQuickNameWidget(eQuickNameType type, QWidget *parent) : QWidg
         cell->SetStyle(QStringLiteral("QUICK_NAME_BUTTON"));
         // Off, and on while the cell is the selected one.
         cell->SetNumberOfStates(2);
-        cell->SetFonts(CellStyle(), CellStyle(), CellStyle());
+        const sFontStyle &key = cTouchScreenFontManager::Instance()->mKeyboardKeyAltStyle;
+        cell->SetFonts(key, key, key);
         cell->SetLabelText(QString(), QString());
         // Its state shows the selection, which this widget keeps.
         cell->SetMouseControlSuspended(true);

@@ -9,6 +9,7 @@
 #include "TouchScreen/Core/NameEditWidget.h"
 #include "TouchScreen/Core/NamePopup.h"
 #include "TouchScreen/Core/QuickNameWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -128,6 +129,23 @@ TEST_F(NameEditing, ColourButtonsAreLaidOutInARowAndOnlyTheSelectedOneGlows)
 
     colours.SetButtonSize(30);
     EXPECT_EQ(colours.size(), QSize(295, 50));
+}
+
+TEST_F(NameEditing, TheColourButtonsOutlineIsSilverBrightInTheMiddleAndDarkAtTheSides)
+{
+    // The outline runs from the dark silver at the left and right edges to
+    // the bright silver in the middle of the button, across its width.
+    cChannelColourSelectWidget colours;
+    colours.resize(355, 40);
+    colours.show();
+    colours.SetSelectedColour(LCD_BACKLIGHT_BLUE);
+    const QImage selected = colours.GetButton(LCD_BACKLIGHT_BLUE)->grab().toImage();
+    ASSERT_EQ(selected.size(), QSize(37, 20));
+    // The thick outline, two pixels in from the edge.
+    const QColor top = selected.pixelColor(18, 2);
+    const QColor left = selected.pixelColor(2, 10);
+    EXPECT_GT(top.lightness(), QColor(0xC8, 0xC8, 0xC8).lightness()) << top.name().toStdString();
+    EXPECT_LT(left.lightness(), QColor(0xC8, 0xC8, 0xC8).lightness()) << left.name().toStdString();
 }
 
 TEST_F(NameEditing, TheNameEditorsKeyboardAppliesAtMostEightCharactersOrCloses)
@@ -290,6 +308,20 @@ TEST_F(NameEditing, TheNameAndColourPopupHasItsObjectTreeAndStepsThroughTheChann
     EXPECT_EQ(popup.GetChannel(), last);
 }
 
+TEST_F(NameEditing, TheNameAndColourTitleIsInTheSilverLabelTextOfSetupPopups)
+{
+    cNameAndColourPopup popup(nullptr, true);
+    popup.SetFormBase(mForm);
+    popup.ChangeChannel(Channel(INPUT_CHANNEL, 2));
+    const cTextDisplay *title = popup.findChild<cTextDisplay *>(QStringLiteral("mNameDisplay"));
+    ASSERT_NE(title, nullptr);
+    const sFontStyle &label = cTouchScreenFontManager::Instance()->mLabelAltStyle;
+    EXPECT_EQ(title->GetFontStyle().mFont, label.mFont);
+    ASSERT_NE(title->GetFontStyle().mColour, nullptr);
+    EXPECT_EQ(*title->GetFontStyle().mColour, QColor(0xD1, 0xD3, 0xD4));
+    EXPECT_FALSE(title->GetFontStyle().mFont->mFont.bold());
+}
+
 TEST_F(NameEditing, WithoutPrevAndNextTabGoesToTheDialogAndMonitorsHaveNoName)
 {
     // The popup is shown by the toolbar's form in the real screen; here the
@@ -330,6 +362,16 @@ TEST_F(NameEditing, QuickNameCellsOfferTheirNamesAndStoreFillsTheSelectedCell)
         ASSERT_EQ(cell, grid->GetCells().at(index));
         EXPECT_EQ(cell->size(), QSize(80, 35));
         EXPECT_EQ(cell->GetStyle(), QStringLiteral("QUICK_NAME_BUTTON"));
+    }
+    // The cells' names are written like the keyboard's keys, dark on the
+    // light cells, in every state.
+    for (cSwitchWidget *cell : grid->GetCells())
+    {
+        const cTextDisplay *label = cell->findChild<cTextDisplay *>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetFontStyle().mFont, cTouchScreenFontManager::Instance()->mKeyboardKeyAltStyle.mFont);
+        ASSERT_NE(label->GetFontStyle().mColour, nullptr);
+        EXPECT_EQ(*label->GetFontStyle().mColour, QColor(0x1D, 0x1D, 0x1D));
     }
     cSwitchWidget *store = grid->GetStoreButton();
     EXPECT_EQ(store->objectName(), QStringLiteral("Store"));
