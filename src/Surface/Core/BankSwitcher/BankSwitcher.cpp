@@ -888,7 +888,9 @@ void cBankSwitcher::SurfacePAFL(UBYTE strip, bool pressed)
         return;
     const eChannelStripType type = control->GetConfig().mType;
     const UBYTE number = control->GetConfig().mNumber;
-    if (mLinkPAFLToSelect && type != MIDI_STRIP_CHANNEL && mOwner->HasPermission(PERMISSION_CHANNEL_SELECT))
+    // The GEQ faders belong to the selected mix: a PAFL key does not move the selection off it.
+    if (mLinkPAFLToSelect && !IsGEQActive() && type != MIDI_STRIP_CHANNEL &&
+        mOwner->HasPermission(PERMISSION_CHANNEL_SELECT))
     {
         if (pressed && type != NO_CHANNEL_STRIP)
             mOwner->SelectChannelControl(control);
@@ -929,7 +931,8 @@ void cBankSwitcher::SurfaceSelect(UBYTE strip, UBYTE value)
     cChannelStripControl *control = mShown[strip];
     if (CopyPasteResetHeld())
     {
-        if (control != nullptr && control->GetConfig().mType != NO_CHANNEL_STRIP)
+        // The strip that keeps the mix beside the GEQ faders copies nothing.
+        if (control != nullptr && control->GetConfig().mType != NO_CHANNEL_STRIP && !IsGEQActive())
             SendStripKey(P_SELECT_COPY, control);
         SetSelectButtonState(strip, control != nullptr && control == mSelected &&
                                         control->GetConfig().mType != NO_CHANNEL_STRIP);
@@ -983,7 +986,8 @@ void cBankSwitcher::SurfaceMix(UBYTE strip, UBYTE value)
     }
     if (control != nullptr && CopyPasteResetHeld())
     {
-        SendStripKey(P_MIX_COPY, control);
+        if (!IsGEQActive())
+            SendStripKey(P_MIX_COPY, control);
         PublishByte(parameter, pressed ? 0 : 1);
         return;
     }

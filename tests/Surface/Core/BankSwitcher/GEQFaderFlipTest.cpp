@@ -284,6 +284,44 @@ TEST_F(GEQFlip, GEQModeKeepsTheLayerAndRefusesAssignModes)
     cSyscallPollLocker lock;
     EXPECT_EQ(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(0), cBankSwitcher::NOT_FROZEN);
 }
+// The strip that keeps the selected mix beside the bands neither moves the
+// selection off it with its PAFL key nor copies it with copy held.
+TEST_F(GEQFlip, TheMixStripBesideTheBandsKeepsTheSelectionAndCopiesNothing)
+{
+    Open(UNIT_TYPE_V6200);
+    Send(mManager.get(), cBankSwitcherManager::P_LINK_PAFL_TO_SELECT, {1});
+    Select(MONO_AUX_CHANNEL, 2);
+    Flip();
+    Flip();
+    cBankSwitcher *right = Bank(BANK_RIGHT);
+    cChannelStripControl *aux = nullptr;
+    {
+        cSyscallPollLocker lock;
+        aux = mChannels->GetChannel(MONO_AUX_CHANNEL, 2);
+        ASSERT_EQ(right->GetGEQSection(), 2);
+        ASSERT_EQ(right->GetShownControl(7), aux);
+    }
+    Send(right, UWORD(cChannelListener::P_PAFL + 7), {1});
+    Send(right, UWORD(cChannelListener::P_PAFL + 7), {0});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(right->GetGEQSection(), 2) << "the flip neither restarts nor ends";
+        EXPECT_EQ(mManager->GetSelectedControl(), aux);
+    }
+    Watch(BANK_RIGHT, cBankSwitcher::P_SELECT_COPY);
+    Watch(BANK_RIGHT, cBankSwitcher::P_MIX_COPY);
+    mPanel->Clear();
+    Send(right, cBankSwitcher::P_COPY, {1});
+    Send(right, UWORD(cBankSwitcher::P_SELECT + 7), {1});
+    Send(right, UWORD(cChannelListener::P_MIX + 7), {1});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cBankSwitcher::P_SELECT_COPY).empty());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cBankSwitcher::P_MIX_COPY).empty());
+    cSyscallPollLocker lock;
+    EXPECT_EQ(right->GetGEQSection(), 2);
+    EXPECT_EQ(mManager->GetSelectedControl(), aux);
+}
+
 // A layout that comes while the bands are on the faders, from a peer, a
 // scene or a user change, waits for the flip to end: the strips keep their
 // bands and their fader positions until then.
