@@ -119,6 +119,8 @@ void cCustomRotaryPopup::CreateUI()
 
     mChannelNumberEdit = new cValueWidget(int(GetControlFlags()), nullptr);
     mChannelNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
+    // Without its texts the box would never show the number chosen.
+    mChannelNumberEdit->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
     mChannelNumberEdit->setFixedSize(80, 40);
     auto *numberComponent = new cLabeledComponent(CommonText("Channel Number"), fonts->mLabelStyle,
                                                   mChannelNumberEdit, mPanel);

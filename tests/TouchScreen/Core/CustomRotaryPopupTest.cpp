@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Support/MixerConfigurations.h"
@@ -161,6 +162,19 @@ TEST_F(CustomRotaryPopupTest, HasItsContentTitleTypesAndPendingKey)
     for (const char *driver : {"Pr CustomRotaryForm Custom 1 Channel Select Driver",
                                "Pr CustomRotaryForm Custom 1 Channel Number Driver"})
         EXPECT_NE(gRegistryRouter->FindObjectByName(driver), nullptr) << driver;
+}
+
+TEST_F(CustomRotaryPopupTest, TheNumberBoxShowsTheChosenNumberInTheValueStyle)
+{
+    auto *number = Child<QWidget>("mChannelNumberCompenent")->findChild<cValueWidget *>();
+    ASSERT_NE(number, nullptr);
+    mPopup->SetSelectedChannelStripKey(sChannelStripKey{MONO_AUX_CHANNEL, 2});
+    ASSERT_TRUE(Pending(sChannelStripKey{MONO_AUX_CHANNEL, 2}));
+    const cTextDisplay *shown = number->findChild<cTextDisplay *>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return shown->GetText().contains(QLatin1Char('3')); }))
+        << shown->GetText().toStdString();
+    EXPECT_EQ(shown->GetFontStyle().mFont, cTouchScreenFontManager::Instance()->mValueStyle.mFont);
 }
 
 TEST_F(CustomRotaryPopupTest, ApplyAndCancelAreEnabledOnlyWhileThePendingKeyDiffersFromTheStoredSetting)
