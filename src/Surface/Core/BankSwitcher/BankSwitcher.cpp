@@ -669,12 +669,11 @@ void cBankSwitcher::HandleModeMessage(cJTNetMessage &message)
     case P_LEFT_ASSIGN: mLeftAssign = on; return;
     case P_MIDDLE_ASSIGN: mMiddleAssign = on; return;
     case P_LEFT_PRE_POST:
-        mLeftPrePost = on;
-        PrepostButton();
-        return;
     case P_MIDDLE_PRE_POST:
-        mMiddlePrePost = on;
-        PrepostButton();
+        (method == P_LEFT_PRE_POST ? mLeftPrePost : mMiddlePrePost) = on;
+        // The select LEDs of the GEQ faders show their bands at 0 dB.
+        if (!IsGEQActive())
+            PrepostButton();
         return;
     case P_TALK_ASSIGN:
         if (mFreezeAssign || mSceneSafeAssign || (on && IsGEQActive()))

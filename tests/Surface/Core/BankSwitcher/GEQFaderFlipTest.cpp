@@ -322,6 +322,28 @@ TEST_F(GEQFlip, TheMixStripBesideTheBandsKeepsTheSelectionAndCopiesNothing)
     EXPECT_EQ(mManager->GetSelectedControl(), aux);
 }
 
+// A pre/post switch leaves the select LEDs of the bands alone: they show
+// which bands are at 0 dB.
+TEST_F(GEQFlip, APrePostSwitchKeepsTheBandSelectLEDs)
+{
+    Open(UNIT_TYPE_V8200);
+    Select(MONO_AUX_CHANNEL, 2);
+    Flip();
+    Watch(BANK_LEFT, cBankSwitcher::P_SELECT);
+    for (UWORD parameter : {cBankSwitcher::P_LEFT_PRE_POST, cBankSwitcher::P_MIDDLE_PRE_POST})
+    {
+        SCOPED_TRACE(parameter);
+        mPanel->Clear();
+        Send(Bank(BANK_LEFT), parameter, {1});
+        Send(Bank(BANK_LEFT), parameter, {0});
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_TRUE(mPanel->ReceivedWithMethod(cBankSwitcher::P_SELECT).empty());
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(Bank(BANK_LEFT)->IsGEQActive());
+        EXPECT_TRUE(Bank(BANK_LEFT)->GetSelectState(0)) << "band 0 is at 0 dB";
+    }
+}
+
 // A layout that comes while the bands are on the faders, from a peer, a
 // scene or a user change, waits for the flip to end: the strips keep their
 // bands and their fader positions until then.
