@@ -252,7 +252,10 @@ void cUSBAudioTouchScreenNetObject::SelectedItemChanged(UWORD index, eUSBAudioPl
     const bool playAfterStop = state == USB_AUDIO_PLAYING && skip;
     mPlayAfterStop = playAfterStop;
     // Without skip the selection waits until playback ends: nothing is sent
-    // while playing.
+    // while playing, and the controls wait for the state the last command
+    // asked for.
+    if (state == USB_AUDIO_PLAYING && !skip)
+        return;
     mRequestedState = playAfterStop ? USB_AUDIO_PLAYING : USB_AUDIO_STOPPED;
     mSelectionDelay = SELECTION_DELAY_TICKS;
 }

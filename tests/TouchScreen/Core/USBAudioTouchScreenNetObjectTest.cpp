@@ -296,10 +296,11 @@ TEST_F(USBAudio, ASkipWhilePlayingStopsSelectsAndPlays)
     mObject->SelectedItemChanged(5, USB_AUDIO_PLAY_FOLDER, false);
     Run();
     EXPECT_EQ(mPage.Take(), QStringList{QStringLiteral("PlayingState(1)")});
-    // Another file without skip waits while playing.
+    // Another file without skip waits while playing, and asks for no state.
     mObject->SelectedItemChanged(7, USB_AUDIO_PLAY_FOLDER, false);
     Ticks(25);
     EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(mObject->GetRequestedState(), USB_AUDIO_PLAYING);
     // A seek while playing sends the fraction of the track in samples.
     mObject->PlaybackSeekSliderMoved(1.5f);
     EXPECT_EQ(Commands(), (tCommands{{USBAudioTestProtocol::P_SEEK, Long(96000 * 40)}}));
