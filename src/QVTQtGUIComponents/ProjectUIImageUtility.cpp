@@ -1,6 +1,7 @@
 // The image, colour and password functions of cProjectUIUtility.
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 
+#include "QVTCommon/ColourContrast.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
@@ -129,21 +130,13 @@ QColor cProjectUIUtility::GetAlternativeSonogramColour(double x)
     return QColor(255, RampChannel(4.0 * (x - 0.75)), 0);
 }
 
-double cProjectUIUtility::GetLuminancePartial(double channel)
-{
-    const double s = channel / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-}
+double cProjectUIUtility::GetLuminancePartial(double channel) { return ColourContrast::LuminancePartial(channel); }
 
-double cProjectUIUtility::GetLuminance(const QColor &colour)
-{
-    return 0.2126 * GetLuminancePartial(colour.red()) + 0.7152 * GetLuminancePartial(colour.green()) +
-           0.0722 * GetLuminancePartial(colour.blue());
-}
+double cProjectUIUtility::GetLuminance(const QColor &colour) { return ColourContrast::Luminance(colour); }
 
 double cProjectUIUtility::GetContrastRatio(const QColor &first, const QColor &second)
 {
-    return (GetLuminance(first) + 0.05) / (GetLuminance(second) + 0.05);
+    return ColourContrast::ContrastRatio(first, second);
 }
 
 void cProjectUIUtility::SetDropShadow(QWidget *widget)

@@ -2,6 +2,7 @@
 
 #include "Constants/PartLabels.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ColourContrast.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
@@ -322,6 +323,11 @@ QColor cChannel::getQColorWithAlpha(int alpha) const
     QColor colour = GetColour();
     colour.setAlpha(alpha);
     return colour;
+}
+
+double cChannel::getContrastRatio(const QColor &lighter, const QColor &darker) const
+{
+    return ColourContrast::ContrastRatio(lighter, darker);
 }
 
 // ------------------------------------------------------------------ texts

@@ -324,6 +324,9 @@ public:
     const QString &GetPart() const { return mPart; }
     Q_INVOKABLE QString getChannelTypeShortName() const { return QString::fromLatin1(GetChannelTypeShortName()); }
     Q_INVOKABLE QColor getQColorWithAlpha(int alpha) const;
+    // The screens write a name in white on the channel's colour when white
+    // over that colour reaches 4.5, else in black.
+    Q_INVOKABLE double getContrastRatio(const QColor &lighter, const QColor &darker) const;
 
     // The channel model's updates of a plain record; each announces itself.
     void SetChannelStripKey(const sChannelStripKey &key);

@@ -185,6 +185,37 @@ TEST_F(ChannelManager, TextsOfTheStrips)
     EXPECT_EQ(inputs[11]->getQColorWithAlpha(100).alpha(), 100);
 }
 
+// QML asks a channel which text colour stands out on it, through the
+// meta-object as a binding would.
+TEST_F(ChannelManager, QmlGetsTheContrastRatioOfTwoColoursFromAChannel)
+{
+    cChannel *channel = mManager->GetAllInputChannels()[0];
+    struct sCase
+    {
+        const char *mWhat;
+        QColor mFirst;
+        QColor mSecond;
+        double mRatio;
+    };
+    const sCase cases[] = {
+        {"white over black", Qt::white, Qt::black, 21.0},
+        {"first over second, not ordered", Qt::black, Qt::white, 1.0 / 21.0},
+        // Red 0xFF: luminance 0.2126; the ratio to white is 1.05 / 0.2626.
+        {"white over red", Qt::white, QColor(255, 0, 0), 1.05 / 0.2626},
+        // 10 of 255 lies at or below the 0.03928 threshold: linear part.
+        {"a dark grey", QColor(10, 10, 10), Qt::black, (10.0 / 255.0 / 12.92 + 0.05) / 0.05},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        double ratio = -1.0;
+        ASSERT_TRUE(QMetaObject::invokeMethod(channel, "getContrastRatio", Qt::DirectConnection,
+                                              Q_RETURN_ARG(double, ratio), Q_ARG(QColor, c.mFirst),
+                                              Q_ARG(QColor, c.mSecond)));
+        EXPECT_NEAR(ratio, c.mRatio, 1e-9);
+    }
+}
+
 TEST_F(ChannelManager, NamesComeFromTheNameManagerAndTheRightHalfReadsTheLeft)
 {
     const QList<cChannel *> inputs = mManager->GetAllInputChannels();
