@@ -53,6 +53,7 @@
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/ZerodBInput.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
+#include "Surface/Core/AudioIO/SurfaceHSLinkStatusDriver.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
@@ -395,6 +396,9 @@ void cSurface::Construct()
                                                                             GetStrondStatusManager(4), optionPortStatus);
     // The AES sample rate, the local preamps and digital inputs.
     mAudioIO = std::make_unique<cSurfaceAudioIO>(audioLink, *mStorage, mChannelMapperDriver->GetChannelMapper());
+    // The link LEDs show the fitted option cards, which only the option-port
+    // manager knows.
+    mAudioIO->GetHSLinkStatusDriver()->SetMaskByte(mPortBPlusManager->GetMaskByte());
     mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(audioLink);
     mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
     // The own links' driver ("Surface Strond NetObject") takes the

@@ -31,6 +31,7 @@
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/AudioIO/SurfaceDigitalIODrivers.h"
+#include "Surface/Core/AudioIO/SurfaceHSLinkStatusDriver.h"
 #include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "Surface/Core/AudioIO/SurfaceStrondAnalogueInputDriver.h"
 #include "Surface/Core/BankSwitcher/BankSwitcher.h"
@@ -57,6 +58,7 @@
 #include "QVTCommon/WordClockBNCController.h"
 #include "QVTCommon/OptionCardDriverBase.h"
 #include "QVTCommon/PortBPlusAesXlr.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 
 #include <QCoreApplication>
@@ -397,6 +399,23 @@ TEST_F(SurfaceRoot, ScenePreviewGivesThePreampsBackAndTheRecallFilterReachesTheI
     EXPECT_TRUE(audio->GetStrondAnalogueInputs(0)->GetAnalogueInput(4)->GetRecallFilter());
     EXPECT_TRUE(audio->GetStrondDigitalInputs(0)->GetPX40DigitalInput(2)->GetRecallFilter());
     EXPECT_FALSE(audio->GetStrondDigitalInputs(0)->GetPX40DigitalInput(3)->GetRecallFilter());
+}
+
+// The link LEDs take the option-port manager's mask once the surface is
+// built: the first completed transfer sends it, and reading resumes after.
+TEST_F(SurfaceRoot, TheLinkStatusLEDsTakeTheOptionPortsMaskAndSendItFirst)
+{
+    cSurface *surface = Build();
+    cSyscallPollLocker lock;
+    cSurfaceHSLinkStatusDriver &status = *surface->GetAudioIO()->GetHSLinkStatusDriver();
+    EXPECT_TRUE(status.IsLEDMaskChanged());
+    EXPECT_EQ(status.GetLEDMask(), UBYTE(surface->GetPortBPlusManager().GetMaskByte() |
+                                         cSurfaceHSLinkStatusDriver::DEFAULT_LED_MASK_BYTE));
+    status.USBReturn();
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_SEND_MASK);
+    status.USBReturn();
+    EXPECT_EQ(status.GetLinkState(), cSurfaceHSLinkStatusDriver::LINK_READ_STATUS);
+    EXPECT_FALSE(status.IsLEDMaskChanged());
 }
 
 TEST_F(SurfaceRoot, ASecondSurfaceOnTheSameStoreFindsNothingLeftRegistered)
