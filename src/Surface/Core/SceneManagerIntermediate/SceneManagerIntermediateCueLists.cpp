@@ -81,7 +81,7 @@ void cSceneManagerIntermediate::ReadCuelistFile(const QString &name, UWORD *list
         if (!file.open(QIODevice::ReadOnly))
             ERR_TRACE("Could not open file %s", qPrintable(path));
         else
-            ParseCueListFileBytes(file.read(1 + 2 * 600), list);
+            ParseCueListFileBytes(file.readAll(), list);
     }
     if (list == mRawCueList.data())
         CueListChanged();

@@ -328,6 +328,32 @@ TEST_F(CueLists, TheServingSideAnswersDownloadsAndTakesUploads)
     EXPECT_EQ(Used(mIntermediate->GetRawCueList().data()), (std::vector<UWORD>{42}));
 }
 
+TEST_F(CueLists, AFileIsReadPastItsDroppedEntriesUntil500AreKept)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
+    QDir().mkpath(ScenesFolder());
+    // 150 entries of 768 (dropped), then 500 scenes: 1301 bytes in all.
+    QByteArray bytes(1, '\x01');
+    for (int i = 0; i < 150; ++i)
+        bytes.append(QByteArray::fromHex("0003"));
+    std::vector<UWORD> expected;
+    for (int i = 0; i < 500; ++i)
+    {
+        bytes.append(char(i & 0xFF));
+        bytes.append(char(i >> 8));
+        expected.push_back(UWORD(i));
+    }
+    {
+        QFile out(ScenesFolder() + "Long.cue");
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    UWORD list[500];
+    OnDispatch([&] { mIntermediate->ReadCuelistFile("Long.cue", list); });
+    EXPECT_EQ(Used(list).size(), 500u);
+    EXPECT_EQ(Used(list), expected);
+}
+
 TEST_F(CueLists, AShowRestoreRereadsTheFilesAndTakesTheLastLoadedName)
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
