@@ -96,7 +96,9 @@ void cChannelStripControl::SetDCAAssign(bool on, UBYTE dca)
     if (mDCAAssign[dca] == on)
         return;
     StoreFlag(mDCAAssign[dca], on, UWORD(P_DCA_ASSIGN + dca));
-    // The rack does not echo the change back to this strip.
+    // The rack does not echo the change back to this strip: its strips show
+    // the new membership now (a paste or reset of the assignments too).
+    UpdateMemberOfDCAGroup();
     DCAMembershipChanged(dca);
 }
 

@@ -461,7 +461,6 @@ void cChannelStripControl::ToggleDCAOn()
     if (mSelectedMixNumber >= NUMBER_OF_DCAS)
         return;
     SetDCAAssign(!mDCAAssign[mSelectedMixNumber], mSelectedMixNumber);
-    UpdateMemberOfDCAGroup();
     UpdateListenersOnIcon(mDCAAssign[mSelectedMixNumber]);
 }
 

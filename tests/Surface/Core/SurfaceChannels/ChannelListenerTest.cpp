@@ -357,6 +357,34 @@ TEST_F(cChannelListenerTest, InMainMixModeThreeTheOnKeyOfTheMonoMainTogglesTheMo
     EXPECT_TRUE(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_ASSIGN).empty());
 }
 
+// The rack does not echo a DCA assignment the surface sets (a toggle, a
+// paste or a reset): the strips show the membership at once.
+TEST_F(cChannelListenerTest, ADCAAssignmentSetOnTheSurfaceShowsTheMembershipOnEveryStrip)
+{
+    ConnectBoth();
+    LinkPanel(cChannelListener::P_IN_DCA_GROUP);
+    LinkRack(UWORD(cChannelStripControl::P_DCA_ASSIGN + 3));
+    OnDispatch([&] { mStrip->SetDCAAssign(true, 3); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    OnDispatch([&] {
+        EXPECT_TRUE(mListeners[0]->GetInDCAGroup());
+        EXPECT_TRUE(mListeners[1]->GetInDCAGroup());
+    });
+    for (UWORD s = 0; s < 2; ++s)
+    {
+        const auto shown = mPanel->ReceivedWithMethod(UWORD(cChannelListener::P_IN_DCA_GROUP + s));
+        ASSERT_FALSE(shown.empty()) << s;
+        EXPECT_EQ(shown.back().mPayload, std::vector<UBYTE>{1}) << s;
+    }
+    OnDispatch([&] { mStrip->SetDCAAssign(false, 3); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    OnDispatch([&] {
+        EXPECT_FALSE(mListeners[0]->GetInDCAGroup());
+        EXPECT_FALSE(mListeners[1]->GetInDCAGroup());
+    });
+    EXPECT_EQ(mRack->ReceivedWithMethod(UWORD(cChannelStripControl::P_DCA_ASSIGN + 3)).size(), 2u);
+}
+
 TEST_F(cChannelListenerTest, SceneSafeAssignShowsBothSafesOnTheMixKey)
 {
     ConnectBoth();
