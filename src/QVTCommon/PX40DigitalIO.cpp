@@ -40,14 +40,12 @@ void cPX40DigitalSetting::TakeRegion(cNonVolatileStorageManager &storage, qint64
     }
 }
 
-bool cPX40DigitalSetting::Acceptable(UBYTE &value) const
+UBYTE cPX40DigitalSetting::Taken(UBYTE value) const
 {
-    if (mTraits.mBoolean)
-        value = BoolToUBYTE(UBYTEToBool(value));
-    if (value <= mTraits.mMaximum)
-        return true;
-    ERR_TRACE("%s: value %d refused", GetName(), int(value));
-    return false;
+    // A rate byte past the four rates is kept as sent, as the units keep
+    // it: the expander's rate message has a code for any byte, and the
+    // screens show no choice for it.
+    return mTraits.mBoolean ? BoolToUBYTE(UBYTEToBool(value)) : value;
 }
 
 void cPX40DigitalSetting::ResetStatus()
@@ -72,9 +70,7 @@ void cPX40DigitalSetting::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s: status of %d bytes refused", GetName(), int(message.GetLength()));
         return;
     }
-    UBYTE value = message.GetDataBufferUBYTE(1);
-    if (!Acceptable(value))
-        return;
+    const UBYTE value = Taken(message.GetDataBufferUBYTE(1));
     if (value != ReadValue())
     {
         WriteValue(value);
@@ -108,9 +104,7 @@ void cPX40DigitalSetting::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: parameter without a value", GetName());
             return;
         }
-        UBYTE value = message.GetDataBufferUBYTE(0);
-        if (!Acceptable(value))
-            return;
+        const UBYTE value = Taken(message.GetDataBufferUBYTE(0));
         mChanged = true;
         WriteValue(value);
         Drive();
@@ -160,7 +154,7 @@ void cPX40DigitalSetting::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
 
 cPX40DigitalInput::cPX40DigitalInput(cNonVolatileStorageManager &storage, cDigitalInputDriverBase *driver,
                                      UWORD number, const char *name)
-    : cPX40DigitalSetting(name, number, {0, 1, true, false})
+    : cPX40DigitalSetting(name, number, {0, true, false})
     , mDriver(driver)
 {
     TakeRegion(storage, sizeof(UBYTE));
@@ -177,7 +171,7 @@ void cPX40DigitalInput::Drive() { mDriver->SetSRCBypass(GetNumber(), GetSRCBypas
 
 cPX40DigitalOutput::cPX40DigitalOutput(cNonVolatileStorageManager &storage, cDigitalOutputDriverBase *driver,
                                        UWORD number, const char *name)
-    : cPX40DigitalSetting(name, number, {DIGITAL_OUTPUT_96K, DIGITAL_OUTPUT_96K, false, true})
+    : cPX40DigitalSetting(name, number, {DIGITAL_OUTPUT_96K, false, true})
     , mDriver(driver)
 {
     TakeRegion(storage, sizeof(ULONG));

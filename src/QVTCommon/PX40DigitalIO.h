@@ -67,7 +67,6 @@ protected:
     struct sSettingTraits
     {
         UBYTE mDefault;
-        UBYTE mMaximum;
         // Any byte but 0 reads as 1.
         bool mBoolean;
         // A recalled status equal to the stored one still marks a change.
@@ -84,8 +83,8 @@ protected:
     virtual void Drive() = 0;
 
 private:
-    // Normalises a boolean; false, traced, above the maximum.
-    bool Acceptable(UBYTE &value) const;
+    // The value as stored: a boolean's byte normalised, a rate as it came.
+    UBYTE Taken(UBYTE value) const;
     void SetStatus(const cJTNetMessage &message);
     void SendStatus(const cJTNetMessage &request);
 

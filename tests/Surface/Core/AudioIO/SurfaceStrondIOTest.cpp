@@ -112,7 +112,7 @@ TEST_F(cSurfaceStrondIOTest, TrimsGoToThePatchBayOnlyForDigitallyAssistedCards)
     EXPECT_NE(Coefficient(338 + 2 * 2), COEFF_LOOKUP.GetCoeffS4d27(-32767)) << "not an analogue input";
 }
 
-TEST_F(cSurfaceStrondIOTest, DigitalPairsRecallTrackAndRefuseBadRates)
+TEST_F(cSurfaceStrondIOTest, DigitalPairsRecallTrackAndRefuseBadStatuses)
 {
     const char *input = "Surface Strond Digital Input, Number 03";
     const char *output = "Surface Strond Digital Output, Number 03";
@@ -143,11 +143,47 @@ TEST_F(cSurfaceStrondIOTest, DigitalPairsRecallTrackAndRefuseBadRates)
     EXPECT_TRUE(mAudio->GetStrondLink(0)->GetSRCBypass(2));
 
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
-        AudioIOTestSupport::Handle(output), {{"rate 4", 0x1000, {4}},
-                                             {"recalled rate 4", M_ALL_SET_CURRENT_STORE, {1, 4}},
-                                             {"version 2", M_ALL_SET_CURRENT_STORE, {2, 0}},
-                                             {"short status", M_ALL_SET_CURRENT_STORE, {1}}}));
+        AudioIOTestSupport::Handle(output),
+        {{"version 2", M_ALL_SET_CURRENT_STORE, {2, 0}}, {"short status", M_ALL_SET_CURRENT_STORE, {1}}}));
     EXPECT_EQ(mAudio->GetStrondLink(0)->GetSampleRate(2), DIGITAL_OUTPUT_48K);
     EXPECT_EQ(AudioIOTestSupport::Status(output), (std::vector<UBYTE>{1, 1}));
+}
+
+// A rate byte past the four rates is stored and driven as it comes, from a
+// peer and from a scene, and the restart keeps it without a word.
+TEST_F(cSurfaceStrondIOTest, AnOutputPairKeepsARateByteBeyondTheFourRates)
+{
+    const char *output = "Surface Strond Digital Output, Number 03";
+    struct sCase
+    {
+        const char *mWhat;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        UBYTE mRate;
+    } cases[] = {{"from a peer", 0x1000, {4}, 4}, {"from a scene", M_ALL_SET_CURRENT_STORE, {1, 7}, 7}};
+    for (const sCase &c : cases)
+    {
+        ASSERT_TRUE(AudioIOTestSupport::PostTo(output, c.mMethod, c.mPayload)) << c.mWhat;
+        EXPECT_EQ(int(mAudio->GetStrondLink(0)->GetSampleRate(2)), int(c.mRate)) << c.mWhat;
+        EXPECT_EQ(AudioIOTestSupport::Status(output), (std::vector<UBYTE>{1, c.mRate})) << c.mWhat;
+    }
+
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mAudio.reset();
+        mMapperDriver.reset();
+        mStorage.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Surface SRAM",
+                                                                cNonVolatileStorageManager::SURFACE_STORE_SIZE, false,
+                                                                true);
+        mMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(&mLink, *mStorage, nullptr, nullptr);
+        mAudio = std::make_unique<cSurfaceAudioIO>(&mLink, *mStorage, mMapperDriver->GetChannelMapper());
+        mAudio->CreateStrondDrivers(0);
+    }
+    const std::string restart = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(restart.find("ERROR"), std::string::npos) << restart;
+    EXPECT_EQ(int(mAudio->GetStrondLink(0)->GetSampleRate(2)), 7);
+    EXPECT_EQ(AudioIOTestSupport::Status(output), (std::vector<UBYTE>{1, 7}));
 }
 } // namespace SurfaceStrondIOTestDetail
