@@ -69,7 +69,9 @@ cBankSwitcher::cBankSwitcher(const sSetup &setup)
         cNonVolatileStorageManager &storage = *setup.mStorage;
         mBeginSentinel = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
         mStored = static_cast<sStoredConfig *>(storage.AllocateBBSRAM(qint64(sizeof(sStoredConfig)) * entries));
-        mFreezeLayers = static_cast<UBYTE *>(storage.AllocateBBSRAM(std::max<qint64>(1, mStrips)));
+        // A bank without strips keeps no freeze layers: the regions after it
+        // start where the store's layout puts them.
+        mFreezeLayers = static_cast<UBYTE *>(storage.AllocateBBSRAM(mStrips));
         mEndSentinel = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
         if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
             InitialiseChannelStripSettings();

@@ -144,6 +144,32 @@ TEST_F(cBankSwitcherTest, ALinkMadeAfterTheStripsAreShownLearnsTheirRangesDCAMut
     }
 }
 
+// A bank's region of the surface's store: its begin sentinel, six layers of
+// 8-byte strips, one freeze layer a strip and its end sentinel, each where
+// the store aligns it; a bank without strips holds the two sentinels only.
+TEST_F(cBankSwitcherTest, ABankTakesItsSentinelsLayoutAndFreezeLayersFromTheStore)
+{
+    const struct
+    {
+        UBYTE mStrips;
+        qint64 mNextFree;
+    } cases[] = {{0, 8 + 2}, {5, 256 + 2}, {12, 8 + 6 * 12 * 8 + 16 + 2}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(int(c.mStrips));
+        cSyscallPollLocker lock;
+        cNonVolatileStorageManager store(mDir.path() + QStringLiteral("/Region %1").arg(c.mStrips),
+                                         cNonVolatileStorageManager::SURFACE_STORE_SIZE, true, true);
+        cBankSwitcher::sSetup setup;
+        setup.mName = "Region Bank";
+        setup.mStorage = &store;
+        setup.mStrips = c.mStrips;
+        setup.mMakeLinks = false;
+        auto bank = MakeNetObject<cBankSwitcher>(setup);
+        EXPECT_EQ(store.GetNextFreeOffset(), c.mNextFree);
+    }
+}
+
 TEST_F(cBankSwitcherTest, AStripOnTheSecondMemberOfAStereoPairShowsTheUnusedStrip)
 {
     std::vector<UBYTE> layout(2u * 6 * LEFT_STRIPS, 0);
