@@ -56,35 +56,21 @@
 
 namespace ParametricFormDetail
 {
-// Selector parameters (method 0x1000 + n) of the four bands: band b's
-// width, frequency, gain, range and bypass are 52 + 5b to 56 + 5b.
-constexpr UWORD SELECTOR_BAND_FIRST = ChannelSelectorProtocol::PARAM_PEQ_FIRST;
-constexpr UWORD SELECTOR_BAND_STRIDE = 5;
-constexpr UWORD SELECTOR_WIDTH = 0;
-constexpr UWORD SELECTOR_FREQUENCY = 1;
-constexpr UWORD SELECTOR_GAIN = 2;
-constexpr UWORD SELECTOR_RANGE = 3;
-constexpr UWORD SELECTOR_BYPASS = 4;
+// A band's values on the selector, in the selector's own band layout.
+constexpr UWORD SELECTOR_WIDTH = ChannelSelectorProtocol::PEQ_WIDTH;
+constexpr UWORD SELECTOR_FREQUENCY = ChannelSelectorProtocol::PEQ_FREQUENCY;
+constexpr UWORD SELECTOR_GAIN = ChannelSelectorProtocol::PEQ_GAIN;
+constexpr UWORD SELECTOR_RANGE = ChannelSelectorProtocol::PEQ_FREQUENCY_RANGE;
+constexpr UWORD SELECTOR_BYPASS = ChannelSelectorProtocol::PEQ_BYPASS;
 constexpr UWORD SELECTOR_IN_OUT = ChannelSelectorProtocol::PARAM_PEQ_IN;
 constexpr UWORD SELECTOR_LF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_1_TYPE;
 constexpr UWORD SELECTOR_HF_TYPE = ChannelSelectorProtocol::PARAM_PEQ_BAND_4_TYPE;
-// The channel's preamp filters (channel page only).
-constexpr UWORD SELECTOR_HPF_FREQUENCY = ChannelSelectorProtocol::PARAM_HPF_FREQUENCY;
-constexpr UWORD SELECTOR_HPF_IN_OUT = ChannelSelectorProtocol::PARAM_HPF_IN;
-constexpr UWORD SELECTOR_HPF_TYPE = ChannelSelectorProtocol::PARAM_HPF_TYPE;
-constexpr UWORD SELECTOR_LPF_FREQUENCY = ChannelSelectorProtocol::PARAM_LPF_FREQUENCY;
-constexpr UWORD SELECTOR_LPF_IN_OUT = ChannelSelectorProtocol::PARAM_LPF_IN;
 // Every driver's value, its first parameter.
 constexpr UWORD VALUE = PARAMETER_BASE;
 // A continuous driver's range (lower, upper, level flag).
 constexpr UWORD RANGE = cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE;
 
-constexpr UWORD SelectorBand(int band, UWORD item)
-{
-    return UWORD(SELECTOR_BAND_FIRST + SELECTOR_BAND_STRIDE * band + item);
-}
-// The bands of the page's graph driver.
-constexpr UBYTE GRAPH_BANDS = UBYTE(cPEQWithRTAWidget::NUMBER_OF_BANDS);
+constexpr UWORD SelectorBand(int band, UWORD item) { return ChannelSelectorProtocol::PEQBand(band, item); }
 
 using PEQBandControls::MakeSwitch;
 const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
@@ -477,32 +463,12 @@ void cParametricForm::CreateStaticAssignments()
     Queue(selector, SELECTOR_LF_TYPE, name(mVisibility[0]->GetDriver()->GetSwitchObject()), VALUE, false);
     Queue(selector, SELECTOR_HF_TYPE, name(mVisibility[1]->GetDriver()->GetSwitchObject()), VALUE, false);
 
-    const std::string peq = name(mGraph->GetPEQObject());
-    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-    {
-        const UBYTE b = UBYTE(band);
-        Queue(selector, SelectorBand(band, SELECTOR_WIDTH), peq, PEQGraphWidgetProtocol::Width(GRAPH_BANDS, b), true);
-        Queue(selector, SelectorBand(band, SELECTOR_FREQUENCY), peq,
-              PEQGraphWidgetProtocol::Frequency(GRAPH_BANDS, b), true);
-        Queue(selector, SelectorBand(band, SELECTOR_GAIN), peq, PEQGraphWidgetProtocol::Gain(GRAPH_BANDS, b), true);
-        Queue(selector, SelectorBand(band, SELECTOR_RANGE), peq, PEQGraphWidgetProtocol::Range(GRAPH_BANDS, b),
-              false);
-        Queue(selector, SelectorBand(band, SELECTOR_BYPASS), peq, PEQGraphWidgetProtocol::BandBypass(GRAPH_BANDS, b),
-              true);
-    }
-    Queue(selector, SELECTOR_IN_OUT, peq, PEQGraphWidgetProtocol::P_BYPASS, true);
-    Queue(selector, SELECTOR_LF_TYPE, peq, PEQGraphWidgetProtocol::Type(GRAPH_BANDS, 0), false);
-    Queue(selector, SELECTOR_HF_TYPE, peq, PEQGraphWidgetProtocol::Type(GRAPH_BANDS, GRAPH_BANDS - 1), false);
+    // The graph follows the selector as every four-band PEQ graph does; its
+    // band types only come from the selector.
+    ProcessingLinks::QueueFourBandGraph(selector, ProcessingLinks::NameOf(mGraph->GetPEQObject()), false);
     if (!mFXUnit)
-    {
-        const std::string hpf = name(mGraph->GetHPFObject());
-        const std::string lpf = name(mGraph->GetLPFObject());
-        Queue(selector, SELECTOR_HPF_FREQUENCY, hpf, PEQGraphWidgetProtocol::P_FILTER_FREQUENCY, true);
-        Queue(selector, SELECTOR_HPF_IN_OUT, hpf, PEQGraphWidgetProtocol::P_FILTER_BYPASS, false);
-        Queue(selector, SELECTOR_HPF_TYPE, hpf, PEQGraphWidgetProtocol::P_HPF_TYPE, false);
-        Queue(selector, SELECTOR_LPF_FREQUENCY, lpf, PEQGraphWidgetProtocol::P_FILTER_FREQUENCY, true);
-        Queue(selector, SELECTOR_LPF_IN_OUT, lpf, PEQGraphWidgetProtocol::P_FILTER_BYPASS, false);
-    }
+        ProcessingLinks::QueueFilterGraphs(selector, ProcessingLinks::NameOf(mGraph->GetHPFObject()),
+                                           ProcessingLinks::NameOf(mGraph->GetLPFObject()), true);
     CreateRTAAssignments();
 }
 
