@@ -119,8 +119,7 @@ void cPEQOptionsForm::CreateUI()
 
     mFillCurvesSwitch = MakeOptionSwitch(QStringLiteral("FillCurvesSwitch"));
     place(mUI->mFillCurves, mFillCurvesSwitch, tr("Fill Curves"));
-    const int unitType = ProcessingLinks::SurfaceUnitType();
-    if (unitType >= FIRST_COMPACT_SURFACE && unitType <= LAST_COMPACT_SURFACE)
+    if (ProcessingLinks::SurfaceIsCompact())
     {
         mWidthLatchSwitch = MakeOptionSwitch(QStringLiteral("WidthLatchSwitch"));
         place(mUI->mWidthLatch, mWidthLatchSwitch, tr("Enable Width Latch"));

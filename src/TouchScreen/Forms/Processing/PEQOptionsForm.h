@@ -24,9 +24,6 @@ class cPEQOptionsForm : public cFormBase
 public:
     static constexpr int WIDTH = 250;
     static constexpr int HEIGHT = 354;
-    // The surface unit types of the compact surfaces (L1800, L2800, L3800).
-    static constexpr int FIRST_COMPACT_SURFACE = 12;
-    static constexpr int LAST_COMPACT_SURFACE = 14;
 
     cPEQOptionsForm(const cControlData &controlData, bool fxUnit, QWidget *parent);
     ~cPEQOptionsForm() override;

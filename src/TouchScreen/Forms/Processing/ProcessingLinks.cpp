@@ -9,6 +9,7 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/Surface/UnitTypes.h"
 
 namespace ProcessingLinks
 {
@@ -22,11 +23,12 @@ std::string SurfacePrefix()
     return cSurfaceDiscovery::NamePrefix();
 }
 
-int SurfaceUnitType()
+bool SurfaceIsCompact()
 {
     cSyscallPollLocker lock;
     const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? int(surface->GetUnitType()) : 0;
+    const int type = surface != nullptr ? int(surface->GetUnitType()) : UNIT_TYPE_UNKNOWN;
+    return type >= UNIT_TYPE_L1800 && type <= UNIT_TYPE_L3800;
 }
 
 std::string NameOf(const cNetObject *object)

@@ -1,10 +1,10 @@
 // How the processing pages reach the units' objects: the name prefixes of
 // the rack and the surface whose objects they link to ("" for this
-// process's own), the surface's unit type, and the links themselves. A
-// page's links are synced and optional: an object the program does not
-// have (a unit without it, or no unit yet) drops the link instead of
-// holding up every later link. GUI thread; each takes the dispatch lock
-// itself.
+// process's own), whether the surface is a compact one, and the links
+// themselves. A page's links are synced and optional: an object the
+// program does not have (a unit without it, or no unit yet) drops the link
+// instead of holding up every later link. GUI thread; each takes the
+// dispatch lock itself.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -17,8 +17,9 @@ namespace ProcessingLinks
 {
 std::string RackPrefix();
 std::string SurfacePrefix();
-// The discovered surface's unit type, 0 while none is known.
-int SurfaceUnitType();
+// Whether the discovered surface is one of the compact models; false while
+// none is known.
+bool SurfaceIsCompact();
 // An object's registered name; empty for none, or for an object whose name
 // was taken by another (which the registry has traced).
 std::string NameOf(const cNetObject *object);
