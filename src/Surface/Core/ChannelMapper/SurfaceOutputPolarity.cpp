@@ -153,7 +153,8 @@ bool cSurfaceOutputPolarity::SetStatus(const cJTNetMessage &message, const sSwit
     for (int i = 0; i < switches; ++i)
     {
         const UBYTE received = carriesSwitches ? message.GetDataBufferUBYTE(1 + i) : UBYTE(0);
-        const UBYTE value = BoolToUBYTE(received != 0);
+        // A byte above 1 is taken as inverted, with the conversion's trace.
+        const UBYTE value = BoolToUBYTE(UBYTEToBool(received));
         UBYTE &slot = target.At(i);
         if (value == (slot != 0 ? 1 : 0) || (!ignoreFilters && filters[i]))
             continue;

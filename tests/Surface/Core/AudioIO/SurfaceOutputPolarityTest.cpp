@@ -140,6 +140,22 @@ TEST_F(cSurfaceOutputPolarityTest, RecalledVersionsAndFilters)
     EXPECT_TRUE(Polarity().GetSwitch(301));
 }
 
+// A recalled switch byte above 1 inverts the switch, is announced as it
+// came, and is traced once as a bad boolean.
+TEST_F(cSurfaceOutputPolarityTest, ARecalledByteAboveOneInvertsWithTheConversionTrace)
+{
+    std::vector<UBYTE> record = Record(3, 0, 302);
+    record[1 + 4] = 2;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(AudioIOTestSupport::PostTo(POLARITY, M_ALL_SET_CURRENT_STORE, record));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(trace), 1u) << trace;
+    EXPECT_NE(trace.find("Bad conversion to boolean for UBYTE with value 0x2"), std::string::npos) << trace;
+    EXPECT_TRUE(Polarity().GetSwitch(4));
+    EXPECT_EQ(LocalEntry(4), 1);
+    EXPECT_EQ(Announced(), (tAnnounced{{0x1004, 2}}));
+}
+
 TEST_F(cSurfaceOutputPolarityTest, TrackedUpdatesKeepWhatChangedSinceTrackingBegan)
 {
     ASSERT_TRUE(AudioIOTestSupport::PostTo(POLARITY, M_CURRENT_STORE_TRACKING_CHANGES, {1}));
