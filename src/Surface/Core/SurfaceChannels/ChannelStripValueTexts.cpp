@@ -3,6 +3,8 @@
 // clamped and the formatting is bounded.
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 
+#include "AES-Standards/ValueConversions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,7 +70,7 @@ void cChannelStripControl::PanToString(UWORD pan, char *text, size_t size, bool 
 
 void cChannelStripControl::FrequencyToString(UWORD frequencyWord, char *text, size_t size)
 {
-    const double f = 4.0 * std::pow(2.0, double(frequencyWord) / 4608.0);
+    const double f = UWORDToFreq(frequencyWord);
     if (f >= 1000.0)
         std::snprintf(text, size, "%.2fk", std::floor(f / 1000.0 * 100.0 + 0.5) / 100.0);
     else if (f >= 100.0)
