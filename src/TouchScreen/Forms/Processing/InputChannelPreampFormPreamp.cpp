@@ -9,16 +9,12 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
-#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
-#include "QVTQtGUIComponents/CPRHighlightWidget.h"
-#include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -98,21 +94,7 @@ void cInputChannelPreampForm::ShowPreamp(bool show)
     }
     // Over an empty panel the highlights do not follow what shows them
     // elsewhere; one that is meant to show right now follows the panel.
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    if (auto *cpr = findChild<cCPRHighlightWidget *>(QStringLiteral("CPRPreampHighlightWidget")))
-    {
-        cpr->SetIgnoreVisibilityChanges(!show);
-        cUICopyPasteResetManager *manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-        if (manager != nullptr && manager->GetPendingTask() != CPR_TASK_NONE)
-            cpr->setVisible(show);
-    }
-    if (auto *listen = findChild<cListenHighlightWidget *>(QStringLiteral("ListenPreampHighlightWidget")))
-    {
-        listen->SetIgnoreVisibilityChanges(!show);
-        cUIListenManager *manager = holder != nullptr ? holder->GetUIListenManager() : nullptr;
-        if (manager != nullptr && manager->GetListenSwitchStatus())
-            listen->setVisible(show);
-    }
+    PreampPageParts::FollowPreampContents(this, show);
     mPreampBlock->SetEnabled(show);
 }
 

@@ -72,12 +72,13 @@ QString ButtonLabel(const char *text)
 // Copy/paste/reset and listen overlays over a panel, joined to their
 // managers when the program has them.
 cCPRHighlightWidget *Highlight(cFormBase *form, QWidget *panel, eCopyPasteResetTarget target, eMonitorSourcePoint point,
-               const char *name, const QString &listen)
+               const char *name, const char *listenName, const QString &listen)
 {
     auto *highlight = new cCPRHighlightWidget(form, target, QString(), QString(), QColor(0, 0, 0, 0));
     highlight->setObjectName(QString::fromLatin1(name));
     highlight->setGeometry(panel->geometry());
     auto *listenHighlight = new cListenHighlightWidget(form, point, listen);
+    listenHighlight->setObjectName(QString::fromLatin1(listenName));
     listenHighlight->setGeometry(panel->geometry());
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     if (holder != nullptr && holder->GetCopyPasteResetManager() != nullptr)
@@ -158,7 +159,8 @@ void cMixChannelExternalInputForm::CreateTrimPanel()
     trimLabel->SetAlignment(Qt::AlignCenter);
     mGainTrackingSwitch = MakeSwitch(mTrimPanel, "GainCompensationActiveSwitch", tr("Gain Tracking"),
                                      QStringLiteral("LATCHING_GREY_GREEN"), QRect(10, 210, 100, 60));
-    mTrimHighlight = Highlight(this, mTrimPanel, CPR_TARGET_TRIM, MONITOR_TRIM, "CPRTrimHighlightWidget", tr("Listen"));
+    mTrimHighlight = Highlight(this, mTrimPanel, CPR_TARGET_TRIM, MONITOR_TRIM, "CPRTrimHighlightWidget",
+                               "ListenTrimHighlightWidget", tr("Listen"));
 }
 
 void cMixChannelExternalInputForm::CreatePreampPanel()
@@ -184,7 +186,8 @@ void cMixChannelExternalInputForm::CreatePreampPanel()
                                   QStringLiteral("LATCHING_GREY_GREEN"), QRect(169, 50, 141, 60));
     mPreampBlock = new cPermissionBlockingWidget(mPreampPanel, this, eUserPermissions(PERMISSION_PREAMP), true);
     mPreampBlock->SetEnabled(false);
-    mPreampHighlight = Highlight(this, mPreampPanel, CPR_TARGET_PREAMP, MONITOR_PREAMP, "CPRPreampHighlightWidget", tr("Listen"));
+    mPreampHighlight = Highlight(this, mPreampPanel, CPR_TARGET_PREAMP, MONITOR_PREAMP, "CPRPreampHighlightWidget",
+                                 "ListenPreampHighlightWidget", tr("Listen"));
 }
 
 void cMixChannelExternalInputForm::CreateRFPanel()

@@ -74,6 +74,7 @@ void cMixChannelExternalInputForm::ShowPreamp(bool show)
                             static_cast<QWidget *>(mGainValue), static_cast<QWidget *>(mPadSwitch),
                             static_cast<QWidget *>(mSceneSafeSwitch)})
         widget->setVisible(show);
+    PreampPageParts::FollowPreampContents(this, show);
 }
 
 void cMixChannelExternalInputForm::ShowAESIn(bool show)

@@ -3,9 +3,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -98,6 +102,25 @@ int PreampPermission(int stripType)
         return PreampPagePartsDetail::PERMISSION_EXT_IN;
     default:
         return -1;
+    }
+}
+
+void FollowPreampContents(QWidget *form, bool shown)
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (auto *cpr = form->findChild<cCPRHighlightWidget *>(QStringLiteral("CPRPreampHighlightWidget")))
+    {
+        cpr->SetIgnoreVisibilityChanges(!shown);
+        cUICopyPasteResetManager *manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+        if (manager != nullptr && manager->GetPendingTask() != CPR_TASK_NONE)
+            cpr->setVisible(shown);
+    }
+    if (auto *listen = form->findChild<cListenHighlightWidget *>(QStringLiteral("ListenPreampHighlightWidget")))
+    {
+        listen->SetIgnoreVisibilityChanges(!shown);
+        cUIListenManager *manager = holder != nullptr ? holder->GetUIListenManager() : nullptr;
+        if (manager != nullptr && manager->GetListenSwitchStatus())
+            listen->setVisible(shown);
     }
 }
 

@@ -38,6 +38,11 @@ bool IsAssociable(cAudioSendPoint *source);
 // The preamp panel's permission for a strip type; -1 for a type that
 // leaves it as it is.
 int PreampPermission(int stripType);
+// The form's "CPRPreampHighlightWidget" and "ListenPreampHighlightWidget"
+// with the preamp panel's contents: over an empty panel they no longer
+// follow what shows them elsewhere; with the contents back they follow it
+// again and show at once while their manager is in that mode.
+void FollowPreampContents(QWidget *form, bool shown);
 
 struct sRFPanel
 {

@@ -4,6 +4,7 @@
 // the panel while it has nothing to show, and the question before ABCD is
 // switched off.
 #include "InputChannelPreampFormFixture.h"
+#include "HighlightManagersStandIn.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
@@ -122,54 +123,30 @@ class InputChannelPreampPanelHighlightTest : public InputChannelPreampFormTest
 protected:
     void SetUp() override
     {
-        using InputChannelPreampPanelTestDetail::H;
-        mExtras = {{H::HELD_UI_COPY_PASTE_RESET_MANAGER, {}}, {H::HELD_UI_LISTEN_MANAGER, {}}};
+        mExtras = sHighlightManagersStandIn::Extras();
         mHeldSwitches = true;
         InputChannelPreampFormTest::SetUp();
         ASSERT_NE(cTouchScreenModel::Holder()->GetCopyPasteResetManager(), nullptr);
         ASSERT_NE(cTouchScreenModel::Holder()->GetUIListenManager(), nullptr);
-        // The surface's and the rack's ends of the two managers' links.
-        {
-            cSyscallPollLocker lock;
-            mProfiles = std::make_unique<cPermissionProfiles>();
-            mInterpreter = std::make_unique<cStandIn>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x40);
-            mCopyManager = std::make_unique<cStandIn>(CopyPasteResetProtocol::MANAGER_NAME, 0x20);
-            mMonitor = std::make_unique<cStandIn>(MonitorManagerProtocol::OBJECT_NAME, 0x20);
-        }
-        // The links that waited for them go at the next tick.
-        ASSERT_TRUE(WaitFor([] {
-            cSyscallPollLocker lock;
-            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
-            return !gSystemBuilder->IsBusy();
-        }));
+        // The surface's and the rack's ends of the two managers' links; the
+        // links that waited for them go at the next tick.
+        ASSERT_TRUE(mManagers.Make());
         Settle();
     }
     void TearDown() override
     {
         mHolder.reset();
-        mProfiles.reset();
-        {
-            cSyscallPollLocker lock;
-            mMonitor.reset();
-            mCopyManager.reset();
-            mInterpreter.reset();
-        }
+        mManagers.Drop();
         InputChannelPreampFormTest::TearDown();
     }
     void SetTask(eCopyPasteResetTask task)
     {
-        {
-            cSyscallPollLocker lock;
-            cTouchScreenModel::Holder()->GetCopyPasteResetManager()->PendingTaskChanged(UBYTE(task));
-        }
+        sHighlightManagersStandIn::SetTask(task);
         Settle();
     }
     void SetListen(bool on)
     {
-        {
-            cSyscallPollLocker lock;
-            cTouchScreenModel::Holder()->GetUIListenManager()->ListenSwitchStateChanged(on);
-        }
+        sHighlightManagersStandIn::SetListen(on);
         Settle();
     }
     // Input 1 on a socket with a preamp, with a virtual sound-check source
@@ -200,10 +177,7 @@ protected:
     }
 
     InputChannelPreampFormTestDetail::cTestRange mRange;
-    std::unique_ptr<cPermissionProfiles> mProfiles;
-    std::unique_ptr<cStandIn> mInterpreter;
-    std::unique_ptr<cStandIn> mCopyManager;
-    std::unique_ptr<cStandIn> mMonitor;
+    sHighlightManagersStandIn mManagers;
 };
 
 TEST_F(InputChannelPreampPanelHighlightTest, OverAnEmptyPanelTheHighlightsStayDownUntilThePreampReturns)

@@ -5,11 +5,13 @@
 // switch's links and the talkback assignment of a main.
 #include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
+#include "TouchScreen/Forms/Processing/HighlightManagersStandIn.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -51,6 +53,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace MixChannelExternalInputFormTestDetail
@@ -96,7 +99,7 @@ protected:
     {
         const sRackConfiguration rack = ExtInTestRack();
         sRackConfiguration::SetReader([rack] { return rack; });
-        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, mExtras);
         cProjectUIUtility::Init();
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         {
@@ -198,6 +201,8 @@ protected:
     bool Visible(QWidget *widget) const { return widget->isVisibleTo(mForm); }
     bool Clean() const { return !mForm->GetApplyButton()->isEnabled() && !mForm->GetCancelButton()->isEnabled(); }
 
+    // Managers a case needs beyond the model's own.
+    std::vector<cTouchScreenModel::tExtra> mExtras;
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
     tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
@@ -543,6 +548,93 @@ TEST_F(MixChannelExternalInputFormTest, AMainsSignalGeneratorAssignAlwaysAsksFir
         cCoreRunner::Tick();
         return mMapper->GotByte(right, 1);
     }));
+}
+
+// The page with the copy/paste/reset and listen managers, and the
+// surface's and the rack's ends of their links.
+class MixChannelExternalInputHighlightTest : public MixChannelExternalInputFormTest
+{
+protected:
+    void SetUp() override
+    {
+        mExtras = sHighlightManagersStandIn::Extras();
+        MixChannelExternalInputFormTest::SetUp();
+        ASSERT_NE(cTouchScreenModel::Holder()->GetCopyPasteResetManager(), nullptr);
+        ASSERT_NE(cTouchScreenModel::Holder()->GetUIListenManager(), nullptr);
+        {
+            cSyscallPollLocker lock;
+            mSelector = std::make_unique<cRackStandIn>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0x100);
+        }
+        ASSERT_TRUE(mManagers.Make());
+        Settle();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mForm = nullptr;
+        mManagers.Drop();
+        {
+            cSyscallPollLocker lock;
+            mSelector.reset();
+        }
+        MixChannelExternalInputFormTest::TearDown();
+    }
+    void SetTask(eCopyPasteResetTask task)
+    {
+        sHighlightManagersStandIn::SetTask(task);
+        Settle();
+    }
+    void SetListen(bool on)
+    {
+        sHighlightManagersStandIn::SetListen(on);
+        Settle();
+    }
+    QWidget *Highlight(const char *name) const { return mForm->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+    sHighlightManagersStandIn mManagers;
+    std::unique_ptr<cRackStandIn> mSelector;
+};
+
+TEST_F(MixChannelExternalInputHighlightTest, OverAnEmptyPreampPanelTheHighlightsStayDownUntilAPreampFeedsTheMix)
+{
+    cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
+    cAudioSendPoint *preamp = RackInput(cSocket::LOC_VODAZUV_LOCAL, 2);
+    Patch(group, preamp);
+    // The highlights ask after the selected channel.
+    cTouchScreenModel::Holder()->SetSelectedChannel(group);
+    MakeForm(group);
+    struct sCase
+    {
+        const char *mName;
+        std::function<void(bool)> mMode;
+    };
+    const sCase cases[] = {
+        {"CPRPreampHighlightWidget", [this](bool on) { SetTask(on ? CPR_TASK_COPY : CPR_TASK_NONE); }},
+        {"ListenPreampHighlightWidget", [this](bool on) { SetListen(on); }},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        QWidget *highlight = Highlight(c.mName);
+        ASSERT_NE(highlight, nullptr);
+        c.mMode(true);
+        EXPECT_TRUE(Visible(highlight));
+        // A mix output feeds the mix: the panel empties and the highlight
+        // goes with it.
+        Patch(group, Source(SOURCE_MONO_AUX, 0));
+        ASSERT_EQ(mForm->GetPreampMode(), cForm::PREAMP_MODE_NONE);
+        EXPECT_FALSE(Visible(highlight));
+        // The mode leaving and coming back brings nothing over the empty panel.
+        c.mMode(false);
+        c.mMode(true);
+        EXPECT_FALSE(Visible(highlight));
+        // A preamp again: shown at once, and following the mode again.
+        Patch(group, preamp);
+        ASSERT_EQ(mForm->GetPreampMode(), cForm::PREAMP_MODE_PREAMP);
+        EXPECT_TRUE(Visible(highlight));
+        c.mMode(false);
+        EXPECT_FALSE(Visible(highlight));
+    }
 }
 
 TEST_F(MixChannelExternalInputFormTest, OnlyAMixWithAnExternalInputReplacesTheShownChannel)
