@@ -2,40 +2,24 @@
 
 #include "JTNet/Core/Trace.h"
 
-cDigitalInput::cDigitalInput(cUSBManager *link) : cUSBDriverBase(link)
+cDigitalBoardDriver::cDigitalBoardDriver(cUSBManager *link, int passes) : cUSBDriverBase(link), mPasses(passes)
 {
     AddDriver(USB_ORDER, USB_PERIOD);
     USBStart();
 }
 
-cDigitalInput::~cDigitalInput() { RemoveDriver(); }
+cDigitalBoardDriver::~cDigitalBoardDriver() { RemoveDriver(); }
 
-bool cDigitalInput::USBSetup()
+bool cDigitalBoardDriver::USBSetup()
 {
     if (mDone)
         return false;
-    if (mStep >= SET_UP_STEPS)
+    if (mStep >= mPasses)
     {
         ERR_TRACE("Unreachable state");
         return false;
     }
-    if (++mStep == SET_UP_STEPS)
+    if (++mStep == mPasses)
         mDone = true;
-    return true;
-}
-
-cDigitalOutput::cDigitalOutput(cUSBManager *link) : cUSBDriverBase(link)
-{
-    AddDriver(USB_ORDER, USB_PERIOD);
-    USBStart();
-}
-
-cDigitalOutput::~cDigitalOutput() { RemoveDriver(); }
-
-bool cDigitalOutput::USBSetup()
-{
-    if (mDone)
-        return false;
-    mDone = true;
     return true;
 }

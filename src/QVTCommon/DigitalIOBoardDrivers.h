@@ -7,45 +7,44 @@
 
 #include "QVTCommon/USBManager.h"
 
-// Two set-up passes, then nothing more to do.
-class cDigitalInput : public cUSBDriverBase
+// Registers on its link and answers true for each of its set-up passes,
+// then false.
+class cDigitalBoardDriver : public cUSBDriverBase
 {
 public:
     static constexpr UBYTE USB_ORDER = 21;
     static constexpr UBYTE USB_PERIOD = 0;
-    static constexpr int SET_UP_STEPS = 2;
 
-    explicit cDigitalInput(cUSBManager *link);
-    ~cDigitalInput() override;
-    cDigitalInput(const cDigitalInput &) = delete;
-    cDigitalInput &operator=(const cDigitalInput &) = delete;
+    ~cDigitalBoardDriver() override;
+    cDigitalBoardDriver(const cDigitalBoardDriver &) = delete;
+    cDigitalBoardDriver &operator=(const cDigitalBoardDriver &) = delete;
 
     bool USBSetup() override;
 
     bool IsDone() const { return mDone; }
     int GetStep() const { return mStep; }
 
+protected:
+    cDigitalBoardDriver(cUSBManager *link, int passes);
+
 private:
+    const int mPasses;
     bool mDone = false;
     int mStep = 0;
 };
 
-// One set-up pass, then nothing more to do.
-class cDigitalOutput : public cUSBDriverBase
+// Two set-up passes.
+class cDigitalInput : public cDigitalBoardDriver
 {
 public:
-    static constexpr UBYTE USB_ORDER = 21;
-    static constexpr UBYTE USB_PERIOD = 0;
+    static constexpr int SET_UP_STEPS = 2;
+    explicit cDigitalInput(cUSBManager *link) : cDigitalBoardDriver(link, SET_UP_STEPS) {}
+};
 
-    explicit cDigitalOutput(cUSBManager *link);
-    ~cDigitalOutput() override;
-    cDigitalOutput(const cDigitalOutput &) = delete;
-    cDigitalOutput &operator=(const cDigitalOutput &) = delete;
-
-    bool USBSetup() override;
-
-    bool IsDone() const { return mDone; }
-
-private:
-    bool mDone = false;
+// One set-up pass.
+class cDigitalOutput : public cDigitalBoardDriver
+{
+public:
+    static constexpr int SET_UP_STEPS = 1;
+    explicit cDigitalOutput(cUSBManager *link) : cDigitalBoardDriver(link, SET_UP_STEPS) {}
 };
