@@ -305,7 +305,8 @@ cChannelListener *cBankSwitcher::GetListener(UBYTE strip) const
 
 void cBankSwitcher::UpdateFXStripVisibleState(eChannelStripType type, UBYTE number)
 {
-    if (mResolvedValid)
+    // The GEQ faders keep their strips; the layer shows the flag when they go.
+    if (mResolvedValid && !IsGEQActive())
         for (UBYTE s = 0; s < mStrips; ++s)
         {
             cChannelStripControl *control = ControlOn(EffectiveLayer(s), s);

@@ -322,6 +322,48 @@ TEST_F(GEQFlip, TheMixStripBesideTheBandsKeepsTheSelectionAndCopiesNothing)
     EXPECT_EQ(mManager->GetSelectedControl(), aux);
 }
 
+// An FX return's short flag that comes while the bands are on the faders
+// leaves its strip on its band until the flip ends.
+TEST_F(GEQFlip, AnFXShortFlagDuringTheFlipWaitsUntilItEnds)
+{
+    Open(UNIT_TYPE_V8200);
+    cBankSwitcher *right = Bank(BANK_RIGHT);
+    std::vector<UBYTE> pairs;
+    {
+        cSyscallPollLocker lock;
+        for (const sStripConfig &config : right->GetStripConfigs())
+        {
+            pairs.push_back(UBYTE(config.mType));
+            pairs.push_back(config.mNumber);
+        }
+    }
+    pairs[0] = FX_RETURN_CHANNEL;
+    pairs[1] = 0;
+    Send(right, cBankSwitcher::P_STRIP_SETTINGS, pairs);
+    Send(right, cBankSwitcher::P_FX_RETURN_SHORT, {1});
+    cChannelStripControl *fxReturn = nullptr;
+    {
+        cSyscallPollLocker lock;
+        fxReturn = mChannels->GetChannel(FX_RETURN_CHANNEL, 0);
+        ASSERT_NE(fxReturn, nullptr);
+        ASSERT_EQ(right->GetShownControl(0), fxReturn);
+    }
+    Select(MONO_AUX_CHANNEL, 2);
+    Flip();
+    Send(right, cBankSwitcher::P_FX_RETURN_SHORT, {0});
+    Send(right, cBankSwitcher::P_FX_RETURN_SHORT, {1});
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(right->IsGEQActive());
+        EXPECT_EQ(right->GetShownControl(0), mChannels->GetUnusedChannel());
+        EXPECT_EQ(right->GetListener(0)->GetDisplayText(), " 8k  ");
+    }
+    Flip();
+    cSyscallPollLocker lock;
+    EXPECT_FALSE(right->IsGEQActive());
+    EXPECT_EQ(right->GetShownControl(0), fxReturn);
+}
+
 // A pre/post switch leaves the select LEDs of the bands alone: they show
 // which bands are at 0 dB.
 TEST_F(GEQFlip, APrePostSwitchKeepsTheBandSelectLEDs)
