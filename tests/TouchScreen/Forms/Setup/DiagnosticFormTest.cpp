@@ -151,9 +151,19 @@ TEST_F(DiagnosticFormTest, HidingThePageTurnsBothTestsOff)
 {
     mForm->GetAutomaticSwitch()->SetState(1);
     mForm->GetManualSwitch()->SetState(1);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mManager->Clear();
     mForm->AboutToHideForm();
     EXPECT_EQ(mForm->GetAutomaticSwitch()->GetState(), 0);
     EXPECT_EQ(mForm->GetManualSwitch()->GetState(), 0);
+    // The manager hears both tests end on the next tick.
+    ASSERT_TRUE(cCoreRunner::Tick());
+    for (UWORD test : {P::P_AUTOMATIC_TEST, P::P_MANUAL_TEST})
+    {
+        const auto received = mManager->ReceivedWithMethod(test);
+        ASSERT_FALSE(received.empty()) << test;
+        EXPECT_EQ(received.back().mPayload, std::vector<UBYTE>{0}) << test;
+    }
 }
 
 TEST_F(DiagnosticFormTest, ListsAreReadOnlyWithinTheirPayload)
