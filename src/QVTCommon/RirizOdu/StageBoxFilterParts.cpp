@@ -44,7 +44,7 @@ void StageBoxFilterParts::Write(const cStageBoxSceneSafesOrRecallFilter &filter,
     case 4:
         filter.AddFXSendSceneSafesOrRecallFilterToJTNetMessage(message);
         break;
-    case 5:
+    case FX_RETURN_PART:
         filter.AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(message);
         break;
     case 6:
@@ -73,7 +73,7 @@ bool StageBoxFilterParts::Read(cStageBoxSceneSafesOrRecallFilter &filter, int pa
         return filter.GetFXSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
     case 4:
         return filter.GetFXSendSceneSafesOrRecallFilterFromJTNetMessage(message, 0);
-    case 5:
+    case FX_RETURN_PART:
         return StageBoxFilterPartsDetail::ReadFXReturns(filter, message);
     case 6:
         return filter.GetDCASceneSafesOrRecallFilterFromJTNetMessage(message, 0);
@@ -84,4 +84,22 @@ bool StageBoxFilterParts::Read(cStageBoxSceneSafesOrRecallFilter &filter, int pa
     default:
         return false;
     }
+}
+
+bool StageBoxFilterParts::ReadJoiningFXReturnHalves(cStageBoxSceneSafesOrRecallFilter &filter, int part,
+                                                    const cJTNetMessage &message)
+{
+    if (part != FX_RETURN_PART)
+        return Read(filter, part, message);
+    if (!filter.GetFXReturnSceneSafesOrRecallFilterFromJTNetMessage(message, 0))
+        return false;
+    const int apart = filter.FirstFXReturnWithHalvesApart();
+    if (apart >= 0)
+    {
+        ERR_TRACE("FX return filter halves apart from FX return %d: each right half takes its left half's DCAs and "
+                  "mute groups",
+                  apart + 1);
+        filter.JoinFXReturnHalves();
+    }
+    return true;
 }

@@ -10,6 +10,7 @@ class cStageBoxSceneSafesOrRecallFilter;
 namespace StageBoxFilterParts
 {
 constexpr int FIRST_PART = 1;
+constexpr int FX_RETURN_PART = 5;
 constexpr int OTHER_PART = 7;
 constexpr int MIXER_CONFIGURATION_PART = 8;
 
@@ -20,4 +21,8 @@ void Write(const cStageBoxSceneSafesOrRecallFilter &filter, int part, cJTNetMess
 // number is outside 1 to 8 or the FX returns' halves would differ in their
 // DCAs or mute groups (traced), the filter then unchanged.
 bool Read(cStageBoxSceneSafesOrRecallFilter &filter, int part, const cJTNetMessage &message);
+// As Read, but an FX return part whose halves differ is taken with every
+// right half given its left half's DCAs and mute groups (traced): a scene's
+// filter then loses only what its halves disagreed on, not the scene.
+bool ReadJoiningFXReturnHalves(cStageBoxSceneSafesOrRecallFilter &filter, int part, const cJTNetMessage &message);
 } // namespace StageBoxFilterParts

@@ -626,6 +626,64 @@ TEST_F(StageBoxSceneManager, AFilterSetInNinePartsBelongsToItsSenderAndReadsBack
     EXPECT_TRUE(Stored(5)->mRecallFilter == filter);
 }
 
+// A filter whose FX return 1 has its right half alone in DCA 1: a scene
+// received with it, or a filter set with it, is kept with the halves joined
+// rather than lost whole.
+TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
+{
+    cStageBoxSceneSafesOrRecallFilter apart;
+    apart.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    apart.mInputs[3].mPEQ = true;
+    apart.mFXReturns[1].mDCA[0] = true;
+    cStageBoxSceneSafesOrRecallFilter joined = apart;
+    joined.mFXReturns[1].mDCA[0] = false;
+    cJTNetMessage message;
+    const auto bytesOf = [&message] {
+        return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    };
+
+    // Received as an upload of scene 6.
+    cSceneHeader header;
+    header.mName = "Sent";
+    header.mHasData = true;
+    cSceneData data;
+    const UBYTE status[] = {4, 2};
+    data.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, status, sizeof status);
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD_START, {0, 6}));
+    header.CreateJTNetMessage(message);
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
+    for (int n = 1; n <= 8; ++n)
+    {
+        StageBoxFilterParts::Write(apart, n, message);
+        ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
+    }
+    const ULONG length = data.mUsedLength;
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, {UBYTE(length >> 24), UBYTE(length >> 16), UBYTE(length >> 8), UBYTE(length)}));
+    ULONG position = 0;
+    data.CreateJTNetMessage(message, position);
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
+    EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
+    const std::unique_ptr<cStageBoxScene> received = Stored(6);
+    EXPECT_EQ(received->mHeader.mName, "Sent");
+    EXPECT_EQ(StatusOfFirst(received->mData), std::string("\x04\x02"));
+    EXPECT_TRUE(received->mRecallFilter == joined);
+
+    // Set on a stored scene in nine parts: every part is taken.
+    SaveScene(5, "Five", "");
+    mRequester->Clear();
+    ASSERT_TRUE(Send(M_SET_RECALL_FILTERS, {0, 5}));
+    for (int n = 1; n <= 8; ++n)
+    {
+        StageBoxFilterParts::Write(apart, n, message);
+        ASSERT_TRUE(Send(M_SET_RECALL_FILTERS, bytesOf()));
+    }
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
+    const std::unique_ptr<cStageBoxScene> set = Stored(5);
+    EXPECT_TRUE(set->mRecallFilter == joined);
+    EXPECT_TRUE(set->mHeader.mHasRecallFilters);
+}
+
 TEST_F(StageBoxSceneManager, AFilterCopiedToFourScenesReportsItsProgress)
 {
     cStageBoxSceneSafesOrRecallFilter filter;
