@@ -292,7 +292,7 @@ void cStageBoxSceneManagerIntermediateData::PowerUpSceneChanged(cJTNetMessage &m
         ERR_TRACE("Power-up scene message too short: %d bytes", int(message.GetLength()));
         return;
     }
-    const int scene = message.GetDataBufferUWORD(0);
+    const SWORD scene = SWORD(message.GetDataBufferUWORD(0));
     {
         QMutexLocker lock(&mPowerUpMutex);
         if (scene == mPowerUpScene)
@@ -307,9 +307,9 @@ void cStageBoxSceneManagerIntermediateData::SetPowerUpScene(UWORD scene)
 {
     {
         QMutexLocker lock(&mPowerUpMutex);
-        if (int(scene) == mPowerUpScene)
+        if (SWORD(scene) == mPowerUpScene)
             return;
-        mPowerUpScene = scene;
+        mPowerUpScene = SWORD(scene);
     }
     cJTNetMessage message(2);
     message.SetLength(2);

@@ -81,7 +81,8 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mCurrentFilter;
     std::map<UWORD, sPendingTime> mPendingTimes;
     mutable QMutex mPowerUpMutex;
-    int mPowerUpScene = -1;
+    // Signed, as the manager's 0xFFFF (none) is the -1 held at start.
+    SWORD mPowerUpScene = -1;
     std::deque<sUpdate> mUpdates;
     std::deque<sFilter> mFilters;
     ULONG mTickCounter = 0;

@@ -599,3 +599,23 @@ TEST_F(SceneManagerIntermediateData, APowerUpSceneAlreadyHeldDoesNotReachTheOwne
     EXPECT_EQ(Sent(P_POWER_UP_SCENE)[0].mPayload, (std::vector<UBYTE>{0, 11}));
     EXPECT_EQ(mParent.Count("power-up"), 1u);
 }
+
+TEST_F(SceneManagerIntermediateData, TheManagersNoPowerUpSceneIsTheOneHeldAtStart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeRack());
+    ASSERT_NO_FATAL_FAILURE(AnswerAllHeaders());
+    // 0xFFFF is the manager's "none", which the proxy already holds.
+    ASSERT_TRUE(Reply(P::P_POWER_UP_SCENE, {0xFF, 0xFF}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mParent.Count("power-up"), 0u);
+    EXPECT_EQ(mRack->GetPowerUpScene(), -1);
+    mRack->SetPowerUpScene(0xFFFF);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(Sent(P_POWER_UP_SCENE).empty());
+
+    ASSERT_TRUE(Reply(P::P_POWER_UP_SCENE, {0, 3}));
+    ASSERT_TRUE(Reply(P::P_POWER_UP_SCENE, {0xFF, 0xFF}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mParent.Count("power-up"), 2u);
+    EXPECT_EQ(mRack->GetPowerUpScene(), -1);
+}
