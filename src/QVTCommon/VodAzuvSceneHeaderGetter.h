@@ -10,6 +10,7 @@
 #pragma once
 
 #include "JTNet/Core/SeekObject.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/SceneManager/SceneHeader.h"
 
 #include <QMutex>
@@ -22,7 +23,7 @@ class cVodAzuvSceneHeaderGetter : public cSeekObject
 {
 public:
     static constexpr char OBJECT_NAME[] = "Scene Header Getter";
-    static constexpr UWORD NUMBER_OF_SCENES = 500;
+    static constexpr UWORD NUMBER_OF_SCENES = SceneManagerProtocol::NUMBER_OF_USER_SCENES;
     // Receives the rack manager's header-changed notices (UWORD scene).
     static constexpr UWORD M_HEADER_CHANGED = 0x1000;
 
