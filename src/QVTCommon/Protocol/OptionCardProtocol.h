@@ -123,6 +123,12 @@ constexpr UBYTE CARD_ID_MADI_MK2 = 0x1A;
 constexpr UBYTE CARD_ID_PX_LINK = 0x1B;
 constexpr UBYTE CARD_ID_AES_FIRST = 0x1C; // 0x1C to 0x1F
 constexpr UBYTE CARD_ID_AES_LAST = 0x1F;
+// The AES cards past the first id of the range carry one, two and three
+// input pairs; the first id carries none a selector could follow.
+constexpr int AESInputPairs(UBYTE id)
+{
+    return id > CARD_ID_AES_FIRST && id <= CARD_ID_AES_LAST ? id - CARD_ID_AES_FIRST : 0;
+}
 constexpr UBYTE CARD_ID_NONE = 0x3F;
 
 // The card status protocol's payloads: a version byte, then the values.

@@ -140,18 +140,10 @@ constexpr UWORD DIGITAL_INPUT_SRC = DigitalIOProtocol::P_VALUE;
 constexpr UWORD AES_CARD_FIRST_PAIR = DigitalIOProtocol::P_AES_CARD_FIRST_INPUT_PAIR;
 constexpr UBYTE RACK_LOCAL_PREAMPS = 64;
 
-// The AES cards with one, two and three input pairs; the first id of the
-// AES range carries no inputs the selector could follow.
-bool IsAESCard(UBYTE id)
-{
-    return id > OptionCardProtocol::CARD_ID_AES_FIRST && id <= OptionCardProtocol::CARD_ID_AES_LAST;
-}
+bool IsAESCard(UBYTE id) { return OptionCardProtocol::AESInputPairs(id) > 0; }
 
 // Preamp numbers an AES card of that id carries: two per input pair.
-bool AESCardHasPreamp(UBYTE id, UBYTE preamp)
-{
-    return IsAESCard(id) && preamp / 2 < id - OptionCardProtocol::CARD_ID_AES_FIRST;
-}
+bool AESCardHasPreamp(UBYTE id, UBYTE preamp) { return preamp / 2 < OptionCardProtocol::AESInputPairs(id); }
 
 std::string Format(const char *format, const char *prefix, int number)
 {

@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
@@ -75,7 +76,7 @@ bool FarEndCarries(const sAudioSource &source, int connection)
     }
 }
 
-bool IsAESCard(UBYTE id) { return id == 29 || id == 30 || id == 31; }
+bool IsAESCard(UBYTE id) { return OptionCardProtocol::AESInputPairs(id) > 0; }
 } // namespace ChannelSelectorLiteDetail
 
 cChannelSelectorLite::cChannelSelectorLite(const char *name, const sChannelSelectorLiteSetup &setup)
@@ -455,8 +456,7 @@ void cChannelSelectorLite::LinkIOPortDigitalInput(UBYTE slot, UBYTE pair, UBYTE 
 {
     using namespace ChannelSelectorLiteDetail;
     const UBYTE id = mSetup.mPorts != nullptr ? mSetup.mPorts->GetCardID(slot) : UBYTE(0);
-    const bool fits = (id == 29 && pair == 0) || (id == 30 && pair <= 1) || (id == 31 && pair <= 2);
-    if (!fits)
+    if (pair >= OptionCardProtocol::AESInputPairs(id))
         return;
     LinkDigitalInput(remove, Numbered(IOObjectNames::AES_OPTION_CARD, slot + 4), UWORD(base + channel),
                      DigitalIOProtocol::AESCardInputPair(pair));
