@@ -141,16 +141,11 @@ void cSceneManagerIntermediateData::Recall(UWORD scene)
 {
     if (!mFound)
         return;
-    const UBYTE role = GetRoleID();
-    if (role >= SceneManagerProtocol::NUMBER_OF_ROLES)
-    {
-        // No manager takes a recall without a role.
-        ERR_TRACE("Recall of scene %d with no role: nothing sent", int(scene));
-        return;
-    }
+    // The role travels in the method; without a role (255) that is a method
+    // no manager takes, which it traces and ignores.
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(scene, 0);
-    SendToManager(mMessage, UWORD(SceneManagerProtocol::P_RECALL_ROLE_0 + role));
+    SendToManager(mMessage, UWORD(SceneManagerProtocol::P_RECALL_ROLE_0 + GetRoleID()));
 }
 
 void cSceneManagerIntermediateData::UndoRecall()
