@@ -75,8 +75,8 @@ protected:
     void ResetmScene() override { mScene.Reset(); }
     void CopymSceneToUpdateScene() override { CopySceneInto(mScene, mUpdateScene); }
     void CopymSceneToPreviewScene() override { CopySceneInto(mScene, mPreviewScene); }
-    void SavemUploadScene(UWORD scene) override { SaveStored(scene, mUploadScene); }
-    void SavemDownloadedScene(UWORD scene) override { SaveStored(scene, mUploadScene, true); }
+    void SavemUploadScene(UWORD scene) override { SaveReceived(scene, false); }
+    void SavemDownloadedScene(UWORD scene) override { SaveReceived(scene, true); }
     void DownloadSceneData(UWORD scene, cSceneData &data) override { data.Copy(LoadStored(scene)->mData); }
     cScene &GetmScene() override { return mScene; }
     cScene &GetmSceneAlias() override { return mScene; }
@@ -111,6 +111,10 @@ protected:
     // file now holds it. With onlyIfChanged a file that holds it already
     // is left as it is.
     bool SaveStored(UWORD scene, tScene &held, bool onlyIfChanged = false);
+    // Files a received scene; the scene in memory, when it is that scene
+    // and no operation works on it, takes the received content, so that
+    // nothing later recalls or saves back what the scene held before.
+    void SaveReceived(UWORD scene, bool onlyIfChanged);
     // Whether the message holds `length` bytes; traces `what` when not.
     static bool Holds(const cJTNetMessage &message, int length, const char *what);
     static bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
@@ -165,6 +169,15 @@ template <typename tScene> bool cTypedSceneManager<tScene>::SaveStored(UWORD sce
         return true;
     ERR_TRACE("Scene %d could not be saved", int(scene));
     return false;
+}
+
+template <typename tScene> void cTypedSceneManager<tScene>::SaveReceived(UWORD scene, bool onlyIfChanged)
+{
+    SaveStored(scene, mUploadScene, onlyIfChanged);
+    if (scene != mSceneSceneNumber || !(IsStatePassive() || GetState() == SM_STATE_SYNCING))
+        return;
+    CopySceneInto(mUploadScene, mScene);
+    mSceneModified = false;
 }
 
 template <typename tScene>

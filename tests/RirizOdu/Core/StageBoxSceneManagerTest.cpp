@@ -299,6 +299,36 @@ protected:
             held.mRecallFilter = *filter;
         ASSERT_TRUE(mFiles->SaveScene(scene, held));
     }
+    // Sends scene `scene` as a remote manager uploads it: its header, the
+    // eight filter parts and data holding one "Input Mixer" entry.
+    void Upload(UWORD scene, const char *name, const cStageBoxSceneSafesOrRecallFilter &filter,
+                const std::vector<UBYTE> &status)
+    {
+        cJTNetMessage message;
+        const auto send = [&] {
+            ASSERT_TRUE(Send(M_SCENE_UPLOAD, std::vector<UBYTE>(message.GetDataBuffer(),
+                                                                message.GetDataBuffer() + message.GetLength())));
+        };
+        cSceneHeader header;
+        header.mName = name;
+        header.mHasData = true;
+        cSceneData data;
+        data.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, status.data(), status.size());
+        ASSERT_TRUE(Send(M_SCENE_UPLOAD_START, {UBYTE(scene >> 8), UBYTE(scene)}));
+        header.CreateJTNetMessage(message);
+        send();
+        for (int n = 1; n <= 8; ++n)
+        {
+            StageBoxFilterParts::Write(filter, n, message);
+            send();
+        }
+        const ULONG length = data.mUsedLength;
+        ASSERT_TRUE(
+            Send(M_SCENE_UPLOAD, {UBYTE(length >> 24), UBYTE(length >> 16), UBYTE(length >> 8), UBYTE(length)}));
+        ULONG position = 0;
+        data.CreateJTNetMessage(message, position);
+        send();
+    }
     std::vector<std::string> Log()
     {
         QMutexLocker lock(&mLogMutex);
@@ -643,25 +673,7 @@ TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
     };
 
     // Received as an upload of scene 6.
-    cSceneHeader header;
-    header.mName = "Sent";
-    header.mHasData = true;
-    cSceneData data;
-    const UBYTE status[] = {4, 2};
-    data.AppendEntry(InputMixerProtocol::OBJECT_NAME, 11, status, sizeof status);
-    ASSERT_TRUE(Send(M_SCENE_UPLOAD_START, {0, 6}));
-    header.CreateJTNetMessage(message);
-    ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
-    for (int n = 1; n <= 8; ++n)
-    {
-        StageBoxFilterParts::Write(apart, n, message);
-        ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
-    }
-    const ULONG length = data.mUsedLength;
-    ASSERT_TRUE(Send(M_SCENE_UPLOAD, {UBYTE(length >> 24), UBYTE(length >> 16), UBYTE(length >> 8), UBYTE(length)}));
-    ULONG position = 0;
-    data.CreateJTNetMessage(message, position);
-    ASSERT_TRUE(Send(M_SCENE_UPLOAD, bytesOf()));
+    Upload(6, "Sent", apart, {4, 2});
     EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
     EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
     const std::unique_ptr<cStageBoxScene> received = Stored(6);
@@ -682,6 +694,37 @@ TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
     const std::unique_ptr<cStageBoxScene> set = Stored(5);
     EXPECT_TRUE(set->mRecallFilter == joined);
     EXPECT_TRUE(set->mHeader.mHasRecallFilters);
+}
+
+// The scene in memory is the one a received scene replaces: what is done
+// with that scene afterwards starts from the received content.
+TEST_F(StageBoxSceneManager, AReceivedSceneReplacesTheSceneInMemoryOfTheSameNumber)
+{
+    Echo(InputMixerProtocol::OBJECT_NAME, {1});
+    Store(6);
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    filter.mInputs[2].mPEQ = true;
+    mRequester->Clear();
+    Upload(6, "Sent", filter, {4, 2});
+    ASSERT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+
+    // One object added to scene 6 joins the received scene, not the stored
+    // one it replaced.
+    Echo(MixMixerProtocol::OBJECT_NAME, {9});
+    mRequester->Clear();
+    const std::string mix = MixMixerProtocol::OBJECT_NAME;
+    std::vector<UBYTE> add{0, 6};
+    add.insert(add.end(), mix.begin(), mix.end());
+    add.push_back(0);
+    ASSERT_TRUE(Send(M_ADD_OBJECT_TO_SCENE, add));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                     WaitLimits::ConditionMs()));
+    const std::unique_ptr<cStageBoxScene> stored = Stored(6);
+    EXPECT_EQ(stored->mHeader.mName, "Sent");
+    EXPECT_EQ(StatusOfFirst(stored->mData), std::string("\x04\x02"));
+    EXPECT_GE(stored->mData.FindEntry(MixMixerProtocol::OBJECT_NAME), 0);
+    EXPECT_TRUE(stored->mRecallFilter == filter);
 }
 
 TEST_F(StageBoxSceneManager, AFilterCopiedToFourScenesReportsItsProgress)
