@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/QmlModels/QQmlVariantListModel.h"
@@ -91,8 +92,8 @@ void cQMLListBoxBackend::setValue(int value)
 
 void cQMLListBoxBackend::requestToggleExternalControl()
 {
-    RequestToggleExternalControl(mDriver ? mDriver->GetObjectName() : nullptr,
-                                 cExternalControllerManagerBase::EXTERNAL_VALUE_PARAMETER + 1, 0,
+    // A list box is stepped by its switch's delta, not set by value.
+    RequestToggleExternalControl(mDriver ? mDriver->GetObjectName() : nullptr, cSwitchObject::M_SWITCH_DELTA, 0,
                                  cExternalControllerManagerBase::DELTA_VALUE);
 }
 
