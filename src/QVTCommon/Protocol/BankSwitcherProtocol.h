@@ -56,6 +56,9 @@ constexpr bool IsDisplayMode(SLONG mode) { return mode >= 0 && mode < NUMBER_OF_
 constexpr bool IsRotaryFunction(SLONG function) { return function >= 0 && function < NUMBER_OF_ROTARY_FUNCTIONS; }
 // In, empty: the surface channel selector's select release, taken and let go.
 constexpr UWORD PARAM_SELECT_RELEASE = 0x100B;
+// In, empty: every bank lets go of the strips frozen in its layers (a show
+// recall sends it after restoring the manager's settings).
+constexpr UWORD PARAM_UNFREEZE_ALL = 0x1007;
 
 // Each bank's own bank switcher (named by the surface's hardware
 // description). Strip settings are two bytes per strip (type, number),

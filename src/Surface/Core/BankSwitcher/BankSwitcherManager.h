@@ -50,7 +50,7 @@ public:
         P_GEQ_FLIP = 0x1004,
         P_SELECTED_CHANNEL = BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
         P_SELECTED_MIX = BankSwitcherProtocol::PARAM_SELECTED_MIX,
-        P_UNFREEZE_ALL = 0x1007,
+        P_UNFREEZE_ALL = BankSwitcherProtocol::PARAM_UNFREEZE_ALL,
         P_RTA_PEAK_BAND = BankSwitcherProtocol::PARAM_RTA_PEAK_BAND,
         P_DISPLAY_MODE = BankSwitcherProtocol::PARAM_DISPLAY_MODE,
         // The surface channel selector's select release (empty): nothing to do.

@@ -47,7 +47,7 @@ cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
 void cBankSwitcherManagerArchiverRestorer::AfterFileRead()
 {
     if (IsFound())
-        SendToTarget(0x1007, QByteArray());
+        SendToTarget(BankSwitcherProtocol::PARAM_UNFREEZE_ALL, QByteArray());
 }
 
 cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const std::string &rackPrefix)
