@@ -697,7 +697,12 @@ void cSceneManager::SceneDelete(UWORD scene, bool resetUndoBackup)
 {
     LogSceneDelete(scene);
     if (scene == mSceneSceneNumber)
+    {
+        // Nothing of the deleted scene is left to save: marked, the emptied
+        // scene would be written back once another scene is held.
         ResetmScene();
+        mSceneModified = false;
+    }
     if (mStorage)
         mStorage->DeleteScene(scene);
     if (resetUndoBackup)

@@ -727,6 +727,26 @@ TEST_F(StageBoxSceneManager, AReceivedSceneReplacesTheSceneInMemoryOfTheSameNumb
     EXPECT_TRUE(stored->mRecallFilter == filter);
 }
 
+// Removing a scene's last object deletes the scene; holding another scene
+// afterwards must not write the emptied one back.
+TEST_F(StageBoxSceneManager, ASceneEmptiedByARemovalStaysDeleted)
+{
+    SaveScene(3, "Three", "");
+    const QString file = mDir.path() + "/Scenes/Scene 4.dat";
+    ASSERT_TRUE(QFile::exists(file));
+    const auto removal = [](UWORD scene, const std::string &name) {
+        std::vector<UBYTE> bytes{UBYTE(scene >> 8), UBYTE(scene)};
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.push_back(0);
+        return bytes;
+    };
+    ASSERT_TRUE(Send(M_REMOVE_OBJECT_FROM_SCENE, removal(3, InputMixerProtocol::OBJECT_NAME)));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_TRUE(Send(M_REMOVE_OBJECT_FROM_SCENE, removal(7, "Nothing Here")));
+    EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_OK).size(), 2u);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(StageBoxSceneManager, AFilterCopiedToFourScenesReportsItsProgress)
 {
     cStageBoxSceneSafesOrRecallFilter filter;
