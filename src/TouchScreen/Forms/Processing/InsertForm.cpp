@@ -732,11 +732,11 @@ void cInsertForm::InsertInStateChanged(UBYTE state)
 void cInsertForm::SetActiveHelpTag()
 {
     if (mShownDynamicsUnit != nullptr)
-        mHelpTag = QStringLiteral("InsertDynamics");
+        SetHelpTag(QStringLiteral("InsertDynamics"));
     else if (mShownFXUnit != nullptr)
-        mHelpTag = QStringLiteral("InsertFX");
+        SetHelpTag(QStringLiteral("InsertFX"));
     else
-        mHelpTag = QStringLiteral("InsertSocketAssign");
+        SetHelpTag(QStringLiteral("InsertSocketAssign"));
 }
 
 void cInsertForm::AboutToShowForm()

@@ -109,7 +109,8 @@ public:
     cFXInsertControlForm *GetFXInsertControlForm() const { return mFXInsertControlForm; }
     cDynamicsInsertForm *GetDynamicsInsertForm() const { return mDynamicsInsertForm; }
     bool IsDynamicsFormShown() const { return mDynamicsFormShown; }
-    QString GetHelpTag() const { return mHelpTag; }
+    // The one active help tag, which the help path reads.
+    QString GetHelpTag() const { return GetActiveHelpTags().value(0); }
     eSourceSelection CurrentSelection(const cListSelectionWidget *list) const;
 
 private slots:
@@ -262,5 +263,4 @@ private:
     cFXPEQObject *mFXPEQObject = nullptr;
     cDynamicsInsertForm *mDynamicsInsertForm = nullptr;
     bool mDynamicsFormShown = false;
-    QString mHelpTag;
 };

@@ -46,6 +46,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/EQTypeSwitchDriverWrapper.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
@@ -122,7 +123,7 @@ cParametricForm::cParametricForm(const cControlData &controlData, bool fxUnit, Q
     : cFormBase(controlData, parent), mFXUnit(fxUnit)
 {
     setObjectName(QStringLiteral("%1ParametricForm").arg(fxUnit ? QStringLiteral("FX") : QStringLiteral("Channel")));
-    mHelpTag = QStringLiteral("PEQ");
+    SetHelpName(QStringLiteral("PEQ"));
     const double s = cScreenScaling::GetScalingFactor();
     mOptionsMenuWidth = UWORD(250 * s);
     mOptionsMenuHeight = UWORD(380 * s);
@@ -538,7 +539,10 @@ void cParametricForm::UpdateDynamicSubHelpTags()
         tags << QStringLiteral("PEQRTATab");
     else if (IsPEQTabActive())
         tags << QStringLiteral("PEQPEQTab");
-    mActiveHelpTags = tags;
+    // The help path reads the tags from here: an open help follows the tab.
+    SetActiveHelpTags(tags);
+    if (auto *dialog = qobject_cast<cUserInterfaceDialog *>(GetUserInterfaceDialog()))
+        dialog->UpdateHelpPath();
 }
 
 void cParametricForm::TabChanged()

@@ -168,8 +168,8 @@ public:
     // The permission area guarding the PEQ controls and the graph; -1 while
     // their blocks are off.
     int GetPEQPermission() const { return mPEQPermission; }
-    const QString &GetHelpTag() const { return mHelpTag; }
-    const QStringList &GetActiveHelpTags() const { return mActiveHelpTags; }
+    // The page's help topic; its active tags are the help-linked object's.
+    const QString &GetHelpTag() const { return GetHelpName(); }
 
 signals:
     void RequestHPFGraphBandSelection();
@@ -227,8 +227,6 @@ private:
     const bool mFXUnit;
     cChannel *mChannel = nullptr;
     int mPEQPermission = -1;
-    QString mHelpTag;
-    QStringList mActiveHelpTags;
     UWORD mOptionsMenuWidth = 0;
     UWORD mOptionsMenuHeight = 0;
 

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/SocketStatusWidget.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertFormUi.h"
 
@@ -500,6 +501,28 @@ TEST_F(InsertFormTest, AnFXInsertShowsTheUnitsPanelAndANewTypeGetsANewPanelInIts
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->pos(), place);
     EXPECT_TRUE(Visible(replaced));
+}
+
+// The screen's help finds the page's topic on the path it builds from the
+// page, as the unit shown changes.
+TEST_F(InsertFormTest, TheHelpPathCarriesTheTopicOfWhatThePageShows)
+{
+    const auto path = [](const cInsertForm *form) { return cUserInterfaceDialog::BuildHelpPath(form); };
+    Select(In(2));
+    EXPECT_TRUE(path(mForm).contains("InsertSocketAssign")) << path(mForm).join('|').toStdString();
+    M::Feed(M::FXUnit(3)->GetAudioReceivePoint(0), In(2)->GetInsertSendPoint(A));
+    M::Feed(In(2)->GetInsertReturnPoint(A), M::FXUnit(3)->GetAudioSendPoint(0));
+    Select(In(3));
+    Select(In(2));
+    ASSERT_EQ(mForm->GetShownFXUnit(), M::FXUnit(3));
+    EXPECT_TRUE(path(mForm).contains("InsertFX")) << path(mForm).join('|').toStdString();
+    EXPECT_FALSE(path(mForm).contains("InsertSocketAssign"));
+
+    M::PatchInsert(In(2), cChannel::INSERT_B, M::Kiv6(12)->GetInputPoint(), M::Kiv6(12)->GetOutputPoint());
+    Select(In(3));
+    Select(In(2));
+    ASSERT_TRUE(mFormB->IsDynamicsFormShown());
+    EXPECT_TRUE(path(mFormB).contains("InsertDynamics")) << path(mFormB).join('|').toStdString();
 }
 
 TEST_F(InsertFormTest, InsertBOnAKiv6CoversThePageUntilTheChannelReturnsToSockets)

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 
 #include "PEQPageFixture.h"
@@ -205,6 +206,19 @@ TEST_F(ParametricFormRTATest, TheOpenLibraryMovesWithTheAnalyser)
     EXPECT_EQ(mForm->GetRTALibrary(1)->GetLibraryObjectName(), "PEQ ");
     EXPECT_EQ(mForm->GetRTALibrary(1)->GetLibraryIndex(), 1);
     EXPECT_EQ(mForm->GetPEQLibrary()->GetLibraryType(), LIBRARY_TYPE_PEQ);
+}
+
+// The screen's help reads the page's topic and the tags of its lower tab and
+// channel from the path it builds from the page.
+TEST_F(ParametricFormRTATest, TheHelpPathCarriesThePagesTopicAndTheTagsOfItsTabAndChannel)
+{
+    const auto start = [this] { return cUserInterfaceDialog::BuildHelpPath(mForm).mid(0, 3); };
+    EXPECT_EQ(start().mid(0, 2), (QStringList{"PEQ", "PEQPEQTab"}));
+    ShowRTATab();
+    ASSERT_EQ(mForm->GetTabWidget()->GetActiveTab(), mForm->GetRTATab());
+    EXPECT_EQ(start().mid(0, 2), (QStringList{"PEQ", "PEQRTATab"}));
+    Select(Channel(INPUT_CHANNEL, 0));
+    EXPECT_EQ(start(), (QStringList{"PEQ", "PEQInput", "PEQRTATab"}));
 }
 
 TEST_F(ParametricFormRTATest, TheLibrariesSwitchOpensThePEQLibraryOnThePEQTabOnly)
