@@ -323,8 +323,9 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         out.SetLength(1);
         out.SetDataBufferUBYTE(BoolToUBYTE(mPreviewOn), 0);
     }
-    else if (sourceMethod >= P_RECALL_STARTING + 1 && sourceMethod <= P_RECALL_STARTING + 3)
+    else if (sourceMethod >= P_COPY_FILTER_STARTED && sourceMethod <= P_COPY_FILTER_COMPLETE)
     {
+        // A filter copy's reports have no value in force to send.
         return;
     }
     else
