@@ -597,7 +597,9 @@ void cSceneSafeManager::SetStatus(const cJTNetMessage &message)
     else if (mRestoreStep <= P_OTHER_AREA)
     {
         // A short block ends the sequence and leaves the filter as it was.
-        if (SetArea(mRestoreStep, message))
+        // A show's FX returns whose halves differ are joined rather than
+        // refused: refusing would lose the blocks after it as well.
+        if (StageBoxFilterParts::ReadJoiningFXReturnHalves(*mFilter, mRestoreStep, message))
             ++mRestoreStep;
         else
         {

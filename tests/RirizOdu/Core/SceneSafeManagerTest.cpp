@@ -89,6 +89,17 @@ protected:
         return found;
     }
     const cStageBoxSceneSafesOrRecallFilter &Filter() const { return mManager->GetFilter(); }
+    // The manager's status replies, in order.
+    std::vector<std::vector<UBYTE>> GetStatus()
+    {
+        cProbe *requester = Listener("status requester", 4);
+        Send(mManager, M_ALL_GET_CURRENT_STORE, {}, requester->GetHandle());
+        std::vector<std::vector<UBYTE>> status;
+        for (const sReceived &r : requester->Take())
+            if (r.mMethod == M_REPLY_OK)
+                status.push_back(r.mPayload);
+        return status;
+    }
 
     std::unique_ptr<cNonVolatileStorageManager> mIdentityStore;
     std::unique_ptr<cNonVolatileStorageManager> mSafesStore;
@@ -289,12 +300,7 @@ TEST_F(SceneSafeManager, TheStatusRestoresTheFilterInNineMessages)
     Send(mManager, BASE + 8 + 30, {1});
     Send(mManager, BASE + 248 + 2, {1});
     const cStageBoxSceneSafesOrRecallFilter saved = Filter();
-    cProbe *requester = Listener("status requester", 4);
-    Send(mManager, M_ALL_GET_CURRENT_STORE, {}, requester->GetHandle());
-    std::vector<std::vector<UBYTE>> status;
-    for (const sReceived &r : requester->Take())
-        if (r.mMethod == M_REPLY_OK)
-            status.push_back(r.mPayload);
+    std::vector<std::vector<UBYTE>> status = GetStatus();
     ASSERT_EQ(status.size(), 9u);
     EXPECT_EQ(status[0], std::vector<UBYTE>{1});
     EXPECT_EQ(status[1].size(), 63616u);
@@ -323,6 +329,46 @@ TEST_F(SceneSafeManager, TheStatusRestoresTheFilterInNineMessages)
     EXPECT_TRUE(Filter() == before);
     Send(mManager, M_ALL_SET_CURRENT_STORE, status[1]);
     EXPECT_TRUE(Filter() == before); // taken as a version byte again, refused
+}
+
+// A show whose FX return block has a right half in a DCA of its own is
+// restored whole: the half is joined to its left, and the blocks after it
+// still arrive.
+TEST_F(SceneSafeManager, AStatusWithFXReturnHalvesApartIsRestoredWholeWithTheHalvesJoined)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({5, 6});
+    Send(mManager, BASE + 248 + 2, {1});
+    std::vector<std::vector<UBYTE>> status = GetStatus();
+    ASSERT_EQ(status.size(), 9u);
+    cStageBoxSceneSafesOrRecallFilter apart = Filter();
+    apart.mFXReturns[7].mDCA[4] = true; // the right half of FX return 4 alone
+    apart.mFXReturns[2].mMute = true;
+    {
+        cJTNetMessage message;
+        apart.AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(message);
+        status[5].assign(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    }
+    Send(mManager, BASE + 248 + 2, {0});
+    ASSERT_FALSE(Full(Filter().mDCAs[2]));
+    mClient->Take();
+
+    cTraceCollector traces;
+    for (const auto &payload : status)
+        Send(mManager, M_ALL_SET_CURRENT_STORE, payload);
+    EXPECT_EQ(traces.Count("Version mismatch"), 0);
+    EXPECT_TRUE(Full(Filter().mDCAs[2])) << "the DCA block after the FX returns is restored";
+    EXPECT_TRUE(Filter().mFXReturns[2].mMute);
+    EXPECT_FALSE(Filter().mFXReturns[7].mDCA[4]) << "the right half follows its left";
+    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[2]);
+    EXPECT_EQ(Filter().FirstFXReturnWithHalvesApart(), -1);
+    const std::vector<sReceived> received = mClient->Take();
+    ASSERT_FALSE(On(received, 5).empty());
+    cJTNetMessage joined;
+    Filter().AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(joined);
+    EXPECT_EQ(On(received, 5).back(),
+              std::vector<UBYTE>(joined.GetDataBuffer(), joined.GetDataBuffer() + joined.GetLength()))
+        << "listeners hear the joined block";
 }
 
 class RoleManager : public SceneSafeManager
