@@ -428,6 +428,15 @@ void cSceneManager::EntrypointMessage(cJTNetMessage &message)
         SceneUploadStart(message);
         return;
     case M_SCENE_UPLOAD:
+        if (!mUploadInProgress)
+        {
+            // The rest of a scene already refused, or a stray piece: not
+            // answered, as a syncing sender drops a scene for every refusal,
+            // and not read, as it is no header.
+            TRACE("%s - scene piece of %d bytes without a scene being received dropped", GetName(),
+                  int(message.GetLength()));
+            return;
+        }
         SceneUpload(message);
         return;
     case M_COPY_SCENE:

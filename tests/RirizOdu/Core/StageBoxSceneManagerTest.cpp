@@ -747,6 +747,42 @@ TEST_F(StageBoxSceneManager, ASceneEmptiedByARemovalStaysDeleted)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A scene refused at its header is refused once: the pieces its sender has
+// already sent after it are dropped, neither answered (a syncing sender
+// would drop a queued scene for every refusal) nor read as headers.
+TEST_F(StageBoxSceneManager, PiecesOfARefusedSceneAreDroppedWithoutAnswers)
+{
+    Echo(InputMixerProtocol::OBJECT_NAME, {1});
+    Store(6);
+    mRequester->Clear();
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD_START, {0, 6}));
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, {1, 2, 3}));
+    cStageBoxSceneSafesOrRecallFilter filter;
+    cJTNetMessage message;
+    for (int n = 1; n <= 8; ++n)
+    {
+        StageBoxFilterParts::Write(filter, n, message);
+        ASSERT_TRUE(Send(M_SCENE_UPLOAD, std::vector<UBYTE>(message.GetDataBuffer(),
+                                                            message.GetDataBuffer() + message.GetLength())));
+    }
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, {0, 0, 0, 2}));
+    ASSERT_TRUE(Send(M_SCENE_UPLOAD, {4, 2}));
+    EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u);
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_OK).empty());
+
+    mRequester->Clear();
+    ASSERT_TRUE(Send(M_GET_SCENE_HEADER, {0, 6}));
+    const auto headers = mRequester->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(headers.size(), 1u);
+    cJTNetMessage reply;
+    reply.SetLength(UWORD(headers[0].mPayload.size()));
+    memcpy(reply.GetDataBuffer(), headers[0].mPayload.data(), headers[0].mPayload.size());
+    cSceneHeader header;
+    header.UnpackJTNetMessage(reply);
+    EXPECT_EQ(header.mName, "Scene 7");
+    EXPECT_EQ(Stored(6)->mHeader.mName, "Scene 7");
+}
+
 TEST_F(StageBoxSceneManager, AFilterCopiedToFourScenesReportsItsProgress)
 {
     cStageBoxSceneSafesOrRecallFilter filter;
