@@ -1,5 +1,6 @@
 #include "QVTCommon/FX/FXTapUtility.h"
 
+#include "Constants/FXControlUnitConstants.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 
@@ -18,7 +19,6 @@ constexpr sNoteLength NOTE_LENGTHS[cFXTapUtility::NUMBER_OF_NOTES] = {
     {0.25, TRIPLET}, {0.25, 1.0}, {0.5, TRIPLET}, {0.25, 1.5}, {0.5, 1.0}, {1.0, TRIPLET}, {0.5, 1.5}, {1.0, 1.0},
     {2.0, TRIPLET},  {1.0, 1.5},  {2.0, 1.0},     {4.0, TRIPLET}, {2.0, 1.5}, {4.0, 1.0}, {4.0, 1.5}};
 
-constexpr SWORD METER_ON_THRESHOLD = -1536;
 constexpr double SAMPLES_PER_MS = 48.0;
 
 // A tap program's row. A left tap given by index (the global-lock programs)
@@ -147,9 +147,9 @@ UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE fxUnit)
     return FXTapUtilityDetail::SwitchParameter(program, fxUnit, &FXTapUtilityDetail::sTapProgram::mModeType);
 }
 
-SWORD cFXTapUtility::GetTapDelayMeterOnThreshold(ULONG) { return FXTapUtilityDetail::METER_ON_THRESHOLD; }
+SWORD cFXTapUtility::GetTapDelayMeterOnThreshold(ULONG) { return FX_TAP_METER_STEP; }
 
-SWORD cFXTapUtility::GetGlobalTapMeterOnThreshold() { return FXTapUtilityDetail::METER_ON_THRESHOLD; }
+SWORD cFXTapUtility::GetGlobalTapMeterOnThreshold() { return FX_TAP_METER_STEP; }
 
 bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD word)
 {
