@@ -697,6 +697,10 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         scenes.mRackPrefix = rackPrefix;
         auto intermediate = MakeNetObject<cSceneManagerIntermediate>(*mStorage, *this, scenes);
         intermediate->Start(GetSceneRoleID());
+        // Scenes taken from a stored show go into the slots the intermediate
+        // holds; the import manager goes before it at teardown.
+        if (auto *import = dynamic_cast<cSceneImportManager *>(mObjects[OBJ_SCENE_IMPORT_MANAGER].get()))
+            import->SetSceneManagerAccess(intermediate.get());
         mObjects[OBJ_SCENE_MANAGER_INTERMEDIATE] = std::move(intermediate);
     }
     {

@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/TemporaryServicePaths.h"
+#include "Support/TraceCollector.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/SimulatedSwitchLEDPanel.h"
 
@@ -44,6 +45,12 @@
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
+#include "QVTCommon/ArchiveManager/ArchiveManager.h"
+#include "QVTCommon/Protocol/SceneImportManagerProtocol.h"
+#include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
+#include "QVTCommon/RirizOdu/StageBoxScene.h"
+#include "QVTCommon/Surface/SurfaceScene.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
@@ -979,4 +986,49 @@ TEST_F(SurfaceRoot, TheSecondStageMakesTheSoftKeysWhichFollowRecallFiltersAndRol
     Destroy();
     EXPECT_FALSE(Registered(SurfaceSoftControlsProtocol::OBJECT_NAME));
     EXPECT_FALSE(Registered("Surface Soft Switch Control 0 : Function ID 0"));
+}
+
+// Once the rack has answered, a scene of a loaded show is imported into a
+// slot of the running system: the import manager hands both halves to the
+// surface's intermediate.
+TEST_F(SurfaceRoot, TheSecondStageLetsTheSceneImportManagerStoreAnImportedScene)
+{
+    namespace SIM = SceneImportManagerProtocol;
+    cSurface *surface = Build();
+    Second();
+    ASSERT_NE(surface->GetSceneManagerIntermediate(), nullptr);
+    // Scene 1 of a loaded show, as a load leaves it in the import folder
+    // (which the surface empties as it starts).
+    const QString folder = GetServicePaths().mSceneImportScenesDirectory;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *prefix : {"StageBox", "Surface"})
+    {
+        const QString path = folder + QString::fromLatin1(prefix) + QStringLiteral("Scene002.dat");
+        std::unique_ptr<cScene> scene;
+        if (QLatin1String(prefix) == QLatin1String("StageBox"))
+            scene = std::make_unique<cStageBoxScene>();
+        else
+            scene = std::make_unique<cSurfaceScene>();
+        scene->mHeader.mName = "Imported";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(SceneFileStream::WriteScene(file, *scene));
+        file.close();
+        ASSERT_TRUE(cArchiveManager::ArchiveFile(path, cArchiveManager::COMPRESSION_GZIP));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    cNetObject *import = surface->GetObject(cSurface::OBJ_SCENE_IMPORT_MANAGER);
+    ASSERT_NE(import, nullptr);
+    cListener *client = Make<cListener>("Surface Test Import Client", SIM::NUMBER_OF_PARAMETERS);
+    Post(0, import->GetHandle(), client->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+         Entry(0, client->GetHandle(), SIM::P_IMPORT_SCENE_RESULT, SIM::P_IMPORT_SCENE_RESULT));
+    Drain();
+    cTraceCollector traces;
+    Post(0, import->GetHandle(), 0, SIM::M_IMPORT_SCENE, {0, 1, 0, 7});
+    Drain();
+    const std::vector<sReceived> results = client->ReceivedWithMethod(SIM::P_IMPORT_SCENE_RESULT);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].mPayload, std::vector<UBYTE>{SIM::IMPORT_SCENE_OK});
+    EXPECT_EQ(traces.Count(QStringLiteral("Could not get SceneManagerIntermediate")), 0);
+    Destroy();
 }
