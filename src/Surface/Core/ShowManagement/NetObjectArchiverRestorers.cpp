@@ -66,7 +66,8 @@ cAMMPAFLSourcePointArchiverRestorer::cAMMPAFLSourcePointArchiverRestorer(const s
 
 void cAMMPAFLSourcePointArchiverRestorer::CreateAssignments()
 {
-    Link(mRackPrefix + NetObjectArchiverRestorersDetail::AUTO_MIC_MIXER, M_SOURCE_POINT, M_SOURCE_POINT);
+    Link(mRackPrefix + NetObjectArchiverRestorersDetail::AUTO_MIC_MIXER, AutoMicMixerProtocol::RACK_PAFL_SOURCE,
+         M_SOURCE_POINT);
 }
 
 void cAMMPAFLSourcePointArchiverRestorer::Archive(QDir showFolder)

@@ -7,6 +7,7 @@
 // within the call. Dispatch thread only.
 #pragma once
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "Surface/Core/ShowManagement/MirrorArchiverRestorer.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ class cAMMPAFLSourcePointArchiverRestorer : public cMirrorArchiverRestorer
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1174;
-    static constexpr UWORD M_SOURCE_POINT = 0x1495;
+    // The mirror answers on the mixer's own parameter number.
+    static constexpr UWORD M_SOURCE_POINT = AutoMicMixerProtocol::RACK_PAFL_SOURCE;
     static constexpr UBYTE CURRENT_VERSION = 1;
     static const QString &SUBDIRECTORY;
     static const QString &FILE_NAME;
