@@ -51,11 +51,14 @@ UWORD StatusLength(UBYTE version)
     }
 }
 
-UWORD ClampBalance(UWORD balance)
+// The balance is kept as it came; only the gains it stands for are read
+// from the table, at the nearest end for a balance beyond it.
+UWORD BalanceTableIndex(UWORD balance)
 {
     if (balance < cFXManagerNetObject::NUMBER_OF_BALANCES)
         return balance;
-    ERR_TRACE("Wet/dry balance %u out of range", unsigned(balance));
+    ERR_TRACE("Wet/dry balance %u beyond the table, gains of %d taken", unsigned(balance),
+              cFXManagerNetObject::NUMBER_OF_BALANCES - 1);
     return cFXManagerNetObject::NUMBER_OF_BALANCES - 1;
 }
 } // namespace FXManagerNetObjectDetail
@@ -91,7 +94,6 @@ cFXManagerNetObject::cFXManagerNetObject(const char *name, cFXManagerDriver *dri
         *mProgramType = IFX_EMPTY_RACK;
     }
     mProgramName[FXManagerProtocol::NAME_CHARACTERS] = 0;
-    *mWetDryBalance = FXManagerNetObjectDetail::ClampBalance(*mWetDryBalance);
     for (int i = 0; i < NUMBER_OF_PARAMETERS; ++i)
     {
         const sIFXParameterType type = cFXProgramDefine::GetParameterType(*mProgramType, ULONG(i));
@@ -164,7 +166,7 @@ void cFXManagerNetObject::GetWetDryGains(SWORD &dry, SWORD &wet, UBYTE) const
 void cFXManagerNetObject::SetWetDry(const cJTNetMessage &message)
 {
     MarkChanged();
-    *mWetDryBalance = FXManagerNetObjectDetail::ClampBalance(message.GetDataBufferUWORD(0));
+    *mWetDryBalance = message.GetDataBufferUWORD(0);
     WriteGainsUnlessBypassed();
 }
 
@@ -257,11 +259,6 @@ void cFXManagerNetObject::EntrypointMessage(cJTNetMessage &message)
         return;
     case FXManagerProtocol::P_WET_DRY_BALANCE:
         SetWetDry(message);
-        if (*mWetDryBalance != message.GetDataBufferUWORD(0))
-        {
-            message.SetDataBufferUWORD(*mWetDryBalance, 0);
-            message.mConnectionId = INVALID_CONNECTION_ID;
-        }
         InformOtherObjects(message);
         return;
     case FXManagerProtocol::P_WET_GAIN:
@@ -437,8 +434,7 @@ void cFXManagerNetObject::SetStatus(const cJTNetMessage &message, UWORD connecti
     };
     for (int i = 0; i < NUMBER_OF_VALUES / 2; ++i)
         take(i, received.GetDataBufferUWORD(STATUS_VALUES_0 + 2 * i));
-    *mWetDryBalance = version == 1 ? DEFAULT_BALANCE
-                                   : FXManagerNetObjectDetail::ClampBalance(received.GetDataBufferUWORD(STATUS_BALANCE));
+    *mWetDryBalance = version == 1 ? DEFAULT_BALANCE : received.GetDataBufferUWORD(STATUS_BALANCE);
     for (int i = NUMBER_OF_VALUES / 2; i < NUMBER_OF_VALUES; ++i)
         take(i, version >= 3 ? received.GetDataBufferUWORD(STATUS_VALUES_24 + 2 * (i - NUMBER_OF_VALUES / 2)) : 0);
     for (int i = 0; i < NUMBER_OF_VALUES; ++i)
@@ -461,8 +457,9 @@ void cFXManagerNetObject::SetStatus(const cJTNetMessage &message, UWORD connecti
     }
     else
     {
-        *mDryGain = MIX_BALANCE_GAINS[*mWetDryBalance];
-        *mWetGain = MIX_BALANCE_GAINS[NUMBER_OF_BALANCES - 1 - *mWetDryBalance];
+        const UWORD balance = FXManagerNetObjectDetail::BalanceTableIndex(*mWetDryBalance);
+        *mDryGain = MIX_BALANCE_GAINS[balance];
+        *mWetGain = MIX_BALANCE_GAINS[NUMBER_OF_BALANCES - 1 - balance];
     }
     *mStatusVersion = STATUS_VERSION_LATEST;
     WriteGainsUnlessBypassed();

@@ -106,6 +106,17 @@ protected:
         Writes(fx);
         return unit;
     }
+    // The rack starting again over the same store: the tap tempo takes its
+    // region first, as the audio core does; the units are made anew with
+    // Unit(fx, false). Every unit must have been deleted before.
+    void RestartStorage()
+    {
+        Delete(mTap);
+        mStorage.reset();
+        mStorage = NewStorage();
+        cSyscallPollLocker lock;
+        mTap = Own(new cFXGlobalTapTempo(mMonitor, FXManagerProtocol::TAP_TEMPO_NAME, *mStorage));
+    }
     void FinishLoad(cFXManagerNetObject *unit)
     {
         for (int i = 0; i < 20 && (unit->IsProgramLoadRequested() ||

@@ -64,19 +64,21 @@ TEST_F(cFXTest, AStatusOfVersionOneTakesBalanceGainsAndMinimaForTheRest)
 TEST_F(cFXTest, StatusVersionsSetTheFieldsTheyCarry)
 {
     cFXManagerNetObject *unit = Unit(0);
-    // Version 4 carries its gains; a balance out of range is held at 44.
+    // Version 4 carries its gains; a balance beyond the table is kept as it came.
     std::vector<UBYTE> v4 = Status(4, 0, 0, 60);
     v4[120] = 0x80; // wet 0 dB
     v4[121] = 0x00;
     v4[122] = 0x00; // dry off
     v4[123] = 0x00;
     Send(unit, M_ALL_SET_CURRENT_STORE, v4);
-    EXPECT_EQ(unit->GetWetDryBalance(), 44);
+    EXPECT_EQ(unit->GetWetDryBalance(), 60);
     EXPECT_EQ(unit->GetWetGain(), 0);
     EXPECT_EQ(unit->GetDryGain(), -32767);
-    // Version 2 takes its gains from the balance.
+    // Version 2 takes its gains from the balance, from the table's end for
+    // one beyond it.
     Send(unit, M_ALL_SET_CURRENT_STORE, Status(2, 0, 0, 99));
-    EXPECT_EQ(unit->GetWetDryBalance(), 44);
+    EXPECT_EQ(unit->GetWetDryBalance(), 99);
+    EXPECT_EQ(AskStatus(unit).Word(70), 99);
     EXPECT_EQ(unit->GetDryGain(), -32767);
     EXPECT_EQ(unit->GetWetGain(), 0);
     Send(unit, M_ALL_SET_CURRENT_STORE, Status(3, 0, 0, 10));
@@ -243,6 +245,43 @@ TEST_F(cFXTest, ParameterMessagesAreClampedAndTheCorrectionReachesTheSender)
     EXPECT_EQ(unit->GetStoredParameterValue(2), 0x8100);
 }
 
+TEST_F(cFXTest, ABalanceMessageIsStoredAsSentAndKeepsTheGains)
+{
+    cFXManagerNetObject *unit = Unit(3);
+    cProbe *sender = Listener("fx balance sender");
+    cProbe *other = Listener("fx balance other");
+    Link("FX Manager 04", 0x1062, "fx balance sender", 0x1062);
+    Link("FX Manager 04", 0x1062, "fx balance other", 0x1062);
+    sender->Clear();
+    other->Clear();
+    struct sRow
+    {
+        UWORD mBalance;
+    };
+    const sRow rows[] = {{30}, {44}, {45}, {200}};
+    for (const sRow &row : rows)
+    {
+        Send(unit, 0x1062, cBytes().U16(row.mBalance), sender->GetHandle());
+        EXPECT_EQ(unit->GetWetDryBalance(), row.mBalance);
+        EXPECT_EQ(AskStatus(unit).Word(70), row.mBalance);
+        // The balance alone leaves the gains; no correction goes back.
+        EXPECT_EQ(unit->GetDryGain(), -1024);
+        EXPECT_EQ(unit->GetWetGain(), -1024);
+        EXPECT_TRUE(sender->Take().empty()) << row.mBalance;
+        const auto heard = other->Take();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].Word(0), row.mBalance);
+    }
+    // It comes back from storage as kept, without a trace.
+    Delete(mDrivers[3]);
+    mDrivers[3] = nullptr;
+    cTraceCollector traces;
+    RestartStorage();
+    unit = Unit(3, false);
+    EXPECT_EQ(unit->GetWetDryBalance(), 200);
+    EXPECT_EQ(traces.Count("alance"), 0);
+}
+
 TEST_F(cFXTest, NewListenersGetValuesAndRanges)
 {
     cFXManagerNetObject *unit = Unit(0);
@@ -346,14 +385,8 @@ TEST_F(cFXTest, TheStoredStateSurvivesARestart)
     Send(unit, M_ALL_SET_CURRENT_STORE, Status(4, 20, 0x8020, 22, "Kept"));
     Delete(mDrivers[4]);
     mDrivers[4] = nullptr;
-    Delete(mTap);
-    mStorage.reset();
-    mStorage = NewStorage();
     // The same regions in the same order.
-    {
-        cSyscallPollLocker lock;
-        mTap = Own(new cFXGlobalTapTempo(mMonitor, FXManagerProtocol::TAP_TEMPO_NAME, *mStorage));
-    }
+    RestartStorage();
     unit = Unit(4, false);
     EXPECT_EQ(unit->GetProgramType(), 20u);
     EXPECT_STREQ(unit->GetProgramName(), "Kept");
