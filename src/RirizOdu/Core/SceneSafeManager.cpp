@@ -12,6 +12,8 @@
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
+#include <cstring>
+
 namespace SceneSafeManagerDetail
 {
 using namespace SceneSafeManagerProtocol;
@@ -141,7 +143,17 @@ void cSceneSafeManager::SendArea(UWORD parameter)
 
 bool cSceneSafeManager::SetArea(UWORD parameter, const cJTNetMessage &message)
 {
-    return StageBoxFilterParts::Read(*mFilter, parameter, message);
+    // A return whose halves differ in DCAs or mute groups would be found
+    // apart at every reading: its right half takes its left half's, and the
+    // rest of the block stands.
+    return StageBoxFilterParts::ReadJoiningFXReturnHalves(*mFilter, parameter, message);
+}
+
+bool cSceneSafeManager::IsAreaInForce(UWORD parameter, const cJTNetMessage &message)
+{
+    PackArea(parameter);
+    return mMessage.GetLength() == message.GetLength() &&
+           memcmp(mMessage.GetDataBuffer(), message.GetDataBuffer(), message.GetLength()) == 0;
 }
 
 void cSceneSafeManager::SetOtherSceneSafes(const cJTNetMessage &message)
@@ -597,9 +609,7 @@ void cSceneSafeManager::SetStatus(const cJTNetMessage &message)
     else if (mRestoreStep <= P_OTHER_AREA)
     {
         // A short block ends the sequence and leaves the filter as it was.
-        // A show's FX returns whose halves differ are joined rather than
-        // refused: refusing would lose the blocks after it as well.
-        if (StageBoxFilterParts::ReadJoiningFXReturnHalves(*mFilter, mRestoreStep, message))
+        if (SetArea(mRestoreStep, message))
             ++mRestoreStep;
         else
         {
@@ -649,10 +659,14 @@ void cSceneSafeManager::EntrypointMessage(cJTNetMessage &message)
     if (parameter < P_OTHER_AREA)
     {
         // A refused block is told back with the one in force.
-        if (SetArea(parameter, message))
-            InformOtherObjects(message);
-        else
+        if (!SetArea(parameter, message))
             SendArea(parameter);
+        else if (parameter == P_FX_RETURN_AREA && !IsAreaInForce(parameter, message))
+            // Halves joined: every listener, the sender too, gets what is
+            // now in force rather than what was sent.
+            SendArea(parameter);
+        else
+            InformOtherObjects(message);
         return;
     }
     if (parameter == P_OTHER_AREA)

@@ -119,6 +119,8 @@ private:
     void SetStatus(const cJTNetMessage &message);
     // Reads area block `parameter` (1 to 7) from a message; false when short.
     bool SetArea(UWORD parameter, const cJTNetMessage &message);
+    // Whether the block in force is the message's, byte for byte.
+    bool IsAreaInForce(UWORD parameter, const cJTNetMessage &message);
     // Writes area block `parameter` into mMessage.
     void PackArea(UWORD parameter);
     void SendArea(UWORD parameter);

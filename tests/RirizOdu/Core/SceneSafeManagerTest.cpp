@@ -211,7 +211,7 @@ TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
 // An FX return block whose halves differ in their DCAs or mute groups is
 // refused whole and told back with the block in force; one found stored so
 // by an older rack has its right halves joined to their left ones.
-TEST_F(SceneSafeManager, FXReturnHalvesApartAreRefusedOnReceiptAndJoinedWhenFoundStored)
+TEST_F(SceneSafeManager, FXReturnHalvesApartAreJoinedOnReceiptAndWhenFoundStored)
 {
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({5});
@@ -220,17 +220,21 @@ TEST_F(SceneSafeManager, FXReturnHalvesApartAreRefusedOnReceiptAndJoinedWhenFoun
         filter.AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(message);
         return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
     };
-    const std::vector<UBYTE> inForce = block(Filter());
     cStageBoxSceneSafesOrRecallFilter apart = Filter();
     apart.mFXReturns[7].mDCA[4] = true; // the right half of FX return 4 alone
+    apart.mFXReturns[9].mMuteGroup[1] = true; // and of FX return 5
     apart.mFXReturns[0].mLevel = true;
     {
         cTraceCollector traces;
         Send(mManager, BASE + 5, block(apart));
-        EXPECT_EQ(traces.Count("FX return safes refused: the halves of FX return 4"), 1);
+        EXPECT_EQ(traces.Count("FX return filter halves apart from FX return 4"), 1);
     }
-    EXPECT_EQ(block(Filter()), inForce) << "nothing of the block is kept";
-    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{inForce}));
+    EXPECT_FALSE(Filter().mFXReturns[7].mDCA[4]) << "the right half takes its left half's DCAs";
+    EXPECT_FALSE(Filter().mFXReturns[9].mMuteGroup[1]);
+    EXPECT_TRUE(Filter().mFXReturns[0].mLevel) << "the rest of the block is kept";
+    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{block(Filter())}))
+        << "the block in force, not the one sent";
+    apart.mFXReturns[9].mMuteGroup[1] = false;
 
     apart.mFXReturns[6].mDCA[4] = true;
     Send(mManager, BASE + 5, block(apart));
