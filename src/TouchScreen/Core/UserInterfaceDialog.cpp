@@ -145,6 +145,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
 
     const int hotPlugX = type == TOUCHSCREEN_SETTINGS ? 1024 : type == TOUCHSCREEN_EXTERNAL ? 2048 : 0;
     mHotPlugSplash = UserInterfaceDialogDetail::MakeSplashLabel(this, hotPlugX);
+    mHotPlugSplash->setObjectName(QStringLiteral("HotPlugSplash"));
     mHotPlugSplash->setAttribute(Qt::WA_AcceptTouchEvents);
     mLoginSplash = UserInterfaceDialogDetail::MakeSplashLabel(this, 2048);
 

@@ -50,7 +50,8 @@
 //           visible with no other page of the container over it; none
 //           when the tab's bar chooses what one page shows)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
-// name is its line break.
+// name is its line break. The name "application" is the program's
+// application object, whose signals "call" emits as a widget's.
 // An argument reads as a bool ("true", "false"), as an integer when it is
 // one, else as text. A value that is an object answers its object name.
 #include <QByteArray>
@@ -75,6 +76,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/ApplicationBase/ApplicationBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "Support/TextFit.h"
@@ -136,7 +138,9 @@ QObject *Find(const QString &name)
 {
     // A line is a request: a name's line break travels as "\\n".
     const QStringList path = QString(name).replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(QLatin1Char('>'));
-    QObject *found = FindAll(path.first(), true).value(0);
+    // No widget or item holds the application: it is reached by its name.
+    QObject *found = path.first() == QLatin1String("application") ? cApplicationBase::Instance()
+                                                                    : FindAll(path.first(), true).value(0);
     for (int i = 1; i < path.size() && found != nullptr; ++i)
     {
         QSet<QObject *> seen;
