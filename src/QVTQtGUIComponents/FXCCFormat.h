@@ -53,7 +53,7 @@ public:
     // unsigned) gets CC_FORMAT_NO_UNITS. Any thread.
     static const cJTCCFormat *GetJTCCFormat(eIFXDSPParamFormat format);
 
-    static constexpr int NUMBER_OF_FORMATS = 31;
+    static constexpr int NUMBER_OF_FORMATS = IFX_FORMAT_LAST + 1;
 
 private:
     SLONG mFXFormat;

@@ -8,6 +8,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/FXUnitProtocol.h"
 
 #include <QObject>
 
@@ -20,7 +21,7 @@ class cFXRack : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_FX_UNITS = 16;
+    static constexpr int NUMBER_OF_FX_UNITS = FXUnitProtocol::NUMBER_OF_FX_UNITS;
 
     // Makes the units (they register as net objects: the caller holds the
     // dispatch lock or no dispatch thread runs yet).
