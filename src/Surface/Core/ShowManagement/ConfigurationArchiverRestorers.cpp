@@ -67,32 +67,9 @@ sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ExtractMixerConfi
         ERR_TRACE("Could not open mixer configuration file %s", qPrintable(path));
         return settings;
     }
-    constexpr int FILE_LENGTH = 13;
-    const QByteArray bytes = file.read(FILE_LENGTH);
-    if (bytes.isEmpty() || UBYTE(bytes.at(0)) != sMixerConfigurationSettings::STREAM_VERSION)
-    {
-        ERR_TRACE("Invalid Mixer Configuration Settings Version: %d", bytes.isEmpty() ? -1 : int(UBYTE(bytes.at(0))));
-        return settings;
-    }
-    if (bytes.size() < FILE_LENGTH)
-    {
-        ERR_TRACE("Mixer configuration file %s is %d bytes long", qPrintable(path), int(bytes.size()));
-        return settings;
-    }
-    auto at = [&bytes](int offset) { return UBYTE(bytes.at(offset)); };
-    settings.mNumberOfMonoGroups = at(1);
-    settings.mNumberOfStereoGroups = at(2);
-    settings.mNumberOfMonoFXSends = at(3);
-    settings.mNumberOfStereoFXSends = at(4);
-    settings.mNumberOfMonoAuxes = at(5);
-    settings.mNumberOfStereoAuxes = at(6);
-    settings.mMainLRStereo = at(7) != 0;
-    settings.mMainMixMode = eMainMixMode(at(8));
-    settings.mNumberOfStereoMatrices = at(9);
-    settings.mNumberOfMonoMatrices = at(10);
-    settings.mNumberOfPAFLs = at(11);
-    if (at(12) != sMixerConfigurationSettings::STREAM_SENTINEL)
-        ERR_TRACE("Unexpected Mixer Configuration Data sentinel: %d", int(at(12)));
+    // The settings' own reader: a wrong version or a short file leaves the
+    // zeros, a wrong sentinel keeps what was read.
+    file >> settings;
     return settings;
 }
 
