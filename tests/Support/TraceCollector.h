@@ -2,6 +2,7 @@
 // traced. One collector at a time: it owns the process's trace sink.
 #pragma once
 
+#include "JTNet/Core/Trace.h"
 #include "JTNet/Core/TraceSink.h"
 
 #include <QMutex>
@@ -18,6 +19,9 @@ public:
             QMutexLocker lock(&Mutex());
             Texts().clear();
         }
+        // An error line an earlier case printed within the last second may
+        // otherwise be held back as a repeat, and its count be off by one.
+        ForgetRepeatedTraces();
         SetTraceSink(&Collect);
     }
     ~cTraceCollector() { SetTraceSink(nullptr); }
