@@ -291,7 +291,8 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOUTH_PROCESSING_CONFIG, SouthConfigProtocol::PROCESSING_OBJECT_NAME,
      SouthConfigProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SOUTH_SETTINGS_CONFIG, SouthConfigProtocol::SETTINGS_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
-    {OBJ_SCENE_MANAGER_INTERMEDIATE, SceneManagerIntermediateProtocol::OBJECT_NAME, 44},
+    {OBJ_SCENE_MANAGER_INTERMEDIATE, SceneManagerIntermediateProtocol::OBJECT_NAME,
+     SceneManagerIntermediateProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_IP_CTLR_HOLDER, IPControllerHolderProtocol::SURFACE_HOLDER_NAME,
      IPControllerHolderProtocol::HOLDER_PARAMETERS},
 };
