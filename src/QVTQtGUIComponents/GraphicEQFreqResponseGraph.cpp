@@ -72,6 +72,9 @@ cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(const cControlData &con
     // A graph made before the fonts (tests of its tables) keeps the plain font.
     if (cProjectFontManager::Exists())
         mFontStyle = cProjectFontManager::Instance()->Style(GraphicEQFreqResponseGraphDetail::LABEL_STYLE);
+    // The PAFL bus in force until the bank switcher's link answers, which
+    // it never does on a surface without one.
+    mSurfacePAFL = cSurfaceDiscovery::PAFLNumber();
 }
 
 void cGraphicEQFreqResponseGraph::SetFontStyle(const sFontStyle &style)

@@ -47,7 +47,8 @@ const int cPEQWithRTAWidget::SCALE_VALUES[NUMBER_SCALE_VALUES] = {12, 6, 0, -6, 
 const float cPEQWithRTAWidget::FREQ_VALUES[NUMBER_FREQ_VALUES] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
 
 cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus)
-    : cParametricGraphBase(parent), cControlData(controlData), mPEQPlus(peqPlus)
+    : cParametricGraphBase(parent), cControlData(controlData), mPEQPlus(peqPlus),
+      mSurfacePAFL(cSurfaceDiscovery::PAFLNumber()) // until the bank switcher's link answers
 {
     using namespace PEQWithRTAWidgetDetail;
     // The page's filters and bands exist before Init: the page shows or

@@ -5,6 +5,8 @@
 #include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
 
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "RTAManagerFixture.h"
@@ -111,6 +113,23 @@ TEST_F(ResponseGraph, MessagesItCannotTakeAreRefusedAndChangeNothing)
     }
     Send(G::P_BYPASS, {1});
     EXPECT_TRUE(mGraph->IsBypassed());
+}
+
+// A graph made while the surface listens to PAFL bus 2 shows the analyser
+// on that bus at once, before any bank switcher has told it the number.
+TEST_F(ResponseGraph, AGraphStartsOnTheSurfacesCurrentPAFLBus)
+{
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetPAFLNumber(1);
+    auto graph = std::make_unique<cGraphicEQFreqResponseGraph>(cControlData(&mControl));
+    graph->resize(600, 240);
+    graph->Init(QStringLiteral("PAFL Start"));
+    graph->ChangeChannel(sChannelStripKey{INPUT_CHANNEL, 5});
+    Feed(AnalyserZeroOn(sChannelStripKey{STEREO_PAFL_CHANNEL, 1}, -1280));
+    graph->grab();
+    EXPECT_EQ(graph->GetSourceText(), QStringLiteral("RTA 1 Source: PAFL 2"));
+    graph.reset();
+    cSurfaceDiscovery::DeleteInstance();
 }
 
 TEST_F(ResponseGraph, WithoutAnalyserDataNoTextAndNoBarAndADCASourceHasNoSource)

@@ -7,6 +7,8 @@
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
@@ -101,6 +103,24 @@ TEST_F(Underlay, AChannelNoAnalyserAppliesToShowsNoCaptionAndNoBars)
     EXPECT_EQ(mWidget->GetRTACaption(), QString());
     EXPECT_EQ(mWidget->GetRTANumber(), cPEQWithRTAWidget::NO_RTA);
     EXPECT_EQ(Differing(before, after, QRect(0, 0, WIDTH, HEIGHT)), 0);
+}
+
+// A widget made while the surface listens to PAFL bus 2 shows the analyser
+// on that bus at once, before any bank switcher has told it the number.
+TEST_F(Underlay, AWidgetStartsOnTheSurfacesCurrentPAFLBus)
+{
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetPAFLNumber(1);
+    auto widget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
+    widget->resize(WIDTH, HEIGHT);
+    widget->Init("PAFL Start", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+    widget->ChangeChannel(sChannelStripKey{INPUT_CHANNEL, 4});
+    EXPECT_EQ(widget->GetSurfacePAFL(), 1);
+    Feed(AnalyserZeroOn(sChannelStripKey{STEREO_PAFL_CHANNEL, 1}, -2560));
+    widget->grab();
+    EXPECT_EQ(widget->GetRTACaption(), QStringLiteral("RTA1 Source: PAFL 2"));
+    widget.reset();
+    cSurfaceDiscovery::DeleteInstance();
 }
 
 TEST_F(Underlay, ALevelBelowTheRangeIsHiddenAndOneAboveFillsTheStrip)

@@ -21,3 +21,10 @@ std::string cSurfaceDiscovery::NamePrefix()
     const cSurfaceDiscoveryObject *surface = Instance()->GetSurfaceDiscoveryObject();
     return surface != nullptr ? surface->GetNamePrefix() : std::string();
 }
+
+UBYTE cSurfaceDiscovery::PAFLNumber()
+{
+    cSyscallPollLocker lock;
+    const cSurfaceDiscoveryObject *surface = Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? surface->GetPAFLNumber() : UBYTE(0);
+}

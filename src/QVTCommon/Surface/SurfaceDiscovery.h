@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Misc/LockedSingleton.h"
+#include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ public:
     // The name prefix of the linked surface's objects: "" for this
     // process's own surface and before the first Connect.
     static std::string NamePrefix();
+    // The PAFL bus the surface listens to: 0 before the first Connect.
+    static UBYTE PAFLNumber();
 
 private:
     friend class cLockedSingleton<cSurfaceDiscovery>;
