@@ -22,15 +22,6 @@ constexpr UWORD FREQUENCY_MIN = 10699; // 20 Hz
 constexpr UWORD FREQUENCY_MAX = 56622; // 20 kHz
 constexpr UWORD GAIN_MIN = 0x7100;     // -15 dB
 constexpr UWORD GAIN_MAX = 0x8F00;     // +15 dB
-// A band's values on the channel selector: frequency, then gain.
-constexpr UWORD SELECTOR_BAND_STRIDE = 5;
-constexpr UWORD SELECTOR_FREQUENCY = 1;
-constexpr UWORD SELECTOR_GAIN = 2;
-
-bool UsesGain(UBYTE type)
-{
-    return type == 0 || type == 1 || type == 2 || type == 5;
-}
 } // namespace GainFreqValueWidgetPairDetail
 
 cGainFreqValueWidgetPair::cGainFreqValueWidgetPair(int band, const cControlData &controlData,
@@ -103,12 +94,11 @@ void cGainFreqValueWidgetPair::CreateLabels(const char *&name)
 
 void cGainFreqValueWidgetPair::Link(const char *name, UBYTE remove)
 {
-    using namespace GainFreqValueWidgetPairDetail;
     if (mFrequency.mWrapper == nullptr || mGain.mWrapper == nullptr)
         return;
-    const UWORD first = UWORD(ChannelSelectorProtocol::PARAM_PEQ_FIRST + SELECTOR_BAND_STRIDE * mBand);
-    mFrequency.mWrapper->Link(name, UWORD(first + SELECTOR_FREQUENCY), remove, false);
-    mGain.mWrapper->Link(name, UWORD(first + SELECTOR_GAIN), remove, false);
+    namespace S = ChannelSelectorProtocol;
+    mFrequency.mWrapper->Link(name, S::PEQBand(mBand, S::PEQ_FREQUENCY), remove, false);
+    mGain.mWrapper->Link(name, S::PEQBand(mBand, S::PEQ_GAIN), remove, false);
 }
 
 void cGainFreqValueWidgetPair::SetInhibited(bool inhibited)
@@ -205,7 +195,7 @@ void cGainFreqValueWidgetPair::UpdateFrequencyPosition(UBYTE Band, UWORD Freq)
     QRect rect(0, 0, size.width() + 4, size.height() + 4);
     PlaceHorizontally(rect, int(graph->GetGraphPosFromFreq(Freq)), size.width(), 2);
     const UBYTE type = band->GetEQType();
-    if (GainFreqValueWidgetPairDetail::UsesGain(type))
+    if (cPEQBand::TypeUsesGain(type))
     {
         if (mGainSide == 1)
             rect.moveTop(int(graph->YOrigin() + 1));

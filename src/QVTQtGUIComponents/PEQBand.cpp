@@ -16,12 +16,8 @@ constexpr double TWO_PI = 6.283185308;
 constexpr double BAND_PASS_Q = 2.9;
 const UBYTE ONLY_BELL[1] = {0};
 
-// Whether a type's gain means anything; -1 for types past the table.
-int UsesGain(UBYTE type)
-{
-    static const bool TABLE[8] = {true, true, true, false, false, true, false, false};
-    return type < 8 ? int(TABLE[type]) : -1;
-}
+// Types past the last known one leave whether the band uses gain as it was.
+constexpr UBYTE LAST_KNOWN_TYPE = 7;
 
 // The fixed-depth shelves draw as the plain shelves.
 UBYTE DrawnType(UBYTE type)
@@ -43,12 +39,17 @@ void cPEQBand::SetEQType(UBYTE type)
         for (int i = 0; i < mNumberOfAvailableTypes; ++i)
             if (mAvailableTypes[i] == type)
                 mEQTypeIndex = UBYTE(i);
-        const int usesGain = PEQBandDetail::UsesGain(type);
-        if (usesGain >= 0)
-            mUsesGain = usesGain != 0;
+        if (type <= PEQBandDetail::LAST_KNOWN_TYPE)
+            mUsesGain = TypeUsesGain(type);
     }
     if (mPixelWidthSet && mOwner != nullptr)
         mOwner->RequestSPlaneCalculation(this);
+}
+
+bool cPEQBand::TypeUsesGain(UBYTE type)
+{
+    static const bool TABLE[PEQBandDetail::LAST_KNOWN_TYPE + 1] = {true, true, true, false, false, true, false, false};
+    return type <= PEQBandDetail::LAST_KNOWN_TYPE && TABLE[type];
 }
 
 bool cPEQBand::ForcedGain(UBYTE type, GAIN &gain)
@@ -93,9 +94,8 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE *types)
 void cPEQBand::UpdateDoesEQTypeUseGain()
 {
     QMutexLocker lock(&mTypeLock);
-    const int usesGain = PEQBandDetail::UsesGain(mEQType);
-    if (usesGain >= 0)
-        mUsesGain = usesGain != 0;
+    if (mEQType <= PEQBandDetail::LAST_KNOWN_TYPE)
+        mUsesGain = TypeUsesGain(mEQType);
 }
 
 void cPEQBand::SetBandPass(bool bandPass)

@@ -24,6 +24,9 @@ public:
     // first entry.
     void SetAvailableEQTypes(UBYTE count, const UBYTE *types);
     void UpdateDoesEQTypeUseGain();
+    // Whether a type's gain means anything: bell, shelves and notch; false
+    // for the pass types, the fixed shelves and unknown types.
+    static bool TypeUsesGain(UBYTE type);
     // The gain a type fixes: -9 dB for the fixed shelves (6, 7), 0 dB for
     // the pass types (3, 4); false for every other type.
     static bool ForcedGain(UBYTE type, GAIN &gain);
