@@ -34,9 +34,12 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ChannelStripWidgetTestDetail
@@ -301,6 +304,49 @@ TEST_F(ChannelStripWidgetTest, DisablingShowsTheOverlayOnTopAndBlocksTheMouse)
     strip->setEnabled(true);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_FALSE(overlay->testAttribute(Qt::WA_NoMousePropagation));
+}
+
+// Without another colour the layer is drawn in translucent yellow at
+// alpha 160: the band across the middle of the strip shows it unmixed.
+TEST_F(ChannelStripWidgetTest, TheDefaultDisabledLayerIsYellowAtAlpha160)
+{
+    cChannelStripWidget *strip = Make(1, 0);
+    EXPECT_EQ(strip->GetDisabledColour(), QColor(255, 255, 0, 160));
+    const QImage &layer = strip->GetDisabledOverlay()->GetImage();
+    ASSERT_FALSE(layer.isNull());
+    const QColor middle = layer.pixelColor(layer.width() / 2, layer.height() / 2);
+    EXPECT_NEAR(middle.alpha(), 160, 1);
+    EXPECT_NEAR(middle.red(), 255, 2);
+    EXPECT_NEAR(middle.green(), 255, 2);
+    EXPECT_NEAR(middle.blue(), 0, 2);
+}
+
+// "Unassigned" is written in the caption font at 9 points: the painted
+// text is as wide as that font measures it.
+TEST_F(ChannelStripWidgetTest, UnassignedIsWrittenAtNinePoints)
+{
+    sChannelStripWidgetStyle unassigned;
+    unassigned.mShowUnassigned = true;
+    cChannelStripWidget *shown = Make(0, 0, unassigned);
+    shown->resize(200, shown->height());
+    QCoreApplication::processEvents();
+    QImage image(shown->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    shown->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 100)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left);
+    QFont font = unassigned.mCaptionFont.mFont != nullptr ? unassigned.mCaptionFont.mFont->mFont : QFont();
+    font.setPointSize(9);
+    const QRect ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("Unassigned"));
+    EXPECT_NEAR(right - left + 1, ink.width(), 3);
 }
 
 // A page of strips of one size and colour holds one disabled layer, not

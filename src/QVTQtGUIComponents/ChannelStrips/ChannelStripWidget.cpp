@@ -23,7 +23,7 @@
 namespace ChannelStripWidgetDetail
 {
 constexpr int HIGHEST_STRIP_TYPE = 18;
-const QColor DEFAULT_DISABLED_COLOUR(255, 255, 0, 100);
+const QColor DEFAULT_DISABLED_COLOUR(255, 255, 0, 160);
 const QColor MUTE_COLOUR(250, 50, 50, 100);
 const QColor FRAME_FILL(255, 255, 255, 50);
 const QColor SELECTED_FILL(255, 200, 0, 200);
@@ -529,7 +529,7 @@ void cChannelStripWidget::paintEvent(QPaintEvent *)
     if (mStyle.mShowUnassigned && empty)
     {
         QFont font = FontOf(mStyle.mCaptionFont);
-        font.setPixelSize(9);
+        font.setPointSize(9);
         painter.setFont(font);
         painter.setPen(ColourOf(mStyle.mCaptionFont));
         painter.drawText(rect(), Qt::AlignCenter, tr("Unassigned"));
