@@ -111,7 +111,8 @@ void cParametricGraphBase::InitBasedOnSize()
     GetGraph()->Resize(size());
     for (cCurveData *curve : Curves())
         curve->SetPixelWidth(GetGraph());
-    mBandPassHandle = QPoint(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)), int(GetGraph()->YOrigin()));
+    // On the 0 dB row to the nearest pixel, where the flat overview lies.
+    mBandPassHandle = QPoint(int(GetGraph()->GetGraphPosFromFreq(mBandPassFreq)), int(GetGraph()->YOrigin() + 0.5f));
     mOverviewDirty = true;
 }
 

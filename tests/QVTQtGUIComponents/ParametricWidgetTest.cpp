@@ -487,6 +487,21 @@ TEST_F(cParametricWidgetTest, BandPassGrabsEveryTouchAndStaysBetweenFiftyHertzAn
     EXPECT_EQ(mWidget->GetBand(2)->GetBandPassFreq(), 53226);
 }
 
+// The band-pass point sits on the 0 dB row rounded to the nearest pixel,
+// the row a gain of 0 dB is drawn on, not on the row above it.
+TEST_F(cParametricWidgetTest, TheBandPassPointSitsOnTheRoundedZeroDecibelRow)
+{
+    Make(cParametricWidget::PEQ_MODE_SIDE_CHAIN); // -25 to +6 dB over 200 rows: 0 dB at 38.7
+    const float y0 = mWidget->GetGraph()->YOrigin();
+    ASSERT_GT(y0 - std::floor(y0), 0.6f);
+    EXPECT_EQ(mWidget->GetBandPassPoint().y(), int(y0 + 0.5f));
+    EXPECT_EQ(mWidget->GetBandPassPoint().y(), int(mWidget->GetGraph()->GetGraphPosFromGain(0.0)));
+    mWidget->resize(400, 300);
+    Grab();
+    const float taller = mWidget->GetGraph()->YOrigin();
+    EXPECT_EQ(mWidget->GetBandPassPoint().y(), int(taller + 0.5f));
+}
+
 TEST_F(cParametricWidgetTest, ANewRangeKeepsTheOldRangePixelsUntilTheyAreRecomputed)
 {
     Make(cParametricWidget::PEQ_MODE_FOUR_BANDS);
