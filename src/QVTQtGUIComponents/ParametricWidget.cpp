@@ -275,6 +275,24 @@ void cParametricWidget::SetBorderColour(const QColor &colour)
     UpdateScale();
 }
 
+void cParametricWidget::SetOpaqueCornerColour(const QColor &colour)
+{
+    mBackgroundColour = colour;
+    mBackgroundColour.setAlpha(255);
+    UpdateScale();
+}
+
+// The scale is rebuilt even while its labels are not drawn (grid hidden,
+// widget disabled): labels an option still shows must not keep the old font.
+void cParametricWidget::SetFontStyle(const sFontStyle &style)
+{
+    if (style.mFont != nullptr)
+        mScaleFont = style.mFont->mFont;
+    if (style.mColour != nullptr)
+        mScaleTextColour = *style.mColour;
+    UpdateScale();
+}
+
 void cParametricWidget::UpdateScale()
 {
     mScaleDirty = true;

@@ -14,6 +14,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ParametricGraphBase.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -88,6 +89,10 @@ public:
     void SetBorderWidth(double width);
     void SetBorderRadius(double radius);
     void SetBorderColour(const QColor &colour);
+    // The colour outside the rounded border, drawn opaque whatever its alpha.
+    void SetOpaqueCornerColour(const QColor &colour);
+    // The font and colour of the scale's labels.
+    void SetFontStyle(const sFontStyle &style);
 
     ePEQModes GetMode() const { return mMode; }
     cParametricWidgetDriver *GetDriver() const { return mDriver.get(); }

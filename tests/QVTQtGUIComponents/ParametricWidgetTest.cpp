@@ -269,6 +269,35 @@ TEST_F(cParametricWidgetTest, TheScaleHasItsGraphAreaZeroLineAndLabelsOnlyWhileE
     EXPECT_EQ(image.copy(freqLabel), enabled.copy(freqLabel));
 }
 
+// Outside a rounded border the corner shows the colour it is given, made
+// opaque; the labels take the font style's colour.
+TEST_F(cParametricWidgetTest, TheCornerColourIsOpaqueAndTheLabelsTakeTheFontStyle)
+{
+    Make(cParametricWidget::PEQ_MODE_FOUR_BANDS);
+    mWidget->SetBorderRadius(20);
+    mWidget->SetOpaqueCornerColour(QColor(200, 10, 10, 40));
+    QImage image = Grab();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(200, 10, 10));
+    EXPECT_EQ(image.pixelColor(399, 199), QColor(200, 10, 10));
+
+    const auto greenPixels = [](const QImage &picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                const QColor c = picture.pixelColor(x, y);
+                count += c.green() > 150 && c.red() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(greenPixels(image), 0);
+    static const sFont font{QFont()};
+    static const QColor green(0, 230, 0);
+    mWidget->SetFontStyle(sFontStyle{&font, &green});
+    image = Grab();
+    EXPECT_GT(greenPixels(image), 20);
+}
+
 TEST_F(cParametricWidgetTest, ABandFillsInItsColourTheOverviewSumsAndABypassedBandIsGreyAndLeftOut)
 {
     Make(cParametricWidget::PEQ_MODE_FOUR_BANDS);
