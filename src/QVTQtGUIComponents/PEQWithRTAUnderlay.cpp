@@ -277,10 +277,7 @@ void cPEQWithRTAWidget::PaintRTA(QPainter &painter)
         mRTACaption.clear();
         return;
     }
-    const QString source = cGraphicEQFreqResponseGraph::GetChannelText(key);
-    mRTACaption = QStringLiteral("RTA%1 Source: %2")
-                      .arg(int(rta) + 1)
-                      .arg(source.isEmpty() ? QStringLiteral("No Source") : source);
+    mRTACaption = cRTAWidget::GetTextForChannel(rta, int(key.mChannelStripType), int(key.mChannelStripNumber));
     if (mPEQPlus)
         mRTACaption.prepend(QStringLiteral("PEQ+"));
     if (mRTAHeight <= 0)

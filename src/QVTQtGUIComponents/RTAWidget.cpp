@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -289,22 +290,12 @@ void cRTAWidget::resizeEvent(QResizeEvent *)
 
 QString cRTAWidget::GetTextForChannel(int rta, int stripType, int stripNumber)
 {
-    const char *kind = nullptr;
-    switch (stripType)
-    {
-    case 1: kind = "Input"; break;
-    case 2: kind = "Mono Group"; break;
-    case 3: kind = "Stereo Group"; break;
-    case 4: kind = "Mono Aux"; break;
-    case 5: kind = "Stereo Aux"; break;
-    case 8: kind = "Main"; break;
-    case 10: kind = "Mono Matrix"; break;
-    case 11: kind = "Stereo Matrix"; break;
-    case 12: kind = "FX Return"; break;
-    case 18: kind = "PAFL"; break;
-    default: break;
-    }
-    if (kind == nullptr)
-        return QStringLiteral("RTA%1 Source: No Source").arg(rta + 1);
-    return QStringLiteral("RTA%1 Source: %2 %3").arg(rta + 1).arg(QLatin1String(kind)).arg(stripNumber + 1);
+    // A number past a strip key's byte names no strip.
+    const QString source =
+        stripNumber >= 0 && stripNumber <= 0xFF
+            ? cGraphicEQFreqResponseGraph::GetChannelText({eChannelStripType(stripType), UBYTE(stripNumber)})
+            : QString();
+    return QStringLiteral("RTA%1 Source: %2")
+        .arg(rta + 1)
+        .arg(source.isEmpty() ? QStringLiteral("No Source") : source);
 }
