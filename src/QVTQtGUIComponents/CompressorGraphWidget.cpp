@@ -451,18 +451,12 @@ void cCompressorGraphWidget::DrawControlPoints(QPainter &painter)
 {
     using namespace CompressorGraphWidgetDetail;
     PlaceControlPoints();
-    const double s = S();
     const bool ducker = GetCompressType() == COMP_DUCKER;
     const QColor &thresholdColour = ducker ? DUCKER_THRESHOLD_COLOUR : THRESHOLD_COLOUR;
-    const int y = mPoints[COMP_POINT_THRESHOLD].y();
-    painter.setPen(QPen(thresholdColour, 2.0 * s));
-    painter.setBrush(Qt::NoBrush);
-    const QPointF tip(s, y);
-    const QPointF top(6.0 * s, y - 5.0 * s);
-    const QPointF bottom(6.0 * s, y + 5.0 * s);
-    painter.drawLine(tip, top);
-    painter.drawLine(top, bottom);
-    painter.drawLine(bottom, tip);
+    // The compressor look's frame lies inside the plot: its marker stands
+    // clear of it; the ducker's straight lines run to the edge.
+    DrawDynamicsGraphThresholdMarker(painter, mPoints[COMP_POINT_THRESHOLD].y(), thresholdColour,
+                                     ducker ? 0.0 : double(Margin()));
     const int current = GetCurrentDragPoint();
     const bool both = current == COMP_POINT_DEPTH_AND_THRESHOLD;
     if (ducker)

@@ -115,6 +115,19 @@ void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const
     }
 }
 
+void DrawDynamicsGraphThresholdMarker(QPainter &painter, int y, const QColor &colour, double border)
+{
+    const double s = DynamicsGraphDrawingDetail::Factor();
+    painter.setPen(QPen(colour, 2.0 * s));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF tip(s + border, y);
+    const QPointF top(6.0 * s + border, y - 5.0 * s);
+    const QPointF bottom(6.0 * s + border, y + 5.0 * s);
+    painter.drawLine(tip, top);
+    painter.drawLine(top, bottom);
+    painter.drawLine(bottom, tip);
+}
+
 void DrawDynamicsGraphPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected)
 {
     const double s = DynamicsGraphDrawingDetail::Factor();

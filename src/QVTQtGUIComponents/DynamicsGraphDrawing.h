@@ -35,6 +35,10 @@ QColor GetDynamicsGraphScaleTextColour();
 // axes, with their labels in the font and colour given when `labels` (an
 // enabled graph).
 void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const QFont &font, const QColor &colour);
+// The threshold marker at the left edge: a triangle pointing left at height
+// `y`, moved right by `border` where the graph's frame takes room inside
+// the plot.
+void DrawDynamicsGraphThresholdMarker(QPainter &painter, int y, const QColor &colour, double border);
 // A control point: a 16s circle, filled lighter while selected.
 void DrawDynamicsGraphPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected);
 // Distance from a pointer to the 16s square a control point covers.

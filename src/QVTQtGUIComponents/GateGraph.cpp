@@ -256,21 +256,13 @@ void cGateGraph::DrawControlPoints(QPainter &painter)
     using namespace GateGraphDetail;
     const int w = width();
     const int h = height();
-    const double s = S();
     const float threshold = GetThreshold();
     const int xt = int((20.0f - threshold) * w / 92.0f);
     const int y = int((20.0f - threshold) * h / 92.0f);
     mThresholdPosition = QPoint(w - xt, y);
     mDepthPosition = QPoint(w - xt, std::min(h, y + int(GetDepth() * h / 92.0f)));
 
-    painter.setPen(QPen(THRESHOLD_COLOUR, 2.0 * s));
-    painter.setBrush(Qt::NoBrush);
-    const QPointF tip(s, y);
-    const QPointF top(6.0 * s, y - 5.0 * s);
-    const QPointF bottom(6.0 * s, y + 5.0 * s);
-    painter.drawLine(tip, top);
-    painter.drawLine(top, bottom);
-    painter.drawLine(bottom, tip);
+    DrawDynamicsGraphThresholdMarker(painter, y, THRESHOLD_COLOUR, 0.0);
 
     const int current = GetCurrentDragPoint();
     DrawDynamicsGraphPoint(painter, mDepthPosition, DEPTH_COLOUR, current == GATE_POINT_DEPTH || current == GATE_POINT_BOTH);

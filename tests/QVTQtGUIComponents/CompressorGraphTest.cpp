@@ -388,3 +388,39 @@ TEST_F(CompressorGraphTest, TheScaleLabelsTakeTheFontStylesColour)
     mGraph->SetDrawScale(false);
     EXPECT_EQ(greenPixels(), 0);
 }
+
+// The threshold marker's upright edge stands 6 pixels in from the plot's
+// edge, and in the compressor look a further frame width (1 here) to the
+// right, clear of the frame; the ducker's marker is not moved.
+TEST_F(CompressorGraphTest, TheThresholdMarkerStandsClearOfTheCompressorLooksFrame)
+{
+    // -10 dB on a 232 pixel plot: 75 pixels from the top, between two
+    // grid lines and clear of their labels.
+    constexpr int ROW = 75;
+    const auto near = [](const QColor &c, const QColor &colour) {
+        return std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+               std::abs(c.blue() - colour.blue()) < 40;
+    };
+    struct sCase
+    {
+        const char *mWhat;
+        int mType;
+        QColor mColour;
+        int mEdge;
+        int mClear;
+    };
+    const sCase cases[] = {
+        {"compressor look", cCompressorGraphWidget::COMP_MANUAL_PEAK, QColor(140, 197, 64), 7, 5},
+        {"ducker", cCompressorGraphWidget::COMP_DUCKER, QColor(255, 242, 0), 5, 7},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        mGraph->SetCompressType(c.mType);
+        mGraph->SetThreshold(-10.0f);
+        const QImage image = Paint();
+        ASSERT_EQ(mGraph->GetPointPosition(cCompressorGraphWidget::COMP_POINT_THRESHOLD).y(), ROW);
+        EXPECT_TRUE(near(image.pixelColor(c.mEdge, ROW), c.mColour)) << qPrintable(image.pixelColor(c.mEdge, ROW).name());
+        EXPECT_FALSE(near(image.pixelColor(c.mClear, ROW), c.mColour)) << qPrintable(image.pixelColor(c.mClear, ROW).name());
+    }
+}
