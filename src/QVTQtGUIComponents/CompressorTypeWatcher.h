@@ -8,6 +8,9 @@
 class cCompressorTypeWatcher : public cDynamicsTypeWatcher
 {
     Q_OBJECT
+    // The type as the screens' bindings read it.
+    Q_PROPERTY(int compressorType READ GetType NOTIFY compressorTypeChanged)
+
 public:
     static constexpr int INITIAL_TYPE = 1;
 

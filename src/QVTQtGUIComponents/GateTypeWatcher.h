@@ -8,6 +8,9 @@
 class cGateTypeWatcher : public cDynamicsTypeWatcher
 {
     Q_OBJECT
+    // The type as the screens' bindings read it.
+    Q_PROPERTY(int gateType READ GetType NOTIFY gateTypeChanged)
+
 public:
     static constexpr int INITIAL_TYPE = 0;
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <memory>
@@ -143,4 +144,37 @@ TEST_F(DynamicsTypeWatcherTest, AGraphKeepsEachParameterByItsWidthAndRefusesShor
     mCompGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::COMP_POINT_RATIO);
     EXPECT_EQ(mCompGraph->GetCurrentDragPoint(), int(cCompressorGraphWidget::COMP_POINT_RATIO));
     EXPECT_EQ(picked.count(), 0);
+}
+
+// A binding reads the type through the watcher's property and hears its
+// change through the property's notify signal.
+TEST_F(DynamicsTypeWatcherTest, TheTypeIsAPropertyThatNotifiesItsChange)
+{
+    using namespace DynamicsTypeWatcherTestDetail;
+    {
+        cSyscallPollLocker lock;
+        mComp = std::make_unique<cCompressorTypeWatcher>("Test Comp Type Watcher", nullptr);
+        mGate = std::make_unique<cGateTypeWatcher>("Test Gate Type Watcher", nullptr);
+    }
+    const struct
+    {
+        cDynamicsTypeWatcher *mWatcher;
+        const char *mName;
+        int mInitial;
+    } watchers[] = {{mComp.get(), "compressorType", 1}, {mGate.get(), "gateType", 0}};
+    for (const auto &w : watchers)
+    {
+        SCOPED_TRACE(w.mName);
+        const QMetaObject *meta = w.mWatcher->metaObject();
+        const int index = meta->indexOfProperty(w.mName);
+        ASSERT_GE(index, 0);
+        const QMetaProperty property = meta->property(index);
+        EXPECT_FALSE(property.isWritable());
+        ASSERT_TRUE(property.hasNotifySignal());
+        EXPECT_EQ(w.mWatcher->property(w.mName), QVariant(w.mInitial));
+        QSignalSpy changed(w.mWatcher, property.notifySignal());
+        Post(w.mWatcher, D::P_WATCHER_TYPE, {3});
+        EXPECT_EQ(w.mWatcher->property(w.mName), QVariant(3));
+        EXPECT_EQ(changed.count(), 1);
+    }
 }
