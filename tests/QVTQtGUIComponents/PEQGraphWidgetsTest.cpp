@@ -13,6 +13,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/PaintCounter.h"
+#include "Support/PixelCount.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -280,15 +281,9 @@ TEST_F(cPEQWithRTAWidgetTest, TheFilterPointsAreDrawnOnlyWhileTheirCurvesShow)
     Spread();
     // The high-pass point's green; nothing else on the graph is that green.
     const auto greenPixels = [&] {
-        const QImage image = Graph()->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-            {
-                const QColor c = image.pixelColor(x, y);
-                count += c.green() > 150 && c.red() < 120 && c.blue() < 120 ? 1 : 0;
-            }
-        return count;
+        return CountPixels(Graph()->grab().toImage(), [](const QColor &c) {
+            return c.green() > 150 && c.red() < 120 && c.blue() < 120;
+        });
     };
     EXPECT_GT(greenPixels(), 10);
     Graph()->GetPreampHPFBand()->SetVisible(false);

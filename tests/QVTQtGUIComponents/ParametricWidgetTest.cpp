@@ -15,6 +15,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PixelCount.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
@@ -281,14 +282,7 @@ TEST_F(cParametricWidgetTest, TheCornerColourIsOpaqueAndTheLabelsTakeTheFontStyl
     EXPECT_EQ(image.pixelColor(399, 199), QColor(200, 10, 10));
 
     const auto greenPixels = [](const QImage &picture) {
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-            {
-                const QColor c = picture.pixelColor(x, y);
-                count += c.green() > 150 && c.red() < 80 && c.blue() < 80 ? 1 : 0;
-            }
-        return count;
+        return CountPixels(picture, [](const QColor &c) { return c.green() > 150 && c.red() < 80 && c.blue() < 80; });
     };
     EXPECT_EQ(greenPixels(image), 0);
     static const sFont font{QFont()};
