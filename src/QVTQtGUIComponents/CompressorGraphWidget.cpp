@@ -12,7 +12,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,8 +86,6 @@ const QColor RATIO_COLOUR(0, 255, 255);
 const QColor GAIN_COLOUR(237, 28, 36);
 const QColor DUCKER_THRESHOLD_COLOUR(255, 242, 0);
 const QColor PLOT_COLOUR(11, 11, 11);
-const QColor FRAME_EDGE(167, 169, 172);
-const QColor FRAME_MIDDLE(230, 230, 230);
 const char DEFAULT_STYLE[] = "Processing";
 
 double S() { return cScreenScaling::GetScalingFactor(); }
@@ -476,11 +473,7 @@ void cCompressorGraphWidget::paintEvent(QPaintEvent *)
     using namespace CompressorGraphWidgetDetail;
     QPainter painter(this);
     const int side = std::max(1, mSize);
-    QLinearGradient gradient(0, 0, side, 0);
-    gradient.setColorAt(0.0, FRAME_EDGE);
-    gradient.setColorAt(0.5, FRAME_MIDDLE);
-    gradient.setColorAt(1.0, FRAME_EDGE);
-    painter.fillPath(GetDynamicsGraphOuterPath(side, side, mStyleName), gradient);
+    painter.fillPath(GetDynamicsGraphOuterPath(side, side, mStyleName), GetDynamicsGraphFrameBrush(side));
     if (!Drawable())
         return;
     if (mGraphicsDirty || mScalePixmap.width() != mSize)

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPoint>
 #include <QRectF>
@@ -17,6 +18,8 @@ namespace DynamicsGraphDrawingDetail
 const QColor PRIMARY_COLOUR(0, 174, 239);
 const QColor EAST_PRIMARY_COLOUR(107, 198, 255);
 const QColor SECONDARY_COLOUR(82, 87, 92);
+const QColor FRAME_EDGE(167, 169, 172);
+const QColor FRAME_MIDDLE(230, 230, 230);
 
 double Factor()
 {
@@ -69,6 +72,18 @@ QPen GetDynamicsGraphPrimaryPen(const QString &styleName)
     using namespace DynamicsGraphDrawingDetail;
     return CurvePen(IsEast(styleName) ? EAST_PRIMARY_COLOUR : PRIMARY_COLOUR, styleName);
 }
+
+QBrush GetDynamicsGraphFrameBrush(int width)
+{
+    using namespace DynamicsGraphDrawingDetail;
+    QLinearGradient gradient(0, 0, width, 0);
+    gradient.setColorAt(0.0, FRAME_EDGE);
+    gradient.setColorAt(0.5, FRAME_MIDDLE);
+    gradient.setColorAt(1.0, FRAME_EDGE);
+    return QBrush(gradient);
+}
+
+QColor GetDynamicsGraphFrameColour() { return DynamicsGraphDrawingDetail::FRAME_EDGE; }
 
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName)
 {

@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPainterPath>
 #include <QPen>
@@ -21,6 +22,10 @@ QPainterPath GetDynamicsGraphOuterPath(int width, int height, const QString &sty
 // The plot area: the outline inset by the margin on every side.
 QPainterPath GetDynamicsGraphInnerPath(int width, int height, int margin, const QString &styleName);
 QPen GetDynamicsGraphPrimaryPen(const QString &styleName);
+// The frame's face: a silver gradient across `width`, lightest at its middle.
+QBrush GetDynamicsGraphFrameBrush(int width);
+// The frame's edge colour, also the corners around a gate graph's plot.
+QColor GetDynamicsGraphFrameColour();
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName);
 
 class QFont;

@@ -13,6 +13,7 @@
 
 #include "Constants/ProcessingGraphConstants.h"
 #include "QVTQtGUIComponents/DynamicsGraphBase.h"
+#include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 
 #include <QColor>
 #include <QPen>
@@ -137,7 +138,7 @@ private:
     QPoint mThresholdPosition;
     bool mGraphicsDirty = true;
     bool mDrawScale = true;
-    QColor mCornerColour{167, 169, 172};
+    QColor mCornerColour = GetDynamicsGraphFrameColour();
     QString mStyleName;
     QPen mPrimaryPen;
     QPen mSecondaryPen;

@@ -1,17 +1,11 @@
 #include "QVTQtGUIComponents/GateGraphWidget.h"
 
+#include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
-
-namespace GateGraphWidgetDetail
-{
-const QColor FRAME_EDGE(167, 169, 172);
-const QColor FRAME_MIDDLE(230, 230, 230);
-} // namespace GateGraphWidgetDetail
 
 cGateGraphWidget::cGateGraphWidget(QWidget *parent) : QWidget(parent), mGraph(new cGateGraph(this))
 {
@@ -55,17 +49,12 @@ void cGateGraphWidget::resizeEvent(QResizeEvent *event)
 
 void cGateGraphWidget::paintEvent(QPaintEvent *)
 {
-    using namespace GateGraphWidgetDetail;
     if (mBorderDirty || mBorder.size() != size())
     {
         mBorder = QPixmap(std::max(1, width()), std::max(1, height()));
         mBorder.fill(Qt::transparent);
         QPainter border(&mBorder);
-        QLinearGradient gradient(0, 0, width(), 0);
-        gradient.setColorAt(0.0, FRAME_EDGE);
-        gradient.setColorAt(0.5, FRAME_MIDDLE);
-        gradient.setColorAt(1.0, FRAME_EDGE);
-        border.fillRect(rect(), gradient);
+        border.fillRect(rect(), GetDynamicsGraphFrameBrush(width()));
         mBorderDirty = false;
     }
     QPainter painter(this);

@@ -37,7 +37,7 @@ protected:
 
 private:
     cGateGraph *mGraph;
-    QColor mBorderColour{167, 169, 172};
+    QColor mBorderColour = GetDynamicsGraphFrameColour();
     QPixmap mBorder;
     bool mBorderDirty = true;
 };
