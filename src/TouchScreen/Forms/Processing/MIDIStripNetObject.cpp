@@ -2,13 +2,39 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include <vector>
+
+namespace MIDIStripNetObjectDetail
+{
+// The strip's side of the link syncs with the full byte, as the strip
+// expects of its MIDI bridges.
+constexpr UBYTE LINK_SYNC = 0xFF;
+
+void QueueLink(const char *sourceName, UWORD sourceParameter, const char *bridgeName, UWORD bridgeParameter,
+               UBYTE remove)
+{
+    if (gSystemBuilder == nullptr)
+    {
+        ERR_TRACE("No system builder to link \"%s\" to \"%s\"", sourceName, bridgeName);
+        return;
+    }
+    sParameterLinkingCommand command;
+    if (!command.SetSourcePath(sourceName) || !command.SetDestinationPath(bridgeName))
+        return;
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = bridgeParameter;
+    command.mSync = LINK_SYNC;
+    command.mRemove = remove != 0 ? 1 : 0;
+    gSystemBuilder->AddLinkCommandToList(command, true);
+}
+} // namespace MIDIStripNetObjectDetail
 
 cMIDIStripNetObject::cMIDIStripNetObject(const char *name, cCustomMIDIForm *form, cSwitchWidget *isLocal)
     : QObject(form), cNetObject(name, 2, false, false), mForm(form), mIsLocal(isLocal)
@@ -27,13 +53,13 @@ cMIDIStripNetObject::~cMIDIStripNetObject() = default;
 void cMIDIStripNetObject::LinkSetting(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {
     cSyscallPollLocker lock;
-    RequestParameterLink(sourceName, sourceParameter, GetName(), P_MIDI_SETTING, true, true, remove != 0);
+    MIDIStripNetObjectDetail::QueueLink(sourceName, sourceParameter, GetName(), P_MIDI_SETTING, remove);
 }
 
 void cMIDIStripNetObject::LinkIsLocal(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {
     cSyscallPollLocker lock;
-    RequestParameterLink(sourceName, sourceParameter, GetName(), P_IS_LOCAL, true, true, remove != 0);
+    MIDIStripNetObjectDetail::QueueLink(sourceName, sourceParameter, GetName(), P_IS_LOCAL, remove);
 }
 
 void cMIDIStripNetObject::MIDISettingsChanged()

@@ -151,4 +151,41 @@ TEST_F(MIDIStripNetObjectTest, ACountOutOfRangeClearsAndAShortPayloadIsRefused)
     StripSends(STRIP_MUTE_SETTING, sixteen);
     EXPECT_TRUE(Shown(*mMuteForm).empty());
 }
+
+// The strip is asked to list the bridge with the sync byte 255, linking and
+// unlinking alike, so it brings the bridge up to date at once.
+TEST_F(MIDIStripNetObjectTest, LinksAskTheStripWithTheFullSyncByte)
+{
+    constexpr UWORD STRIP_PAFL_SETTING = 0x1044;
+    constexpr UWORD STRIP_PAFL_LOCAL = 0x1047;
+    struct sCase
+    {
+        bool mLocal;
+        UWORD mStripParameter;
+        UBYTE mRemove;
+        UWORD mRequest;
+        UWORD mBridgeParameter;
+    };
+    const sCase cases[] = {
+        {false, STRIP_PAFL_SETTING, 0, M_OBJECT_ADD_TO_INFORM_LIST, cMIDIStripNetObject::P_MIDI_SETTING},
+        {false, STRIP_PAFL_SETTING, 1, M_OBJECT_REMOVE_FROM_INFORM_LIST, cMIDIStripNetObject::P_MIDI_SETTING},
+        {true, STRIP_PAFL_LOCAL, 0, M_OBJECT_ADD_TO_INFORM_LIST, cMIDIStripNetObject::P_IS_LOCAL},
+        {true, STRIP_PAFL_LOCAL, 1, M_OBJECT_REMOVE_FROM_INFORM_LIST, cMIDIStripNetObject::P_IS_LOCAL},
+    };
+    for (const sCase &c : cases)
+    {
+        mStrip->Clear();
+        if (c.mLocal)
+            mMute->LinkIsLocal("Surface Strip, MIDI 01", c.mStripParameter, c.mRemove);
+        else
+            mMute->LinkSetting("Surface Strip, MIDI 01", c.mStripParameter, c.mRemove);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const std::vector<sReceived> requests = mStrip->ReceivedWithMethod(c.mRequest);
+        ASSERT_EQ(requests.size(), 1u) << c.mStripParameter << " remove " << int(c.mRemove);
+        ASSERT_EQ(requests[0].mPayload.size(), 10u);
+        EXPECT_EQ(requests[0].Word(4), c.mBridgeParameter);
+        EXPECT_EQ(requests[0].Word(6), c.mStripParameter);
+        EXPECT_EQ(requests[0].mPayload[9], 0xFF) << c.mStripParameter << " remove " << int(c.mRemove);
+    }
+}
 } // namespace
