@@ -301,9 +301,19 @@ public:
     QImage GetStereoDelayFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png")); }
     QImage GetQRV1PageNameSpacer() { return Image(QStringLiteral(":/FXImages/QRV1/QRV1PageNameSpacer_light.png")); }
     QImage GetQRV1FXUnitBackground() { return Image(QStringLiteral(":/FXImages/QRV1/p2.png")); }
+    QImage GetQRV1BackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXImages/QRV1/QRV_Rear_04.png")); }
+    QImage GetQRV1BackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXImages/QRV1/QRV_Rear_04_02.png")); }
     QImage GetModulatorDoublerFXUnitBackground()
     {
         return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png"));
+    }
+    QImage GetModulatorDoublerBackpanelSystemFXBackground()
+    {
+        return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear.png"));
+    }
+    QImage GetModulatorDoublerBackpanelInsertFXBackground()
+    {
+        return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear_02.png"));
     }
     QImage GetPitchDoublerBlockingImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Shade.png")); }
     QImage GetPitchDoublerFaderImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader.png")); }

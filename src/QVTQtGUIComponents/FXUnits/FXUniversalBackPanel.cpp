@@ -22,15 +22,14 @@ struct sDress
     int mLabelStyle;
 };
 
-// The QRV and the doubler have no back-panel artwork of their own: they
-// take the empty slot's.
 constexpr sDress DRESSES[] = {
-    {1, &cFXImages::GetNullFXUnitBackground, &cFXImages::GetNullFXUnitBackground, 17, 18},
+    {1, &cFXImages::GetQRV1BackpanelSystemFXBackground, &cFXImages::GetQRV1BackpanelInsertFXBackground, 17, 18},
     {3, &cFXImages::GetModulatorFlangerBackpanelSystemFXBackground,
      &cFXImages::GetModulatorFlangerBackpanelInsertFXBackground, 14, 15},
     {4, &cFXImages::GetModulatorChorusBackpanelSystemFXBackground,
      &cFXImages::GetModulatorChorusBackpanelInsertFXBackground, 10, 11},
-    {5, &cFXImages::GetNullFXUnitBackground, &cFXImages::GetNullFXUnitBackground, 7, 8},
+    {5, &cFXImages::GetModulatorDoublerBackpanelSystemFXBackground,
+     &cFXImages::GetModulatorDoublerBackpanelInsertFXBackground, 7, 8},
     {7, &cFXImages::GetDigitalDelaySubTsBackpanelSystemFXBackground,
      &cFXImages::GetDigitalDelaySubTsBackpanelInsertFXBackground, 1, 2},
     {8, &cFXImages::GetModulatorSymphBackpanelSystemFXBackground,

@@ -306,6 +306,34 @@ TEST_P(FXBackPanelTest, EachFamilyHasItsBackgroundsAndItsNameAndLabelStyles)
     }
 }
 
+TEST_P(FXBackPanelTest, TheReverbAndTheDoublerWearTheirOwnRearArtwork)
+{
+    using namespace FXBackPanelTestDetail;
+    struct sCase
+    {
+        int mType;
+        QImage mSystemFX;
+        QImage mInsert;
+    };
+    const sCase cases[] = {
+        {1, Images()->GetQRV1BackpanelSystemFXBackground(), Images()->GetQRV1BackpanelInsertFXBackground()},
+        {5, Images()->GetModulatorDoublerBackpanelSystemFXBackground(),
+         Images()->GetModulatorDoublerBackpanelInsertFXBackground()},
+    };
+    Make(2);
+    for (const sCase &c : cases)
+    {
+        ASSERT_FALSE(c.mSystemFX.isNull()) << c.mType;
+        ASSERT_FALSE(c.mInsert.isNull()) << c.mType;
+        EXPECT_NE(c.mSystemFX, Images()->GetNullFXUnitBackground()) << c.mType;
+        Unit(2)->SetFXUnitType(c.mType);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXBackground() == c.mSystemFX; },
+                                             WaitLimits::ConditionMs()))
+            << c.mType;
+        EXPECT_EQ(mPanel->GetInsertBackground(), c.mInsert) << c.mType;
+    }
+}
+
 TEST_P(FXBackPanelTest, EchoToPhaserChangesBothBackgroundsAndFontsAndKeepsThePatching)
 {
     using namespace FXBackPanelTestDetail;
