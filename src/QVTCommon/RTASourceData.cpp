@@ -45,20 +45,19 @@ bool sRTASourceData::UnpackMessage(const cJTNetMessage &message, int &cursor)
         ++cursor;
         return false;
     }
-    const UBYTE paflNumber = message.GetDataBufferUBYTE(cursor + 5);
-    if (paflNumber >= RTAControlProtocol::NUMBER_OF_PAFL_ACTIVE)
-    {
-        // Kept, it would be stored, reported and shown as a bus there is not.
-        ERR_TRACE("RTASourceData with PAFL bus %d refused", int(paflNumber));
-        cursor += SIZE_OF_DATA;
-        return false;
-    }
     const sRTASourceData old = *this;
     mChannelLocked = UBYTEToBool(message.GetDataBufferUBYTE(cursor + 1));
     mLockedChannel.mChannelStripType = eChannelStripType(message.GetDataBufferUBYTE(cursor + 2));
     mLockedChannel.mChannelStripNumber = message.GetDataBufferUBYTE(cursor + 3);
     mPAFLOverride = UBYTEToBool(message.GetDataBufferUBYTE(cursor + 4));
-    mPAFLNumber = paflNumber;
+    const UBYTE paflNumber = message.GetDataBufferUBYTE(cursor + 5);
+    // A bus past the PAFL table would be stored, reported and shown as one
+    // there is not: only the bus is refused, the lock and the override
+    // stand on their own.
+    if (paflNumber < RTAControlProtocol::NUMBER_OF_PAFL_ACTIVE)
+        mPAFLNumber = paflNumber;
+    else
+        ERR_TRACE("RTASourceData with PAFL bus %d refused", int(paflNumber));
     cursor += SIZE_OF_DATA;
     return old != *this;
 }

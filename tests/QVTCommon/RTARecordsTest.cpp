@@ -68,20 +68,22 @@ TEST(RTASourceData, RefusesShortRecordsAndOtherVersions)
     EXPECT_EQ(read, sRTASourceData());
 }
 
-TEST(RTASourceData, RefusesAPAFLBusThereIsNot)
+TEST(RTASourceData, RefusesAPAFLBusThereIsNotAndKeepsTheRestOfTheRecord)
 {
     cTraceCollector traces;
     cJTNetMessage message(6);
     message.SetLength(6);
-    const std::vector<UBYTE> bus10 = {0, 1, 4, 4, 1, 10};
+    const std::vector<UBYTE> bus10 = {0, 1, 4, 4, 0, 10};
     for (int i = 0; i < 6; ++i)
         message.SetDataBufferUBYTE(bus10[size_t(i)], i);
     sRTASourceData read;
+    read.mPAFLNumber = 3;
     int cursor = 0;
-    EXPECT_FALSE(read.UnpackMessage(message, cursor));
-    EXPECT_EQ(cursor, 6) << "the record is stepped over";
+    EXPECT_TRUE(read.UnpackMessage(message, cursor)) << "the lock, the channel and the override changed";
+    EXPECT_EQ(cursor, 6);
     EXPECT_EQ(traces.Count("RTASourceData with PAFL bus 10 refused"), 1);
-    EXPECT_EQ(read, sRTASourceData());
+    EXPECT_EQ(read, sRTASourceData(true, sChannelStripKey{eChannelStripType(4), 4}, false, 3))
+        << "only the bus is refused; the one held stays";
     message.SetDataBufferUBYTE(9, 5);
     cursor = 0;
     EXPECT_TRUE(read.UnpackMessage(message, cursor));

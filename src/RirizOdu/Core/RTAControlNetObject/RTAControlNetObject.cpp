@@ -414,6 +414,9 @@ void cRTAControlNetObject::NewSourceData(cJTNetMessage &message, UBYTE rta)
         return;
     mChanged = true;
     SaveSource(rta);
+    // The listeners hear what was kept, not a field the record refused.
+    cursor = 0;
+    mSource[rta].PackMessage(message, cursor);
     InformOtherObjects(message);
     CalculateCurrentChannel(rta, false);
 }

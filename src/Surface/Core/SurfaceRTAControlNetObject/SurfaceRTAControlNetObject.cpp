@@ -557,7 +557,12 @@ void cSurfaceRTAControlNetObject::NewSourceData(cJTNetMessage &message, UBYTE rt
     const bool wasLocked = mSourceData[rta].mChannelLocked;
     int cursor = 0;
     if (mSourceData[rta].UnpackMessage(message, cursor))
+    {
+        // Passed on as kept: a field the record refused goes no further.
+        int kept = 0;
+        mSourceData[rta].PackMessage(message, kept);
         PassOn(message);
+    }
     // A record that was refused leaves the cursor where it was.
     if (cursor != sRTASourceData::SIZE_OF_DATA || mFollowEnable[rta] == 0)
         return;

@@ -266,6 +266,19 @@ TEST_F(RackRTAControl, AnActivePAFLBusReplacesTheSelectionOfAFollowingAnalyserOn
     EXPECT_EQ(Active(0), (sChannelStripKey{INPUT_CHANNEL, 2}));
 }
 
+TEST_F(RackRTAControl, ASourceWithAPAFLBusThereIsNotKeepsItsOtherFieldsAndPassesOnWhatWasKept)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Listen(P::P_SOURCE_DATA);
+    mListener->Clear();
+    ASSERT_TRUE(Send(P::P_SOURCE_DATA, {0, 1, 2, 3, 0, 12}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mControl->GetSourceData(0), sRTASourceData(true, sChannelStripKey{eChannelStripType(2), 3}, false, 0));
+    }
+    EXPECT_EQ(Heard(P::P_SOURCE_DATA), (std::vector<tBytes>{{0, 1, 2, 3, 0, 0}}));
+}
+
 TEST_F(RackRTAControl, LinkedControlsShareTheMastersSmoothing)
 {
     for (UWORD p : {P::P_PEAK_ALPHA, UWORD(P::P_PEAK_ALPHA + 1), P::P_CONTROLS_LINKED})

@@ -198,6 +198,13 @@ TEST_F(SurfaceRTAControl, LockingAFollowingAnalyserSwitchesItsFollowOff)
     EXPECT_TRUE(mListener->Received().empty());
 }
 
+TEST_F(SurfaceRTAControl, ASourceWithAPAFLBusThereIsNotIsPassedOnWithTheBusItHeld)
+{
+    Listen(P::P_SOURCE_DATA);
+    ASSERT_TRUE(Send(P::P_SOURCE_DATA, {0, 1, INPUT_CHANNEL, 7, 0, 12}));
+    EXPECT_EQ(Heard(P::P_SOURCE_DATA), (std::vector<std::vector<UBYTE>>{{0, 1, INPUT_CHANNEL, 7, 0, 0}}));
+}
+
 TEST_F(SurfaceRTAControl, PausingBothAnalysersPausesAllAndPauseAllPausesEach)
 {
     Listen(P::P_METER_DATA_PAUSED);
