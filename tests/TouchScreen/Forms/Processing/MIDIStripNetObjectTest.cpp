@@ -5,6 +5,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 
+#include "QVTCommon/Protocol/MIDIStripProtocol.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -156,8 +157,8 @@ TEST_F(MIDIStripNetObjectTest, ACountOutOfRangeClearsAndAShortPayloadIsRefused)
 // unlinking alike, so it brings the bridge up to date at once.
 TEST_F(MIDIStripNetObjectTest, LinksAskTheStripWithTheFullSyncByte)
 {
-    constexpr UWORD STRIP_PAFL_SETTING = 0x1044;
-    constexpr UWORD STRIP_PAFL_LOCAL = 0x1047;
+    constexpr UWORD STRIP_PAFL_SETTING = MIDIStripProtocol::P_PAFL_MESSAGE;
+    constexpr UWORD STRIP_PAFL_LOCAL = MIDIStripProtocol::P_PAFL_IS_LOCAL;
     struct sCase
     {
         bool mLocal;
