@@ -16,8 +16,15 @@ constexpr int COEFFICIENTS = 5;
 } // namespace GraphicEQWidgetDriverDetail
 
 cGraphicEQWidgetDriver::cGraphicEQWidgetDriver(const char *name, cGraphicEQWidgetBase *widget, UBYTE bandCount)
-    : cNetObject(name, GraphicEQWidgetProtocol::DRIVER_PARAMETERS), mWidget(widget), mBandCount(bandCount)
+    : cNetObject(name, GraphicEQWidgetProtocol::DRIVER_PARAMETERS), mWidget(widget), mBandCount(bandCount),
+      mInvalidate(std::make_shared<sInvalidate>())
 {
+    mInvalidate->mWidget = widget;
+}
+
+cGraphicEQWidgetDriver::~cGraphicEQWidgetDriver()
+{
+    mInvalidate->mAlive = false;
 }
 
 void cGraphicEQWidgetDriver::EntrypointMessage(cJTNetMessage &message)
@@ -57,22 +64,24 @@ void cGraphicEQWidgetDriver::EntrypointMessage(cJTNetMessage &message)
         cUIManagerHolder *holder = cUIManagerHolder::Instance();
         if (holder == nullptr)
             return;
-        // Selecting the channel again makes the rack send all of its bands;
-        // the selection belongs to the GUI thread.
-        if (mFirstInvalidate)
-        {
-            mFirstInvalidate = false;
-            QMetaObject::invokeMethod(
-                holder,
-                [holder] {
-                    cUIChannelSelectListener *listener = holder->GetChannelSelectListener();
-                    const cChannel *channel = holder->GetSelectedChannel();
-                    if (listener != nullptr && channel != nullptr)
+        // The selection belongs to the GUI thread: the invalidate is judged
+        // there. An invalidate while no channel is selected leaves the first
+        // re-selection for one that finds a channel, so its bands still come.
+        QMetaObject::invokeMethod(
+            holder,
+            [holder, state = mInvalidate] {
+                const cChannel *channel = holder->GetSelectedChannel();
+                if (!state->mAlive || channel == nullptr)
+                    return;
+                if (state->mFirst)
+                {
+                    state->mFirst = false;
+                    if (cUIChannelSelectListener *listener = holder->GetChannelSelectListener())
                         listener->SelectChannel(channel->GetChannelStripKey());
-                },
-                Qt::QueuedConnection);
-        }
-        mWidget->RequestInvalidateGraph();
+                }
+                state->mWidget->RequestInvalidateGraph();
+            },
+            Qt::QueuedConnection);
         return;
     }
     default: cNetObject::EntrypointMessage(message); return;
