@@ -260,12 +260,11 @@ void cHighlightWidget::paintEvent(QPaintEvent *event)
     cDrawingUtility::SetHighQuality(painter);
     const QColor border = mHighlighted ? mBorderHighlightColour : mBorderColour;
     const qreal half = mBorderLineWidth / 2.0;
-    const int radius = HighlightWidgetDetail::Scaled(HighlightWidgetDetail::MINOR_RADIUS);
-    if (radius > 0)
+    if (HasCornerRadius())
     {
-        // A band along the inside of the rounded outline.
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
+        // A band along the inside of the outline the fill took, its own
+        // corners included, so the border never stands outside the fill.
+        const QPainterPath &outline = GetOutline();
         QPainterPathStroker stroker;
         stroker.setWidth(2 * mBorderLineWidth);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -115,6 +115,38 @@ TEST_F(HighlightWidgets, APressBrightensAWidgetThatChangesOnRelease)
     }
 }
 
+// The border follows the outline the fill takes: a corner rounded by the
+// larger radius leaves its tip bare, and a square widget a square frame
+// right into its corners.
+TEST_F(HighlightWidgets, TheBorderFollowsTheCornersTheFillTakes)
+{
+    struct sCase
+    {
+        int mFirstRadius;
+        int mSecondRadius;
+        int mCornerFlags;
+        bool mTipPainted;
+    };
+    const QColor colour(0, 100, 200, 100);
+    for (const sCase &c : {sCase{10, 3, 15, false}, sCase{0, 0, 0, true}, sCase{3, 10, 0, false}})
+    {
+        cHighlightWidget widget(nullptr, QString(), QString(), colour, true, false);
+        widget.SetCornerRadius(c.mFirstRadius, c.mSecondRadius);
+        widget.SetRoundedCornerFlags(c.mCornerFlags);
+        widget.resize(100, 60);
+        QImage image(widget.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QColor tip = image.pixelColor(1, 1);
+        const QColor border = image.pixelColor(50, 0);
+        EXPECT_EQ(border, QColor(0, 100, 200)) << c.mCornerFlags;
+        if (c.mTipPainted)
+            EXPECT_EQ(tip, QColor(0, 100, 200)) << c.mFirstRadius;
+        else
+            EXPECT_LT(tip.alpha(), 60) << c.mCornerFlags;
+    }
+}
+
 // Permission by target group and channel kind: the right each needs on an
 // input, a mix, an FX return and a DCA (-1: none).
 TEST_F(HighlightWidgets, TheCopyPasteResetPermissionTable)

@@ -50,6 +50,9 @@ signals:
     void Released(QPoint pos);
 
 protected:
+    bool HasCornerRadius() const { return mFirstRadius != 0 || mSecondRadius != 0; }
+    // The rounded outline the last paint filled (empty for a square widget).
+    const QPainterPath &GetOutline() const { return mOutline; }
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
     void EndGesture(QPoint point) override;
