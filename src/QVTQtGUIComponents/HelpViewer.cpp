@@ -135,7 +135,8 @@ QList<cHelpBubble *> cHelpViewer::GetHelpBubbles() const
     for (const QPointer<cHelpBubble> &bubble : mBubbles)
         if (bubble != nullptr)
             bubbles.append(bubble);
-    // Bubbles of one tag keep the order they were filed in.
+    // Among bubbles of one tag the one filed last comes first: filing puts a
+    // bubble ahead of the others and the sort keeps that order.
     std::stable_sort(bubbles.begin(), bubbles.end(),
                      [](const cHelpBubble *a, const cHelpBubble *b) { return a->GetTag() < b->GetTag(); });
     return bubbles;
@@ -150,7 +151,7 @@ void cHelpViewer::ClearHelpBubbles()
 
 void cHelpViewer::FileBubble(cHelpBubble *bubble)
 {
-    mBubbles.append(bubble);
+    mBubbles.prepend(bubble);
 }
 
 void cHelpViewer::LoadHelpFile()

@@ -261,7 +261,7 @@ TEST_F(HelpViewerTest, ThePathPicksTheBubblesAndOverridesReplaceIt)
     QSignalSpy off(&viewer, &cHelpViewer::AllHelpTurnedOff);
     viewer.Show();
     EXPECT_TRUE(viewer.IsShown());
-    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, true), (QStringList{"Gate@100", "Gate@300"}));
+    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, true), (QStringList{"Gate@300", "Gate@100"}));
     EXPECT_EQ(viewer.GetHelpBubblesShownCount(), 2);
     EXPECT_EQ(mLayout->WidgetsOnLayer(UI_LAYER_HELP).size(), 4) << "a body and a bubble each";
 
@@ -302,7 +302,7 @@ TEST_F(HelpViewerTest, TappingAwayTheLastBubbleEndsHelpOnceAndShowBringsThemBack
     EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, true), QStringList());
     viewer.Show();
     EXPECT_EQ(off.count(), 1) << "Show never ends help";
-    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, true), (QStringList{"Gate@100", "Gate@300"}));
+    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, true), (QStringList{"Gate@300", "Gate@100"}));
     viewer.Hide();
     viewer.SetHelpPath({"Other"});
     viewer.Show();
@@ -337,7 +337,7 @@ TEST_F(HelpViewerTest, InEditModeTheLastTapNeverEndsHelpAndTheButtonsWork)
 
     QTest::mouseClick(viewer.GetNewButton(), Qt::LeftButton);
     ASSERT_EQ(viewer.GetHelpBubbles().size(), 2);
-    cHelpBubble *made = viewer.GetHelpBubbles().at(1);
+    cHelpBubble *made = viewer.GetHelpBubbles().at(0);
     EXPECT_EQ(made->GetTag(), QStringLiteral("Gate"));
     EXPECT_EQ(made->GetText(), QStringLiteral("Enter text"));
     EXPECT_EQ(QPoint(made->GetX(), made->GetY()), QPoint(462, 70));
@@ -365,6 +365,31 @@ TEST_F(HelpViewerTest, InEditModeTheLastTapNeverEndsHelpAndTheButtonsWork)
     EXPECT_EQ(off.count(), 0);
     viewer.Hide();
     EXPECT_FALSE(viewer.GetNewButton()->isVisible());
+}
+
+TEST_F(HelpViewerTest, OfBubblesSharingATagTheOneFiledLastComesFirst)
+{
+    WriteHelp("Gate|10|100|50|50|a\nGate|20|100|250|50|b\nAmp|30|0|0|0|c\nGate|40|0|0|0|d\n");
+    PlugInEditingDrive();
+    cHelpViewer &viewer = MakeViewer();
+    ASSERT_TRUE(viewer.IsEditMode());
+    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, false), (QStringList{"Amp@30", "Gate@40", "Gate@20", "Gate@10"}));
+
+    // They are shown, and so stacked on the help layer, in that order.
+    viewer.SetHelpPath({"Amp", "Gate"});
+    viewer.Show();
+    QStringList stacked;
+    for (QWidget *widget : mLayout->WidgetsOnLayer(UI_LAYER_HELP))
+        for (cHelpBubble *bubble : viewer.GetHelpBubbles())
+            if (bubble->GetBody() == widget)
+                stacked << bubble->GetTag() + QLatin1Char('@') + QString::number(bubble->GetX());
+    EXPECT_EQ(stacked, (QStringList{"Amp@30", "Gate@40", "Gate@20", "Gate@10"}));
+
+    // A retagged bubble is filed again: the last filed of its new tag.
+    cHelpBubble *amp = viewer.GetHelpBubbles().first();
+    ASSERT_EQ(amp->GetTag(), QStringLiteral("Amp"));
+    amp->GetTagChooser()->setCurrentIndex(amp->GetTagChooser()->findText(QStringLiteral("Gate")));
+    EXPECT_EQ(HelpViewerTestDetail::Tags(viewer, false), (QStringList{"Gate@30", "Gate@40", "Gate@20", "Gate@10"}));
 }
 
 TEST_F(HelpViewerTest, DeletingTheViewerTakesEveryBubbleOffTheLayers)
