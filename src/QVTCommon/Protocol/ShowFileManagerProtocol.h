@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/LastShowRecalledProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/ShowRecallActivationProtocol.h"
@@ -117,11 +118,11 @@ constexpr int MAX_NUMBERED_COPIES = 254;
 // The rack's partners, sought with the rack's name prefix.
 inline constexpr const char *LAST_SHOW_RECALLED_MANAGER = RackObjectNames::LAST_SHOW_RECALLED_MANAGER;
 inline constexpr const char *SHOW_RECALL_ACTIVATION_MANAGER = ShowRecallActivationProtocol::OBJECT_NAME;
-constexpr UWORD LAST_SHOW_P_NAME = 0x1000;        // exchanged with P_RECALL_COMPLETE
-constexpr UWORD LAST_SHOW_P_CURRENT = 0x1001;     // to P_LAST_SHOW_NAME
-constexpr UWORD ACTIVATION_P_REQUEST = 0x1000;    // from P_ACTIVATION_REQUEST
-constexpr UWORD ACTIVATION_P_GO = 0x1001;         // to P_ACTIVATION_GO
-constexpr UWORD ACTIVATION_P_FINISHED = 0x1003;   // from P_RECALL_FINISHED
+constexpr UWORD LAST_SHOW_P_NAME = LastShowRecalledProtocol::P_RECALL_COMPLETE; // exchanged with P_RECALL_COMPLETE
+constexpr UWORD LAST_SHOW_P_CURRENT = LastShowRecalledProtocol::P_LAST_SHOW_NAME; // to P_LAST_SHOW_NAME
+constexpr UWORD ACTIVATION_P_REQUEST = ShowRecallActivationProtocol::M_REQUEST;   // from P_ACTIVATION_REQUEST
+constexpr UWORD ACTIVATION_P_GO = ShowRecallActivationProtocol::P_GRANTED;        // to P_ACTIVATION_GO
+constexpr UWORD ACTIVATION_P_FINISHED = ShowRecallActivationProtocol::P_FINISHED; // from P_RECALL_FINISHED
 inline constexpr const char *USB_HOTPLUG_FILE_MANAGER = LibraryFileManagerProtocol::USB_HOTPLUG_FILE_MANAGER;
 constexpr UWORD USB_HOTPLUG_P_PRESENT = LibraryFileManagerProtocol::USB_HOTPLUG_P_PRESENT;
 } // namespace ShowFileManagerProtocol
