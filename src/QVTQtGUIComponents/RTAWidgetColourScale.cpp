@@ -16,14 +16,19 @@
 namespace RTAWidgetColourScaleDetail
 {
 const QColor FRAME(100, 100, 100);
-constexpr float NORMAL_SPAN = 78;
-constexpr float DIFFERENCE_SPAN = 80;
+// The handles move over the bar's full scale, in dB.
+constexpr float SCALE_LOW = cRTAWidget::mSonogramScaleMin / 256.0f;
+constexpr float SCALE_HIGH = cRTAWidget::mSonogramScaleMax / 256.0f;
+constexpr float DIFFERENCE_LOW = cRTAWidget::mSonogramDifferenceScaleMin / 256.0f;
+constexpr float DIFFERENCE_HIGH = cRTAWidget::mSonogramDifferenceScaleMax / 256.0f;
+constexpr float NORMAL_SPAN = SCALE_HIGH - SCALE_LOW;
+constexpr float DIFFERENCE_SPAN = DIFFERENCE_HIGH - DIFFERENCE_LOW;
 constexpr float MAX_LOW = -18;
-constexpr float MAX_HIGH = 18;
-constexpr float MIN_LOW = -60;
+constexpr float MAX_HIGH = SCALE_HIGH;
+constexpr float MIN_LOW = SCALE_LOW;
 constexpr float MIN_HIGH = 0;
 constexpr float RANGE_LOW = 1;
-constexpr float RANGE_HIGH = 40;
+constexpr float RANGE_HIGH = DIFFERENCE_HIGH;
 constexpr float LEAST_GAP = 5;
 constexpr int TARGET_NONE = 3;
 
@@ -212,15 +217,16 @@ void cRTAWidget::CalculateSonogramScaleDragButtonRects()
     mButtons.clear();
     const QSizeF button = mDragButton.size();
     auto rectAt = [&](float y) { return QRectF(0, y - button.height() / 2, button.width(), button.height()); };
+    namespace D = RTAWidgetColourScaleDetail;
     if (InDifference())
     {
-        mHandles << GetSonogramScaleDragYPosition(-40, 40, mSonogramDifferenceRange)
-                 << GetSonogramScaleDragYPosition(-40, 40, -mSonogramDifferenceRange);
+        mHandles << GetSonogramScaleDragYPosition(D::DIFFERENCE_LOW, D::DIFFERENCE_HIGH, mSonogramDifferenceRange)
+                 << GetSonogramScaleDragYPosition(D::DIFFERENCE_LOW, D::DIFFERENCE_HIGH, -mSonogramDifferenceRange);
         mButtons << rectAt(mHandles[0]);
         return;
     }
-    const float top = GetSonogramScaleDragYPosition(-60, 18, mSonogramMax);
-    const float bottom = GetSonogramScaleDragYPosition(-60, 18, mSonogramMin);
+    const float top = GetSonogramScaleDragYPosition(D::SCALE_LOW, D::SCALE_HIGH, mSonogramMax);
+    const float bottom = GetSonogramScaleDragYPosition(D::SCALE_LOW, D::SCALE_HIGH, mSonogramMin);
     mHandles << top << (top + bottom) / 2 << bottom;
     for (float y : mHandles)
         mButtons << rectAt(y);
