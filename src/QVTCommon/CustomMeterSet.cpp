@@ -79,16 +79,27 @@ bool CustomMeterSet::Read(const cJTNetMessage &message, tSet &set, const char *w
     return true;
 }
 
-bool CustomMeterSet::Accept(const tSet &set, const char *who)
+bool CustomMeterSet::Accept(tSet &set, const char *who, bool *dropped)
 {
-    for (const tRow &row : set)
-        for (const sCustomMeterStrip &strip : row)
-            if (!IsStrip(strip))
+    int left = 0;
+    sCustomMeterStrip first;
+    for (tRow &row : set)
+        for (int s = 0; s < row.size();)
+        {
+            if (IsStrip(row.at(s)))
             {
-                ERR_TRACE("%s: custom meter page refused: no channel of strip type %d, number %d", who,
-                          int(strip.mType), int(strip.mNumber));
-                return false;
+                ++s;
+                continue;
             }
+            if (left++ == 0)
+                first = row.at(s);
+            row.remove(s);
+        }
+    if (left > 0)
+        ERR_TRACE("%s: %d strips left out of a custom meter page, the first: no channel of strip type %d, number %d",
+                  who, left, int(first.mType), int(first.mNumber));
+    if (dropped != nullptr)
+        *dropped = left > 0;
     if (Fits(set, who))
         return true;
     ERR_TRACE("%s: custom meter page refused", who);

@@ -36,8 +36,10 @@ bool Pack(const tSet &set, cJTNetMessage &message, const char *who);
 // Reads a page from the payload, never past its end. False, traced with
 // `who`, and `set` left alone when the payload ends early.
 bool Read(const cJTNetMessage &message, tSet &set, const char *who);
-// A page read from a peer that may be kept: every strip one there is, and
-// the whole fits its message, since a page kept is shown at every boot and
-// sent on to every peer. Otherwise one trace with `who`, and false.
-bool Accept(const tSet &set, const char *who);
+// Makes a page read from a peer fit to keep, since a page kept is shown at
+// every boot and sent on to every peer: a strip no screen can show is left
+// out (the rest of its row stays), with one trace with `who` for the page;
+// `dropped` (may be null) tells whether any was. False, with a trace, for a
+// page too large for its message, which is refused whole.
+bool Accept(tSet &set, const char *who, bool *dropped = nullptr);
 } // namespace CustomMeterSet

@@ -169,7 +169,8 @@ bool cCustomMeteringManager::TakeSet(int set, const cJTNetMessage &message)
     tSet read;
     if (!CustomMeterSet::Read(message, read, GetName()))
         return false;
-    if (!CustomMeterSet::Accept(read, GetName()))
+    bool dropped = false;
+    if (!CustomMeterSet::Accept(read, GetName(), &dropped))
     {
         // The peer is told the page kept, to show it again.
         InformCustomMeter(set);
@@ -177,7 +178,11 @@ bool cCustomMeteringManager::TakeSet(int set, const cJTNetMessage &message)
     }
     mSets[size_t(set)] = read;
     WriteFile(set);
-    return true;
+    if (!dropped)
+        return true;
+    // Every peer, the sender too, shows the page as kept.
+    InformCustomMeter(set);
+    return false;
 }
 
 void cCustomMeteringManager::EntrypointMessage(cJTNetMessage &message)

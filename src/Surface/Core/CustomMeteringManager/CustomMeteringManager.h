@@ -59,8 +59,10 @@ private:
     static void WriteRowOut(QTextStream &stream, const tRow &row);
     // Tells set n's listeners its rows.
     void InformCustomMeter(int set);
-    // Takes set n from a message and writes its file; false when the
-    // message does not hold a whole set.
+    // Takes set n from a message and writes its file. True when the page
+    // was kept as it came, for the caller to pass on; false when the
+    // message holds no whole set or the page is refused, or when strips
+    // were left out and every listener has been told the page as kept.
     bool TakeSet(int set, const cJTNetMessage &message);
 
     QString mFolder;

@@ -244,11 +244,61 @@ TEST_F(CustomMeters, APageThatEndsEarlyIsTracedAndChangesNothing)
     EXPECT_TRUE(mPanel->Received().empty());
 }
 
-// A page is kept, shown at every boot and sent to every peer: one naming a
-// strip no screen can show, or too large to be sent again, is refused with
-// one trace, from a request or a linked peer; the page kept stays in its
-// file and the peer is told it back.
-TEST_F(CustomMeters, APageThatCouldNotBeShownOrSentAgainIsRefusedAndThePageKeptToldBack)
+// A page is kept, shown at every boot and sent to every peer: a strip no
+// screen can show is left out of it with one trace, from a request or a
+// linked peer, and the rest of the page is kept, written and told to every
+// peer, the sender too.
+TEST_F(CustomMeters, AStripNoScreenCanShowIsLeftOutAndTheRestOfThePageKept)
+{
+    ASSERT_TRUE(Write(FilePath(1), "1\n1,0;\n"));
+    Start();
+    LinkAll(false);
+    struct sCase
+    {
+        const char *mName;
+        UBYTE mType;
+        UBYTE mNumber;
+        const char *mWhy;
+    };
+    const sCase cases[] = {
+        {"FX return 16", FX_RETURN_CHANNEL, 16, "no channel of strip type 12, number 16"},
+        {"DCA 24", DCA_CHANNEL, 24, "no channel of strip type 13, number 24"},
+        {"MIDI strip 32", MIDI_STRIP_CHANNEL, 32, "no channel of strip type 16, number 32"},
+        {"stereo aux 65", STEREO_AUX_CHANNEL, 65, "no channel of strip type 5, number 65"},
+        {"strip type 9", 9, 0, "no channel of strip type 9"},
+    };
+    const Bytes kept = {2, 2, 1, 0, 1, 1, 1, 1, 2};
+    for (const sCase &c : cases)
+    {
+        for (UWORD method : {UWORD(P::M_SET_FIRST + 1), UWORD(P::P_FIRST + 1)})
+        {
+            SCOPED_TRACE(std::string(c.mName) + (method == P::P_FIRST + 1 ? ", from a peer" : ", asked for"));
+            mPanel->Clear();
+            cTraceCollector traces;
+            ASSERT_TRUE(Post(method, {2, 3, 1, 0, c.mType, c.mNumber, 1, 1, 1, 1, 2}));
+            ASSERT_TRUE(cCoreRunner::Settle());
+            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mWhy)), 1);
+            EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
+            const auto told = mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 1));
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].mPayload, kept);
+            EXPECT_EQ(Set(1), (tSet{{{1, 0}, {1, 1}}, {{1, 2}}}));
+            EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n1,0;1,1;\n1,2;\n"));
+        }
+    }
+    // The last of each kind, and a gap, are taken.
+    const Bytes last = {1, 5, FX_RETURN_CHANNEL, 15, DCA_CHANNEL, 23, MIDI_STRIP_CHANNEL, 31, STEREO_AUX_CHANNEL, 31, 0, 0};
+    cTraceCollector traces;
+    ASSERT_TRUE(Post(UWORD(P::M_SET_FIRST + 1), last));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(traces.Count(QStringLiteral("left out")), 0);
+    EXPECT_EQ(Set(1), (tSet{{{12, 15}, {13, 23}, {16, 31}, {5, 31}, {0, 0}}}));
+}
+
+// A page too large to be sent again is refused whole with one trace, from a
+// request or a linked peer; the page kept stays in its file and the peer is
+// told it back.
+TEST_F(CustomMeters, APageTooLargeToBeSentAgainIsRefusedAndThePageKeptToldBack)
 {
     ASSERT_TRUE(Write(FilePath(1), "1\n1,0;\n"));
     Start();
@@ -260,45 +310,21 @@ TEST_F(CustomMeters, APageThatCouldNotBeShownOrSentAgainIsRefusedAndThePageKeptT
     tooMany.push_back(56);
     for (int s = 0; s < 56; ++s)
         tooMany.insert(tooMany.end(), {1, UBYTE(s)});
-    struct sCase
+    for (UWORD method : {UWORD(P::M_SET_FIRST + 1), UWORD(P::P_FIRST + 1)})
     {
-        const char *mName;
-        Bytes mPage;
-        const char *mWhy;
-    };
-    const sCase cases[] = {
-        {"FX return 16", {1, 2, 1, 0, FX_RETURN_CHANNEL, 16}, "no channel of strip type 12, number 16"},
-        {"DCA 24", {1, 1, DCA_CHANNEL, 24}, "no channel of strip type 13, number 24"},
-        {"MIDI strip 32", {1, 1, MIDI_STRIP_CHANNEL, 32}, "no channel of strip type 16, number 32"},
-        {"stereo aux 65", {1, 1, STEREO_AUX_CHANNEL, 65}, "no channel of strip type 5, number 65"},
-        {"strip type 9", {1, 1, 9, 0}, "no channel of strip type 9"},
-        {"256 strips in two rows", tooMany, "does not fit its message"},
-    };
-    for (const sCase &c : cases)
-    {
-        for (UWORD method : {UWORD(P::M_SET_FIRST + 1), UWORD(P::P_FIRST + 1)})
-        {
-            SCOPED_TRACE(std::string(c.mName) + (method == P::P_FIRST + 1 ? ", from a peer" : ", asked for"));
-            mPanel->Clear();
-            cTraceCollector traces;
-            ASSERT_TRUE(Post(method, c.mPage));
-            ASSERT_TRUE(cCoreRunner::Settle());
-            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mWhy)), 1);
-            EXPECT_EQ(traces.Count(QStringLiteral("refused")), 1);
-            const auto told = mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 1));
-            ASSERT_EQ(told.size(), 1u);
-            EXPECT_EQ(told[0].mPayload, kept);
-            EXPECT_EQ(Set(1), (tSet{{{1, 0}}}));
-            EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n1,0;\n"));
-        }
+        SCOPED_TRACE(method == P::P_FIRST + 1 ? "from a peer" : "asked for");
+        mPanel->Clear();
+        cTraceCollector traces;
+        ASSERT_TRUE(Post(method, tooMany));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(traces.Count(QStringLiteral("does not fit its message")), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("refused")), 1);
+        const auto told = mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 1));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].mPayload, kept);
+        EXPECT_EQ(Set(1), (tSet{{{1, 0}}}));
+        EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n1,0;\n"));
     }
-    // The last of each kind, and a gap, are taken.
-    const Bytes last = {1, 5, FX_RETURN_CHANNEL, 15, DCA_CHANNEL, 23, MIDI_STRIP_CHANNEL, 31, STEREO_AUX_CHANNEL, 31, 0, 0};
-    cTraceCollector traces;
-    ASSERT_TRUE(Post(UWORD(P::M_SET_FIRST + 1), last));
-    ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
-    EXPECT_EQ(Set(1), (tSet{{{12, 15}, {13, 23}, {16, 31}, {5, 31}, {0, 0}}}));
 }
 
 TEST_F(CustomMeters, ALinkedPeersPageIsTakenAndPassedOnToTheOthers)
