@@ -19,6 +19,11 @@ namespace RTAWidgetSonogramDetail
 {
 const QColor FRAME(100, 100, 100);
 constexpr double PIXELS_PER_SECOND = 16.666666;
+// The columns of each ring-buffer image.
+constexpr UWORD SONOGRAM_COLUMNS = cSonogramImageManager::SONOGRAM_COLUMNS;
+constexpr UWORD SHORT_COLUMNS = cSonogramImageManager::SHORT_HISTORY_COLUMNS;
+constexpr UWORD MEDIUM_COLUMNS = cSonogramImageManager::MEDIUM_HISTORY_COLUMNS;
+constexpr UWORD LONG_COLUMNS = cSonogramImageManager::LONG_HISTORY_COLUMNS;
 
 struct sPaneTable
 {
@@ -353,25 +358,27 @@ void cRTAWidget::PaintPaneRow(QPainter &painter, int row, UBYTE rta)
     // The slot is analyser + data type: only 0 and 1 hold an analyser's
     // images; another sum would read the other analyser's or past the end.
     const int slot = int(rta) + int(mSonogramDataType);
-    if (images == nullptr || int(mSonogramDataType) < 0 || slot > 1)
+    if (images == nullptr || int(mSonogramDataType) < 0 || slot >= cSonogramImageManager::NUMBER_OF_SLOTS)
     {
         for (const QRect &pane : mPanes[row])
             painter.fillRect(pane, Qt::black);
         return;
     }
     const auto type = mSonogramDataType;
+    using namespace RTAWidgetSonogramDetail;
     PaintSonogramPixmap(painter, row, PANE_LONG, images->GetCurrentLongHistoryImageStart(rta, type) + 1,
-                        mSonogramImages[6 + slot], 60, 60);
+                        mSonogramImages[6 + slot], LONG_COLUMNS, LONG_COLUMNS);
     PaintSonogramPixmap(painter, row, PANE_MEDIUM, images->GetCurrentMediumHistoryImageStart(rta, type) + 1,
-                        mSonogramImages[4 + slot], 30, 30);
+                        mSonogramImages[4 + slot], MEDIUM_COLUMNS, MEDIUM_COLUMNS);
     PaintSonogramPixmap(painter, row, PANE_SHORT, images->GetCurrentShortHistoryImageStart(rta, type) + 1,
-                        mSonogramImages[2 + slot], 30, 30);
+                        mSonogramImages[2 + slot], SHORT_COLUMNS, SHORT_COLUMNS);
     PaintSonogramPixmap(painter, row, PANE_SONOGRAM, images->GetCurrentSonogramImageStart(rta, type) + 1,
-                        mSonogramImages[slot], 677, mVisibleColumns);
+                        mSonogramImages[slot], SONOGRAM_COLUMNS, mVisibleColumns);
 }
 
 void cRTAWidget::PaintSonogram(QPainter &painter)
 {
+    using namespace RTAWidgetSonogramDetail;
     cSonogramImageManager *images = mSonogramImageManager;
     if (mSonogramMode == RTA_SONOGRAM_MODE_0)
     {
@@ -396,13 +403,13 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
         if (images != nullptr)
         {
             PaintSonogramPixmap(painter, 0, PANE_LONG, images->GetCurrentDifferenceLongHistoryImageStart() + 1,
-                                mSonogramImages[11], 60, 60);
+                                mSonogramImages[11], LONG_COLUMNS, LONG_COLUMNS);
             PaintSonogramPixmap(painter, 0, PANE_MEDIUM, images->GetCurrentDifferenceMediumHistoryImageStart() + 1,
-                                mSonogramImages[10], 30, 30);
+                                mSonogramImages[10], MEDIUM_COLUMNS, MEDIUM_COLUMNS);
             PaintSonogramPixmap(painter, 0, PANE_SHORT, images->GetCurrentDifferenceShortHistoryImageStart() + 1,
-                                mSonogramImages[9], 30, 30);
+                                mSonogramImages[9], SHORT_COLUMNS, SHORT_COLUMNS);
             PaintSonogramPixmap(painter, 0, PANE_SONOGRAM, images->GetCurrentDifferenceSonogramImageStart() + 1,
-                                mSonogramImages[8], 677, mVisibleColumns);
+                                mSonogramImages[8], SONOGRAM_COLUMNS, mVisibleColumns);
         }
         if (!scaleDrawn)
             PaintColourScale(painter, true);
