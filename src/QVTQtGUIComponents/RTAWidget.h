@@ -238,7 +238,7 @@ private:
     void PaintDuaBarRTA(QPainter &painter);
     void PaintSourceCaptions(QPainter &painter);
     void PaintSonogram(QPainter &painter);
-    void CreateSonogramBackgrounds();
+    void CreateSonogramBackground();
     void CreateSonogramSingleBackground();
     void CreateSonogramBothBackground();
     void LayOutPanes(QRect (&panes)[PANE_KINDS], int top, int bottom);

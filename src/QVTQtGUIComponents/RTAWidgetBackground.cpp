@@ -73,7 +73,7 @@ void cRTAWidget::CreateBackground()
     CreateDualLineBackground();
     CreateLayoutMeters(mSingle);
     CreateLayoutMeters(mDual);
-    CreateSonogramBackgrounds();
+    CreateSonogramBackground();
     ++mBackgroundBuilds;
 }
 

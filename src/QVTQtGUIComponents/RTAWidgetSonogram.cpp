@@ -84,7 +84,7 @@ void cRTAWidget::LayOutPanes(QRect (&panes)[PANE_KINDS], int top, int bottom)
     panes[PANE_SONOGRAM] = QRect(sonoLeft, top, int(mVisibleColumns * s), bottom - top + 1);
 }
 
-void cRTAWidget::CreateSonogramBackgrounds()
+void cRTAWidget::CreateSonogramBackground()
 {
     CreateSonogramSingleBackground();
     CreateSonogramBothBackground();
@@ -260,7 +260,7 @@ void cRTAWidget::CreateSonogramBothBackground()
 
 void cRTAWidget::UpdateSonogramBackground()
 {
-    CreateSonogramBackgrounds();
+    CreateSonogramBackground();
     Repaint();
 }
 
