@@ -56,6 +56,11 @@ void Frames(sRTAMeterDataRaw (&raw)[2], UWORD word0, UWORD word1)
     }
 }
 
+bool SameSource(const sAudioSource &a, eAudioSourceType kind, UWORD number)
+{
+    return a.mSourceType == kind && a.mSourceNumber == number;
+}
+
 class RackRTAControl : public testing::Test
 {
 protected:
@@ -146,6 +151,25 @@ protected:
         cSyscallPollLocker lock;
         return mControl->GetActiveChannel(rta);
     }
+    // Selects `selection` for the first analyser (after another input, so it is a
+    // change) and expects it stored, announced, measured and patched so;
+    // the caller listens to the stored last channel.
+    void ExpectSelectionMeasured(const tBytes &selection, const sChannelStripKey &active, eAudioSourceType kind,
+                                 UWORD left, UWORD right)
+    {
+        ASSERT_TRUE(Send(P::P_LAST_CHANNEL, {1, 0}));
+        TakePatches();
+        mListener->Clear();
+        ASSERT_TRUE(Send(P::P_LAST_CHANNEL, selection));
+        EXPECT_EQ(Active(0), active);
+        const tBytes stored = {UBYTE(active.mChannelStripType), active.mChannelStripNumber};
+        EXPECT_EQ(Heard(P::P_STORED_LAST_CHANNEL), (std::vector<tBytes>{stored}));
+        const std::vector<sPatch> patches = TakePatches();
+        ASSERT_EQ(patches.size(), 1u);
+        EXPECT_EQ(patches[0].mFirst, 0);
+        EXPECT_TRUE(SameSource(patches[0].mLeft, kind, left));
+        EXPECT_TRUE(SameSource(patches[0].mRight, kind, right));
+    }
     void Process(UWORD word0, UWORD word1, int frames = 1)
     {
         sRTAMeterDataRaw raw[2];
@@ -176,11 +200,6 @@ protected:
     QMutex mPatchMutex;
     std::vector<sPatch> mPatches;
 };
-
-bool SameSource(const sAudioSource &a, eAudioSourceType kind, UWORD number)
-{
-    return a.mSourceType == kind && a.mSourceNumber == number;
-}
 
 TEST_F(RackRTAControl, AFreshStoreHoldsTheDefaultsAndPatchesTheLockedMainAndNothingElse)
 {
@@ -224,19 +243,97 @@ TEST_F(RackRTAControl, ASelectionIsCheckedStoredAnnouncedAndPatched)
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mName);
-        ASSERT_TRUE(Send(P::P_LAST_CHANNEL, {1, 0})); // another input first, so each case is a change
-        TakePatches();
-        mListener->Clear();
-        ASSERT_TRUE(Send(P::P_LAST_CHANNEL, c.mSelection));
-        EXPECT_EQ(Active(0), c.mActive);
-        const tBytes stored = {UBYTE(c.mActive.mChannelStripType), c.mActive.mChannelStripNumber};
-        EXPECT_EQ(Heard(P::P_STORED_LAST_CHANNEL), (std::vector<tBytes>{stored}));
-        const std::vector<sPatch> patches = TakePatches();
-        ASSERT_EQ(patches.size(), 1u);
-        EXPECT_EQ(patches[0].mFirst, 0);
-        EXPECT_TRUE(SameSource(patches[0].mLeft, c.mKind, c.mLeft));
-        EXPECT_TRUE(SameSource(patches[0].mRight, c.mKind, c.mRight));
+        ExpectSelectionMeasured(c.mSelection, c.mActive, c.mKind, c.mLeft, c.mRight);
     }
+}
+
+TEST_F(RackRTAControl, EveryStripKindIsJudgedAndPatchedOnItsOwnBuses)
+{
+    // Two of every mix kind, 5.1 mains with stereo fronts and rears, two
+    // PAFL buses: 30 buses.
+    mMixers = sMixerConfigurationSettings();
+    mMixers.mNumberOfMonoGroups = 2;
+    mMixers.mNumberOfStereoGroups = 2;
+    mMixers.mNumberOfMonoFXSends = 2;
+    mMixers.mNumberOfMonoAuxes = 2;
+    mMixers.mNumberOfStereoAuxes = 2;
+    mMixers.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
+    mMixers.mMainLRStereo = true;
+    mMixers.mNumberOfMonoMatrices = 2;
+    mMixers.mNumberOfStereoMatrices = 2;
+    mMixers.mNumberOfPAFLs = 2;
+    struct sCase
+    {
+        const char *mName;
+        tBytes mSelection;
+        eAudioSourceType mKind;
+        UWORD mLeft, mRight;
+    };
+    const sCase measured[] = {
+        {"odd mono input", {1, 7}, SOURCE_INPUT_MIX_POINT_3, 7, 7},
+        {"mono group", {2, 1}, SOURCE_MONO_GROUP, 1, 1},
+        {"stereo group", {3, 1}, SOURCE_STEREO_GROUP, 2, 3},
+        {"mono aux", {4, 1}, SOURCE_MONO_AUX, 1, 1},
+        {"stereo aux", {5, 1}, SOURCE_STEREO_AUX, 2, 3},
+        {"stereo front main", {8, 0}, SOURCE_MAIN, 0, 1},
+        {"mono centre main", {8, 2}, SOURCE_MAIN, 2, 2},
+        {"mono LFE main", {8, 3}, SOURCE_MAIN, 3, 3},
+        {"stereo rear main", {8, 4}, SOURCE_MAIN, 4, 5},
+        {"mono matrix", {10, 1}, SOURCE_MONO_MATRIX, 1, 1},
+        {"stereo matrix", {11, 1}, SOURCE_STEREO_MATRIX, 2, 3},
+        {"FX return", {12, 7}, SOURCE_FX_RETURN, 14, 15},
+        {"second PAFL bus", {18, 1}, SOURCE_PAFL, 2, 3},
+    };
+    struct sNone
+    {
+        const char *mName;
+        tBytes mSelection;
+    };
+    const sNone nothing[] = {
+        {"stereo group past the count", {3, 2}},  {"mono aux past the count", {4, 2}},
+        {"stereo aux past the count", {5, 2}},    {"mono FX send", {6, 0}},
+        {"stereo FX send", {7, 0}},               {"right half of the front mains", {8, 1}},
+        {"right half of the rear mains", {8, 5}}, {"main past the mode", {8, 6}},
+        {"type 9", {9, 0}},                       {"mono matrix past the count", {10, 2}},
+        {"stereo matrix past the count", {11, 2}}, {"DCA", {13, 0}},
+        {"mono wedge", {14, 0}},                  {"stereo IEM", {15, 0}},
+        {"MIDI strip", {16, 0}},                  {"mono PAFL", {17, 0}},
+        {"PAFL bus past the count", {18, 2}},     {"type past the PAFL buses", {19, 0}},
+    };
+    Listen(P::P_STORED_LAST_CHANNEL);
+    for (const sCase &c : measured)
+    {
+        SCOPED_TRACE(c.mName);
+        ExpectSelectionMeasured(c.mSelection, {eChannelStripType(c.mSelection[0]), c.mSelection[1]}, c.mKind,
+                                c.mLeft, c.mRight);
+    }
+    for (const sNone &c : nothing)
+    {
+        SCOPED_TRACE(c.mName);
+        ExpectSelectionMeasured(c.mSelection, UNUSED_CHANNEL_KEY, SOURCE_MUTED_CHANNEL, 0, 0);
+    }
+}
+
+TEST_F(RackRTAControl, ALockOnTheRightHalfOfAStereoInputMeasuresThePairAndAnInvalidLockNothing)
+{
+    mInputs.mStereo[3] = 1; // inputs 6 and 7 are a pair
+    ASSERT_TRUE(cCoreRunner::Settle());
+    TakePatches();
+    ASSERT_TRUE(Send(P::P_SOURCE_DATA + 1, {0, 1, 1, 7, 1, 1}));
+    EXPECT_EQ(Active(1), (sChannelStripKey{INPUT_CHANNEL, 6}));
+    std::vector<sPatch> patches = TakePatches();
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].mFirst, 4);
+    EXPECT_TRUE(SameSource(patches[0].mLeft, SOURCE_INPUT_MIX_POINT_3, 6));
+    EXPECT_TRUE(SameSource(patches[0].mRight, SOURCE_INPUT_MIX_POINT_3, 7));
+
+    ASSERT_TRUE(Send(P::P_SOURCE_DATA + 1, {0, 1, 13, 0, 1, 1})); // a DCA
+    EXPECT_EQ(Active(1), UNUSED_CHANNEL_KEY);
+    patches = TakePatches();
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].mFirst, 4);
+    EXPECT_TRUE(SameSource(patches[0].mLeft, SOURCE_MUTED_CHANNEL, 0));
+    EXPECT_TRUE(SameSource(patches[0].mRight, SOURCE_MUTED_CHANNEL, 0));
 }
 
 TEST_F(RackRTAControl, AnActivePAFLBusReplacesTheSelectionOfAFollowingAnalyserOnly)
