@@ -37,20 +37,20 @@ sPointPermissions PermissionsFor(int point)
     {
     case MONITOR_HPF:
     case MONITOR_LPF:
-        return {12, ALLOWED, ALLOWED};
+        return {PERMISSION_12_EQ, ALLOWED, ALLOWED};
     case MONITOR_PREAMP:
-        return {10, 17, ALLOWED};
+        return {PERMISSION_10_PREAMP, PERMISSION_17_EXT_IN, ALLOWED};
     case MONITOR_TRIM:
-        return {11, ALLOWED, ALLOWED};
+        return {PERMISSION_11_TRIM, ALLOWED, ALLOWED};
     case MONITOR_GATE_SC_FILTER:
     case MONITOR_GATE:
     case MONITOR_COMP_SC_FILTER:
     case MONITOR_COMP:
-        return {13, 20, ALLOWED};
+        return {PERMISSION_13_DYNAMICS, PERMISSION_20_COMPRESSOR, ALLOWED};
     case MONITOR_PEQ:
-        return {12, 18, 26};
+        return {PERMISSION_12_EQ, PERMISSION_18_PEQ, PERMISSION_26_FX_PARAMETERS};
     case MONITOR_GEQ:
-        return {ALLOWED, 19, ALLOWED};
+        return {ALLOWED, PERMISSION_19_NEQ, ALLOWED};
     default:
         break;
     }
