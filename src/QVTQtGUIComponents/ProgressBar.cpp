@@ -9,9 +9,10 @@
 
 cProgressBar::cProgressBar(QWidget *parent, int step) : QProgressBar(parent), mStep(step)
 {
-    setObjectName(parent != nullptr && !parent->objectName().isEmpty()
-                      ? QStringLiteral("ProgressBar:") + parent->objectName()
-                      : QStringLiteral("ProgressBar"));
+    // A bar inside a parent carries the parent's name, empty or not, so a
+    // bar of an unnamed popup is still told apart from a free-standing one.
+    setObjectName(parent != nullptr ? QStringLiteral("ProgressBar:") + parent->objectName()
+                                    : QStringLiteral("ProgressBar"));
     setRange(0, MAXIMUM);
     setValue(0);
     setTextVisible(false);

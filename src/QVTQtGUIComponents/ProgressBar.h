@@ -17,7 +17,8 @@ class cProgressBar : public QProgressBar, public cArchiveProgressListener
 public:
     static constexpr int MAXIMUM = 255;
 
-    // GUI thread. Named "ProgressBar", or "ProgressBar:<parent's name>".
+    // GUI thread. Named "ProgressBar", or with a parent "ProgressBar:"
+    // followed by the parent's name (empty or not).
     cProgressBar(QWidget *parent, int step);
 
     // Any thread (the archive writer's). A total of 0 changes nothing.

@@ -50,6 +50,13 @@ TEST_F(ProgressBarTest, NamedAfterItsParentAndRunningFromZeroTo255)
     EXPECT_EQ(bar->GetStep(), 4);
 }
 
+TEST_F(ProgressBarTest, ABarInAnUnnamedParentStillCarriesTheParentsMark)
+{
+    QWidget unnamed;
+    auto *bar = new cProgressBar(&unnamed, 1);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("ProgressBar:"));
+}
+
 // Values the bar takes as `done` of 1000 arrives in turn.
 struct sStepCase
 {
