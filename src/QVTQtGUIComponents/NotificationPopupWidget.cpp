@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -32,17 +33,12 @@ sFontStyle PopupTextStyle()
     return sFontStyle{&cFontManager::Instance()->mScaledFont12Bold, &white};
 }
 
-// A rectangle with only its two top corners rounded.
+// A rectangle with only its two top corners rounded, so the panel sits
+// flush on the screen's bottom edge.
 QPainterPath TopRoundedRect(const QRectF &rect, qreal radius)
 {
     QPainterPath path;
-    path.moveTo(rect.bottomLeft());
-    path.lineTo(rect.left(), rect.top() + radius);
-    path.quadTo(rect.topLeft(), QPointF(rect.left() + radius, rect.top()));
-    path.lineTo(rect.right() - radius, rect.top());
-    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + radius));
-    path.lineTo(rect.bottomRight());
-    path.closeSubpath();
+    cDrawingUtility::DrawMajorMinorRoundedRect(path, rect, 0.0, radius, true, true, false, false);
     return path;
 }
 } // namespace NotificationPopupWidgetDetail
