@@ -548,4 +548,17 @@ TEST_F(CustomMetersClient, APageNumberBeyondTheFourIsTracedAndNotSent)
     for (int set = 0; set < P::NUMBER_OF_SETS; ++set)
         EXPECT_EQ(Read(FilePath(set)), QByteArray("1\n")) << set;
 }
+
+// A page whose file names a strip no screen can show reaches the screens
+// without that strip and with the rest of its row.
+TEST_F(CustomMetersClient, AStripNoScreenCanShowIsLeftOutOfTheScreensCopy)
+{
+    ASSERT_TRUE(Write(FilePath(3), "1\n1,3;13,24;7,0;\n"));
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4; }));
+    const tCustomMeters expected = {
+        {sChannelStripKey{eChannelStripType(1), 3}, sChannelStripKey{eChannelStripType(7), 0}}};
+    EXPECT_EQ(mClient->GetCustomMetering(3), expected);
+}
 } // namespace CustomMeteringManagerTestDetail
