@@ -30,10 +30,6 @@ int StripNumber(const cChannel *channel) { return int(channel->GetChannelStripKe
 
 constexpr UWORD P_DELAY = DelayProtocol::P_DELAY;
 constexpr UWORD P_IN_OUT = DelayProtocol::P_BYPASS;
-// The rack's delay lines hold up to 32767 samples on inputs and 65535 on
-// mixes.
-constexpr UWORD INPUT_DELAY_MAX = 32767;
-constexpr UWORD MIX_DELAY_MAX = 65535;
 
 const QColor WHITE(0xFF, 0xFF, 0xFF);
 const QColor SILVER(0xD1, 0xD3, 0xD4);
@@ -137,7 +133,8 @@ void cChannelDelayWidget::CreateUI(UBYTE units, float degreesCelsius)
     mValue->SetMousePressRedirect(false);
     mValue->SetMouseReleaseRedirect(false);
     const cJTCCFormat *format = UnitFormat(units);
-    const UWORD maximum = mChannel != nullptr && mChannel->IsInput() ? INPUT_DELAY_MAX : MIX_DELAY_MAX;
+    const UWORD maximum = mChannel != nullptr && mChannel->IsInput() ? DelayProtocol::MAXIMUM_INPUT_DELAY
+                                                                     : DelayProtocol::MAXIMUM_MIX_DELAY;
     mValueDriver = new cUserControlDriverWrapper(format, mValue, ValueControlName(mChannel).constData(), 0, maximum,
                                                  false, GetExternalControllerManager());
     if (IsDelayDistanceFormat(format))

@@ -20,5 +20,9 @@ constexpr UWORD P_DELAY = 0x1000;
 constexpr UWORD P_BYPASS = 0x1001;
 constexpr UWORD P_MUTE_ON_DELAY_CHANGE = 0x1002;
 constexpr int STATUS_LENGTH = 4;
+// The longest delay, in samples, a delay line holds on an input and on a
+// mix.
+constexpr UWORD MAXIMUM_INPUT_DELAY = 32767;
+constexpr UWORD MAXIMUM_MIX_DELAY = 65535;
 constexpr UWORD INTERMEDIATE_NUMBER_OF_PARAMETERS = 3;
 } // namespace DelayProtocol

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
 
 class cUSBDriverFDSP;
 
@@ -15,8 +16,8 @@ public:
     static constexpr int NUMBER_OF_CHANNELS = 192;
     static constexpr int FIRST_MIX_CHANNEL = 128;
     static constexpr int OUT_OF_RANGE_ADDRESS = 256;
-    static constexpr ULONG MAXIMUM_INPUT_DELAY = 32767;
-    static constexpr ULONG MAXIMUM_MIX_DELAY = 65535;
+    static constexpr ULONG MAXIMUM_INPUT_DELAY = DelayProtocol::MAXIMUM_INPUT_DELAY;
+    static constexpr ULONG MAXIMUM_MIX_DELAY = DelayProtocol::MAXIMUM_MIX_DELAY;
     static constexpr UWORD SDRAM_INIT_ADDRESS = 0xE000;
 
     // The driver may be null (nothing is written) and is not owned.
