@@ -18,8 +18,10 @@ cMenuHandlerBase::cMenuHandlerBase(cMenuHandlerParent *parent)
 
 cMenuHandlerBase::~cMenuHandlerBase()
 {
-    // The holders are the derived handler's, which may reuse them: they
-    // are not freed here.
+    // The holder shown belongs to the handler. A derived handler that keeps
+    // its holders for reuse has freed them by now, and the guarded pointer
+    // then reads null, so none is freed twice.
+    delete GetCurrentFormHolder();
     ClearChangeMenuLayerWrappers();
 }
 
