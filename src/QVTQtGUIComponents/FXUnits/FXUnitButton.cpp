@@ -81,10 +81,10 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent *host, cFXUnit *unit, const cControlD
     mReceivePointName = new cTextDisplay(mUnit != nullptr ? mUnit->GetFirstSourceName() : QString(),
                                          fonts->Style(NAME_FONT), this);
     mReceivePointName->SetAlignment(Qt::AlignCenter);
-    mReceivePointName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    mReceivePointName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 48, 90, 15));
     mProgramName = new cTextDisplay(mUnit != nullptr ? mUnit->GetProgramName() : QString(), fonts->Style(NAME_FONT), this);
     mProgramName->SetAlignment(Qt::AlignCenter);
-    mProgramName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    mProgramName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 63, 90, 15));
     mLeftMeter = MakeMeter(81, P::UNIT_BUTTON_METER_LEFT, FX_RETURN_LEFT_METER, mLeftMeterDriver);
     mRightMeter = MakeMeter(86, P::UNIT_BUTTON_METER_RIGHT, FX_RETURN_RIGHT_METER, mRightMeterDriver);
 

@@ -135,8 +135,8 @@ TEST_P(FXUnitButtonTest, TheButtonAndItsChildrenSitAtTheirScaledPlaces)
     EXPECT_EQ(mButton->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 92, 78).size());
     EXPECT_EQ(mButton->GetNumberDisplay()->GetText(), QStringLiteral("5"));
     EXPECT_EQ(mButton->GetNumberDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(1, 0, 24, 45));
-    EXPECT_EQ(mButton->GetReceivePointNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 49, 90, 12));
-    EXPECT_EQ(mButton->GetProgramNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    EXPECT_EQ(mButton->GetReceivePointNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 48, 90, 15));
+    EXPECT_EQ(mButton->GetProgramNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 63, 90, 15));
     EXPECT_EQ(mButton->GetLeftMeter()->geometry(), cQVTScreenScaling::GetScaledGeometry(81, 0, 6, 45));
     EXPECT_EQ(mButton->GetRightMeter()->geometry(), cQVTScreenScaling::GetScaledGeometry(86, 0, 6, 45));
     EXPECT_EQ(mButton->GetProgramNameDisplay()->GetText(), FXUnitButtonTestDetail::Unit(4)->GetProgramName());
