@@ -578,6 +578,11 @@ void cQuickPinchZoom::EndGesture(const QList<QTouchEvent::TouchPoint> &points)
     if (mGesturing)
         setGesturing(false);
     mTouchPadMode = 0;
+    // A settle cut short by this gesture never reports that it finished:
+    // when the gesture starts nothing new, the item is at rest, or a screen
+    // that holds its cells while the item moves would hold them for good.
+    if (!HasRunningAnimation())
+        SetAnimating(false);
 }
 
 void cQuickPinchZoom::Flick()
@@ -721,11 +726,18 @@ void cQuickPinchZoom::CancelAnimations()
     }
 }
 
-void cQuickPinchZoom::AnimationFinished()
+bool cQuickPinchZoom::HasRunningAnimation() const
 {
     for (QAbstractAnimation *animation : findChildren<QAbstractAnimation *>(QString(), Qt::FindDirectChildrenOnly))
         if (animation->state() == QAbstractAnimation::Running)
-            return;
+            return true;
+    return false;
+}
+
+void cQuickPinchZoom::AnimationFinished()
+{
+    if (HasRunningAnimation())
+        return;
     SetAnimating(false);
     StartGroup(ClampOffsetAndZoom(mOffset, mZoom));
 }

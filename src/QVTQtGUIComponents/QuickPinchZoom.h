@@ -139,6 +139,7 @@ private:
     void EndGesture(const QList<QTouchEvent::TouchPoint> &points);
     void Flick();
     void CancelAnimations();
+    bool HasRunningAnimation() const;
     void StartGroup(QAnimationGroup *group);
     QPointF ClampOffsetValue(const QPointF &offset, double zoom) const;
     double SnapValueToCell(double value, double originComponent, double zoom) const;

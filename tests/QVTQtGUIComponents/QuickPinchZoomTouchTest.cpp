@@ -241,6 +241,23 @@ TEST_F(QuickPinchZoomTouchTest, ATapWhileZoomedFarOutZoomsInAndTheChildMissesThe
     EXPECT_GE(zoomed.count(), 2) << "animated, not set at once";
 }
 
+TEST_F(QuickPinchZoomTouchTest, ATapThatCutsASettleShortLeavesTheItemAtRest)
+{
+    UseContent(5000, 5000);
+    mZoom->setCellSize(1); // the tap lands on the grid: nothing is left to settle
+    mZoom->setZoom(0.5);
+    mZoom->zoomTo(0.6);
+    ASSERT_TRUE(mZoom->moving());
+    QSignalSpy movingChanged(mZoom, &cQuickPinchZoom::movingChanged);
+    QTest::touchEvent(mWindow.get(), mDevice).press(0, QPoint(400, 300), mWindow.get());
+    QTest::touchEvent(mWindow.get(), mDevice).release(0, QPoint(400, 300), mWindow.get());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mZoom->animating());
+    EXPECT_FALSE(mZoom->moving()) << "a screen holding its cells while the item moves gets them back";
+    EXPECT_EQ(movingChanged.count(), 1);
+    EXPECT_NEAR(mZoom->zoom(), 0.5, 1e-9) << "the cut settle went no further";
+}
+
 TEST_F(QuickPinchZoomTouchTest, NarrowContentRestsAtTheTopLeftAndWideContentNeverShowsAGap)
 {
     using namespace QuickPinchZoomTouchTestDetail;
