@@ -18,10 +18,8 @@ cMenuHandlerBase::cMenuHandlerBase(cMenuHandlerParent *parent)
 
 cMenuHandlerBase::~cMenuHandlerBase()
 {
-    // The holder shown belongs to the handler. A derived handler that keeps
-    // its holders for reuse has freed them by now, and the guarded pointer
-    // then reads null, so none is freed twice.
-    delete GetCurrentFormHolder();
+    // The holders are the derived handler's, which may reuse them: they
+    // are not freed here.
     ClearChangeMenuLayerWrappers();
 }
 

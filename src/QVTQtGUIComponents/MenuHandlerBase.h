@@ -35,10 +35,9 @@ public:
     // and shows it in the dialog's main area; the form that closes calls it
     // once it agrees.
     virtual void SetCurrentForm(unsigned char formIndex);
-    // The holder of the current form, made on demand. A derived handler
-    // may keep its holders for reuse and free them; the holder still shown
-    // when the handler goes is freed with it. A handler that has none
-    // traces that it is not wired.
+    // The holder of the current form, made on demand. The holders belong
+    // to the derived handler, which keeps them for reuse and frees them.
+    // A handler that has none traces that it is not wired.
     virtual cFormHolder *GetCurrentForm();
     virtual void ResetStateToDefault();
 

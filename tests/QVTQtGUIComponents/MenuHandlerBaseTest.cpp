@@ -83,21 +83,6 @@ public:
     std::map<int, cAskedForm *> mForms;
 };
 
-// A handler that makes a new holder for every form it shows and leaves
-// what it made to the base.
-class cLendingHandler : public cMenuHandlerBase
-{
-public:
-    using cMenuHandlerBase::cMenuHandlerBase;
-    cFormHolder *GetCurrentForm() override
-    {
-        mMade = new cFormHolder(*this, new cAskedForm(*this, "Lent"), QSize(790, 600));
-        return mMade;
-    }
-    void ResetStateToDefault() override {}
-    QPointer<cFormHolder> mMade;
-};
-
 // The base alone: what it must be given is not there.
 class cBareHandler : public cMenuHandlerBase
 {
@@ -231,18 +216,4 @@ TEST_F(MenuHandlerBaseTest, ABaseWithoutFormsTracesThatItIsNotWiredOnce)
     EXPECT_EQ(traces.Count(QStringLiteral("not wired: GetCurrentForm")), 1);
     EXPECT_EQ(handler.GetCurrentFormIndex(), 2);
     EXPECT_EQ(handler.GetCurrentFormHolder(), nullptr);
-}
-
-TEST_F(MenuHandlerBaseTest, TheHolderShownWhenTheHandlerGoesIsFreedWithIt)
-{
-    using namespace MenuHandlerBaseTestDetail;
-    auto handler = std::make_unique<cLendingHandler>(mDialog.get());
-    handler->SetCurrentForm(3);
-    const QPointer<cFormHolder> shown = handler->mMade;
-    ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN), shown.data());
-    handler->HideCurrentFormAndNullParent();
-    ASSERT_EQ(shown->parent(), nullptr) << "nothing else owns it now";
-    handler.reset();
-    EXPECT_EQ(shown, nullptr);
 }
