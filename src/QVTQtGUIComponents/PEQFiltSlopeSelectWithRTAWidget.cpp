@@ -15,8 +15,6 @@
 namespace PEQFiltSlopeSelectWithRTAWidgetDetail
 {
 constexpr int POINT_HALF_SIZE = 8;
-// The touch-screen type whose names carry no prefix.
-constexpr int UNPREFIXED_TYPE = 4;
 } // namespace PEQFiltSlopeSelectWithRTAWidgetDetail
 
 const QColor cPEQFiltSlopeSelectWithRTAWidget::OTHER_PAGE(128, 128, 128);
@@ -38,9 +36,6 @@ void cPEQFiltSlopeSelectWithRTAWidget::Init(const char *name, eRTAPEQModes mode,
     // remakes them itself.
     if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
         SetUpFourBands();
-    const sNetObjectName prefixed =
-        GetTouchScreenType() == UNPREFIXED_TYPE ? sNetObjectName{} : ApplyPrefix(GetTouchScreenType(), name);
-    const char *kind = GetTouchScreenType() == UNPREFIXED_TYPE ? name : prefixed.mName;
     connect(this, &cPEQFiltSlopeSelectWithRTAWidget::PEQLowPassSlopeChanged, this,
             &cPEQFiltSlopeSelectWithRTAWidget::PEQLowPassSlopeChangedEvent, Qt::QueuedConnection);
     connect(this, &cPEQFiltSlopeSelectWithRTAWidget::PEQHighPassSlopeChanged, this,
@@ -53,7 +48,7 @@ void cPEQFiltSlopeSelectWithRTAWidget::Init(const char *name, eRTAPEQModes mode,
             &cPEQFiltSlopeSelectWithRTAWidget::HandleBandPassSelected);
     connect(this, &cParametricGraphBase::PEQBandSelected, this,
             &cPEQFiltSlopeSelectWithRTAWidget::HandlePEQBandSelected);
-    cPEQWithRTAWidget::Init(kind, mode, initRTA);
+    cPEQWithRTAWidget::Init(name, mode, initRTA);
     const int count = GetNumberOfBands();
     mBandsPerPage = UBYTE(bandsPerPage <= 0 ? count : std::min(count, bandsPerPage));
     if (GetSlopeObject() != nullptr)

@@ -4,9 +4,9 @@
 // their control points in colour (page 0 circles, page 1 triangles, page 2
 // squares), the others grey.
 //
-// Net objects: "<prefix> %s PEQ Graph Widget" (the band driver, 7 n + 5
-// parameters) and "<prefix> %s PEQ RTA Pafl Number"; the widget takes the
-// driver's name as its object name. GUI thread, except the driver's calls,
+// Net objects: the base graph's "%s PEQ Graph Widget" (here the band driver
+// of 7 n + 5 parameters) and "%s PEQ RTA Pafl Number", behind the screen's
+// prefix; the widget takes the driver's name as its object name. GUI thread, except the driver's calls,
 // which reach the bands under their locks.
 #pragma once
 

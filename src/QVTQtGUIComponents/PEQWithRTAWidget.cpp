@@ -34,9 +34,16 @@ namespace PEQWithRTAWidgetDetail
 {
 constexpr double FLAT_DB = 0.05;
 
-QByteArray ObjectName(const char *format, const char *kind)
+// A screen's graph registers its objects under the screen's prefix, so the
+// same page shown on two screens makes two sets; a graph made for no screen
+// (the default control data's type) keeps the plain names, which would
+// otherwise start with a blank after an error trace.
+QByteArray ObjectName(const char *format, const char *kind, int type)
 {
-    return QString::asprintf(format, kind).toUtf8();
+    const QByteArray plain = QString::asprintf(format, kind).toUtf8();
+    if (type == cPEQWithRTAWidget::UNPREFIXED_TOUCHSCREEN_TYPE)
+        return plain;
+    return QByteArray(cControlData::ApplyPrefix(type, plain.constData()).mName);
 }
 } // namespace PEQWithRTAWidgetDetail
 
@@ -105,19 +112,20 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode, bool initRTA)
     InitBasedOnSize();
     mScaleDirty = true;
     CompleteSetUp();
+    const int type = GetTouchScreenType();
     {
         cSyscallPollLocker lock;
-        mPEQObject = MakePEQObject(ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData());
+        mPEQObject = MakePEQObject(ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind, type).constData());
         // The twelve-band EQ has no filters to drive.
         if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
         {
-            mHPFObject =
-                MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
-            mLPFObject =
-                MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+            mHPFObject = MakeNetObject<cHPFWidgetDriver>(
+                ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind, type).constData(), this);
+            mLPFObject = MakeNetObject<cLPFWidgetDriver>(
+                ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind, type).constData(), this);
         }
         mPAFLObject = std::make_unique<cSwitchWidgetDriver>(
-            ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind).constData(), nullptr, nullptr);
+            ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind, type).constData(), nullptr, nullptr);
         mPEQObject->ReSend();
         if (mHPFObject != nullptr)
             mHPFObject->ReSend();

@@ -7,7 +7,8 @@
 //
 // Net objects (kind "Channel" or "FX Unit"): "%s PEQ Graph Widget",
 // "%s HPF Graph Widget", "%s LPF Graph Widget" (PEQGraphWidgetProtocol), the
-// drivers of its bands and filter curves. The bands, the gestures and the
+// drivers of its bands and filter curves, and "%s PEQ RTA Pafl Number", each
+// behind the screen's prefix of its control data. The bands, the gestures and the
 // control points are the plain graph's (cParametricGraphBase); this widget
 // adds its own scale, the analyser underlay and the channel and PAFL source
 // the underlay follows. GUI thread, except the drivers' messages and ticks,
@@ -50,6 +51,9 @@ public:
         RTA_PEQ_MODE_TWELVE_BANDS = 2
     };
     static constexpr UBYTE NO_RTA = 255;
+    // The default control data's type: a graph made for no screen, whose
+    // objects keep their plain names.
+    static constexpr int UNPREFIXED_TOUCHSCREEN_TYPE = 4;
     static constexpr int NUMBER_OF_BANDS = 4;
     // The drawn gain span, whole dB either side of 0.
     static constexpr signed char GAIN_SPAN = 20;
@@ -85,8 +89,8 @@ public:
     cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus);
     ~cPEQWithRTAWidget() override;
 
-    // Once; a second call is traced and ignored. Makes the three objects
-    // named with `kind`; without `initRTA` the graph draws no analyser and
+    // Once; a second call is traced and ignored. Makes the objects named
+    // with the screen's prefix and `kind`; without `initRTA` the graph draws no analyser and
     // follows none of the RTA control manager's settings.
     void Init(const char *kind, eRTAPEQModes mode, bool initRTA = true);
     void ChangeChannel(sChannelStripKey key);

@@ -1,10 +1,14 @@
 // The PEQ page's graph over the analyser keeps the plain graph's band
 // rules: a fixed shelf forces its gain with a signal, a channel change
 // repaints even for the same channel, and the PEQ control points are drawn
-// alone with the selected one filled.
+// alone with the selected one filled. Its objects carry the prefix of the
+// screen it is built for.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "JTNet/Core/RegistryRouter.h"
 #include "QVTQtGUIComponents/HPFBand.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
 #include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
@@ -12,6 +16,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/PaintCounter.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -152,5 +158,41 @@ TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
             EXPECT_EQ(widget.GetHPFObject(), nullptr);
             EXPECT_EQ(widget.GetLPFObject(), nullptr);
         }
+    }
+}
+
+// A screen's graph names all four of its objects behind the screen's prefix,
+// so that the PEQ page of two screens registers two sets; a graph made with
+// the default control data (no screen) keeps the plain names and traces no
+// error about its type.
+TEST(cPEQWithRTAWidgetNames, EveryObjectCarriesTheScreensPrefixAndNoScreenNone)
+{
+    cProjectFontManager::Init(1.0f);
+    cCoreRunner core;
+    const struct
+    {
+        int type;
+        const char *prefix;
+    } cases[] = {
+        {TOUCHSCREEN_PROCESSING, "Pr "},
+        {TOUCHSCREEN_SETTINGS, "Se "},
+        {TOUCHSCREEN_UNIFIED, "Un "},
+        {cPEQWithRTAWidget::UNPREFIXED_TOUCHSCREEN_TYPE, ""},
+    };
+    for (const auto &c : cases)
+    {
+        cControlData::cControlDataInternal record{nullptr, 0, c.type, nullptr};
+        const cControlData data(&record);
+        cTraceCollector traces;
+        cPEQWithRTAWidget widget(nullptr, data, false);
+        widget.resize(400, 200);
+        widget.Init("Names", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL, false);
+        const std::string prefix = c.prefix;
+        EXPECT_EQ(std::string(widget.GetPEQObject()->GetName()), prefix + "Names PEQ Graph Widget") << c.type;
+        EXPECT_EQ(std::string(widget.GetHPFObject()->GetName()), prefix + "Names HPF Graph Widget") << c.type;
+        EXPECT_EQ(std::string(widget.GetLPFObject()->GetName()), prefix + "Names LPF Graph Widget") << c.type;
+        EXPECT_NE(gRegistryRouter->FindObjectByName((prefix + "Names PEQ RTA Pafl Number").c_str()), nullptr)
+            << c.type;
+        EXPECT_EQ(traces.Count(QStringLiteral("Unknown touchscreen type")), 0) << c.type;
     }
 }

@@ -3,6 +3,7 @@
 // switch beside its three drivers, a number the bank switcher manager takes
 // reaches the switch, and one given to the switch reaches the manager.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -33,9 +34,10 @@ std::string OnProgram(const std::string &name)
     return PEER + name;
 }
 
+// The channel page's graph registers its objects under the screen's prefix.
 std::string GraphName(const char *format)
 {
-    return QString::asprintf(format, "Channel").toStdString();
+    return ProgramPeerMessages::SCREEN + QString::asprintf(format, "Channel").toStdString();
 }
 
 using ProgramFixture::HeardLast;

@@ -26,9 +26,10 @@ using namespace ProgramPeerMessages;
 namespace P = PEQGraphWidgetProtocol;
 constexpr UBYTE BANDS = 4;
 
+// The channel page's graph registers its objects under the screen's prefix.
 std::string GraphName(const char *format)
 {
-    return QString::asprintf(format, "Channel").toStdString();
+    return SCREEN + QString::asprintf(format, "Channel").toStdString();
 }
 } // namespace ProgramPEQGraphTest
 

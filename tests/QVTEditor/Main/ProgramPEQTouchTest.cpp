@@ -36,7 +36,7 @@ TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItO
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const std::string peq = QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
+        const std::string peq = SCREEN + QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
 
         // The first band as the case finds it, to be put back.

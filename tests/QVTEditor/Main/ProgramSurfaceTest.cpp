@@ -227,11 +227,11 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                  "Input Channel 128 Delay Bypass Switch",
                                  "Un TargetPAFLMixSelectPopup Channel Select Driver"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
-        // The processing screen's channel PEQ page: its graph objects, band and
-        // shelf drivers, the output meter, and the RTA tab's drivers under the
-        // screen's prefix.
+        // The processing screen's channel PEQ page: its band and shelf drivers
+        // and the output meter, and under the screen's prefix its graph
+        // objects and the RTA tab's drivers.
         for (const char *name :
-             {"Channel PEQ Graph Widget", "Channel HPF Graph Widget", "Channel LPF Graph Widget",
+             {"Un Channel PEQ Graph Widget", "Un Channel HPF Graph Widget", "Un Channel LPF Graph Widget",
               "Channel PEQ LF Freq TFT Edit Box", "Channel PEQ HM Width TFT Edit Box", "Channel PEQ HF Gain TFT Edit Box",
               "Channel PEQ LM Band Bypass Switch", "Channel PEQ In Out Switch", "Channel PEQ Low Shelf Switch",
               "Channel PEQ High Shelf Visibility Manager", "Channel PEQ Out MeterL-M Ch",

@@ -104,7 +104,7 @@ TEST_F(ParametricFormTest, TheChannelPageHasItsSizeFieldsTabsGraphAndMeterWhereT
     EXPECT_EQ(mForm->GetLFTypeSwitch()->GetNumberOfStates(), 3);
     EXPECT_EQ(mForm->GetOptionsMenu()->GetHelpTag(), "PEQOptions");
     EXPECT_EQ(mForm->GetOptionsForm()->parentWidget(), static_cast<QWidget *>(mForm->GetOptionsMenu()->GetMenuPanel()));
-    EXPECT_EQ(mForm->GetGraph()->GetPEQObject()->GetName(), std::string("Channel PEQ Graph Widget"));
+    EXPECT_EQ(mForm->GetGraph()->GetPEQObject()->GetName(), std::string("Pr Channel PEQ Graph Widget"));
 }
 
 TEST_F(ParametricFormTest, TheSelectorsGainReachesFieldAndGraphAndAnEditGoesBackToTheSelector)
@@ -220,7 +220,7 @@ TEST_F(ParametricFormTest, TheFXUnitPageNeverLinksTheFilterCurves)
     mFXForm.reset(MakeForm(true));
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mFXForm->objectName(), "FXParametricForm");
-    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetName(), std::string("FX Unit HPF Graph Widget"));
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetName(), std::string("Pr FX Unit HPF Graph Widget"));
     mSelector->SendWord(0x1003, 0x3000);
     mSelector->Send(0x1007, {1});
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetHPFGraphFreq() == 0x3000; }));

@@ -3,7 +3,8 @@
 // only) and its four PEQ bands drawn over the analyser that has the channel
 // as its source. The graph only shows: its values come through its drivers
 // ("Channel South %d PEQ Graph Widget" and the HPF and LPF ones, %d the view
-// index), linked to the surface's channel selector lite. A channel without
+// index, behind the screen's prefix), linked to the surface's channel
+// selector lite. A channel without
 // a PEQ (or none) hides it. Whether the bands' own curves are filled follows
 // the user's preference. GUI thread.
 #pragma once

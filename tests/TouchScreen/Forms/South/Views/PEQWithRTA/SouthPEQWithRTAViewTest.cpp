@@ -184,9 +184,9 @@ TEST_P(SouthPEQWithRTAViewTest, TheGraphFillsTheAreaAndNamesItsDriversAfterTheVi
     EXPECT_EQ(graph->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 0, 1023, 161));
     EXPECT_TRUE(graph->IsPEQPlus());
     EXPECT_EQ(graph->GetMode(), cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
-    EXPECT_EQ(NameOf(graph->GetPEQObject()), "Channel South 6 PEQ Graph Widget");
-    EXPECT_EQ(NameOf(graph->GetHPFObject()), "Channel South 6 HPF Graph Widget");
-    EXPECT_EQ(NameOf(graph->GetLPFObject()), "Channel South 6 LPF Graph Widget");
+    EXPECT_EQ(NameOf(graph->GetPEQObject()), "Pr Channel South 6 PEQ Graph Widget");
+    EXPECT_EQ(NameOf(graph->GetHPFObject()), "Pr Channel South 6 HPF Graph Widget");
+    EXPECT_EQ(NameOf(graph->GetLPFObject()), "Pr Channel South 6 LPF Graph Widget");
 }
 
 TEST_P(SouthPEQWithRTAViewTest, TheGraphIsLinkedToTheLiteInOrderAndFollowsItsValues)
