@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/FXUnitProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
 
 #include <QtGlobal>
@@ -109,7 +110,7 @@ public:
     static constexpr UBYTE AUDIO_CORE_READY_PIN = 73;
     static constexpr int NUMBER_OF_INPUTS = 128;
     static constexpr int NUMBER_OF_MIXES = 64;
-    static constexpr int NUMBER_OF_FX = 16;
+    static constexpr int NUMBER_OF_FX = FXUnitProtocol::NUMBER_OF_FX_UNITS;
     static constexpr int NUMBER_OF_NAME_COLOUR_MANAGERS = 13;
     static constexpr int NUMBER_OF_OPTION_SLOTS = 3;
     static constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = 20;

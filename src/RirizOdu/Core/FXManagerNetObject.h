@@ -14,6 +14,7 @@
 
 #include "Common/Misc/MonotonicClock.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXUnitProtocol.h"
 #include "RirizOdu/Core/AudioObject.h"
 #include "RirizOdu/Core/FXPEQValues.h"
 
@@ -43,7 +44,7 @@ public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x4121;
     static constexpr UWORD SENTINEL_END = 0x4238;
     static constexpr int NUMBER_OF_PARAMETERS = cFXProgramDefine::NUMBER_OF_PARAMETERS;
-    static constexpr int NUMBER_OF_FX = 16;
+    static constexpr int NUMBER_OF_FX = FXUnitProtocol::NUMBER_OF_FX_UNITS;
     static constexpr int NUMBER_OF_PEQ_BANDS = 12;
     static constexpr int NUMBER_OF_BALANCES = 45;
     static constexpr UWORD DEFAULT_BALANCE = 22;
