@@ -26,13 +26,20 @@ bool Queue(const std::string &source, UWORD sourceParameter, const std::string &
 bool RequestParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
                           UWORD destinationParameter, bool sync, bool bidirectional, bool remove)
 {
+    return RequestParameterLinkWithSyncByte(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
+                                            bidirectional, remove);
+}
+
+bool RequestParameterLinkWithSyncByte(const std::string &source, UWORD sourceParameter, const std::string &destination,
+                                      UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove)
+{
     if (!gSystemBuilder)
     {
         ERR_TRACE("No system builder to link \"%s\" to \"%s\"", source.c_str(), destination.c_str());
         return false;
     }
-    return ParameterLinkRequestDetail::Queue(source, sourceParameter, destination, destinationParameter,
-                                             sync ? 1 : 0, bidirectional, remove, false);
+    return ParameterLinkRequestDetail::Queue(source, sourceParameter, destination, destinationParameter, sync,
+                                             bidirectional, remove, false);
 }
 
 bool RequestOptionalParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,

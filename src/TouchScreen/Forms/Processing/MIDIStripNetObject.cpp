@@ -2,8 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/ParameterLinkingCommand.h"
-#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -16,24 +15,6 @@ namespace MIDIStripNetObjectDetail
 // The strip's side of the link syncs with the full byte, as the strip
 // expects of its MIDI bridges.
 constexpr UBYTE LINK_SYNC = 0xFF;
-
-void QueueLink(const char *sourceName, UWORD sourceParameter, const char *bridgeName, UWORD bridgeParameter,
-               UBYTE remove)
-{
-    if (gSystemBuilder == nullptr)
-    {
-        ERR_TRACE("No system builder to link \"%s\" to \"%s\"", sourceName, bridgeName);
-        return;
-    }
-    sParameterLinkingCommand command;
-    if (!command.SetSourcePath(sourceName) || !command.SetDestinationPath(bridgeName))
-        return;
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = bridgeParameter;
-    command.mSync = LINK_SYNC;
-    command.mRemove = remove != 0 ? 1 : 0;
-    gSystemBuilder->AddLinkCommandToList(command, true);
-}
 } // namespace MIDIStripNetObjectDetail
 
 cMIDIStripNetObject::cMIDIStripNetObject(const char *name, cCustomMIDIForm *form, cSwitchWidget *isLocal)
@@ -53,13 +34,15 @@ cMIDIStripNetObject::~cMIDIStripNetObject() = default;
 void cMIDIStripNetObject::LinkSetting(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {
     cSyscallPollLocker lock;
-    MIDIStripNetObjectDetail::QueueLink(sourceName, sourceParameter, GetName(), P_MIDI_SETTING, remove);
+    RequestParameterLinkWithSyncByte(sourceName, sourceParameter, GetName(), P_MIDI_SETTING,
+                                     MIDIStripNetObjectDetail::LINK_SYNC, true, remove != 0);
 }
 
 void cMIDIStripNetObject::LinkIsLocal(const char *sourceName, UWORD sourceParameter, UBYTE remove)
 {
     cSyscallPollLocker lock;
-    MIDIStripNetObjectDetail::QueueLink(sourceName, sourceParameter, GetName(), P_IS_LOCAL, remove);
+    RequestParameterLinkWithSyncByte(sourceName, sourceParameter, GetName(), P_IS_LOCAL,
+                                     MIDIStripNetObjectDetail::LINK_SYNC, true, remove != 0);
 }
 
 void cMIDIStripNetObject::MIDISettingsChanged()
