@@ -6,6 +6,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Support/TraceCollector.h"
 
+#include <cstdio>
 #include <cstring>
 
 using FXFixture::CountMemory;
@@ -250,8 +251,10 @@ TEST_F(cFXTest, ABalanceMessageIsStoredAsSentAndKeepsTheGains)
     cFXManagerNetObject *unit = Unit(3);
     cProbe *sender = Listener("fx balance sender");
     cProbe *other = Listener("fx balance other");
-    Link("FX Manager 04", 0x1062, "fx balance sender", 0x1062);
-    Link("FX Manager 04", 0x1062, "fx balance other", 0x1062);
+    char name[32];
+    std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, 4);
+    Link(name, FXManagerProtocol::P_WET_DRY_BALANCE, "fx balance sender", FXManagerProtocol::P_WET_DRY_BALANCE);
+    Link(name, FXManagerProtocol::P_WET_DRY_BALANCE, "fx balance other", FXManagerProtocol::P_WET_DRY_BALANCE);
     sender->Clear();
     other->Clear();
     struct sRow
@@ -261,9 +264,9 @@ TEST_F(cFXTest, ABalanceMessageIsStoredAsSentAndKeepsTheGains)
     const sRow rows[] = {{30}, {44}, {45}, {200}};
     for (const sRow &row : rows)
     {
-        Send(unit, 0x1062, cBytes().U16(row.mBalance), sender->GetHandle());
+        Send(unit, FXManagerProtocol::P_WET_DRY_BALANCE, cBytes().U16(row.mBalance), sender->GetHandle());
         EXPECT_EQ(unit->GetWetDryBalance(), row.mBalance);
-        EXPECT_EQ(AskStatus(unit).Word(70), row.mBalance);
+        EXPECT_EQ(AskStatus(unit).Word(FXManagerProtocol::STATUS_BALANCE), row.mBalance);
         // The balance alone leaves the gains; no correction goes back.
         EXPECT_EQ(unit->GetDryGain(), -1024);
         EXPECT_EQ(unit->GetWetGain(), -1024);
