@@ -299,6 +299,16 @@ void cGPIOUnitManager::SettingFromMessage(int entry, const cJTNetMessage &messag
     std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message, position));
     if (SoftSettingCheck::Accept(*setting, GetName()))
         ApplySetting(entry, *setting);
+    else
+        PublishSetting(entry);
+}
+
+// A refused setting is answered with the one kept, so that whoever sent it
+// shows what the unit holds.
+void cGPIOUnitManager::PublishSetting(int entry)
+{
+    mSettings[size_t(entry)]->SetLengthAndPackMessage(mInformMessage);
+    Publish(SettingParameter(entry), mInformMessage);
 }
 
 void cGPIOUnitManager::SwitchSettingFromMessage(int input, const cJTNetMessage &message)
@@ -334,7 +344,10 @@ void cGPIOUnitManager::SettingMessage(int entry, cJTNetMessage &message)
             return;
         }
         if (!SoftSettingCheck::Accept(*setting, GetName()))
+        {
+            PublishSetting(entry);
             return;
+        }
         ApplySetting(entry, *setting);
     }
     InformOtherObjects(message);
@@ -423,8 +436,10 @@ bool cGPIOUnitManager::ReadStatus(const cJTNetMessage &message, tSettings &read)
             ERR_TRACE("%s: status of %d bytes cuts setting %d: ignored", GetName(), int(length), entry);
             return false;
         }
+        // A setting no boot could show loses only its own entry: the one in
+        // force stands in for it, so a recall skips it and a reply carries it.
         if (!SoftSettingCheck::Accept(*read[size_t(entry)], GetName()))
-            return false;
+            read[size_t(entry)].reset(mSettings[size_t(entry)]->CreateNewCopy());
     }
     return true;
 }
@@ -476,8 +491,7 @@ void cGPIOUnitManager::ApplyStatus(const tSettings &read, tSettings &settings, b
             continue;
         }
         ApplySetting(entry, *read[size_t(entry)]);
-        mSettings[size_t(entry)]->SetLengthAndPackMessage(mInformMessage);
-        Publish(SettingParameter(entry), mInformMessage);
+        PublishSetting(entry);
     }
 }
 

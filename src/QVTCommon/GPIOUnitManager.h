@@ -100,8 +100,9 @@ public:
     const tFlags &GetStoreChanged() const { return mStoreChanged; }
 
 private:
-    // The sixteen settings of a status message, or false (traced) when the
-    // payload ends before all of them.
+    // The sixteen settings of a status message, a refused one replaced by
+    // the one in force, or false (traced) when the payload ends before all
+    // of them.
     bool ReadStatus(const cJTNetMessage &message, tSettings &read) const;
     void GetStatus(const cJTNetMessage &request, const tSettings &settings);
     bool StatusVersionIsKnown(const cJTNetMessage &message) const;
@@ -110,6 +111,7 @@ private:
     void UpdateCurrentStore(const cJTNetMessage &request);
     void ApplySetting(int entry, const cSoftSetting &setting);
     void SettingFromMessage(int entry, const cJTNetMessage &message);
+    void PublishSetting(int entry);
     void SettingMessage(int entry, cJTNetMessage &message);
     void InputStateMessage(int input, cJTNetMessage &message);
     void WriteRecord(int entry);

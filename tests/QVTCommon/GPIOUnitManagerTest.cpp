@@ -761,7 +761,7 @@ TEST_F(cGPIOUnitOnNetworkTest, TheUnitsSwitchMutesTheInputAndItsLEDShowsTheMuteC
 
 // A setting the unit would keep in its store and fail to show at every
 // boot is refused on receipt, with one trace: a function no factory knows,
-// a strip key of a type there is not. A status holding one is refused whole.
+// a strip key of a type there is not. A status holding one loses that entry.
 TEST_F(cGPIOUnitManagerTest, ASettingOfAnUnknownFunctionOrStripTypeIsRefusedAndNotStored)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -803,4 +803,48 @@ TEST_F(cGPIOUnitManagerTest, ASettingOfAnUnknownFunctionOrStripTypeIsRefusedAndN
     Post(M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(traces.Count(QStringLiteral("soft setting of function 50 refused")), 1);
     EXPECT_EQ(CurrentStatus(), before);
+}
+
+// The sender of a refused setting hears the one kept, and a status or an
+// update request holding one loses only that entry.
+TEST_F(cGPIOUnitManagerTest, ARefusedSettingIsAnsweredWithTheOneKeptAndAStatusLosesOnlyThatEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const tBytes mute = MuteOfInput(3);
+    Post(G::OutputSettingParameter(1), mute);
+    ASSERT_NO_FATAL_FAILURE(LinkPanel({G::InputSettingParameter(0), G::OutputSettingParameter(1)}));
+    tBytes unknown = mute;
+    unknown[0] = 50;
+    Post(G::OutputSettingParameter(1), unknown);
+    std::vector<sReceived> told = mPanel->ReceivedWithMethod(G::OutputSettingParameter(1));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mPayload, mute);
+    EXPECT_EQ(Setting(G::NUMBER_OF_INPUTS + 1), mute);
+    mPanel->Take();
+
+    // In a status an unknown function is read as long as an unused setting.
+    tBytes unknownUnused = UNUSED;
+    unknownUnused[0] = 50;
+    std::vector<tBytes> settings(16, MuteOfInput(5));
+    settings[9] = unknownUnused;
+    {
+        cTraceCollector traces;
+        Post(M_ALL_SET_CURRENT_STORE, Status(settings));
+        EXPECT_EQ(traces.Count(QStringLiteral("soft setting of function 50 refused")), 1);
+    }
+    std::vector<tBytes> expected(16, MuteOfInput(5));
+    expected[9] = mute;
+    EXPECT_EQ(CurrentStatus(), Status(expected));
+    told = mPanel->ReceivedWithMethod(G::InputSettingParameter(0));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mPayload, MuteOfInput(5));
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(G::OutputSettingParameter(1)).empty()) << "kept, so unchanged";
+
+    settings = std::vector<tBytes>(16, MuteOfInput(6));
+    settings[9] = unknownUnused;
+    const std::vector<sReceived> replies = Replies(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(settings));
+    ASSERT_EQ(replies.size(), 1u);
+    expected = std::vector<tBytes>(16, MuteOfInput(6));
+    expected[9] = mute;
+    EXPECT_EQ(SettingsOf(replies[0].mPayload), expected);
 }

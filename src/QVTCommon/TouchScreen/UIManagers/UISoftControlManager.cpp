@@ -219,7 +219,11 @@ void cUISoftControlManager::NewSoftSetting(tSettings &settings, UWORD index, cJT
     }
     std::unique_ptr<cSoftSetting> received(mFactory->FromJTNetMessage(message));
     if (!SoftSettingCheck::Accept(*received, GetName()))
+    {
+        // The sender hears the setting the screen keeps.
+        SendSetting(settings, led ? P_LED_SETTING : P_SWITCH_SETTING, index);
         return;
+    }
     bool changed = false;
     {
         QMutexLocker lock(&mSettingsMutex);

@@ -221,3 +221,27 @@ TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedTo
     EXPECT_EQ(mManager->GetSoftSwitchSetting(3)->GetBytes(), mute);
     EXPECT_EQ(mManager->GetSoftLEDSetting(2)->GetFunction(), SOFT_FUNCTION_UNUSED);
 }
+
+// The surface that sent a refused setting hears the one the screen keeps.
+TEST_F(UISoftControlManagerTest, ARefusedSettingIsAnsweredWithTheOneTheScreenKeeps)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<UBYTE> mute = {2, 1, 1, 1, 1, 4};
+    const UWORD key = cUISoftControlManager::P_SWITCH_SETTING + 3;
+    const UWORD led = cUISoftControlManager::P_LED_SETTING + 2;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, mute, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mSurface->Take();
+    std::vector<UBYTE> unknownFunction = mute;
+    unknownFunction[0] = 50;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, unknownFunction, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, unknownFunction, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> told = mSurface->Take();
+    std::vector<std::vector<UBYTE>> keys, leds;
+    for (const sReceived &got : told)
+        (got.mMethod == SURFACE_SWITCH_SETTING + 3 ? keys : leds).push_back(got.mPayload);
+    EXPECT_EQ(keys, (std::vector<std::vector<UBYTE>>{mute}));
+    EXPECT_EQ(leds, (std::vector<std::vector<UBYTE>>{mManager->GetSoftLEDSetting(2)->GetBytes()}));
+    EXPECT_EQ(told.size(), 2u);
+}
