@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "Support/TraceCollector.h"
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -410,6 +411,32 @@ TEST_F(PreampOverviewPanelTest, VirtualSoundCheckOnTheRackAloneDoesNotHideTheGai
     // The input's virtual source is not active: the gain's place stays the gain's.
     EXPECT_FALSE(panel->IsVirtualSoundCheckInForce());
     EXPECT_FALSE(Shown(panel->GetVirtualSoundCheck()));
+}
+
+// The pad switcher moves the gain display's interpreter from the dispatch
+// thread: it must be out of the router before that interpreter goes with
+// the panel's widgets.
+TEST_F(PreampOverviewPanelTest, ThePadSwitcherLeavesTheRouterBeforeTheGainItMovesIsFreed)
+{
+    Select(Channel(INPUT_CHANNEL, 0));
+    cPreampOverviewForm *panel = Make(true);
+    const std::string pad = std::string(O::INPUT_PANEL_NAME) + " Input Preamp Pad Exponent Switcher";
+    {
+        cSyscallPollLocker lock;
+        ASSERT_NE(gRegistryRouter->FindObjectByName(pad.c_str()), nullptr);
+    }
+    bool freed = false;
+    bool padStillReachable = false;
+    QObject::connect(panel->GetGainDriver()->GetValueInterpreter(), &QObject::destroyed, [&] {
+        cSyscallPollLocker lock;
+        freed = true;
+        padStillReachable = gRegistryRouter->FindObjectByName(pad.c_str()) != nullptr;
+    });
+    mHost.reset();
+    ASSERT_TRUE(freed);
+    EXPECT_FALSE(padStillReachable);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(pad.c_str()), nullptr);
 }
 
 // ------------------------------------------------------------ PEQ

@@ -89,6 +89,10 @@ cPreampOverviewForm::~cPreampOverviewForm()
     delete mVirtualSoundCheckMode;
     mVirtualSoundCheckMode = nullptr;
     mModelWatcher.reset();
+    // A child of the panel, but out of the router before the panel's
+    // QObject base would delete it, after the gain interpreter it moves.
+    sNetObjectDeleter()(mPadSwitcher);
+    mPadSwitcher = nullptr;
 }
 
 void cPreampOverviewForm::Init(const QString &name)
