@@ -46,9 +46,6 @@ namespace GateFormDetail
 namespace D = DynamicsFormsProtocol;
 namespace S = ChannelSelectorProtocol;
 using P = cDynamicsFormParts;
-// Where the expander panels sit on the page, in design pixels.
-constexpr int PANEL_X = 155;
-constexpr int PANEL_Y = 95;
 // eGateType.
 enum eType : int
 {
@@ -170,13 +167,15 @@ void cGateForm::CreateUI()
     }
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
 
-    // The expander panels place themselves in scaled pixels.
+    // The expander types take the gate panel's place, which the page has
+    // scaled by now; anywhere else they would cover the side-chain filter
+    // and the bottom strip.
     const std::string prefix = cControlData::ApplyPrefix(GetTouchScreenType(), "").mName;
     mDualExpander = new cDualExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     mSourceExpander = new cSourceExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     for (QWidget *panel : {static_cast<QWidget *>(mDualExpander), static_cast<QWidget *>(mSourceExpander)})
     {
-        panel->move(cQVTScreenScaling::GetScaledGeometry(PANEL_X, PANEL_Y, 0, 0).topLeft());
+        panel->setGeometry(mGatePanel->geometry());
         panel->hide();
     }
     CreateOverlays();

@@ -467,6 +467,26 @@ TEST_P(CompGatePagesTest, TheGatePageHasItsPanelsAndMovesForTheDucker)
     EXPECT_EQ(traces.Count(QStringLiteral("Unhandled eGateType")), 0);
 }
 
+TEST_P(CompGatePagesTest, TheExpanderTypesTakeTheGatePanelsPlaceAndLeaveTheOtherPanelsClear)
+{
+    using namespace CompGatePagesTestDetail;
+    mGate = Make<cGateForm>();
+    const struct
+    {
+        UBYTE mType;
+        QWidget *mExpander;
+    } cases[] = {{2, mGate->GetDualExpander()}, {3, mGate->GetSourceExpander()}};
+    for (const auto &c : cases)
+    {
+        Byte(S::PARAM_GATE_TYPE, c.mType);
+        ASSERT_TRUE(c.mExpander->isVisible()) << int(c.mType);
+        EXPECT_EQ(c.mExpander->geometry(), Scaled(296, 10, 484, 385)) << int(c.mType);
+        // The side-chain filter and the histogram strip stay usable beside it.
+        EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetSideChainPanel()->geometry())) << int(c.mType);
+        EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetBottomPanel()->geometry())) << int(c.mType);
+    }
+}
+
 TEST_P(CompGatePagesTest, TheGatesValuesReachTheBoxesAndTheGraph)
 {
     using namespace CompGatePagesTestDetail;
