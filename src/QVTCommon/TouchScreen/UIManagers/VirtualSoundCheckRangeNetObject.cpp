@@ -5,27 +5,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 
-namespace VirtualSoundCheckRangeNetObjectDetail
-{
-namespace P = IOScreenProtocol;
-
-// The range as the members count it: the first socket from 0, the end as
-// the socket after the last.
-constexpr int LOWEST_START = P::RANGE_LOWEST_SOCKET - 1;
-constexpr int HIGHEST_START = P::RANGE_HIGHEST_SOCKET - 1;
-constexpr int LOWEST_END = P::RANGE_LOWEST_SOCKET;
-constexpr int HIGHEST_END = P::RANGE_HIGHEST_SOCKET;
-
-// True for a value from `lowest` to `highest`; any other is traced.
-bool Allowed(const char *what, int value, int lowest, int highest)
-{
-    if (value >= lowest && value <= highest)
-        return true;
-    ERR_TRACE("Virtual sound-check range %s %d refused, %d to %d allowed", what, value, lowest, highest);
-    return false;
-}
-} // namespace VirtualSoundCheckRangeNetObjectDetail
-
 cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::string &rackPrefix)
     : cNetObject(IOScreenProtocol::RANGE_OBJECT_NAME, IOScreenProtocol::RANGE_NUMBER_OF_PARAMETERS)
 {
@@ -62,10 +41,9 @@ void cVirtualSoundCheckRangeNetObject::EntrypointMessage(cJTNetMessage &message)
                   int(message.GetLength()));
         return;
     }
+    // Taken as the rack sends it: the rack keeps its own range within its
+    // limits, and the range here is only ever compared with.
     const int socket = message.GetDataBufferUWORD(0);
-    const char *what = method == P::P_RANGE_FIRST ? "first socket" : "last socket";
-    if (!VirtualSoundCheckRangeNetObjectDetail::Allowed(what, socket, P::RANGE_LOWEST_SOCKET, P::RANGE_HIGHEST_SOCKET))
-        return;
     if (method == P::P_RANGE_FIRST)
         StoreStart(socket - 1);
     else
@@ -90,16 +68,12 @@ void cVirtualSoundCheckRangeNetObject::UpdateNewObject(UWORD connectionId, UWORD
 
 void cVirtualSoundCheckRangeNetObject::setStart(int start)
 {
-    using namespace VirtualSoundCheckRangeNetObjectDetail;
-    if (Allowed("start", start, LOWEST_START, HIGHEST_START))
-        StoreStart(start);
+    StoreStart(start);
 }
 
 void cVirtualSoundCheckRangeNetObject::setEnd(int end)
 {
-    using namespace VirtualSoundCheckRangeNetObjectDetail;
-    if (Allowed("end", end, LOWEST_END, HIGHEST_END))
-        StoreEnd(end);
+    StoreEnd(end);
 }
 
 void cVirtualSoundCheckRangeNetObject::StoreStart(int start)

@@ -7,8 +7,9 @@
 // The range holds the first socket counted from 0 (start, 0 at first) and
 // the socket after the last, counted from 0 (end, 128 at first; equal to
 // the last socket counted from 1). On the wire both are 16-bit words
-// counted from 1; a word shorter than two bytes or outside 1 to 128 is
-// refused with a trace and goes no further.
+// counted from 1 and taken as they come, since the rack keeps its range
+// within its limits itself and nothing here indexes with it; only a word
+// shorter than two bytes is refused with a trace and goes no further.
 //
 // Threads: messages arrive on the dispatch thread and startChanged,
 // endChanged and rangeChanged are emitted there (receivers on the GUI
@@ -52,8 +53,8 @@ public slots:
     // Any thread, never blocks: whether socket `InputNumber`, counted from
     // 0, lies in the range (start inclusive, end exclusive).
     bool inRange(int InputNumber) const override;
-    // GUI thread. `start` counts from 0 (0 to 127), `end` is the socket
-    // after the last (1 to 128); anything else is refused with a trace.
+    // GUI thread. `start` counts from 0, `end` is the socket after the
+    // last; both are taken as given.
     void setStart(int start);
     void setEnd(int end);
 

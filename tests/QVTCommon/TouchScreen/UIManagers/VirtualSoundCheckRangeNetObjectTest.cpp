@@ -1,6 +1,6 @@
 // The user interface's virtual sound-check range against the rack's real
 // patch bay on a running core: the links bring the rack's range over and
-// carry changes both ways, every valid word is passed on, bad words are
+// carry changes both ways, every whole word is passed on, short words are
 // refused and go no further, and the range the UI manager holder makes
 // reaches the channels and the virtual sound-check sockets.
 #include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
@@ -103,6 +103,15 @@ protected:
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         mListener->Clear();
+    }
+    // The rack's range set to sockets 5 to 8, the listener hearing it.
+    void MakeFiveToEight()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeRange());
+        FromPeer(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_START, RangeWord(5));
+        FromPeer(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_END, RangeWord(8));
+        ASSERT_EQ(mRange->GetStart(), 5);
+        ASSERT_NO_FATAL_FAILURE(Listen());
     }
     // A change of the rack's range from another client of the patch bay.
     void FromPeer(UWORD destination, UWORD method, const std::vector<UBYTE> &payload)
@@ -214,21 +223,13 @@ TEST_F(VirtualSoundCheckRangeNetObject, AFirstOfOneOnAFreshObjectChangesNothingB
     EXPECT_EQ(heard[0].mPayload, RangeWord(1));
 }
 
-TEST_F(VirtualSoundCheckRangeNetObject, ShortAndOutOfRangeWordsAreRefusedWithATraceAndGoNoFurther)
+TEST_F(VirtualSoundCheckRangeNetObject, ShortWordsAreRefusedWithATraceAndGoNoFurther)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeRange());
-    FromPeer(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_START, RangeWord(5));
-    FromPeer(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_END, RangeWord(8));
-    ASSERT_EQ(mRange->GetStart(), 5);
-    ASSERT_NO_FATAL_FAILURE(Listen());
+    ASSERT_NO_FATAL_FAILURE(MakeFiveToEight());
     const int changesBefore = mRangeChanges;
     const sBadWord cases[] = {
         {"an empty first", P::P_RANGE_FIRST, {}},
         {"a one-byte last", P::P_RANGE_LAST, {9}},
-        {"a first of 0", P::P_RANGE_FIRST, RangeWord(0)},
-        {"a first of 129", P::P_RANGE_FIRST, RangeWord(129)},
-        {"a last of 0", P::P_RANGE_LAST, RangeWord(0)},
-        {"a last of 0xFFFF", P::P_RANGE_LAST, RangeWord(0xFFFF)},
     };
     for (const auto &c : cases)
     {
@@ -243,15 +244,49 @@ TEST_F(VirtualSoundCheckRangeNetObject, ShortAndOutOfRangeWordsAreRefusedWithATr
         EXPECT_EQ(mPatchBay->RangeStart(), 4);
         EXPECT_EQ(mPatchBay->RangeEnd(), 8);
     }
+}
+
+// A whole word is the rack's to limit, not the mirror's: it is stored and
+// passed on, and the rack's answer then sets the range to what it keeps.
+TEST_F(VirtualSoundCheckRangeNetObject, AWholeWordOutsideTheRangeIsPassedOnAndTheRackLimitsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFiveToEight());
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        UWORD mWord;
+    } cases[] = {
+        {"a first of 0", P::P_RANGE_FIRST, 0},
+        {"a first of 129", P::P_RANGE_FIRST, 129},
+        {"a last of 0", P::P_RANGE_LAST, 0},
+        {"a last of 0xFFFF", P::P_RANGE_LAST, 0xFFFF},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mListener->Clear();
+        cTraceCollector traces;
+        FromPeer(mRange->GetHandle(), c.mMethod, RangeWord(c.mWord));
+        const std::vector<sReceived> heard = mListener->ReceivedWithMethod(c.mMethod);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard[0].mPayload, RangeWord(c.mWord));
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR")), 0);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(mRange->GetStart(), mPatchBay->RangeStart() + 1);
+        EXPECT_EQ(mRange->GetEnd(), mPatchBay->RangeEnd());
+        EXPECT_GE(mPatchBay->RangeStart(), 0);
+        EXPECT_LE(mPatchBay->RangeEnd(), 128);
+    }
     // The edges themselves are taken.
     FromPeer(mRange->GetHandle(), P::P_RANGE_LAST, RangeWord(128));
     FromPeer(mRange->GetHandle(), P::P_RANGE_FIRST, RangeWord(128));
+    ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mRange->GetEnd(), 128);
     EXPECT_EQ(mRange->GetStart(), 128);
-    EXPECT_EQ(mListener->Received().size(), 2u);
 }
 
-TEST_F(VirtualSoundCheckRangeNetObject, TheSettersChangeTheRangeHereOnlyAndRefuseWhatNoRangeHas)
+TEST_F(VirtualSoundCheckRangeNetObject, TheSettersChangeTheRangeHereOnlyAndTakeWhatTheyAreGiven)
 {
     ASSERT_NO_FATAL_FAILURE(MakeRange());
     ASSERT_NO_FATAL_FAILURE(Listen());
@@ -277,13 +312,14 @@ TEST_F(VirtualSoundCheckRangeNetObject, TheSettersChangeTheRangeHereOnlyAndRefus
 
     cTraceCollector traces;
     mRange->setStart(-1);
-    mRange->setStart(128);
-    mRange->setEnd(0);
     mRange->setEnd(129);
-    EXPECT_EQ(traces.Count(QStringLiteral("Virtual sound-check range")), 4);
-    EXPECT_EQ(mRange->GetStart(), 5);
-    EXPECT_EQ(mRange->GetEnd(), 6);
-    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR")), 0);
+    EXPECT_EQ(mRange->GetStart(), 0);
+    EXPECT_EQ(mRange->GetEnd(), 129);
+    EXPECT_EQ(changes.size(), 4);
+    EXPECT_TRUE(mRange->inRange(-1));
+    EXPECT_TRUE(mRange->inRange(128));
+    EXPECT_FALSE(mRange->inRange(129));
 }
 
 // The range as the program has it: made by the holder once the units have
