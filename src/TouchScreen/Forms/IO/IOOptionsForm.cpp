@@ -2,6 +2,7 @@
 
 #include "Constants/KeyCharSets.h"
 #include "Constants/StyleKeys.h"
+#include "QVTCommon/Protocol/IOCustomNameProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
@@ -349,7 +350,8 @@ void cIOOptionsForm::EditName(cSocket::eSocketLocation location)
     cKeyboardForm *keyboard = mKeyboards.value(location, nullptr);
     if (!keyboard)
     {
-        keyboard = new cKeyboardForm(QString(), BUTTONS3_APPLY_CANCEL, CHAR_SET_FULL_RESTRICTED, NAME_LENGTH, this);
+        keyboard = new cKeyboardForm(QString(), BUTTONS3_APPLY_CANCEL, CHAR_SET_FULL_RESTRICTED,
+                                     IOCustomNameProtocol::NAME_LENGTH, this);
         keyboard->hide();
         keyboard->SetTitleText(IOOptionsForm::Tr(name->mTitle));
         connect(keyboard, &cKeyboardForm::KeyboardResult, this, &cIOOptionsForm::KeyboardResult);

@@ -26,7 +26,6 @@ public:
     static constexpr int KEYBOARD_Y = 155;
     static constexpr int KEYBOARD_WIDTH = 734;
     static constexpr int KEYBOARD_HEIGHT = 327;
-    static constexpr int NAME_LENGTH = 18;
 
     cIOOptionsForm(const cControlData &controlData, cFormContextMenu *menu);
 
