@@ -109,4 +109,37 @@ TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternal
     // Out of the router first: the dispatch thread may be looking it up.
     device.reset();
 }
+// A strip that followed an external device channel and now shows a
+// receiver's channel keeps the receiver's block through every later
+// refresh, each of which first lets go of the (already released) device.
+TEST(MultiChannelStripDeviceStatus, AReceiverTakenOverFromADeviceChannelStaysShownThroughLaterRefreshes)
+{
+    cCoreRunner core;
+    tNetObjectPtr<cUIExternalDevice> device;
+    {
+        cSyscallPollLocker lock;
+        device = MakeNetObject<cUIExternalDevice>(7);
+    }
+    device->SetChannelValidity(2, true);
+    device->SetConnected(true);
+    tNetObjectPtr<cUISennheiserMediaControlDevice> owned = MakeSennheiserReceiver(3);
+    cUISennheiserMediaControlDevice &receiver = *owned;
+    receiver.SetConnected(true);
+    receiver.SetDeviceTypeValid(1);
+    {
+        tStatus status;
+        status.SubscribeToSennheiserMediaControlDevice(nullptr, tStatus::NONE, false);
+        status.SubscribeToExternalDevice(device.get(), 7, 2, true);
+        ASSERT_TRUE(status.GetDisplay());
+        for (int refresh = 0; refresh < 2; ++refresh)
+        {
+            status.SubscribeToExternalDevice(nullptr, tStatus::NONE, tStatus::NONE, false);
+            status.SubscribeToSennheiserMediaControlDevice(&receiver, 3, true);
+            EXPECT_TRUE(status.GetDisplay()) << refresh;
+        }
+        receiver.SetMute(1);
+        EXPECT_TRUE(status.GetMute());
+    }
+    device.reset();
+}
 } // namespace MultiChannelStripDeviceStatusTest

@@ -221,7 +221,10 @@ void cMultiChannelStripDeviceStatus::ConnectReceiver(bool connectIt)
 void cMultiChannelStripDeviceStatus::SubscribeToExternalDevice(cUIExternalDevice *device, UBYTE index, UBYTE channel,
                                                                bool display)
 {
-    if (device == mDevice && index == mDeviceIndex && channel == mDeviceChannel)
+    // Letting go of a device already let go of keeps its channel index, so
+    // that index takes no part: hiding again would take the block from the
+    // receiver the strip follows instead.
+    if (device == mDevice && index == mDeviceIndex && (display ? channel == mDeviceChannel : !mDeviceConnected))
         return;
     if (mDeviceConnected)
         ConnectExternalDevice(false);
