@@ -19,6 +19,19 @@ namespace MultiChannelStripDeviceStatusTest
 {
 using tStatus = cMultiChannelStripDeviceStatus;
 
+// External device 7, connected, its channel 2 valid.
+tNetObjectPtr<cUIExternalDevice> ConnectedDeviceWithChannel2()
+{
+    tNetObjectPtr<cUIExternalDevice> device;
+    {
+        cSyscallPollLocker lock;
+        device = MakeNetObject<cUIExternalDevice>(7);
+    }
+    device->SetChannelValidity(2, true);
+    device->SetConnected(true);
+    return device;
+}
+
 TEST(MultiChannelStripDeviceStatus, BatteryPercentagesGiveWholeBarsAndNoReadingAboveFive)
 {
     const struct
@@ -75,13 +88,7 @@ TEST(MultiChannelStripDeviceStatus, AFollowedReceiverShowsItsBarsUntilItsBattery
 TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternalImageAndOnlyItsChannel)
 {
     cCoreRunner core;
-    tNetObjectPtr<cUIExternalDevice> device;
-    {
-        cSyscallPollLocker lock;
-        device = MakeNetObject<cUIExternalDevice>(7);
-    }
-    device->SetChannelValidity(2, true);
-    device->SetConnected(true);
+    tNetObjectPtr<cUIExternalDevice> device = ConnectedDeviceWithChannel2();
     device->SetPowerSource(2, 0);
     device->SetBatteryBars(2, 3);
     device->SetRFLevel(2, -80);
@@ -115,13 +122,7 @@ TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternal
 TEST(MultiChannelStripDeviceStatus, AReceiverTakenOverFromADeviceChannelStaysShownThroughLaterRefreshes)
 {
     cCoreRunner core;
-    tNetObjectPtr<cUIExternalDevice> device;
-    {
-        cSyscallPollLocker lock;
-        device = MakeNetObject<cUIExternalDevice>(7);
-    }
-    device->SetChannelValidity(2, true);
-    device->SetConnected(true);
+    tNetObjectPtr<cUIExternalDevice> device = ConnectedDeviceWithChannel2();
     tNetObjectPtr<cUISennheiserMediaControlDevice> owned = MakeSennheiserReceiver(3);
     cUISennheiserMediaControlDevice &receiver = *owned;
     receiver.SetConnected(true);
