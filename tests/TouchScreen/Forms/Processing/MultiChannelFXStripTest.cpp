@@ -144,6 +144,33 @@ TEST_F(MultiChannelFXStripTest, ThePanFollowsTheMixSelectedInTheUserInterface)
     }
 }
 
+TEST_F(MultiChannelFXStripTest, TheStripHandsItsSurroundDriversOverByTheirViewNames)
+{
+    cChannel *fxReturn = Channel(FX_RETURN_CHANNEL, 2);
+    ASSERT_NE(fxReturn, nullptr);
+    mBackEnd = std::make_unique<tBackEnd>();
+    mBackEnd->setFXChannel(fxReturn);
+    mBackEnd->setStripIndex(3);
+    // The names the strip's view writes, and the driver each must reach.
+    const struct
+    {
+        const char *mProperty;
+        QVariant mDriver;
+        QObject *mExpected;
+    } cases[] = {{"lcrModeDriver", QVariant::fromValue(mMode.get()), mMode.get()},
+                 {"fxToMainPanXDriver", QVariant::fromValue(mControls[2].get()), mControls[2].get()},
+                 {"fxToMainPanYDriver", QVariant::fromValue(mControls[3].get()), mControls[3].get()}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mProperty);
+        EXPECT_TRUE(mBackEnd->setProperty(c.mProperty, c.mDriver));
+        EXPECT_EQ(mBackEnd->property(c.mProperty).value<QObject *>(), c.mExpected);
+    }
+    EXPECT_EQ(mMode->netObjectName(), "MultiChannel FX Ret Surround Mode 3");
+    EXPECT_EQ(mControls[2]->netObjectName(), "MultiChannel FX Ret Surround X 3");
+    EXPECT_EQ(mControls[3]->netObjectName(), "MultiChannel FX Ret Surround Y 3");
+}
+
 TEST_F(MultiChannelFXStripTest, AReturnsSurroundIsLinkedToItsMixerAndGoesWhenTheStripShowsAnotherChannel)
 {
     namespace R = FXReturnMixerProtocol;

@@ -33,10 +33,10 @@ class cMultiChannelFXStripBackEnd : public QObject
     Q_PROPERTY(QObject *multiChannelWidget READ GetMultiChannelWidget WRITE setMultiChannelWidget NOTIFY
                    multiChannelWidgetChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *panDriver READ PanDriver WRITE setPanDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver *surroundModeDriver READ SurroundModeDriver WRITE setSurroundModeDriver NOTIFY driversChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver *lcrModeDriver READ SurroundModeDriver WRITE setSurroundModeDriver NOTIFY driversChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *divergenceDriver READ DivergenceDriver WRITE setDivergenceDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *surroundXDriver READ SurroundXDriver WRITE setSurroundXDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *surroundYDriver READ SurroundYDriver WRITE setSurroundYDriver NOTIFY driversChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanXDriver READ SurroundXDriver WRITE setSurroundXDriver NOTIFY driversChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanYDriver READ SurroundYDriver WRITE setSurroundYDriver NOTIFY driversChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *lfeDriver READ LfeDriver WRITE setLfeDriver NOTIFY driversChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *nonLfeDriver READ NonLfeDriver WRITE setNonLfeDriver NOTIFY driversChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver *channelMeterLeftDriver READ ChannelMeterLeftDriver WRITE setChannelMeterLeftDriver NOTIFY driversChanged)

@@ -58,10 +58,10 @@ Item {
     Component.onCompleted: {
         backEnd.stripIndex = strip.stripIndex
         backEnd.panDriver = pan
-        backEnd.surroundModeDriver = surroundMode
+        backEnd.lcrModeDriver = surroundMode
         backEnd.divergenceDriver = divergence
-        backEnd.surroundXDriver = surroundX
-        backEnd.surroundYDriver = surroundY
+        backEnd.fxToMainPanXDriver = surroundX
+        backEnd.fxToMainPanYDriver = surroundY
         backEnd.lfeDriver = lfe
         backEnd.nonLfeDriver = nonLfe
         backEnd.channelMeterLeftDriver = channelMeterLeft
