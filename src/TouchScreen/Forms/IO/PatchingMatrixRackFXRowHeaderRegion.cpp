@@ -25,7 +25,7 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
 {
     const cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
     QVector<sCell> cells;
-    for (int unit = 0; unit < NUMBER_OF_UNITS; ++unit)
+    for (int unit = 0; unit < cFXRack::NUMBER_OF_FX_UNITS; ++unit)
     {
         cFXUnit *fx = rack ? rack->GetFXUnit(UBYTE(unit)) : nullptr;
         if (!fx)
@@ -39,7 +39,7 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
         cells.append({last, unit});
     }
     SetCells("row", {{"output", mType == PATCHING_MATRIX_OUTPUT}}, cells);
-    mRowCount = NUMBER_OF_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
+    mRowCount = cFXRack::NUMBER_OF_FX_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
     setWidth(3 * mCellSize);
     setHeight(mRowCount * mCellSize);
 }

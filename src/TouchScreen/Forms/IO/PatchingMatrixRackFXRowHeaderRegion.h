@@ -8,8 +8,6 @@ class cPatchingMatrixRackFXRowHeaderRegion : public cPatchingMatrixRowHeaderRegi
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_UNITS = 16;
-
     cPatchingMatrixRackFXRowHeaderRegion(double cellSize, ePatchScreenGroupings group, ePatchingMatrixType type,
                                          QQuickItem *parent);
     ~cPatchingMatrixRackFXRowHeaderRegion() override;

@@ -16,7 +16,6 @@
 
 namespace PatchingMatrixRegion
 {
-constexpr int NUMBER_OF_FX_UNITS = 16;
 constexpr int NUMBER_OF_MONITOR_CHANNELS = 3;
 
 cSocketProxyList *InputSockets(cSocket::eSocketLocation location)
@@ -147,7 +146,7 @@ QList<cIORow *> cPatchingMatrixRegion::GetChannelsForTab(ePatchScreenGroupings g
     if (type == PATCHING_MATRIX_OUTPUT && group == PATCH_GROUP_RACK_FX)
     {
         if (const cFXRack *rack = holder->GetFXRack())
-            for (int unit = 0; unit < PatchingMatrixRegion::NUMBER_OF_FX_UNITS; ++unit)
+            for (int unit = 0; unit < cFXRack::NUMBER_OF_FX_UNITS; ++unit)
                 if (cFXUnit *fx = rack->GetFXUnit(UBYTE(unit)))
                     for (int output = 0; output < cFXUnitIORow::NUMBER_OF_FX_OUTS; ++output)
                         rows.append(new cFXUnitIORow(fx, output));
@@ -174,7 +173,7 @@ int cPatchingMatrixRegion::GetRowCountForTab(ePatchScreenGroupings group, ePatch
     if (group == PATCH_GROUP_SOCKET_SOURCE)
         return PatchingMatrixRegion::InputSocketCount(location);
     if (type == PATCHING_MATRIX_OUTPUT && group == PATCH_GROUP_RACK_FX)
-        return PatchingMatrixRegion::NUMBER_OF_FX_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
+        return cFXRack::NUMBER_OF_FX_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
     if (type == PATCHING_MATRIX_OUTPUT && group == PATCH_GROUP_PAFL)
         return 2 * sRackConfiguration::Current().mMixerConfiguration.mNumberOfPAFLs +
                PatchingMatrixRegion::NUMBER_OF_MONITOR_CHANNELS;

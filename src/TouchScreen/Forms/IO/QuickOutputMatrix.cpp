@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -19,7 +20,7 @@
 namespace QuickOutputMatrix
 {
 constexpr uint PAFL_OUTPUTS = 2;
-constexpr uint RACK_FX_OUTPUTS = 32;
+constexpr uint RACK_FX_OUTPUTS = cFXRack::NUMBER_OF_FX_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
 constexpr uint LAST_INPUT_INDEX = 127;
 
 // Strip kinds whose channels cannot feed an output from this matrix.
