@@ -1,24 +1,21 @@
 #include "TouchScreen/Forms/Processing/EQTypeSwitchDriver.h"
 
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 
 namespace EQTypeSwitchDriverDetail
 {
 struct sSide
 {
-    const char *mName;
     UBYTE mStates;
     UBYTE mTypes[3];
 };
 
 // By eEQFrequency: the type each state of the switch stands for.
 constexpr sSide SIDES[] = {
-    {"LF", 3, {PEQ_LF_SHELF, PEQ_BELL, PEQ_HIGH_PASS}}, // contract-literal: a caption for traces
-    {"HF", 3, {PEQ_HF_SHELF, PEQ_BELL, PEQ_LOW_PASS}},  // contract-literal: a caption for traces
-    {"Side Chain LF", 2, {PEQ_HIGH_PASS, PEQ_LF_SHELF_FIXED, 0}},
-    {"Side Chain HF", 2, {PEQ_LOW_PASS, PEQ_HF_SHELF_FIXED, 0}},
+    {3, {PEQ_LF_SHELF, PEQ_BELL, PEQ_HIGH_PASS}},
+    {3, {PEQ_HF_SHELF, PEQ_BELL, PEQ_LOW_PASS}},
+    {2, {PEQ_HIGH_PASS, PEQ_LF_SHELF_FIXED, 0}},
+    {2, {PEQ_LOW_PASS, PEQ_HF_SHELF_FIXED, 0}},
 };
 constexpr int NUMBER_OF_SIDES = int(sizeof(SIDES) / sizeof(SIDES[0]));
 
@@ -66,16 +63,8 @@ UBYTE cEQTypeSwitchDriver::ReadSwitch()
 void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
 {
     const UBYTE previous = ReadSwitch();
-    if (type > PEQ_HF_SHELF_FIXED)
-    {
-        const EQTypeSwitchDriverDetail::sSide *side = EQTypeSwitchDriverDetail::Side(mFrequency);
-        ERR_TRACE("%s - Unhandled %s Type: %d", GetAudioObject() != nullptr ? GetAudioObject()->GetName() : "",
-                  side != nullptr ? side->mName : "?", int(type));
-        // The switch keeps what it shows, and keeps it without sending.
-        mReceivedType = type;
-        mShownState = cSwitchWidgetDriver::ReadSwitch();
-        return;
-    }
+    // Every type the switch has no state for, a value past the last band
+    // type too, shows as state 0; it is kept as received, so not sent back.
     const UBYTE state = StateForType(mFrequency, type);
     mReceivedType = type;
     mShownState = state;

@@ -3,7 +3,7 @@
 // the engine's band types: a state is sent as the band's eParametricEQType
 // and a received type is shown as the state that stands for it, by the
 // table of the driver's frequency. A type without a state of its own shows
-// as state 0. A value above the last band type is refused.
+// as state 0, a value above the last band type too.
 //
 // Threads: created and deleted on the GUI thread under the dispatch lock;
 // ReadSwitch and WriteSwitch run on the dispatch thread.
@@ -43,7 +43,7 @@ private:
     const eEQFrequency mFrequency;
     // The last value received and the state the control was left in by it.
     // While the control stays in that state it reads as that value: a type
-    // the switch cannot show (or a refused value) is then not rewritten by
+    // the switch cannot show is then not rewritten by
     // the next tick, which would change the band without the user. Dispatch
     // thread only.
     UBYTE mReceivedType = 0;

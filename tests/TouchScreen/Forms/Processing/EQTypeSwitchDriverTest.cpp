@@ -119,3 +119,50 @@ TEST(EQTypeSwitchDriverTest, EachFrequencysTableTranslatesStatesAndTypes)
             EXPECT_EQ(int(D::StateForType(frequency, type)), c.mStateOfType[type]) << int(type);
     }
 }
+
+TEST(EQTypeSwitchDriverTest, AValuePastTheLastTypeShowsAsTheFirstStateAndIsNotSentBack)
+{
+    using namespace EQTypeSwitchDriverTestDetail;
+    cCoreRunner core;
+    std::unique_ptr<cSurfaceStandIn> band;
+    {
+        cSyscallPollLocker lock;
+        band = std::make_unique<cSurfaceStandIn>("Low Band Stand-In", 1);
+    }
+    auto widget = std::make_unique<cSwitchWidget>();
+    widget->SetNumberOfStates(3);
+    auto *wrapper =
+        new cEQTypeSwitchDriverWrapper(widget.get(), "Low Band Type Switch", cEQTypeSwitchDriver::EQ_FREQUENCY_LOW);
+    wrapper->Link(band->GetName(), TYPE, 0, 1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    for (UBYTE value : {UBYTE(8), UBYTE(9), UBYTE(255)})
+    {
+        SCOPED_TRACE(int(value));
+        // From the bell's state, so that only this arrival can move it.
+        band->ChangeByte(TYPE, 0);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        ASSERT_EQ(int(widget->GetState()), 1);
+        band->Clear();
+        band->ChangeByte(TYPE, value);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(int(widget->GetState()), 0);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(band->ReceivedWithMethod(TYPE).empty());
+    }
+    // The user's own choice of that state still sends what it means.
+    band->ChangeByte(TYPE, 0);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    band->Clear();
+    widget->SetState(0);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> sent = band->ReceivedWithMethod(TYPE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mPayload, std::vector<UBYTE>{1});
+    widget.reset();
+    QCoreApplication::processEvents();
+    cSyscallPollLocker lock;
+    band.reset();
+}
