@@ -506,6 +506,10 @@ void cScenesForm::SceneIndexesChanged(UWORD currentIndex, UWORD currentNumber, U
     if (currentIndex < NUMBER_OF_SCENES)
     {
         ShowScene(currentNumber);
+        // The filters edited belong to the scene that was current: they are
+        // kept, not left open over another scene.
+        if (mRecallFilterOpen)
+            RecallSafesClosing(true);
         UpdateForLock();
     }
     if (currentNumber != mCurrentSceneNumber)

@@ -266,7 +266,12 @@ void cScenesForm::RecallSafesClosing(bool apply)
     ShowPageAfterOverlay();
 }
 
-bool cScenesForm::TabCanClose() { return !mRecallFilterOpen; }
+bool cScenesForm::TabCanClose()
+{
+    // The editor asks about unapplied edits itself and lets the held change
+    // go ahead once answered; an untouched editor holds nothing.
+    return !mRecallFilterOpen || mRecallFilter == nullptr || mRecallFilter->TabCanClose();
+}
 
 void cScenesForm::PermissionChanged(bool granted, eUserPermissions permission, bool initial)
 {

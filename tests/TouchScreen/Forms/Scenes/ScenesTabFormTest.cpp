@@ -25,6 +25,9 @@
 #include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
@@ -32,6 +35,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 
+#include "SceneSafes/SafesTree.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/TraceCollector.h"
 
@@ -77,6 +81,7 @@ protected:
     void TearDown() override
     {
         mHolder.reset();
+        mTree.reset();
         cUIManagerHolder::Instance()->SetSafesModelManager(nullptr);
         mSafes.reset();
         cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
@@ -136,11 +141,36 @@ protected:
         return paths;
     }
 
+    // The recall filter editor of the scene manager opened over scene 3 (index 3).
+    cRecallSceneSafesForm *OpenRecallFilter(cScenesForm *manager)
+    {
+        // The editor edits the cells of a whole safes tree.
+        SafesTree::sShape shape;
+        shape.mMixer = SafesTree::Mixer(2, 1, 2, 1, 2, 1, 1, 1);
+        mTree = std::make_unique<SafesTree::cTree>(*mSafes->GetSceneSafeManager(), shape);
+        mClient->SetSceneIndexes(3, 3);
+        Settle();
+        auto *filter = manager->findChild<cSwitchWidget *>(QStringLiteral("RecallSafesButton"));
+        if (filter == nullptr)
+            return nullptr;
+        QTest::mouseClick(filter, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+        emit mClient->StageBoxSceneRecallFilterReceived(3);
+        Settle();
+        return manager->RecallFilterOpen() ? manager->RecallFilterEditor() : nullptr;
+    }
+
+    cSceneSafeCell *InputMuteCell(int input) const
+    {
+        return mSafes->GetSceneSafeManager()->GetCell(INPUT_COL_MUTE, 0, GetInputRowGrouping(UBYTE(input)), UBYTE(input));
+    }
+
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cFormTestSwitchImages> mImages;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cSafesModelManager> mSafes;
     std::unique_ptr<cFormHolder> mHolder;
+    std::unique_ptr<SafesTree::cTree> mTree;
     cScenesTabForm *mForm = nullptr;
 };
 
@@ -420,33 +450,59 @@ TEST_F(ScenesTabFormTest, APageWithUnappliedEditsHoldsTheTabChangeUntilItIsAnswe
     EXPECT_TRUE(mForm->GetScenesForm()->isVisible());
 }
 
-// While the scene manager's recall filter editor is open the page is not
-// left; once it is closed the next request goes.
-TEST_F(ScenesTabFormTest, TheSceneManagerHoldsTheTabWhileItsRecallFilterEditorIsOpen)
+// An open recall filter editor holds the tab only while it has edits not
+// applied: it asks about them, and its answer lets the held change go ahead
+// without a second request. An untouched editor lets the page go at once.
+TEST_F(ScenesTabFormTest, TheSceneManagerHoldsTheTabOnlyForUnappliedRecallFilterEditsUntilTheyAreAnswered)
 {
     Build();
     cScenesForm *manager = mForm->GetScenesForm();
-    mClient->SetSceneIndexes(3, 3);
-    Settle();
-    auto *filter = manager->findChild<cSwitchWidget *>(QStringLiteral("RecallSafesButton"));
-    ASSERT_NE(filter, nullptr);
-    QTest::mouseClick(filter, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    Settle();
-    emit mClient->StageBoxSceneRecallFilterReceived(3);
-    Settle();
-    ASSERT_TRUE(manager->RecallFilterOpen());
+    cRecallSceneSafesForm *editor = OpenRecallFilter(manager);
+    ASSERT_NE(editor, nullptr);
 
+    mForm->SetScreenState(SCREEN_STATE_SCENES_CUE_LIST);
+    Settle();
+    EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_CUE_LIST)) << "an untouched editor held the tab";
+    mForm->SetScreenState(SCREEN_STATE_SCENES_MANAGER);
+    Settle();
+    ASSERT_EQ(Active(), mForm->GetTab(P::PAGE_SCENE_MANAGER));
+
+    cSceneSafeCell *cell = InputMuteCell(2);
+    ASSERT_NE(cell, nullptr);
+    cell->setOnRF(cell->onRF() == cSceneSafeNode::On ? cSceneSafeNode::Off : cSceneSafeNode::On);
     mForm->SetScreenState(SCREEN_STATE_SCENES_UPDATE);
     Settle();
     EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_SCENE_MANAGER));
     EXPECT_EQ(mForm->GetScenesUpdateForm(), nullptr);
+    cPopupMessage *question = editor->GetUnsavedChangesPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->IsDisplaying());
 
-    emit manager->RecallFilterEditor()->RequestToClose(false);
+    // Discarding closes the editor and completes the change held back.
+    question->ReportNegativeAction();
     Settle();
-    ASSERT_FALSE(manager->RecallFilterOpen());
-    mForm->SetScreenState(SCREEN_STATE_SCENES_UPDATE);
-    Settle();
+    EXPECT_FALSE(manager->RecallFilterOpen());
     EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_UPDATE));
     EXPECT_NE(mForm->GetScenesUpdateForm(), nullptr);
+}
+
+// A new current scene closes the editor: what it showed belonged to the
+// scene that was current.
+TEST_F(ScenesTabFormTest, ANewCurrentSceneClosesTheRecallFilterEditor)
+{
+    Build();
+    cScenesForm *manager = mForm->GetScenesForm();
+    cRecallSceneSafesForm *editor = OpenRecallFilter(manager);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+
+    mClient->SetSceneIndexes(5, 5);
+    Settle();
+    EXPECT_FALSE(manager->RecallFilterOpen());
+    EXPECT_FALSE(editor->isVisible());
+    // The page is back, and the tab is no longer held.
+    mForm->SetScreenState(SCREEN_STATE_SCENES_CUE_LIST);
+    Settle();
+    EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_CUE_LIST));
 }
 } // namespace ScenesTabFormTest
