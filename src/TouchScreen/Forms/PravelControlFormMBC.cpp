@@ -105,7 +105,9 @@ void cPravelControlForm::MultiBandCompGainDragpointActive(ePravelMBCBandSubType 
     if (mMBCControlMode == MBC_CONTROL_NORMAL)
         mMBC[size_t(band)].mGain->PublicRequestConnection();
     else
-        SetMultiBCompActiveControl(MBC_ACTIVE_GAIN);
+        // The grabbed band hands its gain and range to the joint control,
+        // as a touch on its gain box does.
+        SetMultiBCompActiveControl(MBC_ACTIVE_GAIN, static_cast<signed char>(band));
     mMBCActiveBand = band;
     mDynEQGraph->SelectBand(nullptr);
     mMBCGraph->DeSelectFreq();

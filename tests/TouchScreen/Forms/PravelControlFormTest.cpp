@@ -810,6 +810,42 @@ TEST_F(PravelControlFormTest, LinkedModeGivesTheTouchedBandsValueToEveryBand)
     EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
 }
 
+// A gain drag point grabbed in a joint mode is the band's gain box touched:
+// the joint control takes that band's gain and the gain range, and the
+// external controller.
+TEST_F(PravelControlFormTest, AGainDragPointGrabbedInAJointModeHandsItsBandsGainToTheJointControl)
+{
+    struct sCase
+    {
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        ePravelMBCBandSubType mBand;
+    };
+    const sCase cases[] = {{cPravelControlForm::MBC_CONTROL_LINKED, PRAVEL_MBC_BAND_2},
+                           {cPravelControlForm::MBC_CONTROL_RELATIVE, PRAVEL_MBC_BAND_1}};
+    const UWORD gains[] = {0x8014, 0x8028, 0x803C, 0x8050};
+    Make();
+    for (int b = 0; b < 4; ++b)
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), gains[b]);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x8050; }));
+    for (const sCase &c : cases)
+    {
+        mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_NORMAL);
+        mForm->SetMultiBCompControlMode(c.mMode);
+        const bool linked = c.mMode == cPravelControlForm::MBC_CONTROL_LINKED;
+        cUserControlDriverWrapper *joint = linked ? mForm->GetMBCLinkWrapper() : mForm->GetMBCRelWrapper();
+        QObject *control = linked ? static_cast<QObject *>(mForm->GetMBCLinkControl())
+                                  : static_cast<QObject *>(mForm->GetMBCRelControl());
+        mForm->MultiBandCompGainDragpointActive(c.mBand);
+        EXPECT_TRUE(cTouchScreenModel::Until(
+            [&] { return joint->GetValueInterpreter()->GetCurrentValue() == gains[c.mBand]; }))
+            << c.mMode << " holds " << std::hex << joint->GetValueInterpreter()->GetCurrentValue();
+        EXPECT_EQ(joint->GetControllerRangeLower(), 0x7FC4) << c.mMode;
+        EXPECT_EQ(joint->GetControllerRangeUpper(), 0x80B4) << c.mMode;
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return mManager.GetCurrentWidget() == control; })) << c.mMode;
+        EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_GAIN) << c.mMode;
+    }
+}
+
 TEST_F(PravelControlFormTest, RelativeModeMovesEveryBandByTheSameStepWithinTheRange)
 {
     Make();
