@@ -86,7 +86,9 @@ void cQuickScenesWidget::setAll(cSceneSafeNode::eSceneSafeOn On)
     {
         auto *model = qobject_cast<cSafesModel *>(mModels->get(i));
         cSceneSafeCell *all = model ? model->allNode() : nullptr;
-        if (all)
+        // An area none of whose cells exists has nothing to set: its all
+        // cell would only keep a state that stands for no cell.
+        if (all && all->exists())
             (all->*setter)(On);
     }
 }

@@ -208,6 +208,20 @@ TEST_F(QuickScenesWidget, TheButtonsSendApplyCancelAndSetEveryAreaAtOnce)
     EXPECT_EQ(cancel.count(), 1);
 }
 
+TEST_F(QuickScenesWidget, SettingEveryAreaLeavesAnAreaWithoutExistingCellsAlone)
+{
+    auto widget = Build(cSceneSafeNode::GlobalSafe, false, false, false);
+    mAreas.sockets.allCell->setExists(false);
+    SafesArea::RunPosted();
+    ASSERT_FALSE(mAreas.sockets.allCell->exists());
+
+    widget->setAll(cSceneSafeNode::On);
+    SafesArea::RunPosted();
+    EXPECT_EQ(mAreas.sockets.allCell->onGS(), cSceneSafeNode::Off);
+    EXPECT_EQ(mAreas.sockets.leaf[0]->onGS(), cSceneSafeNode::Off);
+    EXPECT_EQ(mAreas.inputs.allCell->onGS(), cSceneSafeNode::On) << "the areas with cells still are set";
+}
+
 TEST_F(QuickScenesWidget, TabsShowTheAreasAndSwitchCarryingTheZoom)
 {
     auto widget = Build(cSceneSafeNode::RecallFilter, false, true);
