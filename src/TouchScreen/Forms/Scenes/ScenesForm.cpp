@@ -321,6 +321,12 @@ void cScenesForm::CreatePermissionCovers()
     };
     for (const auto &cover : covers)
         mPermissionCovers.append(new cPermissionBlockingWidget(cover.first, this, cover.second, true));
+    // The options menu: the scene preferences are scene edits, the rack's
+    // start-up scene a right of its own.
+    for (cSwitchWidget *option : mOptionSwitches)
+        mPermissionCovers.append(new cPermissionBlockingWidget(option, this, PERMISSION_33_SCENE_EDIT, true));
+    if (mSceneSelect != nullptr)
+        mPermissionCovers.append(new cPermissionBlockingWidget(mSceneSelect, this, PERMISSION_51_STARTUP_SCENE, true));
 }
 
 void cScenesForm::Connect()

@@ -40,6 +40,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ScenesFormTest
 {
@@ -373,6 +374,26 @@ TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
     for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
         EXPECT_FALSE(cover->IsBlocking());
 }
+// The options menu's eight preference switches need "Scene Edit", its
+// start-up scene selector "VodAzuv Startup Scene".
+TEST_F(ScenesFormTest, TheOptionsMenuIsCoveredByItsPermissions)
+{
+    std::vector<std::pair<QWidget *, eUserPermissions>> rows;
+    ASSERT_EQ(mForm->OptionSwitches().size(), 8);
+    for (cSwitchWidget *option : mForm->OptionSwitches())
+        rows.emplace_back(option, PERMISSION_33_SCENE_EDIT);
+    ASSERT_NE(mForm->StartupSceneSelector(), nullptr);
+    rows.emplace_back(mForm->StartupSceneSelector(), PERMISSION_51_STARTUP_SCENE);
+    for (const auto &row : rows)
+    {
+        std::vector<eUserPermissions> covers;
+        for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
+            if (cover->GetTarget() == row.first)
+                covers.push_back(cover->GetPermission());
+        EXPECT_EQ(covers, std::vector<eUserPermissions>{row.second}) << row.first->objectName().toStdString();
+    }
+}
+
 // The undo-store highlight sits on the Store button and offers the undo
 // only between a store and its undo or a delete.
 TEST_F(ScenesFormTest, TheStoreHighlightFollowsStoresUndosAndDeletes)
