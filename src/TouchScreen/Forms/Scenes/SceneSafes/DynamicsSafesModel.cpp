@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafesModel.h"
 
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+
 template <>
 QString cSafesModelImpl<eDynamicsSafeColumnType, eDynamicsSafeRowType>::ModelName()
 {
@@ -21,5 +23,6 @@ cDynamicsSafesModel::tColumnHeader *cDynamicsSafesModel::CreateColumns(const cCh
 cDynamicsSafesModel::tRowHeader *cDynamicsSafesModel::CreateRows(const cChannelProxyManager &,
                                                                  const cSurfaceHardwareDiscoveryBase &)
 {
-    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("Kiv6 %1"), DYNAMICS_ROW_KIV6, 64));
+    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("Kiv6 %1"), DYNAMICS_ROW_KIV6,
+                                                                   sDynamicsProcessorsSceneSafeRecallFilter::NUMBER_OF_UNITS));
 }

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafesModel.h"
 
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+
 template <>
 QString cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::ModelName()
 {
@@ -22,5 +24,5 @@ cFXUnitSafesModel::tColumnHeader *cFXUnitSafesModel::CreateColumns(const cChanne
 cFXUnitSafesModel::tRowHeader *cFXUnitSafesModel::CreateRows(const cChannelProxyManager &,
                                                              const cSurfaceHardwareDiscoveryBase &)
 {
-    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("FX %1"), FXUNIT_ROW_FX, 16));
+    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("FX %1"), FXUNIT_ROW_FX, cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_UNITS));
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/CellsByHeaders.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/NodeManager.h"
@@ -400,7 +401,7 @@ protected:
         }
         return rows;
     }
-    static constexpr int MUTE_GROUPS = 8;
+    static constexpr int MUTE_GROUPS = sInputSceneSafeRecallFilterBase::NUMBER_OF_MUTE_GROUPS;
 
     // The DCA leaves in their blocks of twelve, then the eight mute groups
     // in theirs: what a strip's memberships group holds.

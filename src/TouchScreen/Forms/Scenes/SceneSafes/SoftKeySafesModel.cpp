@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
 
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+
 template <>
 QString cSafesModelImpl<eSoftKeySafeColumnType, eSoftKeySafeRowType>::ModelName()
 {
@@ -22,5 +24,6 @@ cSoftKeySafesModel::tColumnHeader *cSoftKeySafesModel::CreateColumns(const cChan
 cSoftKeySafesModel::tRowHeader *cSoftKeySafesModel::CreateRows(const cChannelProxyManager &,
                                                                const cSurfaceHardwareDiscoveryBase &)
 {
-    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("Soft %1"), SOFTKEY_ROW_SOFT_KEY, 26));
+    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("Soft %1"), SOFTKEY_ROW_SOFT_KEY,
+                                                                   cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_SOFT_KEYS));
 }
