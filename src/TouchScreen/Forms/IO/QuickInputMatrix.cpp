@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -66,7 +67,7 @@ cChannelIORow *ChannelRow(cIORow *row)
 } // namespace QuickInputMatrix
 
 cQuickInputMatrix::cQuickInputMatrix(QQuickItem *parent)
-    : cQuickMatrix(PATCHING_MATRIX_INPUT, eUserPermissions(30), parent)
+    : cQuickMatrix(PATCHING_MATRIX_INPUT, PERMISSION_30_INPUT_PATCHBAY, parent)
 {
     setObjectName(QStringLiteral("QuickInputMatrix"));
     const ePatchScreenGroupings groups[] = {PATCH_GROUP_INPUT_A, PATCH_GROUP_INPUT_B, PATCH_GROUP_INPUT_C,

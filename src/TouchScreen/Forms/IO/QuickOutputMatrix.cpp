@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
@@ -32,7 +33,7 @@ bool RefusedStripType(uint type)
 } // namespace QuickOutputMatrix
 
 cQuickOutputMatrix::cQuickOutputMatrix(QQuickItem *parent)
-    : cQuickMatrix(PATCHING_MATRIX_OUTPUT, eUserPermissions(31), parent)
+    : cQuickMatrix(PATCHING_MATRIX_OUTPUT, PERMISSION_31_OUTPUT_AND_FX_PATCHBAY, parent)
 {
     setObjectName(QStringLiteral("QuickOutputMatrix"));
     const ePatchScreenGroupings groups[] = {PATCH_GROUP_MIX_OUT, PATCH_GROUP_INPUT_DIRECT_OUT, PATCH_GROUP_RACK_FX,

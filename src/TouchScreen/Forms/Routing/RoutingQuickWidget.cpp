@@ -16,6 +16,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -522,9 +523,10 @@ void cRoutingQuickWidget::setHaveMuteGroupAssignmentsPermission(bool granted) { 
 
 namespace RoutingQuickWidgetDetail
 {
-constexpr int PERMISSIONS[4] = {cRoutingQuickWidget::AUDIO_PERMISSION, cRoutingQuickWidget::CHANNEL_ROUTING_PERMISSION,
-                                cRoutingQuickWidget::DCA_ASSIGNMENTS_PERMISSION,
-                                cRoutingQuickWidget::MUTE_GROUP_ASSIGNMENTS_PERMISSION};
+// The permissions the screen's controls depend on, in the order of the
+// widget's flags.
+constexpr eUserPermissions PERMISSIONS[4] = {PERMISSION_0_AUDIO_SETTINGS, PERMISSION_27_CHANNEL_ROUTING,
+                                             PERMISSION_28_DCA_ASSIGNMENTS, PERMISSION_39_MUTE_GROUP_ASSIGNMENT};
 }
 
 void cRoutingQuickWidget::SetPermissions()
@@ -533,13 +535,13 @@ void cRoutingQuickWidget::SetPermissions()
     if (profiles == nullptr)
         return;
     for (int i = 0; i < 4; ++i)
-        SetPermission(i, profiles->GetCurrentUserPermission(eUserPermissions(RoutingQuickWidgetDetail::PERMISSIONS[i])));
+        SetPermission(i, profiles->GetCurrentUserPermission(RoutingQuickWidgetDetail::PERMISSIONS[i]));
 }
 
 void cRoutingQuickWidget::PermissionChanged(bool NewPermission, eUserPermissions Permission)
 {
     for (int i = 0; i < 4; ++i)
-        if (int(Permission) == RoutingQuickWidgetDetail::PERMISSIONS[i])
+        if (Permission == RoutingQuickWidgetDetail::PERMISSIONS[i])
             SetPermission(i, NewPermission);
 }
 

@@ -134,11 +134,6 @@ public:
         DIRECT_OUT_SOURCE_CHOICES;
     static constexpr const sPickOffPointName (&AUX_SEND_SOURCE_POINTS)[NUMBER_OF_AUX_SEND_SOURCE_POINTS] =
         AUX_SEND_SOURCE_CHOICES;
-    // The permissions the screen's controls depend on.
-    static constexpr int AUDIO_PERMISSION = 0;
-    static constexpr int CHANNEL_ROUTING_PERMISSION = 27;
-    static constexpr int DCA_ASSIGNMENTS_PERMISSION = 28;
-    static constexpr int MUTE_GROUP_ASSIGNMENTS_PERMISSION = 39;
     static constexpr int PAN_NOT_ALLOWED_POPUP_ID = 777;
     static constexpr int PAN_NOT_ALLOWED_POPUP_MS = 2000;
 
