@@ -90,7 +90,9 @@ cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermedi
     SetHelpTag(QStringLiteral("SceneManagerOnly"));
     resize(Scaled(0, 0, 790, 570).size());
 
-    const sSceneListWidgetAttributes attributes = cSceneListWidgetPainterWithDelete::CueListAttributes();
+    // Every mark, the running crossfade of a recall included.
+    sSceneListWidgetAttributes attributes = cSceneListWidgetPainterWithDelete::CueListAttributes();
+    attributes.mCrossFadeProgress = true;
     for (UWORD scene = 0; scene < NUMBER_OF_SCENES; ++scene)
         mAllRows[scene] = new cSceneListWidgetPainter(scene, this, attributes);
 

@@ -8,6 +8,7 @@
 
 #include "Constants/PopupButtons.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/SceneManager/SceneHeaderStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -33,6 +34,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -374,6 +377,32 @@ TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
     for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
         EXPECT_FALSE(cover->IsBlocking());
 }
+// A recall's crossfade runs across its row of the list as a bar.
+TEST_F(ScenesFormTest, ARowShowsTheRunningCrossfadeOfItsScene)
+{
+    cSceneHeaderStates::sSceneState state;
+    state.mCrossFadeTime = 512;
+    mClient->GetMixRackSceneData().SetSceneState(3, state);
+    mClient->SetCrossFadeTimes(3, 100, 50);
+    auto *row = dynamic_cast<cSceneListWidgetPainter *>(mForm->SceneList()->GetItemAtIndex(3));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetSceneIndex(), 3);
+
+    QImage image(300, 40, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QRect rect(0, 0, 300, 40);
+        row->CustomPaint(painter, rect);
+    }
+    auto barAt = [&](int x) {
+        const QColor pixel = image.pixelColor(x, 6);
+        return pixel.green() > 100 && pixel.red() < 100;
+    };
+    EXPECT_TRUE(barAt(100)) << "no crossfade bar half way through";
+    EXPECT_FALSE(barAt(200));
+}
+
 // The options menu's eight preference switches need "Scene Edit", its
 // start-up scene selector "VodAzuv Startup Scene".
 TEST_F(ScenesFormTest, TheOptionsMenuIsCoveredByItsPermissions)
