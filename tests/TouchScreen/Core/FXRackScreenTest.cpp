@@ -9,6 +9,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -356,6 +357,34 @@ TEST_P(FXRackScreenTest, TheBottomStripShowsWhatTheUnitsSourceHas)
                   c.mType == SOURCE_INPUT_DIRECT_OUT ? QStringLiteral("Trim") : QStringLiteral(" "))
             << c.mWhat;
     }
+}
+
+// The send level to the current mix belongs to a whole stereo mix: its
+// right-hand half is no current mix of its own, so a unit feeding an FX
+// return shows the level for the left half only.
+TEST_P(FXRackScreenTest, TheCurrentMixSendLevelTakesOnlyTheLeftHalfOfAStereoMix)
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoFXSends = 2;
+    mixer.mNumberOfStereoAuxes = 1;
+    mChannels->NewMixerConfiguration(mixer, sInputConfigurationSettings(), false);
+    ASSERT_NO_FATAL_FAILURE(Feed(Points()->GetReceivePoint(TARGET_FX_RETURN_INPUT, 0), Unit(0)->GetAudioSendPoint(0)));
+    mForm->ResetBottomPanels();
+    cChannel *left = nullptr;
+    cChannel *right = nullptr;
+    for (cChannel *channel : mChannels->GetAllMixOutputChannels())
+        if (channel->GetStripType() == STEREO_AUX_CHANNEL)
+            (channel->IsLeftHandSide() ? left : right) = channel;
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->IsStereo());
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    mForm->MixChannelChanged(left);
+    EXPECT_FALSE(strip.mSendLevel->isHidden());
+    mForm->MixChannelChanged(right);
+    EXPECT_TRUE(strip.mSendLevel->isHidden());
+    EXPECT_TRUE(strip.mCurrentMixCaption->isHidden());
+    mForm->MixChannelChanged(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));

@@ -363,7 +363,8 @@ void cFXForm::ResetBottomPanels()
 
 bool cFXForm::IsCurrentMixChannelTypeRelivantForFXSendLevel() const
 {
-    if (mCurrentMix == nullptr)
+    // A stereo mix's send level belongs to its left half.
+    if (mCurrentMix == nullptr || (mCurrentMix->IsStereo() && !mCurrentMix->IsLeftHandSide()))
         return false;
     const int type = mCurrentMix->GetStripType();
     return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
