@@ -41,7 +41,13 @@ void cSouthRTAView::Reconfigure()
     const int type = record != nullptr ? record->rtaType : cRTAConfigData().rtaType;
     const int number = record != nullptr ? record->rtaNumber : cRTAConfigData().rtaNumber;
     const sVisualisation shown = VisualisationOf(type);
-    mDisplay = new cRTAWidget(UBYTE(number), this, *this, 0.0f, 0.0f, shown.mOwn, shown.mMode);
+    // A record keeps its number as it came; the display indexes its
+    // analysers with it, so a number past them shows the first analyser, as
+    // the analyser settings themselves do.
+    UBYTE analyser = UBYTE(number);
+    if (analyser >= cUIRTAControlManager::NUMBER_OF_RTAS)
+        analyser = 0;
+    mDisplay = new cRTAWidget(analyser, this, *this, 0.0f, 0.0f, shown.mOwn, shown.mMode);
     mDisplay->setObjectName(
         QString::fromLatin1(SouthAnalyserViewsProtocol::RTA_DISPLAY_NAME_FORMAT).arg(mViewIndex));
     // Only shows: a touch goes to the view, which the south area takes.

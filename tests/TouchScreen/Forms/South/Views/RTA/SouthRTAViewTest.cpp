@@ -259,6 +259,25 @@ TEST_P(SouthRTAViewTest, TheDisplayShowsTheChosenAnalyserAsTheRecordSays)
         }
 }
 
+TEST_P(SouthRTAViewTest, AStoredNumberPastTheAnalysersShowsTheFirstAnalyser)
+{
+    using namespace SouthRTAViewTestDetail;
+    // Records take their number as it comes; the display indexes its
+    // analysers' data and captions with it.
+    for (int type : {0, 1, 2, 3})
+        for (int number : {2, 255})
+        {
+            SCOPED_TRACE(testing::Message() << "type " << type << " number " << number);
+            const cRTAConfigData record = Record(type, number);
+            cSouthRTAView view(13, &record, FormTestControlData());
+            view.resize(1024, 163);
+            ASSERT_NE(view.GetDisplay(), nullptr);
+            view.GetDisplay()->resize(1024, 162);
+            EXPECT_EQ(view.GetDisplay()->GetRTANumber(), 0);
+            EXPECT_FALSE(view.grab().isNull());
+        }
+}
+
 TEST_P(SouthRTAViewTest, ANewRecordReplacesTheDisplayAtOnce)
 {
     using namespace SouthRTAViewTestDetail;
