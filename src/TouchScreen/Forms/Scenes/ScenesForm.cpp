@@ -906,7 +906,8 @@ void cScenesForm::AboutToShowForm()
 {
     SuppressCornerSceneIndication(true);
     cFormBase::AboutToShowForm();
-    if (mConfirmation == nullptr && !mEmbeddedRecallOpen && isVisible())
+    // An open overlay keeps the controller for its own list.
+    if (mConfirmation == nullptr && !mEmbeddedRecallOpen && !mCopyFilterOpen && !mRecallFilterOpen && isVisible())
         AttachListToController(true);
 }
 

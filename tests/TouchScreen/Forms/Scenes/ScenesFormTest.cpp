@@ -377,6 +377,31 @@ TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
     for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
         EXPECT_FALSE(cover->IsBlocking());
 }
+// Showing the page again while the copy filter form is open over it leaves
+// the external controller with the form's list, not the hidden scene list.
+TEST_F(ScenesFormTest, ShowingThePageUnderAnOpenCopyFilterFormLeavesTheControllerWithTheForm)
+{
+    static cControlData::cControlDataInternal connectable{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                          TOUCHSCREEN_PROCESSING, nullptr};
+    mForm = std::make_unique<cScenesForm>(cControlData(&connectable), mClient.get(), nullptr);
+    mForm->show();
+    Settle();
+    mClient->SetSceneIndexes(3, 3);
+    Settle();
+    cScenesListboxWidget *list = mForm->SceneList();
+    ASSERT_TRUE(list->IsConnectable());
+    QSignalSpy connections(list, &cUserControl::ConnectionRequested);
+    mForm->AboutToShowForm();
+    ASSERT_EQ(connections.count(), 1) << "the page without an overlay takes the controller";
+
+    Press("CopyFilterButton");
+    ASSERT_TRUE(mForm->CopyFilterOpen());
+    connections.clear();
+    mForm->AboutToHideForm();
+    mForm->AboutToShowForm();
+    EXPECT_EQ(connections.count(), 0);
+}
+
 // A recall's crossfade runs across its row of the list as a bar.
 TEST_F(ScenesFormTest, ARowShowsTheRunningCrossfadeOfItsScene)
 {
