@@ -4,6 +4,7 @@
 #include "Constants/FXTypes.h"
 #include "Constants/UserPermissionTexts.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FXUnits/BucketBrigadeControlUnit.h"
 #include "QVTQtGUIComponents/FXUnits/DeEsserControlUnit.h"
@@ -37,8 +38,6 @@
 
 namespace FXFormFrontPanelsDetail
 {
-constexpr eUserPermissions PARAMETERS_PERMISSION = eUserPermissions(26);
-
 cFXControlUnitBase *Make(int type, const char *name, cFormBase *parentForm, cFXUnit *unit)
 {
     switch (type)
@@ -114,7 +113,7 @@ cFXControlUnitBase *cFXForm::CreateFXControlUnit(const char *name, cFormBase *pa
     // An effect's parameters are behind "Parameters"; an empty rack has none.
     if (type != FX_UNIT_TYPE_EMPTY_RACK)
     {
-        auto *overlay = new cPermissionBlockingWidget(panel, PARAMETERS_PERMISSION, true);
+        auto *overlay = new cPermissionBlockingWidget(panel, PERMISSION_26_FX_PARAMETERS, true);
         overlay->setObjectName(QStringLiteral("FXParametersPermission"));
         panel->SetPermissionOverlay(overlay);
     }
