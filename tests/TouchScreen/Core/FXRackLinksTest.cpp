@@ -170,6 +170,23 @@ TEST(FXRackLinks, TheSendLevelComesFromTheOutputChannelsSendToTheCurrentMix)
     EXPECT_TRUE(none.isEmpty());
 }
 
+// A mix's sends are numbered by the mix they go to, so the send from group 2
+// to aux 1 is that of mix 10 in the default layout (ten groups first), not
+// the aux's own strip number.
+TEST(FXRackLinks, TheSendLevelFromAMixTakesTheCurrentMixsMixNumber)
+{
+    using namespace FXRackLinksTestDetail;
+    const sChannelStripKey aux{MONO_AUX_CHANNEL, 0};
+    const sChannelStripKey group{MONO_GROUP_CHANNEL, 1};
+    const sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    ASSERT_EQ(mixer.GetNumberOfMixChannel(group), 1);
+    ASSERT_EQ(mixer.GetNumberOfMixChannel(aux), 10);
+    cFXRackLinks::tCommands list;
+    cFXRackLinks::AppendCurrentMixLinks(list, Context(), 0, TARGET_MONO_GROUP_EXTERNAL_INPUT, group, 1, aux, "Level");
+    EXPECT_EQ(Links(list),
+              (std::vector<sLink>{{"Rack/Mix Mixer", UWORD(0x4280 + 64 * 1 + 10), "Level", 0x1000, true, true}}));
+}
+
 TEST(FXRackLinks, AnInsertUnitsSwitchFollowsTheInsertIntermediateFeedingIt)
 {
     using namespace FXRackLinksTestDetail;

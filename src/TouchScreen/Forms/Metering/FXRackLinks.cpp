@@ -165,11 +165,13 @@ void cFXRackLinks::AppendCurrentMixLinks(tCommands &list, const sContext &contex
     }
     if (type == TARGET_MONO_GROUP_EXTERNAL_INPUT || type == TARGET_STEREO_GROUP_EXTERNAL_INPUT_LEFT)
     {
+        // The rack numbers a mix's sends by the mix they go to.
         const int m = MixChannel(context, key);
-        if (m < 0)
+        const int destination = MixChannel(context, currentMix);
+        if (m < 0 || destination < 0)
             return;
         list.append(Command(context.mRackPrefix + MixMixerProtocol::OBJECT_NAME,
-                            MixMixerProtocol::SendGain(m, currentMix.mChannelStripNumber), level, VALUE, true, true));
+                            MixMixerProtocol::SendGain(m, destination), level, VALUE, true, true));
         return;
     }
     if (type == TARGET_FX_RETURN_INPUT)
