@@ -5,6 +5,7 @@
 // FX unit shown followed only while that unit shows.
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 
+#include "Constants/FXTypes.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -248,8 +249,8 @@ TEST_F(MultiChannelFXStripTest, TheEffectTypeFollowsTheFXUnitShownAndOnlyThatOne
     firstUnit->SetFXUnitType(type == 3 ? 5 : 6);
     cTouchScreenModel::Until([] { return false; }, 200);
     EXPECT_EQ(mBackEnd->GetFXUnitType(), secondType);
-    // Nothing shown: no unit type.
+    // Nothing shown: the empty rack's type, which the strip shows as no effect.
     mBackEnd->setFXChannel(nullptr);
-    EXPECT_EQ(mBackEnd->GetFXUnitType(), -1);
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), int(FX_UNIT_TYPE_EMPTY_RACK));
 }
 } // namespace MultiChannelFXStripTest

@@ -5,6 +5,7 @@
 // channels the rack reports assigned; an FX return's logo, pan and label.
 #include "MultiChannelOverviewFixture.h"
 
+#include "Constants/FXTypes.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -216,6 +217,30 @@ TEST_F(MultiChannelMemberStripViewsTest, AMonitorStripShowsOnlyTheRowsOfTheChann
     EXPECT_TRUE(Until([&] { return !QQmlProperty::read(row, "visible").toBool(); }));
 }
 
+TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnOnAnEmptyRackShowsNoEffectInsteadOfALogo)
+{
+    ConfigureRackMixer(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, MAIN_MIX_MODE_LR, true, 2, 2, 1));
+    cChannel *fxReturn = Channel(FX_RETURN_CHANNEL, 0);
+    ASSERT_NE(fxReturn, nullptr);
+    cFXUnit *unit = Holder()->GetFXRack()->GetFXUnit(fxReturn->GetFXUnitNumber());
+    ASSERT_NE(unit, nullptr);
+    unit->SetFXUnitType(3);
+    ShowKinds();
+    QQuickItem *strip = Strip("FXStripLoader 3");
+    ASSERT_NE(strip, nullptr);
+    QQuickItem *logo = Find(strip, "FXLogo");
+    QQuickItem *none = Find(strip, "NoFXText");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(none, nullptr);
+    const auto visible = [](QQuickItem *item) { return QQmlProperty::read(item, "visible").toBool(); };
+    ASSERT_TRUE(Until([&] { return visible(logo) && !visible(none); }));
+    // The effect taken out: the empty rack holds no effect to show a logo of.
+    unit->SetFXUnitType(FX_UNIT_TYPE_EMPTY_RACK);
+    EXPECT_TRUE(Until([&] { return !visible(logo) && visible(none); }))
+        << QQmlProperty::read(logo, "source").toUrl().toString().toStdString();
+    EXPECT_EQ(QQmlProperty::read(none, "text").toString(), QStringLiteral("No FX\nAssigned"));
+}
+
 TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnStripShowsItsEffectsLogoAndFollowsTheUnitsType)
 {
     // Two of every mix kind, stereo matrices among them.
@@ -224,6 +249,8 @@ TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnStripShowsItsEffectsLogoAndFo
     ASSERT_NE(fxReturn, nullptr);
     cFXUnit *unit = Holder()->GetFXRack()->GetFXUnit(fxReturn->GetFXUnitNumber());
     ASSERT_NE(unit, nullptr);
+    // An effect to show: a new unit holds the empty rack, shown as no effect.
+    unit->SetFXUnitType(5);
     ShowKinds();
     QQuickItem *strip = Strip("FXStripLoader 3");
     ASSERT_NE(strip, nullptr);

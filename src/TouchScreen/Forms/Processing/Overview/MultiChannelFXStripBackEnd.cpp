@@ -271,7 +271,9 @@ void cMultiChannelFXStripBackEnd::FollowFXUnit()
 
 void cMultiChannelFXStripBackEnd::UpdateFXUnitType()
 {
-    const int type = mFXUnit ? mFXUnit->GetFXUnitType() : -1;
+    // No unit shown counts as the empty rack: type 0, which the strip shows
+    // as no effect at all.
+    const int type = mFXUnit ? mFXUnit->GetFXUnitType() : int(FX_UNIT_TYPE_EMPTY_RACK);
     if (type == mFXUnitType)
         return;
     mFXUnitType = type;

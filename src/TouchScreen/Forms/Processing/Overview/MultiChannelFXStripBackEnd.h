@@ -7,6 +7,7 @@
 // channel. GUI thread.
 #pragma once
 
+#include "Constants/FXTypes.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -180,7 +181,7 @@ private:
     QPointer<cFXUnit> mFXUnit;
     QMetaObject::Connection mFXUnitConnection;
     ePanType mPanType = NoPan;
-    int mFXUnitType = -1;
+    int mFXUnitType = FX_UNIT_TYPE_EMPTY_RACK;
     int mMainMixMode = 0;
     bool mGEQFlipActive = false;
 };

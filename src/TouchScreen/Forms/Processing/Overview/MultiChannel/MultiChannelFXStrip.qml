@@ -35,7 +35,8 @@ Item {
     }
     readonly property string panImage: Looks.panImage(backEnd.panType === MultiChannelFXStripBackEnd.StereoMatrixPan ? "matrix"
                                                       : backEnd.panType === MultiChannelFXStripBackEnd.MainPan ? "main" : "aux")
-    readonly property string logo: backEnd.fxUnitType >= 0
+    // Type 0 is the empty rack: no logo, the "No FX" text instead.
+    readonly property string logo: backEnd.fxUnitType !== 0
                                    ? "image://fximages/FX_BUTTON_LOGO_OFF UnitType: **" + backEnd.fxUnitType + "**" : ""
 
     // Named and linked by the back end.
