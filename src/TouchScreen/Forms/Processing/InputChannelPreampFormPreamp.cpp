@@ -160,7 +160,8 @@ void cInputChannelPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         return;
     }
     const SceneSafeLinks::sLinks links =
-        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo());
+        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo(),
+                            SceneSafeLinks::SAFE_OF_OWN_SOCKET);
     SceneSafeLinks::Apply(links, driver, false);
     mSafeObject = links.mObject;
     mSafeParameter = links.mParameter;

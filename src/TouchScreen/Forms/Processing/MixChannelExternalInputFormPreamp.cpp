@@ -130,7 +130,8 @@ void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
         return;
     }
     const SceneSafeLinks::sLinks links =
-        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo());
+        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo(),
+                            SceneSafeLinks::SAFE_OF_REACHED_SOCKET);
     SceneSafeLinks::Apply(links, driver, false);
     mSafeObject = links.mObject;
     mSafeParameter = links.mParameter;

@@ -16,12 +16,19 @@ bool HasSceneSafe(const cSocket *socket)
     return socket != nullptr && (socket->CouldHavePreamp() || (socket->IsInput() && socket->IsStrondSocket()));
 }
 
-sLinks For(cSocketProxy *proxy, cSocketProxy *paired, bool stereoChannel)
+const cSocket *SafeSocket(const cSocketProxy *proxy, eSafeSocket which)
+{
+    if (proxy == nullptr)
+        return nullptr;
+    return which == SAFE_OF_OWN_SOCKET ? proxy->GetOwnSocket() : proxy->GetRealSocket();
+}
+
+sLinks For(cSocketProxy *proxy, cSocketProxy *paired, bool stereoChannel, eSafeSocket which)
 {
     sLinks links;
     if (proxy == nullptr)
         return links;
-    const cSocket *socket = proxy->GetRealSocket();
+    const cSocket *socket = SafeSocket(proxy, which);
     if (!HasSceneSafe(socket))
         return links;
     const UWORD parameter = socket->GetSceneSafeParam();
@@ -64,8 +71,9 @@ sLinks For(cSocketProxy *proxy, cSocketProxy *paired, bool stereoChannel)
         return links;
     }
     links.mParameter = parameter;
-    if (paired != nullptr && HasSceneSafe(paired->GetRealSocket()))
-        links.mPartner = paired->GetRealSocket()->GetSceneSafeParam();
+    const cSocket *pairedSocket = SafeSocket(paired, which);
+    if (HasSceneSafe(pairedSocket))
+        links.mPartner = pairedSocket->GetSceneSafeParam();
     return links;
 }
 

@@ -412,6 +412,23 @@ TEST_F(InputChannelPreampFormTest, TheSafeSwitchLinksToTheSocketsFlagAndAnAESPar
     EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), 0);
 }
 
+TEST_F(InputChannelPreampFormTest, ASurfaceMicHeardOverTheLinkLinksTheSafeSwitchToThatMicsOwnFlag)
+{
+    // The surface's first mic input, which the link carries to the rack.
+    cSocketProxy *mic = mProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)->At(0);
+    ASSERT_NE(mic->GetOwnSocket(), nullptr);
+    ASSERT_NE(mic->GetRealSocket(), nullptr);
+    ASSERT_NE(mic->GetRealSocket(), mic->GetOwnSocket());
+    const UWORD flag = mic->GetOwnSocket()->GetSceneSafeParam();
+    ASSERT_NE(flag, 0);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, mic->GetRealSocket()->GetSendPoint());
+    MakeForm(input);
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::SURFACE_SCENE_SAFE_MANAGER);
+    EXPECT_EQ(mForm->GetSceneSafeParameter(), flag);
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), 0);
+}
+
 TEST_F(InputChannelPreampFormTest, TheRFPanelInvitesOnlyForAnAssociableSocketAndHidingClosesThePopup)
 {
     tNetObjectPtr<cUISennheiserMediaControlManager> owned = MakeSennheiserMirrors();
