@@ -8,6 +8,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -30,9 +31,9 @@
 
 namespace FXFormLinksDetail
 {
-constexpr SLONG FX_SEND_LEFT = 24;
-constexpr SLONG FX_SEND_MONO = 26;
-constexpr SLONG FX_RETURN_LEFT = 31;
+constexpr SLONG FX_SEND_LEFT = MeteringProtocol::METER_TYPE_STEREO_FX_SEND_LEFT;
+constexpr SLONG FX_SEND_MONO = MeteringProtocol::METER_TYPE_MONO_FX_SEND;
+constexpr SLONG FX_RETURN_LEFT = MeteringProtocol::METER_TYPE_FX_RETURN_LEFT;
 
 std::string Name(const cNetObject *object) { return object != nullptr ? object->GetName() : std::string(); }
 

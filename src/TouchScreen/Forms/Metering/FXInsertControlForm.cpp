@@ -4,6 +4,7 @@
 #include "Constants/FaderMeterLookups.h"
 #include "Constants/MeterPoints.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -47,11 +48,11 @@ constexpr int HEIGHT = 162;
 constexpr UWORD VALUE = FXRackScreenProtocol::P_VALUE;
 constexpr int WET_DRY_MAX = 44;
 // Meter types of the FX unit's input and output points.
-constexpr SLONG FX_SEND_LEFT = 24;
-constexpr SLONG FX_SEND_RIGHT = 25;
-constexpr SLONG FX_SEND_MONO = 26;
-constexpr SLONG FX_RETURN_LEFT = 31;
-constexpr SLONG FX_RETURN_RIGHT = 32;
+constexpr SLONG FX_SEND_LEFT = MeteringProtocol::METER_TYPE_STEREO_FX_SEND_LEFT;
+constexpr SLONG FX_SEND_RIGHT = MeteringProtocol::METER_TYPE_STEREO_FX_SEND_RIGHT;
+constexpr SLONG FX_SEND_MONO = MeteringProtocol::METER_TYPE_MONO_FX_SEND;
+constexpr SLONG FX_RETURN_LEFT = MeteringProtocol::METER_TYPE_FX_RETURN_LEFT;
+constexpr SLONG FX_RETURN_RIGHT = MeteringProtocol::METER_TYPE_FX_RETURN_RIGHT;
 
 // x, y, width, height of the six sub-panels, left to right.
 constexpr int SUB_PANELS[cFXInsertControlForm::NUMBER_OF_SUB_PANELS][4] = {
