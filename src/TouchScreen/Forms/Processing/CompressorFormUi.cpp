@@ -17,7 +17,6 @@
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
 #include "QVTQtGUIComponents/HistogramWidget.h"
-#include "QVTQtGUIComponents/ImageManager.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -160,25 +159,28 @@ void cCompressorForm::CreateStandardLayout()
     mOutputMeter->ShowScaleNumbers(true);
 
     cCompImages *images = CompImages();
+    // The manual types name themselves with their watermarks, the ducker
+    // with its logo, all from the compressor page's own artwork.
     mPeakWatermark = new cImageWidget(mAttackReleasePanel);
     mPeakWatermark->setObjectName(QStringLiteral("CompPeakWatermark"));
     mRMSWatermark = new cImageWidget(mAttackReleasePanel);
     mRMSWatermark->setObjectName(QStringLiteral("CompRMSWatermark"));
-    if (images != nullptr)
-    {
-        mPeakWatermark->SetImage(images->GetGraph45LogoPeakOff(), cImageWidget::NATURAL_SIZE);
-        mRMSWatermark->SetImage(images->GetGraph45LogoRMSOff(), cImageWidget::NATURAL_SIZE);
-    }
-    for (cImageWidget *watermark : {mPeakWatermark, mRMSWatermark})
-    {
-        watermark->setGeometry(17, 12, 45, 45);
-        watermark->hide();
-    }
     mDuckerLogo = new cImageWidget(mCompPanel);
     mDuckerLogo->setObjectName(QStringLiteral("CompDuckerLogo"));
-    mDuckerLogo->SetImage(cImageManager::Instance()->mGateDuckerLogo, cImageWidget::NATURAL_SIZE);
-    mDuckerLogo->setGeometry(30, 20, 200, 40);
-    mDuckerLogo->hide();
+    const std::pair<cImageWidget *, QImage> pictures[] = {
+        {mPeakWatermark, images != nullptr ? images->GetManualPeakWatermark() : QImage()},
+        {mRMSWatermark, images != nullptr ? images->GetManualRMSWatermark() : QImage()},
+        {mDuckerLogo, images != nullptr ? images->GetDuckerLogo() : QImage()}};
+    for (const auto &[widget, picture] : pictures)
+    {
+        widget->SetImage(picture, cImageWidget::NATURAL_SIZE);
+        if (!picture.isNull())
+            widget->resize(picture.size());
+        widget->hide();
+    }
+    mPeakWatermark->move(17, 12);
+    mRMSWatermark->move(17, 12);
+    mDuckerLogo->move(30, 20);
 }
 
 void cCompressorForm::CreateValueBoxes()

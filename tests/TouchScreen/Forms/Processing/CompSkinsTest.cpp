@@ -197,6 +197,28 @@ TEST_F(CompSkinsTest, EachModelTypeShowsItsOwnPictureAndOnlyIt)
     EXPECT_EQ(mComp->GetSkin(cCompressorForm::SKIN_A76)->GetImage(), Images().GetAmplifier76BackgroundSilver());
 }
 
+TEST_F(CompSkinsTest, TheManualTypesShowTheirWatermarksAndTheDuckerItsLogo)
+{
+    Open(1);
+    const struct
+    {
+        UBYTE mType;
+        cImageWidget *mPicture;
+        QImage mExpected;
+    } cases[] = {{0, mComp->GetPeakWatermark(), Images().GetManualPeakWatermark()},
+                 {1, mComp->GetRMSWatermark(), Images().GetManualRMSWatermark()},
+                 {5, mComp->GetDuckerLogo(), Images().GetDuckerLogo()}};
+    for (const auto &c : cases)
+    {
+        Type(c.mType);
+        ASSERT_FALSE(c.mExpected.isNull()) << int(c.mType);
+        EXPECT_TRUE(c.mPicture->isVisible()) << int(c.mType);
+        EXPECT_EQ(c.mPicture->GetImage(), c.mExpected) << int(c.mType);
+        // The picture is shown whole, not squeezed into a logo's square.
+        EXPECT_EQ(c.mPicture->size(), c.mExpected.size()) << int(c.mType);
+    }
+}
+
 TEST_F(CompSkinsTest, The27JStripShowsOnlyTheLevelItIsSwitchedTo)
 {
     using namespace CompSkinsTestDetail;
