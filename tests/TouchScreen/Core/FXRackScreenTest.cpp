@@ -170,6 +170,9 @@ TEST_P(FXRackScreenTest, CopyPasteResetAndPermissionOverlaysCoverTheUnitAndInser
         EXPECT_EQ(insertOverlay->objectName(), QStringLiteral("CPRParametricHighlightWidget")) << i;
         EXPECT_EQ(insertOverlay->GetTarget(), CPR_TARGET_FX_PEQ) << i;
         EXPECT_EQ(insertOverlay->size(), output->size()) << i;
+        // The insert panel's PEQ is its unit's return's too.
+        EXPECT_TRUE(insertOverlay->IsChannelLocked()) << i;
+        EXPECT_EQ(insertOverlay->GetLockedChannel(), (sChannelStripKey{FX_RETURN_CHANNEL, UBYTE(i)})) << i;
         cPermissionBlockingWidget *block = insert->GetInsertBlock();
         ASSERT_NE(block, nullptr) << i;
         EXPECT_EQ(block->parentWidget(), insert->GetSubPanel(cFXInsertControlForm::INSERT_PANEL)) << i;

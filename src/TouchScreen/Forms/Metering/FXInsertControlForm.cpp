@@ -324,6 +324,10 @@ void cFXInsertControlForm::SetFXUnit(cFXUnit *unit, cChannel *channel)
     CreateStaticAssignments(manager.c_str(), peq.c_str(), 0);
     ConnectUnit(true);
     mUnitLabel->SetText(FXInsertControlFormDetail::Tr("FX Unit: %1").arg(int(mUnit->GetNumber()) + 1));
+    // A copy, paste or reset here is of the unit's return PEQ, whichever
+    // channel the insert form was opened for.
+    if (mPEQHighlight != nullptr)
+        mPEQHighlight->SetChannelLocked(sChannelStripKey{FX_RETURN_CHANNEL, mUnit->GetNumber()});
 }
 
 void cFXInsertControlForm::RefreshMeters()
