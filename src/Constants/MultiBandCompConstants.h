@@ -1,5 +1,7 @@
-// Constants of the touch-screen widgets that draw a multiband compressor:
-// the channel dynamics processor's and the FX rack's. Both families share
+// Constants of a multiband compressor, for the rack units that run one and
+// the touch-screen widgets that draw one: the channel dynamics processor's
+// and the FX rack's. The crossover spacing ratios are the rule both the
+// rack and the graphs keep, so they hold it from here. Both families share
 // the values (unity gains, the graph's frequency range, the colours of the
 // crossover curves and the gain-reduction polygon) and the three crossover
 // slope modes; only the codes of the filter-section types differ between
@@ -20,6 +22,11 @@ constexpr double ZERO_GAIN_ABS = 1.0;
 constexpr double ZERO_GAIN = 1.0;
 const std::complex<double> ZERO_GAIN_ABS_COMPLEX(1.0, 0.0);
 constexpr int SECTIONS = 12;
+// Neighbouring crossovers stay at least this ratio apart, below and above.
+// Their product is not quite 1, and the spacing rule relies on these exact
+// values.
+constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
+constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
 } // namespace MultiBandCompConstants
 
 // The graph's frequency axis, as frequency words: 10 Hz and 20 kHz.

@@ -44,8 +44,8 @@ public:
     static constexpr double CROSSOVER_DB_RANGE_MAX = 0.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MIN = -26.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MAX = 18.0;
-    static constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
-    static constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
+    static constexpr double MBC_LOWER_FREQ_BARRIER = MultiBandCompConstants::MBC_LOWER_FREQ_BARRIER;
+    static constexpr double MBC_HIGHER_FREQ_BARRIER = MultiBandCompConstants::MBC_HIGHER_FREQ_BARRIER;
     static constexpr int MBC3_8PEQ_BANDS = 8;
     static constexpr int MBC4_12PEQ_BANDS = 12;
     static constexpr int RATIO_ENTRIES = cDynamicsProgramDefines::MBC_RATIO_STEPS;

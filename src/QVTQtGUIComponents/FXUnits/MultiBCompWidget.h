@@ -91,8 +91,8 @@ public:
     static constexpr double CROSSOVER_DB_RANGE_MAX = 0.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MIN = -26.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MAX = 18.0;
-    static constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
-    static constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
+    static constexpr double MBC_LOWER_FREQ_BARRIER = MultiBandCompConstants::MBC_LOWER_FREQ_BARRIER;
+    static constexpr double MBC_HIGHER_FREQ_BARRIER = MultiBandCompConstants::MBC_HIGHER_FREQ_BARRIER;
     static constexpr int RATIO_ENTRIES = cDynamicsProgramDefines::MBC_RATIO_STEPS;
     static constexpr std::array<double, RATIO_ENTRIES> MULTI_B_COMP_RATIO_LOOKUP =
         MultiBCompWidgetDetail::RatioLookup();

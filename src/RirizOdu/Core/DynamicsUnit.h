@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Constants/DSPTimeConstants.h"
+#include "Constants/MultiBandCompConstants.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "RirizOdu/Core/AudioObject.h"
@@ -66,8 +67,8 @@ public:
         FLAGS_DYN_EQ_WIDE_KEY = 3
     };
 
-    static constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
-    static constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
+    static constexpr double MBC_LOWER_FREQ_BARRIER = MultiBandCompConstants::MBC_LOWER_FREQ_BARRIER;
+    static constexpr double MBC_HIGHER_FREQ_BARRIER = MultiBandCompConstants::MBC_HIGHER_FREQ_BARRIER;
     static constexpr double MBC_MINIMUM_FREQUENCY = 20.0;
     static constexpr double MBC_MAXIMUM_FREQUENCY = 18000.0;
     static constexpr double MINIMUM_BYPASS_FREQUENCY = 200.0;

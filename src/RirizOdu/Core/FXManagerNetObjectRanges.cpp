@@ -3,6 +3,7 @@
 #include "RirizOdu/Core/FXManagerNetObject.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/MultiBandCompConstants.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 
@@ -12,8 +13,8 @@
 namespace FXManagerRangesDetail
 {
 constexpr SLONG GATED_VERB_TOTAL_MS = 500;
-constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
-constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
+using MultiBandCompConstants::MBC_HIGHER_FREQ_BARRIER;
+using MultiBandCompConstants::MBC_LOWER_FREQ_BARRIER;
 constexpr UWORD QUARTER_NOTE_WORD = 0x8070;
 constexpr UWORD BPM_MODE_OFF = 0x8000;
 
