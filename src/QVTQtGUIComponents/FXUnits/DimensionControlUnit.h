@@ -5,6 +5,7 @@
 // a stepped level meter on the unit's left tap point. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 class cRadioButtonContainer;
@@ -29,7 +30,7 @@ public:
     static constexpr int NUMBER_OF_METER_STEPS = 10;
     static const short METER_STEP[NUMBER_OF_METER_STEPS];
     static constexpr short METER_MINIMUM = -13312;
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
 
     cDimensionControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
     // The widgets and their drivers go with the form.

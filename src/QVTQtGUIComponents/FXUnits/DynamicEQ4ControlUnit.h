@@ -13,6 +13,7 @@
 // A band that is out, and every band while bypassed, is faded. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/DynEQFreqDriver.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
@@ -47,8 +48,8 @@ public:
     // Meter types of this unit's points: band threshold, band gain, taps.
     static constexpr SLONG THRESHOLD_METER_TYPE = 34;
     static constexpr SLONG GAIN_METER_TYPE = 38;
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-    static constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+    static constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // The graph's meter object takes band b's gain on this method + b.
     static constexpr UWORD GRAPH_METER_METHOD = 256;
     static constexpr int NUMBER_OF_CUT_BOOST_STEPS = 49;

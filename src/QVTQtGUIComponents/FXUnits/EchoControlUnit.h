@@ -5,6 +5,7 @@
 // GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 class cMeterWidgetDriverWrapper;
@@ -27,7 +28,7 @@ public:
     static constexpr UBYTE ECHO_NOISE_PARAM = 7;
     static constexpr int NUMBER_OF_PARAMS = 8;
     // Both meters read the same point; the lamp is one step lit at -15 dB.
-    static constexpr SLONG METER_TYPE = 29;
+    static constexpr SLONG METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
     static constexpr UBYTE NUMBER_OF_METER_STEPS = 1;
     static constexpr short METER_STEP[NUMBER_OF_METER_STEPS] = {-3840};
 

@@ -10,6 +10,7 @@
 // the dispatch thread and are handed over.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 
@@ -23,8 +24,8 @@ class cFXTwoSidedDelayControlUnit : public cFXControlUnitBase, public cDeltaChan
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_TAP_METER_STEPS = 1;
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-    static constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+    static constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // A tap up to 1.3 % slower than the longest delay still gives it (on
     // the time word).
     static constexpr double TAP_TOLERANCE = 1.013;

@@ -4,6 +4,7 @@
 // levels from the metering repeater. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/ModulatorControlUnitBase.h"
 
 class cPulsingLEDWidget;
@@ -23,8 +24,8 @@ public:
     static constexpr UWORD PHASE_DEPTH_PARAM = 14;
     static constexpr UWORD PHASE_OFFSET_PARAM = 15;
     // The meter types of the left and right LEDs.
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-    static constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+    static constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // The LEDs' range in 1/256 dB: off at the bottom, fully lit at the top.
     static constexpr short LED_MINIMUM = -12000;
     static constexpr short LED_MAXIMUM = 0;

@@ -22,6 +22,7 @@
 // it. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QVTQtGUIComponents/FXUnits/MultiBCompWidget.h"
 
@@ -105,8 +106,8 @@ public:
     // number and its gain reduction likewise, the outputs left and right.
     static constexpr SLONG THRESHOLD_METER_TYPE = 34;
     static constexpr SLONG GAIN_REDUCTION_METER_TYPE = 38;
-    static constexpr SLONG LEFT_OUTPUT_METER_TYPE = 29;
-    static constexpr SLONG RIGHT_OUTPUT_METER_TYPE = 30;
+    static constexpr SLONG LEFT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+    static constexpr SLONG RIGHT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // The graph's heights: above the band panels, and over them.
     static constexpr int GRAPH_NORMAL_HEIGHT = 128;
     static constexpr int GRAPH_LARGE_HEIGHT = 227;
