@@ -399,6 +399,9 @@ void cScenesForm::RebuildCueRows()
     const bool shown = mSceneList->Count() > 0 && mListGroup->GetSelectedButton() == mCurrentPlaylistButton;
     if (shown)
         mSceneList->RemoveAllItems();
+    // The surface sends only the scenes the role may use: no cue row dims.
+    sSceneListWidgetAttributes attributes = mAllRows[0]->GetAttributes();
+    attributes.mDimWhenNotAllowed = false;
     for (UWORD slot = 0; slot < NUMBER_OF_SCENES; ++slot)
     {
         delete mCueRows[slot];
@@ -406,7 +409,7 @@ void cScenesForm::RebuildCueRows()
         const UWORD scene = mClient != nullptr ? mClient->GetCueListEntry(slot) : ScenesFormDetail::NO_SCENE;
         // An entry naming no scene memory gets no row, like an empty one.
         if (scene < NUMBER_OF_SCENES)
-            mCueRows[slot] = new cSceneListWidgetPainter(scene, nullptr, mAllRows[0]->GetAttributes());
+            mCueRows[slot] = new cSceneListWidgetPainter(scene, nullptr, attributes);
     }
 }
 

@@ -7,10 +7,8 @@
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 
 #include "../FormTestControlData.h"
+#include "SceneClientReports.h"
 
-#include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -110,16 +108,7 @@ protected:
     // The cue list as the surface's intermediate reports it.
     void SetCueList(const std::vector<UWORD> &scenes)
     {
-        namespace SMI = SceneManagerIntermediateProtocol;
-        cJTNetMessage message(UWORD(SMI::CUE_LIST_BYTES + 1));
-        message.mMethod = SMI::P_ALLOWED_CUE_LIST;
-        message.SetLength(UWORD(SMI::CUE_LIST_BYTES));
-        for (int i = 0; i < SMI::NUMBER_OF_SCENES; ++i)
-            message.SetDataBufferUWORD(i < int(scenes.size()) ? scenes[size_t(i)] : 0xFFFF, 2 * i);
-        {
-            cSyscallPollLocker lock;
-            mClient->EntrypointMessage(message);
-        }
+        SceneClientReports::ReportCueList(*mClient, scenes);
         Settle();
     }
     bool ShownRowSelected(int position) const

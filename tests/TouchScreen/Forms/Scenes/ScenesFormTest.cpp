@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 
 #include "../FormTestControlData.h"
+#include "SceneClientReports.h"
 
 #include "Constants/PopupButtons.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
@@ -41,6 +42,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +100,26 @@ protected:
         cSwitchWidget *widget = Child<cSwitchWidget>(button);
         ASSERT_NE(widget, nullptr) << button;
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+    }
+
+    // The list's row at a position, painted into a 300 by 40 image on black.
+    QImage PaintRow(int position) const
+    {
+        QImage image(300, 40, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        auto *row = dynamic_cast<cSceneListWidgetPainter *>(mForm->SceneList()->GetItemAtIndex(position));
+        if (row == nullptr)
+            return QImage();
+        QPainter painter(&image);
+        QRect rect(0, 0, 300, 40);
+        row->CustomPaint(painter, rect);
+        return image;
+    }
+    // The cue list as the surface's intermediate reports it.
+    void SetCueList(const std::vector<UWORD> &scenes) const
+    {
+        SceneClientReports::ReportCueList(*mClient, scenes);
         Settle();
     }
 
@@ -377,6 +399,34 @@ TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
     for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
         EXPECT_FALSE(cover->IsBlocking());
 }
+// A scene the role may not use is dimmed in the list of all scenes; in the
+// cue list, which the surface already limits to the role, it is not.
+TEST_F(ScenesFormTest, OnlyTheAllScenesRowsOfAForbiddenSceneAreDimmed)
+{
+    cSceneHeaderStates::sSceneState state;
+    state.mExistsWithData = true;
+    mClient->GetMixRackSceneData().SetSceneState(7, state);
+    mClient->SetAllowedScenes({3});
+    SetCueList({7});
+    // The stored-data tick at the row's right-hand end.
+    auto tickBrightness = [](const QImage &image) {
+        int brightest = 0;
+        for (int x = 240; x < 300; ++x)
+            for (int y = 8; y < 32; ++y)
+                brightest = std::max(brightest, qGray(image.pixel(x, y)));
+        return brightest;
+    };
+    const int dimmed = tickBrightness(PaintRow(7));
+    mClient->ClearSceneRestrictions();
+    const int plain = tickBrightness(PaintRow(7));
+    ASSERT_GT(plain, dimmed) << "the forbidden scene's row is not dimmed";
+
+    mClient->SetAllowedScenes({3});
+    Press("CurrentPlaylistButton");
+    ASSERT_EQ(mForm->SceneList()->Count(), 1);
+    EXPECT_EQ(tickBrightness(PaintRow(0)), plain) << "the cue row is dimmed";
+}
+
 // Showing the page again while the copy filter form is open over it leaves
 // the external controller with the form's list, not the hidden scene list.
 TEST_F(ScenesFormTest, ShowingThePageUnderAnOpenCopyFilterFormLeavesTheControllerWithTheForm)
@@ -409,17 +459,8 @@ TEST_F(ScenesFormTest, ARowShowsTheRunningCrossfadeOfItsScene)
     state.mCrossFadeTime = 512;
     mClient->GetMixRackSceneData().SetSceneState(3, state);
     mClient->SetCrossFadeTimes(3, 100, 50);
-    auto *row = dynamic_cast<cSceneListWidgetPainter *>(mForm->SceneList()->GetItemAtIndex(3));
-    ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->GetSceneIndex(), 3);
-
-    QImage image(300, 40, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        QRect rect(0, 0, 300, 40);
-        row->CustomPaint(painter, rect);
-    }
+    const QImage image = PaintRow(3);
+    ASSERT_FALSE(image.isNull());
     auto barAt = [&](int x) {
         const QColor pixel = image.pixelColor(x, 6);
         return pixel.green() > 100 && pixel.red() < 100;
