@@ -402,7 +402,8 @@ TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelec
         EXPECT_NE(editor->GetQuickScenesWidget()->rootObject(), nullptr) << "the editor's scene did not load";
         EXPECT_FALSE(Child<QWidget>(&page, "ListPanel")->isVisible());
         EXPECT_EQ(page.GetActiveHelpTags(), QStringList{"RecallFilter"});
-        EXPECT_FALSE(page.TabCanClose()) << "the open editor holds the tab";
+        // Only unapplied edits hold the tab; the editor asks about them itself.
+        EXPECT_TRUE(page.TabCanClose()) << "the untouched editor holds the tab";
 
         emit editor->RequestToClose(false);
         Settle();
