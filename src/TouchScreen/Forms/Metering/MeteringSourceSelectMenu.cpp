@@ -31,18 +31,28 @@ std::string RackPrefix()
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     return rack != nullptr ? rack->GetNamePrefix() : std::string();
 }
+// The meter types behind the rows of a list, as the rack offers them.
+QList<int> Types(const sPickOffPointName *choices, int count)
+{
+    QList<int> types;
+    for (int row = 0; row < count; ++row)
+        types.append(int(choices[row].mId));
+    return types;
+}
 } // namespace MeteringSourceSelectMenuDetail
 
 const QList<int> &cMeteringSourceSelectMenu::InputTypes()
 {
-    static const QList<int> types{2, 3, 4, 5};
+    static const QList<int> types =
+        MeteringSourceSelectMenuDetail::Types(INPUT_METER_SOURCE_CHOICES, NUMBER_OF_INPUT_METER_SOURCE_CHOICES);
     return types;
 }
 
 const QList<int> &cMeteringSourceSelectMenu::MixTypes()
 {
     // Not in type order: the insert return comes second in the signal path.
-    static const QList<int> types{10, 16, 12, 13, 14, 15};
+    static const QList<int> types =
+        MeteringSourceSelectMenuDetail::Types(MIX_METER_SOURCE_CHOICES, NUMBER_OF_MIX_METER_SOURCE_CHOICES);
     return types;
 }
 
