@@ -223,11 +223,14 @@ std::optional<sBadField> BadField(const cSoftSetting &setting)
 }
 } // namespace SoftSettingCheckDetail
 
+bool SoftSettingCheck::IsUnknownFunction(const cSoftSetting &setting)
+{
+    return setting.GetFunction() != SOFT_FUNCTION_UNUSED && dynamic_cast<const cUnusedSoftSetting *>(&setting) != nullptr;
+}
+
 bool SoftSettingCheck::Accept(const cSoftSetting &setting, const char *object)
 {
-    // An unused setting carrying another function is what the factory
-    // makes of a function it does not know.
-    if (setting.GetFunction() != SOFT_FUNCTION_UNUSED && dynamic_cast<const cUnusedSoftSetting *>(&setting) != nullptr)
+    if (IsUnknownFunction(setting))
     {
         ERR_TRACE("%s: soft setting of function %d refused", object, int(setting.GetFunction()));
         return false;

@@ -19,6 +19,11 @@ bool IsStripType(SLONG type);
 // A strip type as above, with a number no configuration goes beyond.
 bool IsStripKey(const sChannelStripKey &key);
 
+// True for what a factory makes of a function it does not know: an unused
+// setting that keeps the function. How long such a record was is not known,
+// so nothing after it in the same payload can be read.
+bool IsUnknownFunction(const cSoftSetting &setting);
+
 // True when the setting's function is one its factory built, every strip key
 // it holds is a strip key as above and every other field is one its key can
 // act on (a PAFL bus, talkback group, FX unit, scene, mode, layer, input or

@@ -582,16 +582,22 @@ void cSurfaceSoftControlManager::SetStatus(tSettings &settings, const cJTNetMess
     {
         const UWORD base = UWORD(role * NUMBER_OF_SOFT_KEYS);
         UWORD read = 0;
-        // A count beyond the payload stops at its end, and a setting no
-        // boot could show stops it there too; the keys not reached keep
-        // their settings.
+        // A count beyond the payload stops at its end. A setting no boot
+        // could show leaves its key as it was; the keys after it stand
+        // alone, unless its function is one no factory knows, whose
+        // record's length is lost with it: the keys not reached keep their
+        // settings then.
         for (; read < counts[role] && position < message.GetLength(); ++read)
         {
             std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message, position));
             if (read >= NUMBER_OF_SOFT_KEYS)
                 continue;
             if (!SoftSettingCheck::Accept(*setting, GetName()))
-                return;
+            {
+                if (SoftSettingCheck::IsUnknownFunction(*setting))
+                    return;
+                continue;
+            }
             ApplyStatusSetting(settings, *setting, UWORD(base + read), ignoreSafes);
         }
         if (read < counts[role])

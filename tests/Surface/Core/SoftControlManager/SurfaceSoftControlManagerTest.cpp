@@ -431,9 +431,11 @@ TEST_F(SurfaceSoftKeys, AFloodOfSettingsKeepsOnlyTheNewestQueued)
 // A key setting that no boot could show or assign (a function no factory
 // knows, a key on a strip type there is not) is refused with one trace: the
 // key keeps its setting, nothing is written or passed on but the setting
-// kept, which the peer is told back, and a status stops at it, keeping the
-// keys it had not reached.
-TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusStopsAtIt)
+// kept, which the peer is told back. In a status the refused key alone
+// keeps its setting and the keys after it are set; only a function no
+// factory knows, whose record's length is lost, stops the status there,
+// keeping the keys it had not reached.
+TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusSkipsItOrStopsAtAnUnknownFunction)
 {
     using namespace SurfaceSoftControlManagerTestDetail;
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -465,10 +467,19 @@ TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusStopsAtIt)
     EXPECT_EQ(traces.Count(QStringLiteral("soft setting on strip type 200 refused")), 1);
     EXPECT_EQ(Setting(0), green);
     EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes()) << "the refused key keeps its setting";
-    EXPECT_EQ(Setting(2), cUnusedSoftSetting().GetBytes()) << "the status stops at the refused key";
-    EXPECT_EQ(Setting(3), mute);
+    EXPECT_EQ(Setting(2), green) << "the keys after a refused one stand alone";
+    EXPECT_EQ(Setting(3), green);
+
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, Status(2, {mute, unknownFunction, mute, mute}, {})));
+    ASSERT_TRUE(Ticks(1));
+    EXPECT_EQ(traces.Count(QStringLiteral("soft setting of function 50 refused")), 1);
+    EXPECT_EQ(Setting(0), mute);
+    EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes());
+    EXPECT_EQ(Setting(2), green) << "past a function no factory knows nothing can be read";
+    EXPECT_EQ(Setting(3), green);
     Close();
     ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Setting(0), mute);
     EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes());
-    EXPECT_EQ(Setting(3), mute);
+    EXPECT_EQ(Setting(2), green);
 }
