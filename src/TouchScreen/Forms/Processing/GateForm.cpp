@@ -169,13 +169,15 @@ void cGateForm::CreateUI()
 
     // The expander types take the gate panel's place, which the page has
     // scaled by now; anywhere else they would cover the side-chain filter
-    // and the bottom strip.
+    // and the bottom strip. They keep their own size, that of their
+    // artwork, which fits inside the panel: stretched to it, the pictures
+    // would no longer sit under their controls.
     const std::string prefix = cControlData::ApplyPrefix(GetTouchScreenType(), "").mName;
     mDualExpander = new cDualExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     mSourceExpander = new cSourceExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     for (QWidget *panel : {static_cast<QWidget *>(mDualExpander), static_cast<QWidget *>(mSourceExpander)})
     {
-        panel->setGeometry(mGatePanel->geometry());
+        panel->move(mGatePanel->geometry().topLeft());
         panel->hide();
     }
     CreateOverlays();
