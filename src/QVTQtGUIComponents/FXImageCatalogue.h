@@ -1,19 +1,10 @@
-// Where the FX artwork lies among the program's resources: for each FX
-// unit type the files of its front-panel logo and of its lit and unlit FX
-// unit button, and the empty slot's own pictures. A null logo is a model
-// that has none. Constant tables: any thread.
+// Where the FX artwork lies among the program's resources: the empty
+// slot's own pictures and the rule of the six standard pictures of most
+// models. Constant tables: any thread.
 #pragma once
 
 namespace FXImageCatalogue
 {
-struct sUnitTypeImages
-{
-    int mType;
-    const char *mLogo;
-    const char *mButtonOn;
-    const char *mButtonOff;
-};
-
 inline constexpr char NULL_LOGO[] = ":/FXImages/Null/Null_Logo.png";
 inline constexpr char NULL_LABEL_ON[] = ":/FXImages/Null/Null_ON.png";
 inline constexpr char NULL_LABEL_OFF[] = ":/FXImages/Null/Null_OFF.png";
@@ -63,7 +54,4 @@ const char *StandardFolder(int model);
 const char *StandardPrefix(int model);
 const char *StandardSuffix(int element);
 
-// The types with pictures of their own; any other has the empty slot's
-// button labels. Null for a type outside the table.
-const sUnitTypeImages *FindUnitType(int type);
 } // namespace FXImageCatalogue

@@ -25,18 +25,63 @@
 #include <QMutexLocker>
 #include <QPainter>
 
+namespace FXImagesDetail
+{
+// By FX unit type: the getters of its logo and of its lit and unlit FX unit
+// button, so that each picture has its path in one getter only.
+using tPicture = QImage (cFXImages::*)();
+struct sUnitTypePictures
+{
+    int mType;
+    tPicture mLogo;
+    tPicture mButtonOn;
+    tPicture mButtonOff;
+};
+using I = cFXImages;
+const sUnitTypePictures UNIT_TYPES[] = {
+    {0, &I::GetNullUnitLogo, &I::GetNullUnitLabelOn, &I::GetNullUnitLabelOff},
+    {1, &I::GetQRV1Logo, &I::GetQRV1ButtonON, &I::GetQRV1ButtonOFF},
+    {2, &I::GetDDSubTsLogo, &I::GetDDSubTsButtonON, &I::GetDDSubTsButtonOFF},
+    {3, &I::GetModulatorFlangerLogo, &I::GetModulatorFlangerButtonON, &I::GetModulatorFlangerButtonOFF},
+    {4, &I::GetModulatorChorusLogo, &I::GetModulatorChorusButtonON, &I::GetModulatorChorusButtonOFF},
+    {5, &I::GetModulatorDoublerLogo, &I::GetModulatorDoublerButtonON, &I::GetModulatorDoublerButtonOFF},
+    {7, &I::GetDDSubTsLogo, &I::GetDDSubTsButtonON, &I::GetDDSubTsButtonOFF},
+    {8, &I::GetModulatorSymphLogo, &I::GetModulatorSymphButtonON, &I::GetModulatorSymphButtonOFF},
+    {9, &I::GetSubHarmonicLogo, &I::GetSubHarmonicButtonON, &I::GetSubHarmonicButtonOFF},
+    {10, &I::GetGatedVerbLogo, &I::GetGatedVerbButtonON, &I::GetGatedVerbButtonOFF},
+    {12, &I::GetModulatorPhaserLogo, &I::GetModulatorPhaserButtonON, &I::GetModulatorPhaserButtonOFF},
+    {14, &I::GetFXVersion3FXUnitLabelTextOn, &I::GetFXVersion3FXUnitLabelTextOn, &I::GetFXVersion3FXUnitLabelTextOff},
+    {15, &I::GetSDRAMTestLogo, &I::GetSDRAMTestButtonON, &I::GetSDRAMTestButtonOFF},
+    {16, &I::GetSDRAMTestV2Logo, &I::GetSDRAMTestV2ButtonON, &I::GetSDRAMTestV2ButtonOFF},
+    {17, &I::GetSDRAMTestV3Logo, &I::GetSDRAMTestV3ButtonON, &I::GetSDRAMTestV3ButtonOFF},
+    {18, &I::GetSDRAMTestV4Logo, &I::GetSDRAMTestV4ButtonON, &I::GetSDRAMTestV4ButtonOFF},
+    {19, &I::GetVocalShiftLogo, &I::GetVocalShiftButtonON, &I::GetVocalShiftButtonOFF},
+    {20, &I::GetPitchDoublerLogo, &I::GetPitchDoublerButtonON, &I::GetPitchDoublerButtonOFF},
+    {21, &I::GetDeEsserLogo, &I::GetDeEsserButtonON, &I::GetDeEsserButtonOFF},
+    {22, &I::GetDDSubTsLogo, &I::GetDDSubTsButtonON, &I::GetDDSubTsButtonOFF},
+    {23, &I::GetRotarySpeakerLogo, &I::GetRotarySpeakerButtonON, &I::GetRotarySpeakerButtonOFF},
+    {24, &I::GetTransientLogo, &I::GetTransientButtonON, &I::GetTransientButtonOFF},
+    {25, &I::GetDynamicEQLogo, &I::GetDynamicEQButtonON, &I::GetDynamicEQButtonOFF},
+    {26, &I::GetMultiBCompFourLogo, &I::GetMultiBCompFourButtonON, &I::GetMultiBCompFourButtonOFF},
+    {27, &I::GetMultiBCompThreeLogo, &I::GetMultiBCompThreeButtonON, &I::GetMultiBCompThreeButtonOFF},
+    {29, &I::GetDistortionLogo, &I::GetDistortionButtonON, &I::GetDistortionButtonOFF},
+    {31, &I::GetTapeDelayLogo, &I::GetTapeDelayButtonON, &I::GetTapeDelayButtonOFF},
+    {32, &I::GetBucketBrigadeLogo, &I::GetBucketBrigadeButtonON, &I::GetBucketBrigadeButtonOFF},
+    {33, &I::GetBeatDelayLogo, &I::GetBeatDelayButtonON, &I::GetBeatDelayButtonOFF},
+    {34, &I::GetEchoLogo, &I::GetEchoButtonON, &I::GetEchoButtonOFF},
+    {35, &I::GetDimensionLogo, &I::GetDimensionButtonON, &I::GetDimensionButtonOFF},
+};
+} // namespace FXImagesDetail
+
 QImage cFXImages::ByType(int unitType, int which)
 {
-    using namespace FXImageCatalogue;
-    const sUnitTypeImages *row = FindUnitType(unitType);
-    if (row == nullptr)
-    {
-        ERR_TRACE("Unandled EFXUnitType: %d", unitType);
-        // Even the logo of an unknown type is the empty slot's lit label.
-        return which == BUTTON_OFF ? GetNullUnitLabelOff() : GetNullUnitLabelOn();
-    }
-    const char *path = which == LOGO ? row->mLogo : which == BUTTON_ON ? row->mButtonOn : row->mButtonOff;
-    return Image(QLatin1String(path));
+    using namespace FXImagesDetail;
+    for (const sUnitTypePictures &row : UNIT_TYPES)
+        if (row.mType == unitType)
+            return (this->*(which == LOGO ? row.mLogo : which == BUTTON_ON ? row.mButtonOn : row.mButtonOff))();
+    ERR_TRACE("Unandled EFXUnitType: %d", unitType);
+    // Even the logo of an unknown type is the empty slot's lit label.
+    return which == BUTTON_OFF ? GetNullUnitLabelOff() : GetNullUnitLabelOn();
 }
 
 QImage cFXImages::Standard(int model, int element)

@@ -294,6 +294,20 @@ public:
     KV_FX_SDRAM_PICTURES(SDRAMTestV4, "SDRAMTestV4")
 #undef KV_FX_SDRAM_PICTURES
 
+    // The logos and FX unit buttons that follow no rule (the digital
+    // delays' logo is not among the resources: a null image).
+    QImage GetDDSubTsLogo() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png")); }
+    QImage GetDDSubTsButtonOFF() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_OFF.png")); }
+    QImage GetDDSubTsButtonON() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_ON.png")); }
+    QImage GetQRV1Logo() { return Image(QStringLiteral(":/FXImages/QRV1/QRV_Logo.png")); }
+    QImage GetQRV1ButtonOFF() { return Image(QStringLiteral(":/FXImages/QRV1/QRV_Button_OFF.png")); }
+    QImage GetQRV1ButtonON() { return Image(QStringLiteral(":/FXImages/QRV1/QRV_Button_ON.png")); }
+    QImage GetModulatorDoublerLogo() { return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png")); }
+    QImage GetModulatorDoublerButtonOFF() { return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT_OFF_But.png")); }
+    QImage GetModulatorDoublerButtonON() { return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT_ON_But.png")); }
+    QImage GetFXVersion3FXUnitLabelTextOff() { return Image(QStringLiteral(":/FXImages/FXVersion3/FX_V3_OFF_But.png")); }
+    QImage GetFXVersion3FXUnitLabelTextOn() { return Image(QStringLiteral(":/FXImages/FXVersion3/FX_V3_ON_But.png")); }
+
     // Single pictures of the panels beyond the standard six.
     QImage GetDigitalDelaySubTsBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png")); }
     QImage GetDigitalDelaySubTsBackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear_02.png")); }

@@ -96,6 +96,45 @@ TEST(FXArtworkTest, EveryUnitTypeHasItsLogoAndButtonPicturesAtTheirPaths)
     EXPECT_FALSE(images.GetNullFXUnitThumbnail().isNull());
 }
 
+// A unit type's logo and buttons are the pictures of its models' own named
+// getters: the very images those keep, not a second reading of a path.
+TEST(FXArtworkTest, PicturesByTypeAreThoseOfTheNamedGetters)
+{
+    using tPicture = QImage (cFXImages::*)();
+    using I = cFXImages;
+    struct sNamed
+    {
+        int mType;
+        tPicture mLogo, mOn, mOff;
+    };
+    const sNamed named[] = {
+        {1, &I::GetQRV1Logo, &I::GetQRV1ButtonON, &I::GetQRV1ButtonOFF},
+        {2, &I::GetDDSubTsLogo, &I::GetDDSubTsButtonON, &I::GetDDSubTsButtonOFF},
+        {5, &I::GetModulatorDoublerLogo, &I::GetModulatorDoublerButtonON, &I::GetModulatorDoublerButtonOFF},
+        {9, &I::GetSubHarmonicLogo, &I::GetSubHarmonicButtonON, &I::GetSubHarmonicButtonOFF},
+        {14, &I::GetFXVersion3FXUnitLabelTextOn, &I::GetFXVersion3FXUnitLabelTextOn,
+         &I::GetFXVersion3FXUnitLabelTextOff},
+        {17, &I::GetSDRAMTestV3Logo, &I::GetSDRAMTestV3ButtonON, &I::GetSDRAMTestV3ButtonOFF},
+        {22, &I::GetDDSubTsLogo, &I::GetDDSubTsButtonON, &I::GetDDSubTsButtonOFF},
+        {32, &I::GetBucketBrigadeLogo, &I::GetBucketBrigadeButtonON, &I::GetBucketBrigadeButtonOFF},
+        {35, &I::GetDimensionLogo, &I::GetDimensionButtonON, &I::GetDimensionButtonOFF},
+    };
+    cFXImages images;
+    for (const sNamed &row : named)
+    {
+        const QImage on = (images.*row.mOn)();
+        EXPECT_FALSE(on.isNull()) << row.mType;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOn(row.mType).cacheKey(), on.cacheKey()) << row.mType;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOff(row.mType).cacheKey(), (images.*row.mOff)().cacheKey()) << row.mType;
+        const QImage logo = (images.*row.mLogo)();
+        EXPECT_EQ(images.GetFXUnitLogo(row.mType).isNull(), logo.isNull()) << row.mType;
+        if (!logo.isNull())
+            EXPECT_EQ(images.GetFXUnitLogo(row.mType).cacheKey(), logo.cacheKey()) << row.mType;
+    }
+    EXPECT_TRUE(images.GetDDSubTsLogo().isNull()) << "the digital delays have no logo among the resources";
+    EXPECT_EQ(images.GetQRV1Logo(), QImage(QStringLiteral(":/FXImages/QRV1/QRV_Logo.png")));
+}
+
 // The four memory-test models have their pictures by name, each in its
 // own folder; none has a logo.
 TEST(FXArtworkTest, TheMemoryTestModelsHaveTheirPicturesByName)
