@@ -33,6 +33,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -205,6 +206,20 @@ void cScenesForm::BuildLayout()
     mDescriptionEdit->setStyleSheet(sheet + QStringLiteral("padding-top: 0px;padding-left: 0px;padding-right: 0px;"));
     mNameEdit->installEventFilter(this);
     mDescriptionEdit->viewport()->installEventFilter(this);
+    const int iconSize = Scaled(0, 0, 26, 26).width();
+    const int inset = Scaled(0, 0, 5, 5).width();
+    for (auto [icon, field, name] :
+         {std::make_tuple(&mNameEditIcon, static_cast<QWidget *>(mNameEdit), "mNameEditIcon"),
+          std::make_tuple(&mDescriptionEditIcon, static_cast<QWidget *>(mDescriptionEdit), "mDescriptionEditIcon")})
+    {
+        *icon = new cImageWidget(mControlsPanel);
+        (*icon)->setObjectName(QString::fromLatin1(name));
+        (*icon)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*icon)->setGeometry(field->geometry().right() - inset - iconSize + 1, field->geometry().top() + inset,
+                             iconSize, iconSize);
+        (*icon)->SetIcon(QStringLiteral("EDIT"), cImageWidget::STRETCHED);
+        (*icon)->raise();
+    }
     mKeyboard = new cKeyboardForm(QString(), BUTTONS3_APPLY_CANCEL, CHAR_SET_FULL, NAME_LENGTH, this);
     mKeyboard->hide();
 
@@ -558,7 +573,9 @@ void cScenesForm::SceneHeaderChanged(UWORD scene)
 void cScenesForm::SetSceneNameLabelText(const QString &text)
 {
     const QFontMetrics metrics(mNameEdit->font());
-    const int available = mNameEdit->width() - 4 - int(4 * cScreenScaling::GetScalingFactor());
+    // The text stays left of the field's edit mark.
+    const int iconX = mNameEditIcon->x() - mNameEdit->x();
+    const int available = iconX - 4 - int(4 * cScreenScaling::GetScalingFactor());
     QString shown = text;
     if (metrics.horizontalAdvance(shown) > available)
     {

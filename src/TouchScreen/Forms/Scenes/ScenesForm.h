@@ -15,6 +15,7 @@
 #include <vector>
 
 class cCopyFilterForm;
+class cImageWidget;
 class cRecallSceneSafesForm;
 class cEmbeddedPatchRecallForm;
 class cFormContextMenu;
@@ -209,6 +210,10 @@ private:
     cTextDisplay *mLastTimeValue = nullptr;
     QLineEdit *mNameEdit = nullptr;
     QPlainTextEdit *mDescriptionEdit = nullptr;
+    // The "EDIT" marks at the fields' right-hand ends; a tap on one is the
+    // field's.
+    cImageWidget *mNameEditIcon = nullptr;
+    cImageWidget *mDescriptionEditIcon = nullptr;
     cSwitchWidget *mRecallButton = nullptr;
     cSwitchWidget *mUndoRecallButton = nullptr;
     cTextDisplay *mRecallActive = nullptr;

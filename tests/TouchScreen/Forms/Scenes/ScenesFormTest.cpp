@@ -20,6 +20,7 @@
 #include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -450,6 +451,39 @@ TEST_F(ScenesFormTest, ShowingThePageUnderAnOpenCopyFilterFormLeavesTheControlle
     mForm->AboutToHideForm();
     mForm->AboutToShowForm();
     EXPECT_EQ(connections.count(), 0);
+}
+
+// Both text fields carry the "EDIT" mark at their right-hand ends, and a
+// long name is cut to end in "..." left of the name's mark.
+TEST_F(ScenesFormTest, TheTextFieldsCarryEditMarksAndALongNameStopsLeftOfIt)
+{
+    const std::pair<const char *, const char *> marks[] = {{"NameEditIcon", "mNameEdit"},
+                                                           {"DescriptionEditIcon", "mDescriptionEdit"}};
+    for (const auto &mark : marks)
+    {
+        auto *icon = Child<cImageWidget>(mark.first);
+        QWidget *field = Child<QWidget>(mark.second);
+        ASSERT_NE(icon, nullptr) << mark.first;
+        ASSERT_NE(field, nullptr) << mark.second;
+        EXPECT_EQ(icon->GetIconName(), "EDIT");
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_TRUE(field->geometry().contains(icon->geometry())) << mark.first;
+        EXPECT_GT(icon->geometry().center().x(), field->geometry().center().x()) << mark.first;
+        EXPECT_TRUE(icon->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a tap on the mark is the field's";
+    }
+
+    auto *icon = Child<cImageWidget>("NameEditIcon");
+    QLineEdit *field = Child<QLineEdit>("mNameEdit");
+    const QFontMetrics metrics(field->font());
+    QString name;
+    while (metrics.horizontalAdvance(name) <= field->width())
+        name += QLatin1Char('W');
+    mClient->SetSceneName(3, name);
+    mClient->SetSceneIndexes(3, 3);
+    Settle();
+    const QString shown = field->text();
+    EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), icon->x() - field->x() - 8);
 }
 
 // A recall's crossfade runs across its row of the list as a bar.
