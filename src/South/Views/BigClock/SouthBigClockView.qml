@@ -70,7 +70,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.Fit
-                    minimumPointSize: 6
+                    // The font is sized in pixels, so its floor is too: a floor in points is ignored.
+                    minimumPixelSize: 6
                     text: root.titles[index]
                     color: root.colours[index]
                     font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
@@ -83,7 +84,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.Fit
-                    minimumPointSize: 6
+                    // The font is sized in pixels, so its floor is too: a floor in points is ignored.
+                    minimumPixelSize: 6
                     text: root.valueAt(index)
                     color: "#d1d3d4"
                     font { family: "Arial"; pixelSize: Math.max(1, 18 * _fontScalingFactor) }

@@ -66,6 +66,21 @@ protected:
         mScenes.reset();
     }
 
+    // Shows the view at the south area's size; the root of its display's
+    // QML once the four cells are there, else null.
+    static QQuickItem *Shown(cSouthBigClockView &view)
+    {
+        view.resize(1024, 163);
+        view.show();
+        cSouthBigClockDisplay *display = view.GetDisplay();
+        if (display == nullptr || !cTouchScreenModel::Until([&] {
+                return display->rootObject() != nullptr &&
+                       ItemsNamed(display->rootObject(), "bigClockCell").size() == 4;
+            }))
+            return nullptr;
+        return display->rootObject();
+    }
+
     cTouchScreenModel mModel;
     tNetObjectPtr<cSceneManagerIntermediateClient> mScenes;
 };
@@ -104,10 +119,9 @@ TEST_F(SouthBigClockViewTest, TheViewShowsTheShowAndScenesOverTheClockAndANewRec
     mScenes->SetSceneIndexes(2, 3);
     const cBigClockConfigData record;
     cSouthBigClockView view(23, &record, FormTestControlData());
-    view.resize(1024, 163);
-    view.show();
+    QQuickItem *root = Shown(view);
+    ASSERT_NE(root, nullptr) << "the clock's QML did not load";
     cSouthBigClockDisplay *display = view.GetDisplay();
-    ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->objectName(), QStringLiteral("cSouthBigClockDisplay"));
     EXPECT_EQ(display->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
     EXPECT_EQ(display->focusPolicy(), Qt::NoFocus);
@@ -118,10 +132,6 @@ TEST_F(SouthBigClockViewTest, TheViewShowsTheShowAndScenesOverTheClockAndANewRec
     EXPECT_NE(qobject_cast<cGeneralInfoDisplayFieldNextScene *>(display->GetNextScene()), nullptr);
     EXPECT_NE(qobject_cast<cGeneralInfoDisplayFieldClock *>(display->GetClock()), nullptr);
 
-    ASSERT_TRUE(cTouchScreenModel::Until([&] {
-        return display->rootObject() != nullptr && ItemsNamed(display->rootObject(), "bigClockCell").size() == 4;
-    })) << "the clock's QML did not load";
-    QQuickItem *root = display->rootObject();
     EXPECT_NEAR(root->width(), 1024, 1e-6);
     EXPECT_NEAR(root->height(), 167, 1e-6);
     const QList<QQuickItem *> labels = ItemsNamed(root, "bigClockLabel");
@@ -165,6 +175,27 @@ TEST_F(SouthBigClockViewTest, TheViewShowsTheShowAndScenesOverTheClockAndANewRec
     EXPECT_EQ(view.GetDisplay(), display);
     EXPECT_EQ(display->GetClock(), clock);
     EXPECT_EQ(display->rootObject(), before);
+}
+
+// A long scene name shrinks its value until it fits its cell, instead of
+// running on over the next cell.
+TEST_F(SouthBigClockViewTest, ALongSceneNameShrinksToFitItsCell)
+{
+    using namespace SouthBigClockViewTestDetail;
+    const QString longName(31, QLatin1Char('W'));
+    mScenes->SetSceneName(2, longName);
+    mScenes->SetSceneIndexes(2, 3);
+    const cBigClockConfigData record;
+    cSouthBigClockView view(27, &record, FormTestControlData());
+    QQuickItem *root = Shown(view);
+    ASSERT_NE(root, nullptr) << "the clock's QML did not load";
+    QQuickItem *selected = ItemsNamed(root, "bigClockValue").value(2);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_EQ(selected->property("text").toString(), QStringLiteral("3) ") + longName);
+    ASSERT_GT(selected->width(), 0);
+    EXPECT_LE(selected->property("contentWidth").toReal(), selected->width() + 0.5)
+        << "the name runs " << selected->property("contentWidth").toReal() << " wide in a cell of "
+        << selected->width();
 }
 
 TEST_F(SouthBigClockViewTest, TheSettingsPageSaysThereIsNothingToSet)
