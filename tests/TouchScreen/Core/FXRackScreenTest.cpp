@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QTest>
 
@@ -244,6 +245,30 @@ TEST_P(FXRackScreenTest, FrontAndBackKeysSwapThePanelAndCloseThePopups)
     mForm->GetUnitStrip(3).mPEQButton->SetState(1);
     mForm->PEQButtonPressedRequested(3);
     EXPECT_FALSE(mForm->GetUnitStrip(3).mPEQPopup->isVisible());
+}
+
+// The PEQ keys latch as they are pressed, so the popup follows the press:
+// a finger that slides off before letting go leaves the key and the popup
+// agreeing.
+TEST_P(FXRackScreenTest, ThePEQPopupFollowsThePressOfItsKey)
+{
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    const QPoint outside(-50, -50);
+    QTest::mousePress(strip.mPEQButton, Qt::LeftButton);
+    EXPECT_EQ(strip.mPEQButton->GetState(), 1);
+    EXPECT_TRUE(strip.mPEQPopup->isVisible());
+    QTest::mouseRelease(strip.mPEQButton, Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_TRUE(strip.mPEQPopup->isVisible());
+    QTest::mousePress(strip.mPEQButton, Qt::LeftButton);
+    QTest::mouseRelease(strip.mPEQButton, Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_EQ(strip.mPEQButton->GetState(), 0);
+    EXPECT_FALSE(strip.mPEQPopup->isVisible());
+
+    QSignalSpy requested(strip.mInsertPanel, &cFXInsertControlForm::FXUnitPEQPressed);
+    QTest::mousePress(strip.mInsertPanel->GetPEQSwitch(), Qt::LeftButton);
+    EXPECT_EQ(requested.count(), 1);
+    QTest::mouseRelease(strip.mInsertPanel->GetPEQSwitch(), Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_EQ(requested.count(), 1);
 }
 
 TEST_P(FXRackScreenTest, BookmarksNameUnitsFromOne)

@@ -153,7 +153,7 @@ void cFXForm::CreateBottomPanelComponents()
     {
         CreateUnitStrip(i);
         sUnitStrip &strip = mStrips[size_t(i)];
-        connect(strip.mPEQButton, &cSwitchWidget::Released, mapper, qOverload<>(&QSignalMapper::map));
+        connect(strip.mPEQButton, &cSwitchWidget::Pressed, mapper, qOverload<>(&QSignalMapper::map));
         mapper->setMapping(strip.mPEQButton, i);
         connect(strip.mInsertPanel, &cFXInsertControlForm::FXUnitPEQPressed, mapper,
                 qOverload<>(&QSignalMapper::map));

@@ -236,7 +236,7 @@ void cFXInsertControlForm::CreateComponents(const char *name)
 
     connect(mInSwitch, &cSwitchWidget::StateChangedSignal, this, &cFXInsertControlForm::InsertStateChanged);
     // The state has changed by the release, which the host reads.
-    connect(mPEQButton, &cSwitchWidget::Released, this, &cFXInsertControlForm::FXUnitPEQPressed);
+    connect(mPEQButton, &cSwitchWidget::Pressed, this, &cFXInsertControlForm::FXUnitPEQPressed);
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::InputConfigurationChanged, this,
             &cFXInsertControlForm::InputConfigurationChanged);
 }
