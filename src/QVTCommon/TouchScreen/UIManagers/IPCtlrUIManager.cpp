@@ -560,8 +560,12 @@ bool cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD i
     if (!mFactory)
         return true;
     std::unique_ptr<cSoftSetting> built(mFactory->FromJTNetMessage(message));
-    if (!built || !(keys ? cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*built, GetName())
-                         : SoftSettingCheck::Accept(*built, GetName())))
+    // A key of a controller is refused as its manager refuses it, for want
+    // of a screen to show it on; a GPIO unit has none, and its manager keeps
+    // what any soft key may hold.
+    const bool screenKey = keys && now.mCurrentKind != IPCTLR_MANAGER_TYPE_GPIO;
+    if (!built || !(screenKey ? cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*built, GetName())
+                              : SoftSettingCheck::Accept(*built, GetName())))
         return false;
     {
         QMutexLocker layers(&mLayerMutex);

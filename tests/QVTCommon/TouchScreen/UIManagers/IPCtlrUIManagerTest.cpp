@@ -5,6 +5,7 @@
 // edits go both ways, a dropped channel builds its strip, and the layer
 // keys follow the number of layers.
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/GPIOUnitManager.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
@@ -18,14 +19,17 @@
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "QVTCommon/SoftSettings/PAFLSoftSetting.h"
+#include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "QVTCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/TemporaryServicePaths.h"
 #include "Support/TraceCollector.h"
+#include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -601,3 +605,58 @@ TEST_F(cIPCtlrUIManagerTest, ALayerCountChosenAgainStaysChosenAndOneNoController
     QMutexLocker lock(&toldMutex);
     EXPECT_EQ(told, (std::vector<int>{3}));
 }
+
+namespace
+{
+using namespace IPCtlrUIManagerTestDetail;
+
+// A GPIO unit has no screen: an input setting its manager keeps, of a
+// function that only the surface runs and no controller screen could show,
+// the surface's mirror keeps too, so the set-up screens show what the unit
+// holds instead of what it held before.
+TEST_F(cIPCtlrUIManagerTest, AGPIOInputSettingItsManagerKeepsIsKeptHereThoughNoScreenCouldShowIt)
+{
+    MakeIdle();
+    cSurfaceSceneSafesOrRecallFilter filter;
+    cNonVolatileStorageManager storage(mTemp.filePath("SRAM/Surface SRAM"),
+                                       cNonVolatileStorageManager::SURFACE_STORE_SIZE, true, true);
+    tNetObjectPtr<cIPCtlrSurfaceManagerHolder> holder;
+    tNetObjectPtr<cIPCtlrUIManager> mirror;
+    cGPIOUnitManager *gpio = nullptr;
+    {
+        cSyscallPollLocker lock;
+        holder = MakeNetObject<cIPCtlrSurfaceManagerHolder>(IPH::SURFACE_HOLDER_NAME, storage, filter, filter,
+                                                            std::string(), sIPCtlrHolderConfiguration());
+        gpio = dynamic_cast<cGPIOUnitManager *>(holder->GetIPCtlrManager(IPCTLR_MANAGER_TYPE_GPIO, 1));
+    }
+    ASSERT_NE(gpio, nullptr);
+    MakeIdle();
+    {
+        cSyscallPollLocker lock;
+        mirror = MakeNetObject<cIPCtlrUIManager>(P::SURFACE_OBJECT_NAME, false, sIPCtlrUIManagerParts());
+    }
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mirror->SelectedSlotChanged(IPCTLR_MANAGER_TYPE_GPIO, 1);
+    ASSERT_TRUE(Ticks(1 + P::RELINK_TICKS));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(mirror->GetState().mLinked);
+
+    const cSpillsSoftSetting spills(RGB_LED_MAGENTA);
+    const cMCAGlobalAllowSoftSetting mca(RGB_LED_YELLOW);
+    const cSoftSetting *const sent[] = {&spills, &mca};
+    for (UWORD input = 0; input < 2; ++input)
+    {
+        SCOPED_TRACE(int(sent[input]->GetFunction()));
+        ASSERT_TRUE(cCoreRunner::Post(gpio->GetHandle(), UWORD(IPH::GPIO_P_KEY_SETTINGS + input),
+                                      sent[input]->GetBytes(), mPeer->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(gpio->GetSetting(input).GetBytes(), sent[input]->GetBytes());
+        const std::unique_ptr<cSoftSetting> mirrored(mirror->GetSoftSwitchSettingCopy(0, input));
+        ASSERT_NE(mirrored, nullptr);
+        EXPECT_EQ(mirrored->GetBytes(), sent[input]->GetBytes());
+    }
+    cSyscallPollLocker lock;
+    mirror.reset();
+    holder.reset();
+}
+} // namespace
