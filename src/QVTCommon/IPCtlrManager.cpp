@@ -589,10 +589,12 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
     status.mMixType = message.GetDataBufferUBYTE(2);
     status.mMixNumber = message.GetDataBufferUBYTE(3);
     status.mBrightness = message.GetDataBufferUWORD(4);
+    // A level past the last would be refused at the next boot: it alone is
+    // refused, and the level in force stays.
     if (status.mBrightness > MAXIMUM_BRIGHTNESS)
     {
         ERR_TRACE("%s: status with brightness %d refused", GetName(), int(status.mBrightness));
-        return false;
+        status.mBrightness = GetBrightnessLevel();
     }
     if (mSettingFactory == nullptr)
         return false;
@@ -611,17 +613,27 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
             layer.mControllers.emplace_back(cIPCtlrCCSettingUtility::FromJTNetMessage(padded, position));
         if (position > length)
             break;
-        // One setting no boot could show refuses the status whole, as a
-        // short one is: layers part-applied would be worse than those kept.
-        for (const auto &setting : layer.mKeys)
+        // A setting no boot could show leaves its key, LED or controller as
+        // it was; the others stand alone. A function no factory knows loses
+        // its record's length, and with it every setting after it: such a
+        // status is refused whole, as a short one is.
+        for (auto &setting : layer.mKeys)
             if (!cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*setting, GetName()))
-                return false;
-        for (const auto &setting : layer.mLEDs)
+            {
+                if (SoftSettingCheck::IsUnknownFunction(*setting))
+                    return false;
+                setting.reset();
+            }
+        for (auto &setting : layer.mLEDs)
             if (!SoftSettingCheck::Accept(*setting, GetName()))
-                return false;
-        for (const auto &setting : layer.mControllers)
+            {
+                if (SoftSettingCheck::IsUnknownFunction(*setting))
+                    return false;
+                setting.reset();
+            }
+        for (auto &setting : layer.mControllers)
             if (!cIPCtlrCCSettingUtility::Accept(*setting, GetName()))
-                return false;
+                setting.reset();
     }
     if (position > length)
     {
@@ -650,21 +662,21 @@ void cIPCtlrManager::ApplyStatus(const sStatus &status)
         const sStatusLayer &read = status.mLayers[layer];
         cIPCtlrLayerData &stored = *mLayers[layer];
         for (UWORD i = 0; i < mCounts.mKeys; ++i)
-            if (*read.mKeys[i] != stored.GetSoftSwitchSetting(i))
+            if (read.mKeys[i] && *read.mKeys[i] != stored.GetSoftSwitchSetting(i))
             {
                 NewSoftSwitchSetting(*read.mKeys[i], layer, i);
                 read.mKeys[i]->SetLengthAndPackMessage(mInformMessage);
                 Publish(UWORD(mBlocks.mSwitchSettings + layer * mCounts.mKeys + i), mInformMessage);
             }
         for (UWORD i = 0; i < mCounts.mLEDs; ++i)
-            if (*read.mLEDs[i] != stored.GetSoftLEDSetting(i))
+            if (read.mLEDs[i] && *read.mLEDs[i] != stored.GetSoftLEDSetting(i))
             {
                 NewSoftLEDSetting(*read.mLEDs[i], layer, i);
                 read.mLEDs[i]->SetLengthAndPackMessage(mInformMessage);
                 Publish(UWORD(mBlocks.mLEDSettings + layer * mCounts.mLEDs + i), mInformMessage);
             }
         for (UWORD i = 0; i < mCounts.mControllers; ++i)
-            if (*read.mControllers[i] != stored.GetContinuousControllerSetting(UBYTE(i)))
+            if (read.mControllers[i] && *read.mControllers[i] != stored.GetContinuousControllerSetting(UBYTE(i)))
             {
                 NewContinuousControllerSetting(*read.mControllers[i], layer, i);
                 read.mControllers[i]->SetLengthAndPackMessage(mInformMessage);

@@ -211,7 +211,8 @@ public:
     // The status message: the header and every layer in use.
     void PackStatus(cJTNetMessage &message) const;
     // Applies a status message; false (traced, nothing changed) for one
-    // that cannot be taken whole.
+    // that cannot be read whole. A brightness or a setting no boot could
+    // use is traced and left as it was; the rest is applied.
     bool SetStatus(const cJTNetMessage &message);
 
     bool GetTrackingChanges() const { return mTrackingChanges; }

@@ -1,8 +1,9 @@
 // The status of an IP controller manager as scenes and shows use it: the
 // status one manager gives (11) taken by another (10) reproduces it, the
 // store-tracking answer of 15, the recall filter of 14, the default mix
-// checked against the mixer, and statuses that are cut short, of another
-// version or with a refused number of layers, which change nothing.
+// checked against the mixer, statuses that are cut short, of another
+// version or with a refused number of layers, which change nothing, and
+// statuses that lose only the fields no boot could use.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -25,6 +26,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -270,9 +272,6 @@ TEST_F(cIPCtlrManagerStatusTest, AStatusThatCannotBeTakenWholeChangesNothing)
     tBytes many = status;
     many[1] = 7;
     bad.push_back({"seven layers", many});
-    tBytes bright = status;
-    bright[5] = 9;
-    bad.push_back({"brightness 9", bright});
 
     for (const sBad &one : bad)
     {
@@ -384,6 +383,73 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     ASSERT_TRUE(Send(manager, M_ALL_SET_CURRENT_STORE, status));
     EXPECT_EQ(traces.Count("soft setting of function 50 refused"), 1);
     EXPECT_EQ(Status(manager), before);
+}
+
+// A status with a brightness past the last, a key on a strip type there is
+// not and a controller on one: those three keep what they had, and the
+// rest of the status (layers, default mix, the other settings) is taken.
+TEST_F(cIPCtlrManagerStatusTest, AStatusLosesOnlyTheFieldsNoBootCouldUse)
+{
+    cIPCtlrManager &source = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    cIPCtlrManager &target = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    Fill(source);
+    const UWORD lastController = UWORD(source.GetCounts().mControllers - 1);
+    tBytes keptKey;
+    tBytes keptController;
+    UWORD keptBrightness = 0;
+    {
+        cSyscallPollLocker lock;
+        source.SetBrightnessLevel(2);
+        source.NewSoftSwitchSetting(
+            cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 3}, RGB_LED_RED), 0, 0);
+        source.NewSoftSwitchSetting(
+            cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 4}, RGB_LED_RED), 0, 1);
+        keptKey = target.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes();
+        keptBrightness = target.GetBrightnessLevel();
+        cJTNetMessage record;
+        target.GetLayerData(0)->GetContinuousControllerSetting(UBYTE(lastController)).SetLengthAndPackMessage(record);
+        keptController = tBytes(record.GetDataBuffer(), record.GetDataBuffer() + record.GetLength());
+    }
+    ASSERT_NE(keptBrightness, 2);
+    tBytes status = Status(source);
+    status[5] = 9;
+    const size_t keyAt = cSoftSetting::BASE_SIZE + 1; // base, the family's version, then the key
+    status[6 + keyAt] = 16;
+    auto pack = [](const cIPCtlrContinuousControllerSetting &setting) {
+        cJTNetMessage message;
+        setting.SetLengthAndPackMessage(message);
+        return tBytes(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    };
+    const tBytes level = pack(InputLevel(5));
+    const tBytes nowhere = pack(cIPCtlrContinuousControllerSetting(
+        IPCTLR_CC_INPUT_LEVEL, sChannelStripKey{eChannelStripType(16), 5}, UNUSED_CHANNEL_KEY, 0x4500, 0x8A00, true, 0,
+        true));
+    ASSERT_EQ(level.size(), nowhere.size());
+    const auto at = std::search(status.begin(), status.end(), level.begin(), level.end());
+    ASSERT_NE(at, status.end());
+    std::copy(nowhere.begin(), nowhere.end(), at);
+
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, status));
+    EXPECT_EQ(traces.Count("status with brightness 9 refused"), 1);
+    EXPECT_EQ(traces.Count("controller setting on strip 16 5 refused"), 1);
+    EXPECT_EQ(traces.Count(" refused"), 3);
+
+    cSyscallPollLocker lock;
+    EXPECT_EQ(target.GetBrightnessLevel(), keptBrightness);
+    EXPECT_EQ(target.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes(), keptKey);
+    cJTNetMessage record;
+    target.GetLayerData(0)->GetContinuousControllerSetting(UBYTE(lastController)).SetLengthAndPackMessage(record);
+    EXPECT_EQ(tBytes(record.GetDataBuffer(), record.GetDataBuffer() + record.GetLength()), keptController);
+    EXPECT_EQ(target.GetNumberOfLayers(), 3);
+    EXPECT_EQ(target.GetDefaultMixChannelType(), MONO_AUX_CHANNEL);
+    EXPECT_EQ(target.GetDefaultMixChannelNumber(), 1);
+    EXPECT_EQ(target.GetLayerData(0)->GetSoftSwitchSetting(1).GetBytes(),
+              source.GetLayerData(0)->GetSoftSwitchSetting(1).GetBytes());
+    EXPECT_EQ(target.GetLayerData(2)->GetSoftSwitchSetting(4).GetBytes(),
+              source.GetLayerData(2)->GetSoftSwitchSetting(4).GetBytes());
+    EXPECT_EQ(target.GetLayerData(1)->GetSoftLEDSetting(0).GetBytes(),
+              source.GetLayerData(1)->GetSoftLEDSetting(0).GetBytes());
 }
 
 // A key setting past what its key can act on (here a PAFL bus past the
