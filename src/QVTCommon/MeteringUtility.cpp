@@ -40,8 +40,9 @@ sFXPlace FXPlace(SLONG meterType)
     case 29: return {2, 0, true};
     case 30: return {2, 1, true};
     default:
-        if (meterType >= 34 && meterType <= 41)
-            return {8, UBYTE(4 + meterType - 34), true};
+        if (meterType >= MeteringProtocol::METER_TYPE_FIRST_FX_OUTPUT &&
+            meterType < MeteringProtocol::METER_TYPE_FIRST_FX_OUTPUT + MeteringProtocol::NUMBER_OF_FX_OUTPUT_METERS)
+            return {8, UBYTE(4 + meterType - MeteringProtocol::METER_TYPE_FIRST_FX_OUTPUT), true};
         return {0, 0, false};
     }
 }

@@ -176,6 +176,19 @@ constexpr SLONG METER_TYPE_FX_TAP_RIGHT = 30;
 constexpr SLONG METER_TYPE_FX_RETURN_LEFT = 31;
 constexpr SLONG METER_TYPE_FX_RETURN_RIGHT = 32;
 constexpr SLONG METER_TYPE_GLOBAL_TAP = 42;
+// An FX unit's eight output meters, types 34 to 41 in turn: what each
+// shows is the effect's own (band thresholds and gain reductions, a
+// de-esser's sides, the memory test's lamps).
+constexpr int NUMBER_OF_FX_OUTPUT_METERS = 8;
+constexpr SLONG METER_TYPE_FIRST_FX_OUTPUT = 34;
+constexpr SLONG METER_TYPE_FX_OUTPUT_1 = METER_TYPE_FIRST_FX_OUTPUT;
+constexpr SLONG METER_TYPE_FX_OUTPUT_2 = METER_TYPE_FIRST_FX_OUTPUT + 1;
+constexpr SLONG METER_TYPE_FX_OUTPUT_3 = METER_TYPE_FIRST_FX_OUTPUT + 2;
+constexpr SLONG METER_TYPE_FX_OUTPUT_4 = METER_TYPE_FIRST_FX_OUTPUT + 3;
+constexpr SLONG METER_TYPE_FX_OUTPUT_5 = METER_TYPE_FIRST_FX_OUTPUT + 4;
+constexpr SLONG METER_TYPE_FX_OUTPUT_6 = METER_TYPE_FIRST_FX_OUTPUT + 5;
+constexpr SLONG METER_TYPE_FX_OUTPUT_7 = METER_TYPE_FIRST_FX_OUTPUT + 6;
+constexpr SLONG METER_TYPE_FX_OUTPUT_8 = METER_TYPE_FIRST_FX_OUTPUT + 7;
 
 // ---- "Global Metering Sources" ----
 // The system-wide pick-off points (meter types) that the main meters of the

@@ -7,6 +7,7 @@
 // first change on. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 class cMeterWidgetDriverWrapper;
@@ -44,8 +45,8 @@ public:
     static constexpr UBYTE LINK_PARAM = 6;
     static constexpr UBYTE FILTER_TYPE_PARAM = 9;
     // The output meters: nine steps (1/256 dB) over the top of the scale.
-    static constexpr SLONG LEFT_OUTPUT_METER_TYPE = 34;
-    static constexpr SLONG RIGHT_OUTPUT_METER_TYPE = 36;
+    static constexpr SLONG LEFT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_1;
+    static constexpr SLONG RIGHT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_3;
     static constexpr UBYTE NUMBER_OF_METER_STEPS = 9;
     static constexpr short METER_STEP[NUMBER_OF_METER_STEPS] = {-9702, -8422, -7142, -6630, -6118,
                                                                 -5606, -5094, -4838, -4583};

@@ -35,9 +35,9 @@ constexpr SWORD METER_ATTACK = 32767;
 constexpr SWORD METER_DECAY = -384;
 // The LEDs follow the level at once both ways.
 constexpr SWORD LED_DECAY = -32767;
-constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
-constexpr SLONG FIRST_OUTPUT_METER_TYPE = 34;
+constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
+constexpr SLONG FIRST_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FIRST_FX_OUTPUT;
 // The tap LED threshold is the same for every program; the gated reverb's
 // is asked for.
 constexpr ULONG TAP_LED_PROGRAM = 10;

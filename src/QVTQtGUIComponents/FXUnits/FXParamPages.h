@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 #include <QObject>
 
@@ -32,7 +33,7 @@ public:
     static constexpr int NUMBER_OF_SLOTS = 48;
     static constexpr int SLOTS_PER_PAGE = 24;
     static constexpr int NUMBER_OF_PAGES = 2;
-    static constexpr int NUMBER_OF_OUTPUT_METERS = 8;
+    static constexpr int NUMBER_OF_OUTPUT_METERS = MeteringProtocol::NUMBER_OF_FX_OUTPUT_METERS;
     static constexpr UBYTE NUMBER_OF_TAP_LED_STEPS = 1;
 
     // Makes every widget and meter on `panel`; the drivers come with

@@ -6,6 +6,7 @@
 // its third position (SeperationActive). GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 class cMeterWidgetDriverWrapper;
@@ -36,7 +37,7 @@ public:
     static constexpr UBYTE SEPARATION_STATE = 2;
     // The rotor lamp: the left tap meter point, faded in over this range
     // (1/256 dB).
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
     static constexpr short LED_MINIMUM = -12000;
     static constexpr short LED_MAXIMUM = 0;
 

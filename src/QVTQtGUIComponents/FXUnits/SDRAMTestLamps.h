@@ -5,6 +5,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 #include <QImage>
 
@@ -35,9 +36,9 @@ constexpr short STEP_THRESHOLD = -1536;
 constexpr int LAMP_WIDTH = 101;
 constexpr int LAMP_HEIGHT = 39;
 // The output meter points the test reports on: the first, third and fifth.
-constexpr SLONG PASSED_METER_TYPE = 34;
-constexpr SLONG FAILED_METER_TYPE = 36;
-constexpr SLONG RUNNING_METER_TYPE = 38;
+constexpr SLONG PASSED_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_1;
+constexpr SLONG FAILED_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_3;
+constexpr SLONG RUNNING_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_5;
 
 // Paints the panel's background and makes its lamps.
 sSDRAMTestLamps Build(cFXControlUnitBase &panel, const sSDRAMTestArtwork &artwork);

@@ -7,6 +7,7 @@
 // always queued). Two tap meters. GUI thread.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 #include <array>
@@ -39,8 +40,8 @@ public:
     static constexpr UBYTE NOTE_MODE_PARAM = 14;
     static constexpr UBYTE NUMBER_OF_PARAMS = 15;
     static constexpr int NUMBER_OF_TAP_METER_STEPS = 1;
-    static constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-    static constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
+    static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+    static constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // A tap a fifth slower than the longest delay still gives the longest.
     static constexpr double TAP_TOLERANCE = 1.2;
     // Control numbers of the further controls of a parameter.

@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/FXUnits/SubHarmonicFXControlUnit.h"
 
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
@@ -21,8 +22,8 @@ constexpr int LIBRARY_FONT = 30;
 constexpr short METER_MINIMUM = -14336;
 constexpr SWORD METER_ATTACK = 0x7FFF;
 constexpr SWORD METER_DECAY = -384;
-constexpr SLONG LEFT_TAP_METER_TYPE = 29;
-constexpr SLONG RIGHT_TAP_METER_TYPE = 30;
+constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
+constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
 
 struct sPlace
 {

@@ -4,6 +4,7 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTQtGUIComponents/FXCCFormat.h"
@@ -47,7 +48,11 @@ constexpr sPlace INDICATORS[T::NUMBER_OF_INDICATORS] = {{270, 45, 14, 15},  {270
                                                         {270, 183, 14, 15}, {635, 45, 14, 15},  {635, 167, 14, 15},
                                                         {635, 61, 14, 15},  {635, 183, 14, 15}};
 // The output meter point each indicator shows.
-constexpr SLONG INDICATOR_TYPES[T::NUMBER_OF_INDICATORS] = {34, 35, 34, 35, 36, 37, 36, 37};
+constexpr SLONG INDICATOR_TYPES[T::NUMBER_OF_INDICATORS] = {
+    MeteringProtocol::METER_TYPE_FX_OUTPUT_1, MeteringProtocol::METER_TYPE_FX_OUTPUT_2,
+    MeteringProtocol::METER_TYPE_FX_OUTPUT_1, MeteringProtocol::METER_TYPE_FX_OUTPUT_2,
+    MeteringProtocol::METER_TYPE_FX_OUTPUT_3, MeteringProtocol::METER_TYPE_FX_OUTPUT_4,
+    MeteringProtocol::METER_TYPE_FX_OUTPUT_3, MeteringProtocol::METER_TYPE_FX_OUTPUT_4};
 constexpr sPlace UPPER_SHADOW = {185, 31, 573, 91};
 constexpr sPlace LOWER_SHADOW = {185, 150, 573, 91};
 constexpr sPlace LINK = {75, 196, 45, 45};
