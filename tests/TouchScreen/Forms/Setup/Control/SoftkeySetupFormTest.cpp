@@ -583,6 +583,24 @@ TEST_F(SoftkeySetupFormTest, AStoredRedOnAndAStoredComboWithoutSceneLoadCleanFor
     EXPECT_EQ(mForm->GetCurrentKeyIndex(), 8);
 }
 
+// A transport key set to rewind (a control the page does not list) loads
+// as it is: nothing to apply, nothing to ask on leaving.
+TEST_F(SoftkeySetupFormTest, AStoredRewindKeyLoadsCleanAndKeepsItsControl)
+{
+    Store(4, cUSBMediaTransportSoftSetting(3, RGB_LED_GREEN));
+    TouchKey(4);
+    EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_USB_MEDIA_TRANSPORT);
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mForm->IsUnsaved());
+    TouchKey(5);
+    EXPECT_FALSE(mForm->GetApplyPopup()->IsDisplaying());
+    EXPECT_EQ(mForm->GetCurrentKeyIndex(), 5);
+    const std::unique_ptr<cSoftSetting> kept = Manager()->GetSoftSwitchSetting(4);
+    const auto *stored = dynamic_cast<const cUSBMediaTransportSoftSetting *>(kept.get());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetTransportControl(), 3);
+}
+
 TEST_F(SoftkeySetupFormTest, AStoredChangeOrAConfigurationChangeReloadsTheShownKey)
 {
     EditMuteOnInput3();

@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/ListSoftkeyForm.h"
 
-#include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
@@ -85,15 +84,13 @@ void cModeListSoftkeyForm::Reset()
 
 void cModeListSoftkeyForm::SetMode(UBYTE mode)
 {
-    if (int(mode) >= mModeCount)
-    {
-        ERR_TRACE("Unhandled mode: %d", int(mode));
-        return;
-    }
     if (mode == mMode)
         return;
+    // A mode the list does not offer (a transport key set to rewind, say)
+    // is kept with no item selected: the key is rebuilt as it was set, and
+    // showing it is no change to apply.
     mMode = mode;
-    mSelect->SetCurrentIndex(mode);
+    mSelect->SetCurrentIndex(int(mode) < mModeCount ? int(mode) : -1);
 }
 
 void cModeListSoftkeyForm::ModeChanged(int index)

@@ -70,7 +70,8 @@ public:
 
     void Reset();
     UBYTE GetMode() const { return mMode; }
-    // Stores and selects a mode the list offers; another is traced.
+    // Stores a mode and selects it where the list offers it; another is
+    // kept with no item selected.
     void SetMode(UBYTE mode);
 
     cListSelectionWidget *GetModeSelect() const { return mSelect; }

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 
 #include <QSignalSpy>
 
@@ -197,6 +198,40 @@ TEST_F(ListSoftkeyFormsTest, TheUSBFormSelectsASetControlQuietlyAndTellsAPickOnc
     EXPECT_EQ(cUSBMediaTransportSoftkeyForm::GetModeName(7), QString());
 }
 
+// A stored value the list does not offer (rewind, fast forward and the
+// track keys; a mode past the three) stays the form's value with nothing
+// selected, until the user picks one.
+TEST_F(ListSoftkeyFormsTest, AValueTheListDoesNotOfferIsKeptWithNothingSelected)
+{
+    using namespace ListSoftkeyFormsTestDetail;
+    cUSBMediaTransportSoftkeyForm usb(mPage.get(), "Test USB", *mPage, mPage.get());
+    cVirtualSoundCheckSoftkeyForm check(mPage.get(), "Test VSC", *mPage, mPage.get());
+    cModeListSoftkeyForm *forms[] = {&usb, &check};
+    for (cModeListSoftkeyForm *form : forms)
+    {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->show();
+        QSignalSpy changes(form, &cModeListSoftkeyForm::FormControlsChanged);
+        for (UBYTE value : {UBYTE(3), UBYTE(6), UBYTE(0xFF)})
+        {
+            cTraceCollector traces;
+            form->SetMode(1);
+            form->SetMode(value);
+            EXPECT_EQ(form->GetMode(), value);
+            EXPECT_EQ(form->GetModeSelect()->CurrentIndex(), -1);
+            EXPECT_EQ(traces.Count("Unhandled mode"), 0);
+        }
+        Settle();
+        EXPECT_EQ(changes.count(), 0);
+        Pick(form->GetModeSelect(), 2);
+        EXPECT_EQ(form->GetMode(), 2);
+        EXPECT_EQ(changes.count(), 1);
+        form->Reset();
+        EXPECT_EQ(form->GetMode(), 0);
+        EXPECT_EQ(form->GetModeSelect()->CurrentIndex(), 0);
+    }
+}
+
 TEST_F(ListSoftkeyFormsTest, TheSoundCheckFormOffersItsThreeModes)
 {
     using namespace ListSoftkeyFormsTestDetail;
@@ -209,8 +244,6 @@ TEST_F(ListSoftkeyFormsTest, TheSoundCheckFormOffersItsThreeModes)
     EXPECT_EQ(Items(form.GetModeSelect()), QStringList({"Inactive", "Record Send", "Virtual SoundCheck"}));
     form.SetMode(1);
     EXPECT_EQ(form.GetModeSelect()->GetSelectedItemText(), "Record Send");
-    form.SetMode(3);
-    EXPECT_EQ(form.GetMode(), 1);
     Settle();
     EXPECT_EQ(changes.count(), 0);
     Pick(form.GetModeSelect(), 2);
