@@ -356,6 +356,33 @@ TEST_F(PreampOverviewPanelTest, ThePadMovesTheGainShownByTwentyDecibelsAndTheTri
     EXPECT_TRUE(Linked([&] { return panel->GetPhantom()->GetIsOn() && panel->GetPolarity()->GetIsOn(); }));
 }
 
+// The panel's four values are tied to the lite both ways, as the preamp
+// pages' are, yet linking never sends the panel's own starting values to
+// the selected channel: only what changes on the panel goes back.
+TEST_F(PreampOverviewPanelTest, ItsValuesGoBackToTheLiteButItsStartingValuesDoNot)
+{
+    Select(Channel(INPUT_CHANNEL, 0));
+    cPreampOverviewForm *panel = Make(true);
+    for (UWORD parameter : {S::PARAM_PREAMP_48V, S::PARAM_PREAMP_GAIN, S::PARAM_POLARITY, S::PARAM_PREAMP_TRIM})
+        EXPECT_TRUE(Linked([&] { return InformCount(*mSelector, parameter) == 1; })) << parameter;
+    for (int tick = 0; tick < 5; ++tick)
+        cCoreRunner::Tick();
+    for (UWORD parameter : {S::PARAM_PREAMP_48V, S::PARAM_PREAMP_GAIN, S::PARAM_POLARITY, S::PARAM_PREAMP_TRIM})
+        EXPECT_TRUE(mSelector->ReceivedWithMethod(parameter).empty()) << parameter;
+
+    {
+        cSyscallPollLocker lock;
+        panel->GetGainDriver()->SetContinuousControllerValue(0x9400);
+        panel->GetTrimDriver()->SetContinuousControllerValue(0x8180);
+    }
+    panel->GetPhantom()->SetStateProperty(1);
+    panel->GetPolarity()->SetStateProperty(1);
+    EXPECT_TRUE(Linked([&] {
+        return mSelector->Got(S::PARAM_PREAMP_GAIN, {0x94, 0x00}) && mSelector->Got(S::PARAM_PREAMP_TRIM, {0x81, 0x80}) &&
+               mSelector->Got(S::PARAM_PREAMP_48V, {1}) && mSelector->Got(S::PARAM_POLARITY, {1});
+    }));
+}
+
 TEST_F(PreampOverviewPanelTest, AChannelWithoutASourceShowsNoTextAndNeitherGainNorPhantom)
 {
     cChannel *input = Channel(INPUT_CHANNEL, 0);

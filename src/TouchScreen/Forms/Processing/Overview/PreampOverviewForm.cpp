@@ -241,11 +241,13 @@ void cPreampOverviewForm::CreateStaticAssignments()
     using ProcessingLinks::NameOf;
     using ProcessingLinks::Queue;
     const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
-    Queue(selector, S::PARAM_PREAMP_48V, NameOf(mPhantomDriver->GetAudioObject()), VALUE, false);
-    Queue(selector, S::PARAM_PREAMP_GAIN, NameOf(mGainDriver->GetAudioObject()), VALUE, false);
+    // Both ways, as on the preamp pages: the way back never syncs, so the
+    // panel's starting values never reach the selected channel.
+    Queue(selector, S::PARAM_PREAMP_48V, NameOf(mPhantomDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, S::PARAM_PREAMP_GAIN, NameOf(mGainDriver->GetAudioObject()), VALUE, true);
     Queue(selector, S::PARAM_PREAMP_PAD, mPadSwitcher->GetName(), VALUE, false);
-    Queue(selector, S::PARAM_POLARITY, NameOf(mPolarityDriver->GetAudioObject()), VALUE, false);
-    Queue(selector, S::PARAM_PREAMP_TRIM, NameOf(mTrimDriver->GetAudioObject()), VALUE, false);
+    Queue(selector, S::PARAM_POLARITY, NameOf(mPolarityDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, S::PARAM_PREAMP_TRIM, NameOf(mTrimDriver->GetAudioObject()), VALUE, true);
     Queue(selector, S::PARAM_MODEL_MODE, NameOf(mModelWatcher.get()), VALUE, false);
     Queue(ProcessingLinks::RackPrefix() + ChannelMapperProtocol::OBJECT_NAME,
           ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, mVirtualSoundCheckMode->netObjectName().toStdString(),
