@@ -189,6 +189,10 @@ constexpr SLONG METER_TYPE_FX_OUTPUT_5 = METER_TYPE_FIRST_FX_OUTPUT + 4;
 constexpr SLONG METER_TYPE_FX_OUTPUT_6 = METER_TYPE_FIRST_FX_OUTPUT + 5;
 constexpr SLONG METER_TYPE_FX_OUTPUT_7 = METER_TYPE_FIRST_FX_OUTPUT + 6;
 constexpr SLONG METER_TYPE_FX_OUTPUT_8 = METER_TYPE_FIRST_FX_OUTPUT + 7;
+// The band effects read them as two groups of four, the band adding to the
+// group's first: the bands' threshold metering, then their gain.
+constexpr SLONG METER_TYPE_FX_BAND_THRESHOLD = METER_TYPE_FX_OUTPUT_1;
+constexpr SLONG METER_TYPE_FX_BAND_GAIN = METER_TYPE_FX_OUTPUT_5;
 
 // ---- "Global Metering Sources" ----
 // The system-wide pick-off points (meter types) that the main meters of the

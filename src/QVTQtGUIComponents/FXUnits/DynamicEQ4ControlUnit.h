@@ -46,8 +46,8 @@ public:
     static constexpr UWORD TRIM_PARAM = 33;
     static constexpr UWORD SIDE_CHAIN_PARAM = 34;
     // Meter types of this unit's points: band threshold, band gain, taps.
-    static constexpr SLONG THRESHOLD_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_1;
-    static constexpr SLONG GAIN_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_5;
+    static constexpr SLONG THRESHOLD_METER_TYPE = MeteringProtocol::METER_TYPE_FX_BAND_THRESHOLD;
+    static constexpr SLONG GAIN_METER_TYPE = MeteringProtocol::METER_TYPE_FX_BAND_GAIN;
     static constexpr SLONG LEFT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
     static constexpr SLONG RIGHT_TAP_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // The graph's meter object takes band b's gain on this method + b.

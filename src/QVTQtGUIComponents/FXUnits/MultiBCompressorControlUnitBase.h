@@ -104,8 +104,8 @@ public:
     static constexpr int OUTPUT_METER_HEIGHT = 55;
     // The meter types of this unit's points: a band's level at + its band
     // number and its gain reduction likewise, the outputs left and right.
-    static constexpr SLONG THRESHOLD_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_1;
-    static constexpr SLONG GAIN_REDUCTION_METER_TYPE = MeteringProtocol::METER_TYPE_FX_OUTPUT_5;
+    static constexpr SLONG THRESHOLD_METER_TYPE = MeteringProtocol::METER_TYPE_FX_BAND_THRESHOLD;
+    static constexpr SLONG GAIN_REDUCTION_METER_TYPE = MeteringProtocol::METER_TYPE_FX_BAND_GAIN;
     static constexpr SLONG LEFT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_LEFT;
     static constexpr SLONG RIGHT_OUTPUT_METER_TYPE = MeteringProtocol::METER_TYPE_FX_TAP_RIGHT;
     // The graph's heights: above the band panels, and over them.
