@@ -65,18 +65,21 @@ void cPortBPlusAESXLRNetObject::SetStatus(const cJTNetMessage &message)
     if (!IsStatusAcceptable(message, OptionCardProtocol::AES_CARD_STATUS_VERSION,
                             OptionCardProtocol::AES_CARD_STATUS_LENGTH, "Mismatched version numbers"))
         return;
+    // A rate past the page's list would be refused by the page at every
+    // boot, so only that field is dropped: the bypasses stand on their own.
     const UBYTE rate = message.GetDataBufferUBYTE(1);
-    if (rate > MAXIMUM_SAMPLE_RATE)
-    {
+    const bool rateKept = rate <= MAXIMUM_SAMPLE_RATE;
+    if (!rateKept)
         ERR_TRACE("%s: sample rate %d refused", GetName(), int(rate));
-        return;
-    }
     bool rateChanged = false;
     bool bypassChanged[INPUTS] = {};
     {
         std::lock_guard<std::mutex> lock(mLock);
-        rateChanged = *mSampleRate != rate;
-        *mSampleRate = rate;
+        if (rateKept)
+        {
+            rateChanged = *mSampleRate != rate;
+            *mSampleRate = rate;
+        }
         for (int i = 0; i < INPUTS; ++i)
         {
             const UBYTE bypass = message.GetDataBufferUBYTE(2 + i) != 0 ? 1 : 0;

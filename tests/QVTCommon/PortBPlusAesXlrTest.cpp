@@ -65,6 +65,21 @@ TEST_F(PortBPlusAesXlrTest, TheSceneSafeWrongVersionsAndShortStatusesKeepTheValu
     EXPECT_EQ(Status(object), (std::vector<UBYTE>{1, 0, 1, 1, 1}));
 }
 
+TEST_F(PortBPlusAesXlrTest, ARestoreWithAnUnknownRateStillSetsTheBypasses)
+{
+    cPortBPlusAesXlr driver(nullptr, 81, 10);
+    cPortBPlusAESXLRNetObject *object = Create(driver);
+    ListenToAll(object);
+    cTraceCollector traces;
+    Send(object, M_ALL_SET_CURRENT_STORE, {1, 4, 0, 1, 1});
+    EXPECT_EQ(traces.Count("sample rate 4 refused"), 1);
+    using tHeard = std::vector<std::pair<UWORD, std::vector<UBYTE>>>;
+    EXPECT_EQ(Heard(), (tHeard{{UWORD(AES_CARD_P_FIRST_SRC_BYPASS + 1), {1}},
+                               {UWORD(AES_CARD_P_FIRST_SRC_BYPASS + 2), {1}}}));
+    EXPECT_EQ(Status(object), (std::vector<UBYTE>{1, 3, 0, 1, 1}));
+    EXPECT_TRUE(object->IsChanged());
+}
+
 TEST_F(PortBPlusAesXlrTest, APeersSettingIsRelayedTrackedAndKeptOverARestart)
 {
     {
