@@ -13,6 +13,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/MixerBlocksProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
@@ -61,9 +62,7 @@ public:
     static constexpr int PAFL_NUMBER_APPLY_TIMEOUT = 2000;
     static constexpr int WIDTH = 780;
     static constexpr int HEIGHT = 510;
-    static constexpr UBYTE NUMBER_OF_PAFLS = 10;
-    // Buses from this number on have no PFL trim.
-    static constexpr UBYTE NUMBER_OF_PFL_TRIMS = 8;
+    static constexpr UBYTE NUMBER_OF_PAFLS = UBYTE(MixerBlocksProtocol::NUMBER_OF_PAFLS);
     static constexpr int NUMBER_OF_GAIN_COLUMNS = 6;
     static constexpr UWORD TRIM_MINIMUM = 0x6800; // -24.0 dB
     static constexpr UWORD TRIM_MAXIMUM = 0x8000; // 0.0 dB
