@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <QMetaObject>
@@ -31,7 +32,7 @@ class cSourceSelectorClient : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr int NUMBER_OF_SOURCES = 20;
+    static constexpr int NUMBER_OF_SOURCES = SourceSelectorProtocol::NUMBER_OF_SOURCES;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 67;
     static constexpr int NAME_LENGTH = 8;
     static constexpr UWORD PARAM_SOURCES = 0x1000;     // 20 x (type, number)

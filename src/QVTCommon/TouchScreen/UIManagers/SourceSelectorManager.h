@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ class cSourceSelectorManager : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int NUMBER_OF_SOURCE_SELECTORS = 20;
+    static constexpr int NUMBER_OF_SOURCE_SELECTORS = SourceSelectorProtocol::NUMBER_OF_CONTROLLERS;
 
     // Takes the dispatch lock itself.
     explicit cSourceSelectorManager(const char *rackPrefix = "", cChannelManager *channels = nullptr);

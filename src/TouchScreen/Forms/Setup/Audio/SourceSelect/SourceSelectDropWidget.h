@@ -3,6 +3,7 @@
 // receiver of the page's framework. GUI thread, all of it.
 #pragma once
 
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class cSourceSelectDropWidget : public QWidget, public cControlData
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_SLOTS = 20;
+    static constexpr int NUMBER_OF_SLOTS = SourceSelectorProtocol::NUMBER_OF_SOURCES;
     static constexpr int SLOTS_PER_ROW = 5;
     static constexpr int SLOT_WIDTH = 100;
     static constexpr int SLOT_HEIGHT = 40;

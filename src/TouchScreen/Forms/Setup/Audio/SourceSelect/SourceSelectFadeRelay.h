@@ -16,6 +16,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 
 #include <array>
 #include <string>
@@ -25,7 +26,7 @@ class cSourceSelectorManager;
 class cSourceSelectFadeRelay : public cNetObject
 {
 public:
-    static constexpr int NUMBER_OF_SELECTORS = 20;
+    static constexpr int NUMBER_OF_SELECTORS = SourceSelectorProtocol::NUMBER_OF_CONTROLLERS;
 
     // Queues the links from every client of `manager` (null: none).
     cSourceSelectFadeRelay(const std::string &name, const cSourceSelectorManager *manager);

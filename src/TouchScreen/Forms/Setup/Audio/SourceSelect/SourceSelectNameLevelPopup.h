@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QVTCommon/LCDBacklightColours.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "TouchScreen/Core/NamePopup.h"
 
@@ -23,7 +24,7 @@ class cSourceSelectNameLevelPopup : public cNamePopup, public cControlData
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_ENTRIES = 20;
+    static constexpr int NUMBER_OF_ENTRIES = SourceSelectorProtocol::NUMBER_OF_SOURCES;
 
     cSourceSelectNameLevelPopup(cSourceSelectorManager *manager, UBYTE selector, const cControlData &controlData,
                                 QWidget *parent);
