@@ -3,6 +3,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SigGenFormsProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -23,8 +24,6 @@ constexpr int STRIP_HEIGHT = 56;
 // The grid takes about the upper 76 % of the page, the settings the rest.
 constexpr int GRID_HEIGHT = 388;
 constexpr int SETTINGS_LEFT = 50;
-constexpr eUILayer POPUP_LAYER = eUILayer(13);
-constexpr int AUDIO_SETTINGS = 0;
 } // namespace SigGenAssignmentFormDetail
 
 cSigGenAssignmentForm::cSigGenAssignmentForm(const cControlData &controlData, cFormBase *parent)
@@ -81,14 +80,14 @@ void cSigGenAssignmentForm::CreateWidgets()
     // The settings are the user's to change only with "Audio Settings"; the
     // assign switches are not covered.
     mSettingsBlocker =
-        new cPermissionBlockingWidget(mSigGenSettingsForm, this, eUserPermissions(AUDIO_SETTINGS), true);
+        new cPermissionBlockingWidget(mSigGenSettingsForm, this, PERMISSION_0_AUDIO_SETTINGS, true);
     mPreviewBlocker = new cScenePreviewBlockingWidget(this);
 }
 
 void cSigGenAssignmentForm::MainsChannelSelectedSlot()
 {
     if (mMainsPopup != nullptr)
-        mMainsPopup->Display(SigGenAssignmentFormDetail::POPUP_LAYER);
+        mMainsPopup->Display(UI_LAYER_POPUP);
 }
 
 void cSigGenAssignmentForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)

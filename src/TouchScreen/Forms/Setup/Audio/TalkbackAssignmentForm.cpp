@@ -13,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -42,7 +43,6 @@ namespace TalkbackAssignmentFormDetail
 {
 namespace P = TalkbackAssignmentFormProtocol;
 constexpr int HINT_MS = 2000;
-constexpr int AUDIO_SETTINGS = 0;
 constexpr UBYTE MIRROR_SYNC = 255;
 // The soft-key page of the surface set-up screen.
 constexpr int SOFT_KEY_TFT_STATE = 7;
@@ -176,7 +176,7 @@ void cTalkbackAssignmentForm::CreateWidgets()
     mSelectOverlay->SetMouseReportingEnabled(true);
     connect(mSelectOverlay, &cColouredWidget::Pressed, this, &cTalkbackAssignmentForm::SelectHint);
 
-    mAssignBlocker = new cPermissionBlockingWidget(mAssignContainer, this, eUserPermissions(AUDIO_SETTINGS), mLocal);
+    mAssignBlocker = new cPermissionBlockingWidget(mAssignContainer, this, PERMISSION_0_AUDIO_SETTINGS, mLocal);
     mAssignBlocker->SetWillCreatePopup(mLocal);
     connect(mAssignBlocker, &cBlockingWidget::PermissionBlocked, this, &cTalkbackAssignmentForm::PermissionBlocked);
 
@@ -274,7 +274,7 @@ void cTalkbackAssignmentForm::CreateGroupPanel()
     mNameEditButton->SetMomentary(true);
     mNameEditButton->hide();
     connect(mNameEditButton, &cSwitchWidget::Released, this, &cTalkbackAssignmentForm::NameEditButtonPressed);
-    mNameEditBlocker = new cPermissionBlockingWidget(mNameEditButton, this, eUserPermissions(AUDIO_SETTINGS), true);
+    mNameEditBlocker = new cPermissionBlockingWidget(mNameEditButton, this, PERMISSION_0_AUDIO_SETTINGS, true);
     mGroupPopup = new cTalkbackGroupNameAndColourPopup(this);
     mGroupPopup->setObjectName(QStringLiteral("Talkback Group Name and Colour"));
     mGroupPopup->SetFormBase(this);
@@ -308,9 +308,9 @@ void cTalkbackAssignmentForm::ShowPopup(cPopupMessage *popup)
     if (popup == nullptr)
         return;
     if (mLocal)
-        popup->Display(eUILayer(POPUP_LAYER));
+        popup->Display(UI_LAYER_POPUP);
     else
-        AddTalkbackAssignmentFormToGlobalLayer({popup, popup->Location(), eUILayer(POPUP_LAYER), true});
+        AddTalkbackAssignmentFormToGlobalLayer({popup, popup->Location(), UI_LAYER_POPUP, true});
 }
 
 void cTalkbackAssignmentForm::AddTalkbackAssignmentFormToGlobalLayer(sLayeredWidgetDetail detail)

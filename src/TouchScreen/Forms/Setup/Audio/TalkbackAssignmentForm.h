@@ -52,7 +52,6 @@ public:
     static constexpr int MAX_GROUP_NAME_LENGTH = TalkbackAssignmentFormProtocol::GROUP_NAME_LENGTH;
     static constexpr int DESIGN_WIDTH = 763;
     static constexpr int DESIGN_HEIGHT = 495;
-    static constexpr int POPUP_LAYER = 13;
 
     // `local`: the mix rack set-up screen's page, else the dialog's global
     // page.
