@@ -14,6 +14,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <QList>
@@ -38,7 +39,7 @@ class cUISoftControlManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char OBJECT_NAME[] = "UI Surface Soft Control Manager";
-    static constexpr UWORD NUMBER_OF_SOFT_KEYS = 26;
+    static constexpr UWORD NUMBER_OF_SOFT_KEYS = SurfaceSoftControlsProtocol::NUMBER_OF_SOFT_KEYS;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 59;
 
     // Key i's switch setting at P_SWITCH_SETTING + i, its LED setting at

@@ -51,9 +51,7 @@
 
 namespace SoftkeySetupFormDetail
 {
-constexpr int CONTROL_SETUP_PERMISSION = 1;
 constexpr int DOT_SIZE = 8;
-constexpr int COMPACT_SOFT_KEYS = 19;
 
 // The selector's rows, in the order shown.
 const eSoftFunction FUNCTION_ROWS[cSoftkeySetupForm::NUMBER_OF_FUNCTION_ROWS] = {
@@ -298,7 +296,7 @@ void cSoftkeySetupForm::CreateUI()
     mSoftkeyListbox->mDotPixmap = QPixmap::fromImage(
         cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(QSize(dot, dot),
                                                                                QStringLiteral("DIRTY_DOT_LIGHT_BLUE")));
-    mBlocker = new cPermissionBlockingWidget(mSetupPanel, this, eUserPermissions(CONTROL_SETUP_PERMISSION), true);
+    mBlocker = new cPermissionBlockingWidget(mSetupPanel, this, PERMISSION_1_CONTROL_SETUP, true);
 
     CreateChannelSelectFrame();
     CreateChannelSelectWithMuteGroupsFrame();

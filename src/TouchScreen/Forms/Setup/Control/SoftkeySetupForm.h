@@ -10,6 +10,7 @@
 #include "Constants/PopupButtons.h"
 #include "Constants/SoftKeyNames.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -42,7 +43,7 @@ class cSoftkeySetupForm : public cFormBase, public cRadioButtonChangeListener
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_FUNCTION_ROWS = 37;
-    static constexpr UWORD NUMBER_OF_SOFT_KEYS = 26;
+    static constexpr UWORD NUMBER_OF_SOFT_KEYS = SurfaceSoftControlsProtocol::NUMBER_OF_SOFT_KEYS;
     static constexpr int PAGE_WIDTH = 788;
     static constexpr int PAGE_HEIGHT = 468;
     // The names the sub-forms' drivers are made from.
