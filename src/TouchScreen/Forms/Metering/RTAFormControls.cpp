@@ -213,6 +213,8 @@ void cRTAForm::CreateSourceControls()
                                 cImageWidget *&cross, const QString &crossName, const QRect &crossGeometry) {
         box = new cValueWidget(fonts->mValueStyle, fonts->mValueStyle, flags, cValueWidget::VALUE_BOX, nullptr);
         box->setObjectName(name);
+        // The analyser's own box artwork, as the signal generator's boxes.
+        box->SetCustomStyle(QStringLiteral("_RTA"));
         box->setFixedSize(76, 36);
         component = Label(mSourcePanel, label, box, componentName, geometry);
         cross = MakeCross(mSourcePanel, crossName, crossGeometry);
@@ -257,6 +259,7 @@ void cRTAForm::CreateViewControls()
     mPk->setGeometry(406, 8, 140, 100);
 
     mSubtractBacking = new cColouredWidget(mSonogramPanel, QColor(0, 0, 0));
+    mSubtractBacking->SetCornerRadius(4, 4);
     mSubtractBacking->setGeometry(72, 34, 122, 48);
     mSubtract = MakeSwitch(mSonogramPanel, QStringLiteral("LATCHING_RTA_SMALL_RADIUS"), tr("Subtract"),
                            QRect(78, 40, 110, 36));

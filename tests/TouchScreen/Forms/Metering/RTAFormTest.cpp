@@ -16,9 +16,11 @@
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/RTAListSelectionWidget.h"
 #include "QVTQtGUIComponents/RTAWidget.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -633,6 +635,38 @@ TEST_P(RTAFormTest, TheRangeButtonDrawsItsOwnArtworkAndTheSourceTextsAreGrey)
         EXPECT_EQ(*inactive.mColour, QColor(255, 0, 0)) << name;
         EXPECT_EQ(inactive.mFont, nullptr) << name;
     }
+}
+
+// The number boxes of the Source page wear the analyser's box artwork, and
+// the "Subtract" switch sits on a black backing with rounded corners.
+TEST_P(RTAFormTest, TheSourceNumberBoxesAndTheSubtractBackingTakeTheAnalysersLook)
+{
+    Make(0);
+    for (const char *component : {"OverridePAFLMixNumberComponent", "ChannelNumberComponent"})
+    {
+        auto *holder = Child<cLabeledComponent>(QString::fromLatin1(component));
+        ASSERT_NE(holder, nullptr);
+        auto *box = holder->findChild<cValueWidget *>();
+        ASSERT_NE(box, nullptr) << component;
+        EXPECT_EQ(box->GetCustomStyle(), QStringLiteral("_RTA")) << component;
+    }
+
+    // The backing is the coloured widget that holds the switch's place.
+    auto *subtract = Child<cSwitchWidget>(QStringLiteral("SonogramRTADifference"));
+    ASSERT_NE(subtract, nullptr);
+    cColouredWidget *backing = nullptr;
+    for (cColouredWidget *each : subtract->parentWidget()->findChildren<cColouredWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (each->geometry().contains(subtract->geometry()))
+            backing = each;
+    ASSERT_NE(backing, nullptr);
+    QImage image(backing->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    backing->render(&image);
+    const QRect inside = image.rect();
+    EXPECT_EQ(QColor(image.pixel(inside.center())), QColor(Qt::black));
+    // Each corner pixel lies outside the rounding and keeps what was under it.
+    for (const QPoint &corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+        EXPECT_GT(qGray(image.pixel(corner)), 128) << corner.x() << "," << corner.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RTAFormTest, testing::Values(1.0, 1.25));
