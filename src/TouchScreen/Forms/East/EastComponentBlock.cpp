@@ -107,9 +107,11 @@ sKindDriver DriverOf(Kind kind)
     case Kind::SOFT_ROTARY_CONTROL_COMP6_INPUT:
     case Kind::SOFT_ROTARY_CONTROL_COMP6_OUTPUT:
     case Kind::SOFT_ROTARY_CONTROL_COMP7_THRESHOLD: return {DRIVER_NON_LINEAR, &CC_FORMAT_GAIN_DB_1DP, 0, 0};
+    // The 76's time words run inverted and the Bruvik's release word reads
+    // as a doubled time.
     case Kind::SOFT_ROTARY_CONTROL_COMP6_ATTACK:
-    case Kind::SOFT_ROTARY_CONTROL_COMP6_RELEASE:
-    case Kind::SOFT_ROTARY_CONTROL_COMP7_RELEASE: return {DRIVER_NON_LINEAR, &CC_FORMAT_TIME_SEC, 0, 0};
+    case Kind::SOFT_ROTARY_CONTROL_COMP6_RELEASE: return {DRIVER_NON_LINEAR, &CC_FORMAT_TIME_SEC_INVERTED, 0, 0};
+    case Kind::SOFT_ROTARY_CONTROL_COMP7_RELEASE: return {DRIVER_NON_LINEAR, &CC_FORMAT_TIME_SEC_DOUBLED, 0, 0};
     case Kind::SOFT_ROTARY_CONTROL_COMP8_GAIN:
     case Kind::SOFT_ROTARY_CONTROL_COMP8_PEAK: return {DRIVER_RANGE, &CC_FORMAT_NO_UNITS, 0, 100};
     case Kind::SOFT_ROTARY_CONTROL_COMP8_SC_EMPHASIS: return {DRIVER_RANGE, &CC_FORMAT_NO_UNITS, 0, 31};
@@ -661,8 +663,10 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
             : kind == SOFT_ROTARY_CONTROL_COMP9_RATIO  ? cProjectUIUtility::GetCompressorBusRatioRepresentedData()
             : kind == SOFT_ROTARY_CONTROL_COMP9_ATTACK ? cProjectUIUtility::GetCompressorBusAttackRepresentedData()
                                                        : cProjectUIUtility::GetCompressorBusReleaseRepresentedData();
+        // A list steps one entry per encoder click, so the surface's rotary
+        // drives it by its steps.
         mParamControlWrappers[index] = new cUserControlDataRepresenter(
-            mRotaries[index], name, data, nullptr, cUserControl::LINEAR, false, value->GetTextDisplay());
+            mRotaries[index], name, data, nullptr, cUserControl::DELTA, false, value->GetTextDisplay());
         value->GetUnitsTextDisplay()->SetText(QString());
         break;
     }

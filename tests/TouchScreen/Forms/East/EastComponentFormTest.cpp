@@ -36,6 +36,8 @@
 #include "QVTQtGUIComponents/PanWidget.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "QtGUIComponents/JTNetDrivers/NonLinearContCntrDriver.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
@@ -1025,17 +1027,45 @@ TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasASty
 // removal still queued for an old driver would reach a new one without the
 // old one's parameters. Each rebuild waits for the removals; every model
 // ends with the controls of the last and no link refused.
-TEST_F(EastSlideTest, StepsThroughTheCompressorModelsUnlinkNoParameterAReplacedControlDoesNotHave)
+namespace EastComponentFormTestDetail
 {
-    cEastComponentPage &first = *mModel.Page(0);
+// Page 0 shows the two compressor blocks, following the selection.
+void ShowCompressorBlocks(cEastTestModel &model, cEastComponentBlock *&top, cEastComponentBlock *&bottom)
+{
+    cEastComponentPage &first = *model.Page(0);
     const std::array<UBYTE, 14> compressor = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 4};
-    mModel.mSurface->ChangePage(0, compressor, Block(4));
-    ASSERT_TRUE(mModel.Until([&] {
+    model.mSurface->ChangePage(0, compressor, Block(4));
+    ASSERT_TRUE(model.Until([&] {
         return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 3 &&
                first.GetBottomBlock() != nullptr && first.GetBottomBlock()->GetControlBlock().Type() == 4;
     }));
-    cEastComponentBlock &top = *first.GetTopBlock();
-    cEastComponentBlock &bottom = *first.GetBottomBlock();
+    top = first.GetTopBlock();
+    bottom = first.GetBottomBlock();
+}
+
+// The compressor blocks linked, with the selector reporting `type` as the
+// compressor model.
+void ShowCompressorPage(cEastTestModel &model, UBYTE type, cEastComponentBlock *&top, cEastComponentBlock *&bottom)
+{
+    ShowCompressorBlocks(model, top, bottom);
+    ASSERT_NE(top, nullptr);
+    model.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, type);
+    ASSERT_TRUE(model.Until([&] {
+        return top->IsLinked() && bottom->IsLinked() && top->GetCompressorType() == type &&
+               bottom->GetCompressorType() == type && !top->IsRebuildPending() && !bottom->IsRebuildPending() &&
+               !gSystemBuilder->IsBusy();
+    }));
+}
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastSlideTest, StepsThroughTheCompressorModelsUnlinkNoParameterAReplacedControlDoesNotHave)
+{
+    cEastComponentBlock *topBlock = nullptr;
+    cEastComponentBlock *bottomBlock = nullptr;
+    ShowCompressorBlocks(mModel, topBlock, bottomBlock);
+    ASSERT_NE(topBlock, nullptr);
+    cEastComponentBlock &top = *topBlock;
+    cEastComponentBlock &bottom = *bottomBlock;
     ASSERT_TRUE(mModel.Until([&] { return top.IsLinked() && bottom.IsLinked() && !gSystemBuilder->IsBusy(); }));
     cTraceCollector traces;
     // The builder is held up, as by the links of a connection, by a link
@@ -1088,6 +1118,50 @@ TEST_F(EastSlideTest, StepsThroughTheCompressorModelsUnlinkNoParameterAReplacedC
             linked += listeners;
         }
     EXPECT_GT(linked, 0);
+}
+
+TEST_F(EastSlideTest, TheSurfaceEncoderStepsACompressorRatioOneEntryAClickAndTurnsTheThresholdByPosition)
+{
+    cEastComponentBlock *top = nullptr;
+    cEastComponentBlock *bottom = nullptr;
+    ShowCompressorPage(mModel, 0, top, bottom);
+    ASSERT_EQ(top->GetControlKind(0), cEastComponentBlock::SOFT_ROTARY_CONTROL_COMP_RATIO);
+    ASSERT_EQ(top->GetControlKind(1), cEastComponentBlock::SOFT_ROTARY_CONTROL_COMP_THRESHOLD);
+    cSyscallPollLocker lock;
+    // The ratio takes the encoder's steps and not its position...
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryDeltaParameter(true, 0)), 1);
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 0)), 0);
+    // ...the threshold its position and not its steps.
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryDeltaParameter(true, 1)), 0);
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 1)), 1);
+}
+
+TEST_F(EastSlideTest, TheLookedUpControlsOfTheModelsReadTheirWordsInTheirModelsUnits)
+{
+    struct sCase
+    {
+        UBYTE mModel;
+        bool mTop;
+        UBYTE mControl;
+        cJTCCFormat::eJTCCType mType;
+    };
+    const sCase cases[] = {
+        {6, true, 1, cJTCCFormat::GAIN_OFFSET_DB},         {6, true, 2, cJTCCFormat::GAIN_OFFSET_DB},
+        {6, false, 1, cJTCCFormat::TIME_SEC_INVERTED},     {6, false, 2, cJTCCFormat::TIME_SEC_INVERTED},
+        {7, true, 0, cJTCCFormat::GAIN_OFFSET_DB},         {7, true, 1, cJTCCFormat::TIME_SEC_DOUBLED},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "model " << int(c.mModel) << (c.mTop ? " top " : " bottom ")
+                                        << int(c.mControl));
+        cEastComponentBlock *top = nullptr;
+        cEastComponentBlock *bottom = nullptr;
+        ShowCompressorPage(mModel, c.mModel, top, bottom);
+        const cUserControlDriverWrapper *driver = (c.mTop ? top : bottom)->GetParamControl(c.mControl);
+        ASSERT_NE(driver, nullptr);
+        ASSERT_EQ(driver->GetType(), cUserControl::NON_LINEAR);
+        EXPECT_EQ(driver->GetValueInterpreter()->GetFormat()->GetJTCCType(), c.mType);
+    }
 }
 
 // The column in the processing screen's dialog: the surface's Setup switch
