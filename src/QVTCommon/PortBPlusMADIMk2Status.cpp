@@ -53,8 +53,18 @@ cPortBPlusMADIMk2Status::cPortBPlusMADIMk2Status(cNonVolatileStorageManager &sto
         *mSyncSourceLink = mDriver->GetSyncSourceLinkNumber();
     for (int pair = 0; pair < PAIRS; ++pair)
         mDriver->SetEnableRedundant(UBYTE(pair), mRedundant[pair] != 0);
-    mDriver->SetInputRouting(mInputRouting, true);
-    mDriver->SetOutputRouting(mOutputRouting, true);
+    // Likewise a routing the card refuses against the stored redundancy:
+    // the store and every page then show the routing the card carries.
+    if (!mDriver->SetInputRouting(mInputRouting, true))
+    {
+        const auto inputs = mDriver->GetInputRouting();
+        std::memcpy(mInputRouting, inputs.data(), BLOCKS);
+    }
+    if (!mDriver->SetOutputRouting(mOutputRouting, true))
+    {
+        const auto outputs = mDriver->GetOutputRouting();
+        std::memcpy(mOutputRouting, outputs.data(), LINKS);
+    }
     for (int link = 0; link < LINKS; ++link)
         mDriver->SetMADIRxConfig(UBYTE(link), mRxConfig[link]);
 }

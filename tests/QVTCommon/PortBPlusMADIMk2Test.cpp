@@ -347,3 +347,34 @@ TEST_F(PortBPlusMADIMk2Test, AStoredSyncLinkAbove7IsNotApplied)
     EXPECT_EQ(mDriver->GetSyncSourceLinkNumber(), 0);
     EXPECT_EQ(Status(mDriver->GetStatusObject())[1], 0) << "the store keeps what the card runs";
 }
+
+TEST_F(PortBPlusMADIMk2Test, AStoredRoutingTheRedundantPairsRefuseGivesWayToTheCardsOwn)
+{
+    Create();
+    {
+        cSyscallPollLocker lock;
+        mDriver.reset();
+    }
+    // Every pair is redundant in a fresh store; route input block 0 and
+    // link 1 against that.
+    {
+        OpenStore(false);
+        cNonVolatileStorageManager &storage = *mStorage;
+        cOptionCardStore store(storage, MADI_MK2_SENTINEL_BEGINNING, MADI_MK2_SENTINEL_END);
+        store.Allocate<UBYTE>();
+        store.Allocate<UBYTE[4]>();
+        store.Allocate<sMADIRxConfig[8]>();
+        (*store.Allocate<UBYTE[4]>())[0] = 1;
+        (*store.Allocate<UBYTE[8]>())[1] = 3;
+    }
+    OpenStore(false);
+    Create();
+    const auto inputs = mDriver->GetInputRouting();
+    const auto outputs = mDriver->GetOutputRouting();
+    const std::vector<UBYTE> status = Status(mDriver->GetStatusObject());
+    EXPECT_EQ(std::vector<UBYTE>(status.begin() + 6, status.begin() + 10),
+              std::vector<UBYTE>(inputs.begin(), inputs.end()));
+    EXPECT_EQ(std::vector<UBYTE>(status.begin() + 10, status.begin() + 18),
+              std::vector<UBYTE>(outputs.begin(), outputs.end()));
+    EXPECT_EQ(inputs, (std::array<UBYTE, 4>{0, 0, 2, 2}));
+}
