@@ -125,7 +125,7 @@ void cCalibrateForm::CreatePanels()
     faderLayout->addWidget(mFaderStartButton, 0, Qt::AlignHCenter);
     faderLayout->addStretch(1);
 
-    mTouchscreenPanel = panel(QStringLiteral("mTouchscreenPanel"), QStringLiteral("TouchScreen"));
+    mTouchscreenPanel = panel(QStringLiteral("mTouchscreenPanel"), tr("TouchScreen"));
     mTouchscreenLabel = label(mTouchscreenPanel, QStringLiteral("mTouchscreenLabel"));
     mTouchscreenLabel->SetText(QStringLiteral("Calibration not available on this OS"));
     mTouchscreenStartButton = button(mTouchscreenPanel, QStringLiteral("mTouchscreenStartButton"), tr("Start"));

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/CalibrateForm.h"
 
 #include "QVTCommon/Protocol/FaderCalibrationManagerProtocol.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
@@ -18,6 +19,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -241,6 +243,30 @@ TEST_P(CalibrateFormTest, ThePageShowsBothPanelsAndItsTextsFit)
         const auto misfits = TextFit::Check(mForm.get(), QStringLiteral("Calibration ") + step);
         EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
     }
+}
+
+// Marks every text looked up in the page's own context.
+class cMarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "cCalibrateForm" ? QStringLiteral("<%1>").arg(QLatin1String(source)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_P(CalibrateFormTest, ItsCaptionsAreTranslatedInItsContextButTheDesktopNoticeIsNot)
+{
+    mForm.reset();
+    cMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mForm = std::make_unique<cCalibrateForm>(FormTestControlData(), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(Child<cStyledPanel>("TouchscreenPanel")->GetTitle(), "<TouchScreen>");
+    EXPECT_EQ(Child<cStyledPanel>("FaderPanel")->GetTitle(), "<Motor Faders>");
+    EXPECT_EQ(Child<cSwitchWidget>("FaderStartButton")->GetLabelText(), "<Calibrate Fader Alignment>");
+    EXPECT_EQ(Child<cTextDisplay>("TouchscreenLabel")->GetText(), "Calibration not available on this OS");
 }
 
 TEST_P(CalibrateFormTest, TheTouchScreenTaskPathsAreFixed)
