@@ -72,6 +72,22 @@ protected:
         return mDriver->GetLastChannelMapWrite();
     }
     static ULONG Word(UBYTE port, UWORD channel) { return (ULONG(port) << 24) + (ULONG(channel) << 13) + 0x1000; }
+    // Lets `edit` change the card's store as a first boot left it, then
+    // reopens it for the next boot.
+    void EditStore(const std::function<void(cOptionCardStore &)> &edit)
+    {
+        Create();
+        {
+            cSyscallPollLocker lock;
+            mDriver.reset();
+        }
+        {
+            OpenStore(false);
+            cOptionCardStore store(*mStorage, MADI_MK2_SENTINEL_BEGINNING, MADI_MK2_SENTINEL_END);
+            edit(store);
+        }
+        OpenStore(false);
+    }
 
     std::unique_ptr<tMk2> mDriver;
 };
@@ -328,19 +344,8 @@ TEST_F(PortBPlusMADIMk2Test, StatusRestoresCheckVersionAndLength)
 
 TEST_F(PortBPlusMADIMk2Test, AStoredSyncLinkAbove7IsNotApplied)
 {
-    Create();
-    {
-        cSyscallPollLocker lock;
-        mDriver.reset();
-    }
     // The sync link is the first byte after the beginning sentinel.
-    {
-        OpenStore(false);
-        cNonVolatileStorageManager &storage = *mStorage;
-        cOptionCardStore store(storage, MADI_MK2_SENTINEL_BEGINNING, MADI_MK2_SENTINEL_END);
-        *store.Allocate<UBYTE>() = 9;
-    }
-    OpenStore(false);
+    EditStore([](cOptionCardStore &store) { *store.Allocate<UBYTE>() = 9; });
     cTraceCollector traces;
     Create();
     EXPECT_EQ(traces.Count("Invalid MADI Sync Source Link Number"), 1);
@@ -350,24 +355,15 @@ TEST_F(PortBPlusMADIMk2Test, AStoredSyncLinkAbove7IsNotApplied)
 
 TEST_F(PortBPlusMADIMk2Test, AStoredRoutingTheRedundantPairsRefuseGivesWayToTheCardsOwn)
 {
-    Create();
-    {
-        cSyscallPollLocker lock;
-        mDriver.reset();
-    }
     // Every pair is redundant in a fresh store; route input block 0 and
     // link 1 against that.
-    {
-        OpenStore(false);
-        cNonVolatileStorageManager &storage = *mStorage;
-        cOptionCardStore store(storage, MADI_MK2_SENTINEL_BEGINNING, MADI_MK2_SENTINEL_END);
+    EditStore([](cOptionCardStore &store) {
         store.Allocate<UBYTE>();
         store.Allocate<UBYTE[4]>();
         store.Allocate<sMADIRxConfig[8]>();
         (*store.Allocate<UBYTE[4]>())[0] = 1;
         (*store.Allocate<UBYTE[8]>())[1] = 3;
-    }
-    OpenStore(false);
+    });
     Create();
     const auto inputs = mDriver->GetInputRouting();
     const auto outputs = mDriver->GetOutputRouting();
