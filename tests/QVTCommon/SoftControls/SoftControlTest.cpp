@@ -147,6 +147,96 @@ TEST(SoftControlAssignmentHelpers, AKeyThatNamesNoStripReachesNothingQuietly)
     EXPECT_EQ(traces.Count(QStringLiteral("")), 0);
 }
 
+// One of every mix kind, the centre main selecting apart (mode 3): mixes
+// by number mono group 0, stereo group 1, mono FX sends 3 and 4, mono aux
+// 5, stereo FX send 6, stereo aux 8, mains 10 (left/right) and 12
+// (centre), mono matrix 16, stereo matrix 17.
+namespace SoftControlTestDetail
+{
+sMixerConfigurationSettings EveryMixKind() { return MakeMixerConfiguration(1, 1, 2, 1, 1, 1, 3, true, 1, 1, 1); }
+} // namespace SoftControlTestDetail
+
+TEST(SoftControlAssignmentHelpers, EverySendReachesItsSourcesBlockAtTheDestinationsMix)
+{
+    using namespace SoftControlTestDetail;
+    const cSoftControlAssignmentHelpersBase helpers(EveryMixKind(), Inputs(), "", false);
+    const sChannelStripKey monoGroup = Key(MONO_GROUP_CHANNEL, 0), stereoGroup = Key(STEREO_GROUP_CHANNEL, 0);
+    const sChannelStripKey monoAux = Key(MONO_AUX_CHANNEL, 0), stereoAux = Key(STEREO_AUX_CHANNEL, 0);
+    const sChannelStripKey monoFX1 = Key(MONO_FX_SEND_CHANNEL, 1), stereoFX = Key(STEREO_FX_SEND_CHANNEL, 0);
+    const sChannelStripKey leftRight = Key(MAIN_CHANNEL, 0), centre = Key(MAIN_CHANNEL, 2);
+    const sChannelStripKey monoMatrix = Key(MONO_MATRIX_CHANNEL, 0), stereoMatrix = Key(STEREO_MATRIX_CHANNEL, 0);
+    const sChannelStripKey wedge = Key(MONO_WEDGE_CHANNEL, 0), iem = Key(STEREO_IEM_CHANNEL, 0);
+    const auto input = [](UBYTE n) { return Key(INPUT_CHANNEL, n); };
+    const auto fxReturn = [](UBYTE n) { return Key(FX_RETURN_CHANNEL, n); };
+    const auto dca = [](UBYTE n) { return Key(DCA_CHANNEL, n); };
+    struct sCase
+    {
+        const char *mName;
+        UWORD mGot;
+        UWORD mExpected;
+    };
+    const sCase cases[] = {
+        {"gain, input 3 to the stereo aux", helpers.GetSendGainParameter(input(3), stereoAux), 0x9FC8},
+        {"gain, stereo group to the mono aux", helpers.GetSendGainParameter(stereoGroup, monoAux), 0x42C5},
+        {"gain, FX return 2 to mono FX send 1", helpers.GetSendGainParameter(fxReturn(2), monoFX1), 0x34C4},
+        {"gain, input 3 to the stereo matrix", helpers.GetSendGainParameter(input(3), stereoMatrix), 0x50D1},
+        {"gain, the centre main to the mono matrix", helpers.GetSendGainParameter(centre, monoMatrix), 0x8590},
+        {"gain, FX return 1 to the stereo matrix", helpers.GetSendGainParameter(fxReturn(1), stereoMatrix), 0x5971},
+        {"pan, input 5 of the pair to the stereo FX send", helpers.GetSendPanParameter(input(5), stereoFX), 0xC006},
+        {"pan, mono group to the stereo aux", helpers.GetSendPanParameter(monoGroup, stereoAux), 0x5288},
+        {"pan, FX return 3 to the stereo aux", helpers.GetSendPanParameter(fxReturn(3), stereoAux), 0x3D48},
+        {"pan, input 2 to the stereo matrix", helpers.GetSendPanParameter(input(2), stereoMatrix), 0x7091},
+        {"pan, FX return 0 to the stereo matrix", helpers.GetSendPanParameter(fxReturn(0), stereoMatrix), 0x60F1},
+        {"pan, stereo aux to the stereo matrix", helpers.GetSendPanParameter(stereoAux, stereoMatrix), 0x9491},
+        {"pan, input 2 to the mono matrix", helpers.GetSendPanParameter(input(2), monoMatrix), 0},
+        {"on, input 5 of the pair to the stereo group", helpers.GetSendOnParameter(input(5), stereoGroup), 0x4001},
+        {"on, FX return 1 to the mono group", helpers.GetSendOnParameter(fxReturn(1), monoGroup), 0x1C40},
+        {"on, input 1 to the mono aux", helpers.GetSendOnParameter(input(1), monoAux), 0x5F45},
+        {"on, stereo group to the stereo FX send", helpers.GetSendOnParameter(stereoGroup, stereoFX), 0x22C6},
+        {"on, FX return 2 to the stereo aux", helpers.GetSendOnParameter(fxReturn(2), stereoAux), 0x24C8},
+        {"on, input 7 to the centre", helpers.GetSendOnParameter(input(7), centre), 0x3107},
+        {"on, input 7 to left/right", helpers.GetSendOnParameter(input(7), leftRight), 0x3087},
+        {"on, mono group to the centre", helpers.GetSendOnParameter(monoGroup, centre), 0x20C0},
+        {"on, FX return 3 to the centre", helpers.GetSendOnParameter(fxReturn(3), centre), 0x1846},
+        {"on, FX return 3 to left/right", helpers.GetSendOnParameter(fxReturn(3), leftRight), 0x1826},
+        {"on, input 2 to the mono matrix", helpers.GetSendOnParameter(input(2), monoMatrix), 0x1090},
+        {"on, stereo group to the stereo matrix", helpers.GetSendOnParameter(stereoGroup, stereoMatrix), 0x62D1},
+        {"on, FX return 1 to the mono matrix", helpers.GetSendOnParameter(fxReturn(1), monoMatrix), 0x4970},
+        {"on, mono aux to the stereo matrix", helpers.GetSendOnParameter(monoAux, stereoMatrix), 0x63D1},
+        {"on, FX return 1 to DCA 4", helpers.GetSendOnParameter(fxReturn(1), dca(4)), 0x4404},
+        {"on, stereo group to DCA 3", helpers.GetSendOnParameter(stereoGroup, dca(3)), 0xA841},
+        {"on, stereo FX send to DCA 2", helpers.GetSendOnParameter(stereoFX, dca(2)), 0x1182},
+        {"on, mono matrix to DCA 0", helpers.GetSendOnParameter(monoMatrix, dca(0)), 0xA790},
+        {"on, stereo group to the wedge", helpers.GetSendOnParameter(stereoGroup, wedge), 0xB043},
+        {"on, mono FX send 1 to the wedge", helpers.GetSendOnParameter(monoFX1, wedge), 0x1371},
+        {"on, FX return 2 to the wedge", helpers.GetSendOnParameter(fxReturn(2), wedge), 0x47E4},
+        {"on, left/right to the IEM", helpers.GetSendOnParameter(leftRight, iem), 0xB08C},
+        {"on, stereo FX send to the IEM", helpers.GetSendOnParameter(stereoFX, iem), 0x1382},
+        {"on, input 9 to the IEM", helpers.GetSendOnParameter(input(9), iem), 0xF009},
+        {"mute of the stereo group", helpers.GetMuteParameter(stereoGroup), 0x2041},
+        {"pan of the stereo group", helpers.GetPanParameter(stereoGroup), 0x2101},
+        {"PAFL 2 of the centre", helpers.GetPAFLParameter(centre, 2), 0xA2FA},
+        {"mute of the stereo FX send", helpers.GetMuteParameter(stereoFX), 0x1012},
+        {"PAFL 1 of mono FX send 1", helpers.GetPAFLParameter(monoFX1, 1), 0x102B},
+        {"PAFL 0 of FX return 2", helpers.GetPAFLParameter(fxReturn(2), 0), 0x1968},
+        {"PAFL 9 of input 5 of the pair", helpers.GetPAFLParameter(input(5), 9), 0x3531},
+        {"gain of DCA 7", helpers.GetGainParameter(dca(7)), 0x1007},
+        {"gain of the IEM", helpers.GetGainParameter(iem), 0x1002},
+        {"talkback assign of the stereo aux", helpers.GetTalkbackAssignParameter(stereoAux), 0x10AE},
+    };
+    for (const sCase &c : cases)
+        EXPECT_EQ(c.mGot, c.mExpected) << c.mName;
+
+    EXPECT_EQ(helpers.GetSendOnNetObjectName(stereoFX, dca(2)), "FX Send Mixer");
+    EXPECT_EQ(helpers.GetSendOnNetObjectName(input(2), monoMatrix), "Input to Matrix Proxy");
+    EXPECT_EQ(helpers.GetSendGainNetObjectName(fxReturn(1), stereoMatrix), "FX Return Mixer");
+    EXPECT_EQ(helpers.GetSendPanNetObjectName(stereoAux, stereoMatrix), "Mix Mixer");
+    EXPECT_EQ(helpers.GetNetObjectName(dca(7)), "DCA Levels and Mutes");
+    EXPECT_EQ(helpers.GetNetObjectName(wedge), "Monitor Mixer");
+    EXPECT_EQ(helpers.GetTalkbackAssignNetObjectName(stereoAux), "Channel Mapper");
+    EXPECT_EQ(helpers.GetTalkbackAssignNetObjectName(dca(0)), "");
+}
+
 class SoftControls : public testing::Test
 {
 protected:
@@ -157,13 +247,13 @@ protected:
         mHelpers.reset();
         mMapper.reset();
     }
-    void MakeHelpers(const std::string &prefix = "")
+    void MakeHelpers(const std::string &prefix = "",
+                     const sMixerConfigurationSettings &mixer = SoftControlTestDetail::Mixer())
     {
         cSyscallPollLocker lock;
         mHelpers = MakeNetObject<cSoftControlAssignmentHelpers>("Test Soft Control Helpers", prefix, "Metering Repeater",
                                                                 "Surface MIDI Manager", "Surface Scene Manager",
-                                                                SoftControlTestDetail::Mixer(),
-                                                                SoftControlTestDetail::Inputs());
+                                                                mixer, SoftControlTestDetail::Inputs());
     }
 
     cCoreRunner mCore;
@@ -327,6 +417,38 @@ TEST_F(SoftControls, TheHelpersFollowTheChannelMappersShortFXSwitches)
     EXPECT_FALSE(mHelpers->ChannelIsNotHidden({MONO_FX_SEND_CHANNEL, 1}));
     EXPECT_TRUE(mHelpers->ChannelIsNotHidden({INPUT_CHANNEL, 0}));
     mHelpers->RemoveShortFXListener(&counter);
+}
+
+TEST_F(SoftControls, TheCentreMainSelectsApartOnlyInItsModeAndAStereoFXSendHidesWithItsOwnUnit)
+{
+    using namespace SoftControlTestDetail;
+    MakeHelpers("", EveryMixKind());
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    const sChannelStripKey leftRight = Key(MAIN_CHANNEL, 0), centre = Key(MAIN_CHANNEL, 2);
+    EXPECT_TRUE(mHelpers->MixSelectActiveForChannel(centre, centre));
+    EXPECT_FALSE(mHelpers->MixSelectActiveForChannel(leftRight, centre));
+    EXPECT_TRUE(mHelpers->MixSelectActiveForChannel(leftRight, leftRight));
+    EXPECT_FALSE(mHelpers->MixSelectActiveForChannel(centre, leftRight));
+    EXPECT_TRUE(mHelpers->MixSelectActiveForChannel(Key(MONO_AUX_CHANNEL, 0), Key(MONO_AUX_CHANNEL, 0)));
+    EXPECT_FALSE(mHelpers->MixSelectActiveForChannel(Key(MONO_AUX_CHANNEL, 0), Key(STEREO_AUX_CHANNEL, 0)));
+    // The strip numbers the surface's channel numbers follow: a mix's
+    // number among all mixes, an FX return's left input.
+    EXPECT_EQ(mHelpers->GetChannelNumber2(Key(STEREO_AUX_CHANNEL, 0)), 8);
+    EXPECT_EQ(mHelpers->GetChannelNumber2(centre), 12);
+    EXPECT_EQ(mHelpers->GetChannelNumber2(Key(FX_RETURN_CHANNEL, 3)), 6);
+    EXPECT_EQ(mHelpers->GetChannelNumber2(Key(DCA_CHANNEL, 5)), 5);
+
+    // The stereo FX send comes after the two mono ones: FX unit 2.
+    mHelpers->OnFXShortSend(2, false);
+    EXPECT_FALSE(mHelpers->ChannelIsNotHidden(Key(STEREO_FX_SEND_CHANNEL, 0)));
+    EXPECT_TRUE(mHelpers->ChannelIsNotHidden(Key(MONO_FX_SEND_CHANNEL, 0)));
+    EXPECT_TRUE(mHelpers->ChannelIsNotHidden(Key(MONO_FX_SEND_CHANNEL, 1)));
+
+    // Outside the centre's mode any main selects every main.
+    mHelpers->MixerConfigurationChanged(MakeMixerConfiguration(1, 1, 2, 1, 1, 1, 2, true, 1, 1, 1));
+    EXPECT_TRUE(mHelpers->MixSelectActiveForChannel(leftRight, centre));
+    EXPECT_TRUE(mHelpers->MixSelectActiveForChannel(centre, leftRight));
 }
 
 TEST_F(SoftControls, AShortFXMessageWithoutItsByteIsRefused)
