@@ -12,7 +12,9 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/FXUnitProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/StrondStatusManager.h"
 
 #include <QtGlobal>
@@ -113,8 +115,8 @@ public:
     static constexpr int NUMBER_OF_FX = FXUnitProtocol::NUMBER_OF_FX_UNITS;
     static constexpr int NUMBER_OF_NAME_COLOUR_MANAGERS = 13;
     static constexpr int NUMBER_OF_OPTION_SLOTS = 3;
-    static constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = 20;
-    static constexpr int NUMBER_OF_DYNAMICS_UNITS = 64;
+    static constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = SourceSelectorProtocol::NUMBER_OF_CONTROLLERS;
+    static constexpr int NUMBER_OF_DYNAMICS_UNITS = DynamicsUnitProtocol::NUMBER_OF_UNITS;
     static constexpr int NUMBER_OF_EXTERNAL_TALK_TO_PAFL = 8;
     static constexpr UBYTE LINK_CREATE = 0;
     static constexpr UBYTE LINK_REMOVE = 255;

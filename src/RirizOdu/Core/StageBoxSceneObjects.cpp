@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXUnitProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -96,15 +97,15 @@ const sSystemObject SYSTEM_OBJECTS[cQVTStageBoxSceneManager::NUMBER_OF_SYSTEM_OB
     {1, IOObjectNames::RACK_STROND_LINK, false, false},
     {1, ParametricEQProtocol::TALKBACK_HPF_NAME, false, false},
     {1, FXManagerProtocol::TAP_TEMPO_NAME, false, false},
-    {16, IPControllerHolderProtocol::RACK_NR5_MANAGER, false, false},
-    {16, IPControllerHolderProtocol::RACK_NR9_MANAGER, false, false},
-    {16, IPControllerHolderProtocol::RACK_NR2_MANAGER, false, false},
-    {64, DynamicsUnitProtocol::UNIT_NAME_FORMAT, false, false},
-    {20, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, false, false},
+    {IPControllerHolderProtocol::SLOTS_PER_CONTROLLER_TYPE, IPControllerHolderProtocol::RACK_NR5_MANAGER, false, false},
+    {IPControllerHolderProtocol::SLOTS_PER_CONTROLLER_TYPE, IPControllerHolderProtocol::RACK_NR9_MANAGER, false, false},
+    {IPControllerHolderProtocol::SLOTS_PER_CONTROLLER_TYPE, IPControllerHolderProtocol::RACK_NR2_MANAGER, false, false},
+    {DynamicsUnitProtocol::NUMBER_OF_UNITS, DynamicsUnitProtocol::UNIT_NAME_FORMAT, false, false},
+    {SourceSelectorProtocol::NUMBER_OF_CONTROLLERS, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, false, false},
     {1, AutoMicMixerProtocol::RACK_OBJECT_NAME, false, false},
-    {8, IPControllerHolderProtocol::RACK_GPIO_MANAGER, false, true},
+    {IPControllerHolderProtocol::GPIO_SLOTS, IPControllerHolderProtocol::RACK_GPIO_MANAGER, false, true},
     {1, RTAControlProtocol::RACK_RTA_CONTROL_NAME, false, false},
-    {16, FXManagerProtocol::UNIT_NAME, false, false},
+    {FXUnitProtocol::NUMBER_OF_FX_UNITS, FXManagerProtocol::UNIT_NAME, false, false},
 };
 
 // The seven processing objects of one side of a mix.
