@@ -755,12 +755,14 @@ void cEastComponentBlock::FinishRebuild()
         ShowHideControls();
 }
 
-void cEastComponentBlock::LayoutControls(const QPoint (&positions)[CONTROLS][3], bool part1)
+void cEastComponentBlock::LayoutControls(const QPoint (&positions)[CONTROLS][3], const QSize (&labels)[CONTROLS],
+                                         bool part1)
 {
     const double s = cScreenScaling::GetScalingFactor();
     const auto at = [s](const QPoint &point) { return QPoint(int(point.x() * s), int(point.y() * s)); };
     for (UBYTE i = 0; i < CONTROLS; ++i)
     {
+        mLabels[i]->setFixedSize(int(labels[i].width() * s), int(labels[i].height() * s));
         mLabels[i]->move(at(positions[i][0]));
         mValueWidgets[i]->move(at(positions[i][1]));
         mRotaries[i]->move(at(positions[i][2]));
@@ -786,17 +788,23 @@ void cEastComponentBlock::Layout()
         {{40, 60}, {40, 90}, {1, 70}}, {{3, 135}, {3, 165}, {69, 145}}, {{40, 210}, {40, 240}, {1, 220}}};
     static const QPoint SENDS[CONTROLS][3] = {
         {{48, 45}, {48, 90}, {3, 70}}, {{48, 120}, {48, 165}, {3, 145}}, {{48, 195}, {48, 240}, {3, 220}}};
+    // The middle label of the dynamics layouts stops short of its rotary on
+    // the right; an FX parameter's name may take two lines.
+    static const QSize DYNAMICS_LABELS[CONTROLS] = {{70, 20}, {68, 20}, {70, 20}};
+    static const QSize FX_LABELS[CONTROLS] = {{70, 30}, {70, 30}, {70, 30}};
+    static const QSize SEND_LABELS[CONTROLS] = {{70, 20}, {70, 20}, {70, 20}};
     switch (mControlBlock.Type())
     {
-    case SOFT_ROTARY_BLOCK_GATE_1: LayoutControls(mGateType == 2 ? PART_2 : PART_1, true); break;
-    case SOFT_ROTARY_BLOCK_GATE_2: LayoutControls(PART_2, false); break;
+    case SOFT_ROTARY_BLOCK_GATE_1: LayoutControls(mGateType == 2 ? PART_2 : PART_1, DYNAMICS_LABELS, true); break;
+    case SOFT_ROTARY_BLOCK_GATE_2: LayoutControls(PART_2, DYNAMICS_LABELS, false); break;
     case SOFT_ROTARY_BLOCK_COMP_1:
-        LayoutControls(mCompressorType == 5 || mCompressorType == 6 || mCompressorType == 8 ? PART_1 : PART_2, true);
+        LayoutControls(mCompressorType == 5 || mCompressorType == 6 || mCompressorType == 8 ? PART_1 : PART_2,
+                       DYNAMICS_LABELS, true);
         break;
-    case SOFT_ROTARY_BLOCK_COMP_2: LayoutControls(mCompressorType == 5 ? PART_2 : PART_1, false); break;
+    case SOFT_ROTARY_BLOCK_COMP_2: LayoutControls(mCompressorType == 5 ? PART_2 : PART_1, DYNAMICS_LABELS, false); break;
     case SOFT_ROTARY_BLOCK_FX_1:
-    case SOFT_ROTARY_BLOCK_FX_2: LayoutControls(FX, true); break;
-    case SOFT_ROTARY_BLOCK_SENDS: LayoutControls(SENDS, true); break;
+    case SOFT_ROTARY_BLOCK_FX_2: LayoutControls(FX, FX_LABELS, true); break;
+    case SOFT_ROTARY_BLOCK_SENDS: LayoutControls(SENDS, SEND_LABELS, true); break;
     default: break;
     }
 }

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -198,7 +199,7 @@ private:
     void ListenToLabelChanges(UBYTE index);
     const sAffinePotImages *EnumToPotImages(ULONG colour) const;
     void Layout();
-    void LayoutControls(const QPoint (&positions)[CONTROLS][3], bool part1);
+    void LayoutControls(const QPoint (&positions)[CONTROLS][3], const QSize (&labels)[CONTROLS], bool part1);
     void SetChannelNameInfo();
     void DisconnectChannelNameConnection();
     void ShowHideControls();

@@ -877,6 +877,33 @@ TEST_F(EastFXTest, AnFXBlockShowsItsProgramsParametersDrivesThemAndRebuildsOnAPr
     EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, 0), white ? 7 : 0);
 }
 
+TEST_F(EastFXTest, TheDynamicsLabelsLeaveTheMiddleRotaryClearAndAnFXParametersNameHasTwoLines)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    ASSERT_TRUE(mModel.Until([&] {
+        return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 1 &&
+               first.GetBottomBlock() != nullptr && first.GetBottomBlock()->GetControlBlock().Type() == 3;
+    }));
+    for (cEastComponentBlock *block : {first.GetTopBlock(), first.GetBottomBlock()})
+    {
+        SCOPED_TRACE(int(block->GetControlBlock().Type()));
+        EXPECT_EQ(block->GetLabel(0)->size(), QSize(70, 20));
+        EXPECT_EQ(block->GetLabel(1)->size(), QSize(68, 20));
+        EXPECT_EQ(block->GetLabel(2)->size(), QSize(70, 20));
+        // The middle label ends left of its rotary.
+        EXPECT_LE(block->GetLabel(1)->geometry().right(), block->GetRotary(1)->geometry().left());
+    }
+
+    mModel.mSurface->ChangePage(0, FXBlock(5), FXBlock(6));
+    ASSERT_TRUE(mModel.Until([&] {
+        return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 5 &&
+               first.GetBottomBlock() != nullptr && first.GetBottomBlock()->GetControlBlock().Type() == 6;
+    }));
+    for (cEastComponentBlock *block : {first.GetTopBlock(), first.GetBottomBlock()})
+        for (UBYTE i = 0; i < 3; ++i)
+            EXPECT_EQ(block->GetLabel(i)->size(), QSize(70, 30)) << int(block->GetControlBlock().Type()) << " " << int(i);
+}
+
 TEST_F(EastFXTest, TheProgramsThatWorkFreeRotariesLightThemWhite)
 {
     cSendHolderStandIn &manager = *mModel.mFXManagers[0];
