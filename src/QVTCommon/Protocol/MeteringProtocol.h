@@ -176,6 +176,8 @@ constexpr SLONG METER_TYPE_FX_TAP_RIGHT = 30;
 constexpr SLONG METER_TYPE_FX_RETURN_LEFT = 31;
 constexpr SLONG METER_TYPE_FX_RETURN_RIGHT = 32;
 constexpr SLONG METER_TYPE_GLOBAL_TAP = 42;
+// The rack signal generator's output meter (number 0), at SIGNAL_GENERATOR_POINT.
+constexpr SLONG METER_TYPE_SIGNAL_GENERATOR = 23;
 // An FX unit's eight output meters, types 34 to 41 in turn: what each
 // shows is the effect's own (band thresholds and gain reductions, a
 // de-esser's sides, the memory test's lamps).

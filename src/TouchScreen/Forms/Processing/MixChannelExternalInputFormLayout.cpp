@@ -9,6 +9,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/InputPreampFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -60,7 +61,7 @@ constexpr UWORD VALUE = PARAMETER_BASE;
 // The rack's signal generator and its mute state.
 const char *const SIGNAL_GENERATOR_MANAGER = SignalGeneratorProtocol::MANAGER_NAME;
 constexpr UWORD SIGNAL_GENERATOR_MUTE = SignalGeneratorProtocol::P_MUTE;
-constexpr SLONG SIGNAL_GENERATOR_METER_TYPE = 23;
+constexpr SLONG SIGNAL_GENERATOR_METER_TYPE = MeteringProtocol::METER_TYPE_SIGNAL_GENERATOR;
 const QColor SHADE(0, 40, 50, 150);
 const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 

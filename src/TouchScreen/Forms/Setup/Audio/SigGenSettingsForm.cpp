@@ -4,6 +4,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/SigGenFormsProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -32,7 +33,7 @@
 namespace SigGenSettingsFormDetail
 {
 // The generator's output on the metering repeater.
-constexpr SLONG SIGNAL_GENERATOR_METER = 23;
+constexpr SLONG SIGNAL_GENERATOR_METER = MeteringProtocol::METER_TYPE_SIGNAL_GENERATOR;
 
 // Design geometry of the components, per variant.
 struct sLayout
