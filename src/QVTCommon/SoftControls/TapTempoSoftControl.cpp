@@ -7,6 +7,7 @@
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftSettings/TapTempoSoftSetting.h"
 
@@ -53,8 +54,8 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char *name, const cTapTempoSoft
         return;
     if (mLEDRole && mGlobal)
         RequestOptionalParameterLink(mHelpers->GetMeteringRepeaterName(),
-                                     cMeteringUtility::GetParamPoint(METER_TYPE_GLOBAL_TAP, 0), GetName(),
-                                     P_GLOBAL_METER, 0, false);
+                                     cMeteringUtility::GetParamPoint(MeteringProtocol::METER_TYPE_GLOBAL_TAP, 0),
+                                     GetName(), P_GLOBAL_METER, 0, false);
     if (!mLEDRole)
     {
         mGlobalTapTempoName = mHelpers->GetPrefix() + FXManagerProtocol::TAP_TEMPO_NAME;
@@ -130,7 +131,8 @@ UWORD cTapTempoSoftControl::GetTapDelayMeterParameter(ULONG type, UBYTE unit, bo
     }
     if (!cFXTapUtility::HasTapDelayMeterParameter(type))
         return 0;
-    return cMeteringUtility::GetParamPoint(left ? METER_TYPE_FX_TAP_LEFT : METER_TYPE_FX_TAP_RIGHT, unit);
+    return cMeteringUtility::GetParamPoint(
+        left ? MeteringProtocol::METER_TYPE_FX_TAP_LEFT : MeteringProtocol::METER_TYPE_FX_TAP_RIGHT, unit);
 }
 
 void cTapTempoSoftControl::SetUnitType(ULONG type)

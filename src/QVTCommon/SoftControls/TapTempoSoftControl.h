@@ -46,11 +46,6 @@ public:
     static constexpr UWORD P_BPM_MODE = PARAMETER_BASE + 7;
     static constexpr UWORD P_GLOBAL_TEMPO = PARAMETER_BASE + 8;
     static constexpr UWORD P_GLOBAL_METER = PARAMETER_BASE + 9;
-    // Meter types of the tap meters: an FX unit's left and right, and the
-    // global one (number 0).
-    static constexpr SLONG METER_TYPE_FX_TAP_LEFT = 29;
-    static constexpr SLONG METER_TYPE_FX_TAP_RIGHT = 30;
-    static constexpr SLONG METER_TYPE_GLOBAL_TAP = 42;
 
     // Without helpers no link is made. The clock measures the taps.
     cTapTempoSoftControl(const char *name, const cTapTempoSoftSetting &setting, UWORD index, bool ledRole,
