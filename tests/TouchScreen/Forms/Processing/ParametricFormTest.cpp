@@ -172,14 +172,18 @@ TEST_F(ParametricFormTest, ATouchDoesNotLightATypeButtonOnItsOwn)
     EXPECT_EQ(Lit(0), (std::vector<int>{0, 1, 0}));
 }
 
-TEST_F(ParametricFormTest, AnUnknownBandTypeChangesNothingAndIsTraced)
+// A type past the last one shows as the switch's first state, as every type
+// it has no state for does, without an error line.
+TEST_F(ParametricFormTest, AnUnknownBandTypeShowsTheFirstStateWithoutAnError)
 {
+    mSelector->Send(0x1049, {4}); // the engine's high-pass type
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{0, 0, 1}; }));
     cTraceCollector traces;
     // Types run from 0 to 7; 8 is none.
     mSelector->Send(0x1049, {8});
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count("Unhandled LF Type: 8") == 1; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Lit(0) == std::vector<int>{1, 0, 0}; }));
     EXPECT_EQ(mForm->GetLFTypeSwitch()->GetState(), 0);
-    EXPECT_EQ(Lit(0), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(traces.Count("Unhandled"), 0);
 }
 
 TEST_F(ParametricFormTest, ThePermissionFollowsTheStripTypeOfTheChannel)
