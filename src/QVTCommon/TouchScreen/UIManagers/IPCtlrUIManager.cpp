@@ -448,6 +448,11 @@ void cIPCtlrUIManager::SendToSelf(UWORD method, const cJTNetMessage &payload)
     SyscallSendMessage(message);
 }
 
+bool cIPCtlrUIManager::IsOwnEcho(const cJTNetMessage &message) const
+{
+    return message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
+}
+
 bool cIPCtlrUIManager::InBlock(UWORD method, UWORD first, UWORD count, UBYTE &layer, UWORD &index) const
 {
     const UWORD layers = GetMaxNumOfLayers();
@@ -479,7 +484,7 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
         }
         // The setter's own message only passes the key on: the setter took
         // it already, and a later setting may have replaced it since.
-        const bool own = message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
+        const bool own = IsOwnEcho(message);
         bool changed = false;
         if (!own)
         {
@@ -507,7 +512,7 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
         }
         // As with the mix: the setter took its own count already, and a
         // later count may have replaced it before this echo arrives.
-        const bool own = message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
+        const bool own = IsOwnEcho(message);
         bool changed = false;
         if (!own)
         {
@@ -567,6 +572,10 @@ bool cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD i
     if (!built || !(screenKey ? cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*built, GetName())
                               : SoftSettingCheck::Accept(*built, GetName())))
         return false;
+    // The setter took its value already, and a later setting may have
+    // replaced it before this echo arrives: storing the echo would bring the
+    // older value back, and the setter would then pass that one on.
+    if (!IsOwnEcho(message))
     {
         QMutexLocker layers(&mLayerMutex);
         cIPCtlrUILayerData *data = mLayers[layer].get();
@@ -603,6 +612,8 @@ void cIPCtlrUIManager::ContinuousControllerSettingFromMessage(UBYTE layer, UWORD
         cIPCtlrCCSettingUtility::FromJTNetMessage(message, position));
     if (!cIPCtlrCCSettingUtility::Accept(*built, GetName()))
         return;
+    // As with the keys: the setter took its value already.
+    if (!IsOwnEcho(message))
     {
         QMutexLocker layers(&mLayerMutex);
         cIPCtlrUILayerData *data = mLayers[layer].get();

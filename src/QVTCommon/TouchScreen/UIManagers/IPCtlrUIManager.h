@@ -193,6 +193,8 @@ private:
     void SwapSoftSettings(eBlock block, UBYTE layer, UWORD a, UWORD b);
     void SendEntry(eBlock block, UBYTE layer, UWORD index);
     void SendToSelf(UWORD method, const cJTNetMessage &payload);
+    // A message this mirror sent itself to pass a setter's value on.
+    bool IsOwnEcho(const cJTNetMessage &message) const;
     // False when the setting was refused: nothing stored, nothing passed on.
     bool SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD index, const cJTNetMessage &message);
     void ContinuousControllerSettingFromMessage(UBYTE layer, UWORD index, const cJTNetMessage &message);

@@ -567,6 +567,37 @@ TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereT
     }
 }
 
+// A setting's own message can reach the mirror after a later setting of the
+// same entry, as when the layer keys are rewritten while the key's earlier
+// setting is still on its way: it passes the entry on and does not bring the
+// older value back.
+TEST_F(cIPCtlrUIManagerTest, AnOlderSettingsOwnMessageArrivingLateLeavesTheLaterSetting)
+{
+    MakeMirror();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const cChannelBasedSoftSetting mute(SOFT_FUNCTION_MUTE, INPUT_3, RGB_LED_RED);
+    const cUnusedSoftSetting unused(RGB_LED_OFF);
+    const cIPCtlrContinuousControllerSetting level = Setting(1, INPUT_3, NONE, 0x4500, 0x8A00, true);
+    const cIPCtlrContinuousControllerSetting pan = Setting(2, INPUT_3, NONE, 0, 0xFF00, false);
+    mMirror->SetSoftSwitchSetting(1, 3, &mute);
+    mMirror->SetSoftLEDSetting(1, 3, &mute);
+    mMirror->SetContinuousControllerSetting(2, 4, &level);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const cIPCtlrUIManager::sState state = mMirror->GetState();
+    cJTNetMessage packed;
+    pan.SetLengthAndPackMessage(packed);
+    std::vector<UBYTE> panBytes;
+    for (UWORD i = 0; i < packed.GetLength(); ++i)
+        panBytes.push_back(packed.GetDataBufferUBYTE(i));
+    const UWORD self = mMirror->GetHandle();
+    ASSERT_TRUE(cCoreRunner::Post(self, UWORD(state.mKeyFirst + state.mKeys + 3), unused.GetBytes(), self));
+    ASSERT_TRUE(cCoreRunner::Post(self, UWORD(state.mLEDFirst + state.mLEDs + 3), unused.GetBytes(), self));
+    ASSERT_TRUE(cCoreRunner::Post(self, UWORD(state.mCCFirst + 2 * state.mControllers + 4), panBytes, self));
+    EXPECT_TRUE(*Key(1, 3) == mute);
+    EXPECT_TRUE(*LED(1, 3) == mute);
+    EXPECT_TRUE(*CC(2, 4) == level);
+}
+
 // A count of layers chosen again before the first choice has passed through
 // the mirror stays chosen, and a count no controller can have is refused.
 TEST_F(cIPCtlrUIManagerTest, ALayerCountChosenAgainStaysChosenAndOneNoControllerHasIsRefused)
