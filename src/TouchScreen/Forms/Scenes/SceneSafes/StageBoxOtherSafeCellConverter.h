@@ -7,6 +7,8 @@
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeCellConverters.h"
 
+#include <iterator>
+
 namespace SafeCellConverters
 {
 // The GPIO flags of units 0 to 7 (rows 8 to 15 have none), inputs then
@@ -17,18 +19,19 @@ void WalkGPIOSafeCells(tVisit &visit, eIPControllerSafeColumnType inputs, eIPCon
 {
     for (UBYTE u = 0; u < N; ++u)
     {
-        for (UBYTE j = 0; j < 8; ++j)
+        for (UBYTE j = 0; j < std::size(gpio[u].mInput); ++j)
             visit(inputs, j, IPCONTROLLER_ROW_CONTROLLER, u, gpio[u].mInput[j]);
-        for (UBYTE j = 0; j < 8; ++j)
+        for (UBYTE j = 0; j < std::size(gpio[u].mOutput); ++j)
             visit(outputs, j, IPCONTROLLER_ROW_CONTROLLER, u, gpio[u].mOutput[j]);
     }
 }
 
-// One controller model's 16 flags.
+// One controller model's flags, one per controller.
 template <typename tVisit>
-void WalkControllerSafeCells(tVisit &visit, eIPControllerSafeColumnType column, bool (&flags)[16])
+void WalkControllerSafeCells(tVisit &visit, eIPControllerSafeColumnType column,
+                             bool (&flags)[sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL])
 {
-    for (UBYTE n = 0; n < 16; ++n)
+    for (UBYTE n = 0; n < sIPControllersSceneSafeRecallFilter::NUMBER_PER_MODEL; ++n)
         visit(column, 0, IPCONTROLLER_ROW_CONTROLLER, n, flags[n]);
 }
 
@@ -53,7 +56,7 @@ void WalkStageBoxOtherSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter
     row(OTHER_ROW_INSERT_PATCHBAY, 0, other.mChannelMapper.mInsertPatchbay);
     row(OTHER_ROW_OUTPUT_PATCHBAY, 0, other.mChannelMapper.mOutputPatchbay);
     row(OTHER_ROW_VIRTUAL_SOUNDCHECK, 0, other.mChannelMapper.mVirtualSoundCheck);
-    for (int p = 0; p < 3; ++p)
+    for (UBYTE p = 0; p < std::size(other.mIOPortSetup); ++p)
         row(eOtherSafeRowType(OTHER_ROW_VODAZUV_IO_PORT_1 + p), 0, other.mIOPortSetup[p]);
     row(OTHER_ROW_VODAZUV_OUTPUT_POLARITY, 0, other.mOutputPolarity);
     row(OTHER_ROW_TALKBACK_HPF, 0, other.mTalkbackHPF);
@@ -65,18 +68,18 @@ void WalkStageBoxOtherSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter
     row(OTHER_ROW_AMM, 0, other.mAMM);
     row(OTHER_ROW_RTA_CONTROL, 0, other.mRTAControl);
     row(OTHER_ROW_TALKBACK_CURRENT_GROUPS, 0, other.mChannelMapper.mTalkbackCurrentGroups);
-    for (UBYTE g = 0; g < 12; ++g)
+    for (UBYTE g = 0; g < std::size(other.mChannelMapper.mTalkbackGroup); ++g)
         row(OTHER_ROW_TALKBACK_GROUP, g, other.mChannelMapper.mTalkbackGroup[g]);
 
     // 0 to 63 analogue, 64 to 127 the two expander links, 128 per I/O port.
     sIOSceneSafeRecallFilter *sockets = record.mSockets;
     WalkSocketRows(visit, SOCKET_ROW_VODAZUV_ANALOGUE, 1, 64, sockets);
     for (int i = 0; i < 128; ++i)
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < int(std::size(other.mIOPortSetup)); ++p)
             visit(SOCKET_COL_PREAMP, 0, eSocketSafeRowType(SOCKET_ROW_VODAZUV_IO_PORT_1 + p), UBYTE(i),
                   sockets[128 + 128 * p + i].mPreamp);
 
-    for (UBYTE s = 0; s < 20; ++s)
+    for (UBYTE s = 0; s < std::size(other.mSourceSelector); ++s)
         row(OTHER_ROW_SOURCE_SELECTOR, s, other.mSourceSelector[s]);
 
     WalkSocketRows(visit, SOCKET_ROW_VODAZUV_PX12_SLOT_1, 8, 8, sockets + 64);

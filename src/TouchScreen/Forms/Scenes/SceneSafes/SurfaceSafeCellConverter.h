@@ -19,7 +19,7 @@ void WalkSurfaceSafeCells(tVisit &visit, cSurfaceSceneSafesOrRecallFilter &recor
     };
     row(OTHER_ROW_SURFACE_IO_PORT_4, 0, other.mIOPortSetup[0]);
     row(OTHER_ROW_SURFACE_IO_PORT_5, 0, other.mIOPortSetup[1]);
-    for (int s = 0; s < 3; ++s)
+    for (UBYTE s = 0; s < std::size(other.mStripAssigns); ++s)
         row(eOtherSafeRowType(OTHER_ROW_STRIP_ASSIGNS_LEFT + s), 0, other.mStripAssigns[s]);
     row(OTHER_ROW_SURFACE_ILLUMINATION, 0, other.mSurfaceIllumination);
     row(OTHER_ROW_SURFACE_OUTPUT_POLARITY, 0, other.mOutputPolarity);
@@ -37,7 +37,7 @@ void WalkSurfaceSafeCells(tVisit &visit, cSurfaceSceneSafesOrRecallFilter &recor
     sIOSceneSafeRecallFilter *sockets = record.mSockets;
     WalkSocketRows(visit, SOCKET_ROW_SURFACE_ANALOGUE, 1, 8, sockets);
     for (int i = 0; i < 128; ++i)
-        for (int p = 0; p < 2; ++p)
+        for (int p = 0; p < int(std::size(other.mIOPortSetup)); ++p)
             visit(SOCKET_COL_PREAMP, 0, eSocketSafeRowType(SOCKET_ROW_SURFACE_IO_PORT_4 + p), UBYTE(i),
                   sockets[40 + 128 * p + i].mPreamp);
     WalkSocketRows(visit, SOCKET_ROW_SURFACE_PX56_SLOT_1, 4, 8, sockets + 8);
@@ -48,7 +48,7 @@ void WalkSurfaceSafeCells(tVisit &visit, cSurfaceSceneSafesOrRecallFilter &recor
     WalkGPIOSafeCells(visit, IPCONTROLLER_COL_SURFACE_GPIO_IN, IPCONTROLLER_COL_SURFACE_GPIO_OUT, record.mGPIO);
 
     // Right page before left, as the message form pairs them.
-    for (UBYTE k = 0; k < 3; ++k)
+    for (UBYTE k = 0; k < std::size(record.mSoftRotaries.mRight); ++k)
     {
         row(OTHER_ROW_SOFT_ROTARY_PAGE_RIGHT, k, record.mSoftRotaries.mRight[k]);
         row(OTHER_ROW_SOFT_ROTARY_PAGE_LEFT, k, record.mSoftRotaries.mLeft[k]);
