@@ -1,6 +1,7 @@
 // The two short lines a picture's control shows for its setting.
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 
+#include "Constants/SoftKeyNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/IPCtlrLCDScreenManagerUtility.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
@@ -26,6 +27,24 @@ template <class T> const T *As(const cSoftSetting *setting)
 QString Tr(const char *text)
 {
     return cIPCtlrAdvancedSetupWidget::tr(text);
+}
+
+// A function the picture has no words for gives an empty line. One the
+// system knows is an ordinary setting (a GPIO input may hold a function only
+// the surface runs), so it is traced without an error; a number past the
+// functions is not.
+QString Unlabelled(eSoftFunction function, bool secondLine)
+{
+    const bool known = int(function) >= 0 && int(function) < NUMBER_OF_SOFT_FUNCTIONS;
+    if (known && secondLine)
+        TRACE("Invalid soft setting function: %d", int(function));
+    else if (known)
+        TRACE("Invalid soft setting function %d", int(function));
+    else if (secondLine)
+        ERR_TRACE("Invalid soft setting function: %d", int(function));
+    else
+        ERR_TRACE("Invalid soft setting function %d", int(function));
+    return QString();
 }
 
 QString KeyLine1(eSoftFunction function)
@@ -71,7 +90,7 @@ QString KeyLine1(eSoftFunction function)
     case SOFT_FUNCTION_CHANNEL_PROCESSING: return Tr("Chl Proc");
     case SOFT_FUNCTION_VIRTUAL_SOUND_CHECK: return Tr("VSndChk");
     case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: return Tr("Talk Add");
-    default: ERR_TRACE("Invalid soft setting function %d", int(function)); return QString();
+    default: return Unlabelled(function, false);
     }
 }
 
@@ -180,7 +199,7 @@ QString KeyLine2(const cSoftSetting *setting)
     case SOFT_FUNCTION_ABCD_SET_RANGE:
     case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
     case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: return QString();
-    default: ERR_TRACE("Invalid soft setting function: %d", int(function)); return QString();
+    default: return Unlabelled(function, true);
     }
 }
 } // namespace IPCtlrAdvancedSetupWidgetTextDetail

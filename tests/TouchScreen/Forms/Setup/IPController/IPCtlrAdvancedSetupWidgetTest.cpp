@@ -102,14 +102,27 @@ TEST_P(IPCtlrAdvancedSetupWidgetTest, DescriptionLinesFollowTheFunctionAndChanne
     EXPECT_EQ(W::BuildCCDescriptionText1(&zone), QStringLiteral("SS 3"));
 
     cTraceCollector traces;
-    const cLEDOnlySoftSetting spills(SOFT_FUNCTION_SPILLS, RGB_LED_OFF);
-    EXPECT_TRUE(W::BuildSwitchDescriptionText1(&spills).isEmpty());
-    EXPECT_TRUE(W::BuildSwitchDescriptionText2(&spills).isEmpty());
+    // Functions only the surface runs, which a GPIO input may hold by an
+    // ordinary setting, have no words here: two empty lines, and no error.
+    for (eSoftFunction held : {SOFT_FUNCTION_SPILLS, SOFT_FUNCTION_MCA_GLOBAL_ALLOW, SOFT_FUNCTION_MCA_FORCE_ON_MIX,
+                               SOFT_FUNCTION_MCA_CHANNEL_ON, SOFT_FUNCTION_PAFL_SURFACE_NUMBER, SOFT_FUNCTION_BOOKMARK,
+                               SOFT_FUNCTION_USB_MEDIA_TRANSPORT})
+    {
+        SCOPED_TRACE(int(held));
+        const cLEDOnlySoftSetting setting(held, RGB_LED_GREEN);
+        EXPECT_TRUE(W::BuildSwitchDescriptionText1(&setting).isEmpty());
+        EXPECT_TRUE(W::BuildSwitchDescriptionText2(&setting).isEmpty());
+    }
+    EXPECT_EQ(traces.Count(QStringLiteral("Invalid soft setting function")), 0);
+    // A number past every function is an error.
+    const cLEDOnlySoftSetting beyond(eSoftFunction(NUMBER_OF_SOFT_FUNCTIONS), RGB_LED_OFF);
+    EXPECT_TRUE(W::BuildSwitchDescriptionText1(&beyond).isEmpty());
+    EXPECT_TRUE(W::BuildSwitchDescriptionText2(&beyond).isEmpty());
     const cIPCtlrContinuousControllerSetting bad(eIPCtlrContinuousControllerFunction(15), INPUT_3, INPUT_3, 0, 0,
                                                  false, 0, false);
     EXPECT_TRUE(W::BuildCCDescriptionText1(&bad).isEmpty());
-    EXPECT_EQ(traces.Count(QStringLiteral("Invalid soft setting function 23")), 1);
-    EXPECT_EQ(traces.Count(QStringLiteral("Invalid soft setting function: 23")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Invalid soft setting function %1").arg(NUMBER_OF_SOFT_FUNCTIONS)), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Invalid soft setting function: %1").arg(NUMBER_OF_SOFT_FUNCTIONS)), 1);
     EXPECT_EQ(traces.Count(QStringLiteral("Invalid CC function: 15")), 1);
 }
 
