@@ -76,5 +76,20 @@ TEST_P(HomeScreenTextFitTest, EveryTextFitsItsControlAndTheClockItsPanel)
     EXPECT_GT(clock->property("contentWidth").toDouble(), black->width() / 2) << "the clock stays large";
 }
 
+// A text far wider than a time still shrinks until it fits the black
+// panel, instead of stopping at Qt's default floor and running over it.
+TEST_P(HomeScreenTextFitTest, ALongClockTextShrinksToFitItsPanel)
+{
+    QQuickItem *clock = Named(mView, QStringLiteral("clockText"));
+    ASSERT_NE(clock, nullptr);
+    clock->setProperty("text", QStringLiteral("88:88:88 88:88:88 88:88:88 88:88:88"));
+    const QQuickItem *black = clock->parentItem();
+    ASSERT_NE(black, nullptr);
+    ASSERT_GT(black->width(), 0);
+    EXPECT_LE(clock->property("contentWidth").toDouble(), black->width())
+        << "the text runs " << clock->property("contentWidth").toDouble() << " wide in a panel of "
+        << black->width();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, HomeScreenTextFitTest, testing::Values(1.0, 1.5));
 } // namespace

@@ -271,6 +271,8 @@ Item {
                 // The stand-in seven-segment face is wider than the one the
                 // panel was drawn for: the time takes the font's own
                 // measure of the panel, at most the 36 points it asks for.
+                // Its floor is in points too, since a floor in another unit
+                // than the font's is ignored.
                 Text {
                     objectName: "clockText"
                     anchors.fill: parent
@@ -282,7 +284,7 @@ Item {
                     minimumPointSize: 6
                     text: _parent ? _parent.systemTime : ""
                     color: "#00ccff"
-                    font { family: "Digital-7 Mono"; pixelSize: Math.max(1, 36 * _fontScalingFactor) }
+                    font { family: "Digital-7 Mono"; pointSize: Math.max(1, 36 * _fontScalingFactor) }
                 }
             }
         }
