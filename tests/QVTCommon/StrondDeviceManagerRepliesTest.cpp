@@ -208,6 +208,89 @@ TEST_F(cStrondRepliesTest, AStatusConfiguresChangedCardsAndThoseItAsksToConfigur
     EXPECT_TRUE(mAdmitted.empty());
 }
 
+// A cascaded box goes when the box below it loses its link B or leaves thru
+// mode; a confirmed soft reset empties the box's slot.
+TEST_F(cStrondRepliesTest, ACascadedBoxGoesWithTheLinkOrThruModeBelowItAndAResetBoxLeavesItsSlot)
+{
+    cSyscallPollLocker lock;
+    Open();
+    SetLinkFlags(0x01);
+    Discover(0, 0xD1, BOARD_PX2440, "45", 0);
+    auto status = [this](UBYTE flags, UBYTE thru) {
+        mDevices->AddGetDeviceStatusMessage(0);
+        Deliver({13, 0, mAdmitted.back().MessageId(), RM::CMD_DEVICE_STATUS, 0, 0, flags, 0, 0, 0, 0, 0, thru, 0});
+    };
+    status(0x03, 5);
+    EXPECT_TRUE(mDevices->GetDeviceDetails(0).mThruMode);
+    Discover(1, 0xD2, BOARD_PX2440, "45", 0);
+    status(0x03, 1);
+    EXPECT_EQ(mDevices->GetDeviceDetails(1).mState, RM::DEVICE_PRESENT) << "link B still up, still in thru mode";
+    mAdmitted.clear();
+    status(0x01, 1);
+    EXPECT_EQ(mDevices->GetDeviceDetails(1).mState, RM::DEVICE_EMPTY) << "link B went off";
+    EXPECT_EQ(Admitted(RM::CMD_SOFT_RESET), 1);
+    Discover(1, 0xD3, BOARD_PX2440, "45", 0);
+    status(0x03, 0);
+    EXPECT_FALSE(mDevices->GetDeviceDetails(0).mThruMode);
+    EXPECT_EQ(mDevices->GetDeviceDetails(1).mState, RM::DEVICE_EMPTY) << "thru mode off";
+
+    mDevices->AddDeviceResetMessage(0);
+    Confirm(RM::CMD_SOFT_RESET);
+    EXPECT_EQ(mDevices->GetDeviceDetails(0).mState, RM::DEVICE_EMPTY);
+    EXPECT_EQ(TakenSlots(), 0);
+}
+
+// A hub's status sets its lock and which of its ports are linked, and ends
+// its wait for a fresh status; a WK unit's status sets its lock and
+// redundancy, and a port of it going down drops the pair behind it.
+TEST_F(cStrondRepliesTest, HubStatusesSetTheirPortsAndAWKPortGoingDownDropsItsPair)
+{
+    cSyscallPollLocker lock;
+    Open({true, true});
+    mZorvane->mUp[0] = true;
+    mZorvane->mUp[1] = true;
+    Discover(8, 0xB1, BOARD_PX_HUB, "33", 0);
+    Discover(9, 0xB2, BOARD_WK3612, "33", 0);
+    auto reply = [this](UBYTE command, UBYTE slot, size_t at, UBYTE flags, UBYTE ports) {
+        mDevices->AddGetDeviceStatusMessage(slot);
+        tFrame frame(at + 1, 0);
+        frame[0] = UBYTE(at);
+        frame[2] = mAdmitted.back().MessageId();
+        frame[3] = command;
+        frame[4] = slot;
+        frame[6] = flags;
+        frame[at] = ports;
+        Deliver(frame);
+    };
+    // Ports 0 and 2 linked (their bits clear), 1 and 3 not.
+    reply(RM::CMD_PX_HUB_STATUS, 8, 12, 0x01, 0x0A);
+    RM::sDiscoveredStrondDevice hub = mDevices->GetDeviceDetails(8);
+    EXPECT_TRUE(hub.mLocked);
+    EXPECT_TRUE(hub.mHubPortLinks[0] && hub.mHubPortLinks[2]);
+    EXPECT_FALSE(hub.mHubPortLinks[1] || hub.mHubPortLinks[3]);
+    EXPECT_EQ(hub.mHubStatusPending, 0);
+    EXPECT_EQ(hub.mStatusReplies, 1);
+
+    // Two cascadable boxes behind the hub's port 2.
+    Discover(4, 0xC1, BOARD_PX2440, "45", 2);
+    Discover(5, 0xC2, BOARD_PX2440, "45", 2);
+    reply(RM::CMD_WK_STATUS, 9, 17, 0x90, 0x00);
+    RM::sDiscoveredStrondDevice wk = mDevices->GetDeviceDetails(9);
+    EXPECT_TRUE(wk.mLocked && wk.mRedundant);
+    EXPECT_TRUE(wk.mHubPortLinks[2] && wk.mHubPortLinks[3]);
+    EXPECT_EQ(TakenSlots(), 4) << "ports coming up drop nothing";
+    mAdmitted.clear();
+    reply(RM::CMD_WK_STATUS, 9, 17, 0x10, 0x04);
+    wk = mDevices->GetDeviceDetails(9);
+    EXPECT_FALSE(wk.mRedundant);
+    EXPECT_FALSE(wk.mHubPortLinks[2]);
+    EXPECT_TRUE(wk.mHubPortLinks[3]);
+    EXPECT_EQ(mDevices->GetDeviceDetails(4).mState, RM::DEVICE_EMPTY);
+    EXPECT_EQ(mDevices->GetDeviceDetails(5).mState, RM::DEVICE_EMPTY);
+    EXPECT_EQ(Admitted(RM::CMD_SOFT_RESET), 2);
+    EXPECT_EQ(TakenSlots(), 2);
+}
+
 TEST_F(cStrondRepliesTest, ShortRepliesAndSlotsBeyondTheTableAreDroppedWithATrace)
 {
     cSyscallPollLocker lock;
