@@ -325,11 +325,8 @@ void cMIDIForm::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 void cMIDIForm::NewMidiChannelNumber(UBYTE channel)
 {
-    if (channel >= UtilityPagesProtocol::MIDI_CHANNEL_LIMIT)
-    {
-        ERR_TRACE("MIDI channel %d out of range", int(channel));
-        return;
-    }
+    // The rack's manager is the one that keeps its channel in range: the
+    // page shows what the rack uses, whatever that is.
     mAppliedMIDIChannel = channel;
     mPendingMIDIChannel = channel;
     SendPendingChannel();

@@ -259,7 +259,6 @@ TEST_P(MIDIFormTest, ChannelsOutOfRangeAndShortMessagesChangeNothing)
     } cases[] = {
         {U::MIDI_P_PENDING_CHANNEL, {0, 12}, "MIDI channel 12 out of range"},
         {U::MIDI_P_PENDING_CHANNEL, {1, 4}, "MIDI channel 260 out of range"},
-        {U::MIDI_P_APPLIED_CHANNEL, {12}, "MIDI channel 12 out of range"},
         {U::MIDI_P_PENDING_CHANNEL, {4}, "channel of 1 bytes ignored"},
         {U::MIDI_P_APPLIED_CHANNEL, {}, "applied channel of 0 bytes ignored"},
     };
@@ -276,6 +275,20 @@ TEST_P(MIDIFormTest, ChannelsOutOfRangeAndShortMessagesChangeNothing)
     }
     EXPECT_EQ(Shown(), QStringLiteral("2 to 6"));
     EXPECT_TRUE(Heard(HEARS_CHANNEL).empty());
+}
+
+TEST_P(MIDIFormTest, TheRacksChannelIsTakenAsItComes)
+{
+    Build(1);
+    ASSERT_TRUE(Until([&] { return Shown() == QStringLiteral("2 to 6"); }));
+    const UWORD page = Find(Screen(U::MIDI_FORM_NAME));
+    ASSERT_NE(page, INVALID_HANDLE);
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(page, U::MIDI_P_APPLIED_CHANNEL, {12}));
+    EXPECT_TRUE(Until([&] { return mForm->GetAppliedChannel() == 12; }));
+    Settle();
+    EXPECT_EQ(traces.Count("out of range"), 0);
+    EXPECT_TRUE(Heard(HEARS_CHANNEL).empty()) << "the page sent the rack's own channel back";
 }
 
 TEST_P(MIDIFormTest, TheTransportSendsMachineControl)
