@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -41,9 +42,6 @@ namespace MixerConfigFormDetail
 {
 namespace P = MixerConfigScreenProtocol;
 static_assert(P::NUMBER_OF_FIELDS == cMixerConfigForm::NUMBER_OF_FIELDS, "one driver name per field");
-
-// "Configuration".
-constexpr int CONFIGURATION_PERMISSION = 4;
 
 struct sField
 {
@@ -244,7 +242,7 @@ void cMixerConfigForm::CreateUI()
     mProgress = new cPopupMessage(this, tr("Applying Config"),
                                   QCoreApplication::translate("Common Popup Messages", PLEASE_WAIT_TEXT.toUtf8().constData()), nullptr,
                                   MESSAGE_ICON_INFORMATION, true, true, nullptr, false);
-    mBlocker = new cPermissionBlockingWidget(this, eUserPermissions(CONFIGURATION_PERMISSION), true);
+    mBlocker = new cPermissionBlockingWidget(this, PERMISSION_4_CONFIGURATION, true);
 }
 
 void cMixerConfigForm::InitialiseComponents()

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -17,8 +18,6 @@ constexpr int COMPACT_HEIGHT = 324;
 constexpr int TITLE_WIDTH = 400;
 constexpr int TITLE_HEIGHT = 30;
 constexpr int TITLE_Y = 330;
-// "Configuration".
-constexpr int CONFIGURATION_PERMISSION = 4;
 // The two-unit page's keyboards: x from the centre of a 1024-wide screen.
 constexpr int SCREEN_CENTRE = 512;
 constexpr int UNIT_NAME_KEYBOARD_OFFSET = 367;
@@ -35,8 +34,7 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter *counter, cUINe
     setObjectName(QStringLiteral("NetworkFormParent"));
     SetHelpName(unconnected ? QStringLiteral("UnconnectedNetworkSurface") : QStringLiteral("Network"));
     SetNetworkObjects(counter, settings, showReset);
-    mBlocker =
-        new cPermissionBlockingWidget(this, eUserPermissions(NetworkFormParentDetail::CONFIGURATION_PERMISSION), true);
+    mBlocker = new cPermissionBlockingWidget(this, PERMISSION_4_CONFIGURATION, true);
 }
 
 cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter *counter1, cUINetworkSettingsManager *settings1,

@@ -31,7 +31,7 @@ class cSetPermissionsForm : public cFormBase
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_GROUPS = 11;
+    static constexpr int NUMBER_OF_GROUPS = NUMBER_OF_USER_PERMISSION_GROUPS;
     static constexpr int WIDTH = 840;
     static constexpr int HEIGHT = 463;
     static constexpr int DOT_SIZE = 8;
