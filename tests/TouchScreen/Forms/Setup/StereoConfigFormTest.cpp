@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -156,6 +158,31 @@ TEST_P(StereoConfigFormTest, AChangeElsewhereReloadsSilentlyOrAsksFirstWhileEdit
     EXPECT_EQ(mForm->GetPairSwitch(5)->GetState(), 0);
     EXPECT_EQ(mForm->GetPairSwitch(6)->GetState(), 1);
     EXPECT_FALSE(mForm->HasPendingChanges());
+}
+
+// Marks the shared button labels, as a translation of the common context would.
+class cCommonButtonTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        if (QByteArray(context) != "Common" || QByteArray(disambiguation) != "Button label")
+            return QString();
+        return QStringLiteral("<%1>").arg(QLatin1String(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_P(StereoConfigFormTest, ApplyAndCancelCarryTheSharedButtonLabelsTranslation)
+{
+    mForm.reset();
+    cCommonButtonTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mForm = std::make_unique<cStereoConfigForm>(FormTestControlData(), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(mForm->GetApplyButton()->GetLabelText(), QStringLiteral("<Apply>"));
+    EXPECT_EQ(mForm->GetResetButton()->GetLabelText(), QStringLiteral("<Cancel>"));
+    EXPECT_EQ(mForm->GetPairSwitch(0)->GetLabelText(), QStringLiteral("<Mono>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, StereoConfigFormTest, testing::Values(1.0, 1.25));

@@ -7,6 +7,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -28,7 +29,6 @@
 namespace StereoConfigFormDetail
 {
 // "Configuration".
-constexpr int CONFIGURATION_PERMISSION = 4;
 constexpr int FLICK_THRESHOLD = 20;
 
 // The rack's table as the page keeps it; false without a rack.
@@ -76,7 +76,7 @@ void cStereoConfigForm::CreateUI()
     mPanel->setObjectName(QStringLiteral("mPanel"));
     mPanel->setGeometry(16, 16, 756, 488);
     mChannelsScrollArea =
-        new cFlickableScrollAreaPermissionBlocking(mPanel, this, eUserPermissions(CONFIGURATION_PERMISSION), true);
+        new cFlickableScrollAreaPermissionBlocking(mPanel, this, PERMISSION_4_CONFIGURATION, true);
     mChannelsScrollArea->setObjectName(QStringLiteral("mChannelsScrollArea"));
     mChannelsScrollArea->setGeometry(5, 5, 747, 411);
     auto *layoutWidget = new QWidget(mPanel);
@@ -133,9 +133,9 @@ void cStereoConfigForm::CreateUI()
     mChannelsScrollArea->mVerticalThreshold = Scaled(FLICK_THRESHOLD);
 
     SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
-    mApplyButton->SetLabelText(tr("Apply"));
+    mApplyButton->SetLabelText(QCoreApplication::translate("Common", "Apply", "Button label"));
     SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
-    mResetButton->SetLabelText(tr("Cancel"));
+    mResetButton->SetLabelText(QCoreApplication::translate("Common", "Cancel", "Button label"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cStereoConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cStereoConfigForm::CancelButtonClicked);
 
