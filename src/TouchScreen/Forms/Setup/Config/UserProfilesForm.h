@@ -13,6 +13,7 @@
 #include "Constants/KeyCharSets.h"
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
 #include <QColor>
@@ -41,7 +42,7 @@ public:
     static const QString &HELP_TAG; // the shared USER_PROFILES_HELP_TAG
     static constexpr int WIDTH = 780;
     static constexpr int HEIGHT = 510;
-    static constexpr int NUMBER_OF_SCENES = 500;
+    static constexpr int NUMBER_OF_SCENES = SceneManagerProtocol::NUMBER_OF_USER_SCENES;
     static const QRect KEYBOARD_POSITION;          // unscaled
     static const QRect PASSWORD_KEYBOARD_POSITION; // unscaled
 
