@@ -11,6 +11,7 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
@@ -41,9 +42,6 @@ constexpr eChannelStripType TYPES[cNameAndColourForm::NUMBER_OF_TYPES] = {
     MONO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL, MAIN_CHANNEL,          MONO_MATRIX_CHANNEL, STEREO_MATRIX_CHANNEL,
     FX_RETURN_CHANNEL,   DCA_CHANNEL,           MONO_WEDGE_CHANNEL,     STEREO_IEM_CHANNEL, MIDI_STRIP_CHANNEL};
 
-// "Control Setup", over the whole page.
-constexpr int CONTROL_SETUP_PERMISSION = 1;
-constexpr int INPUT_NAME_AND_COLOUR_PERMISSION = 9;
 
 QString Common(const char *text, const char *disambiguation = nullptr)
 {
@@ -107,18 +105,18 @@ int cNameAndColourForm::PermissionOf(eChannelStripType type)
     {
     case INPUT_CHANNEL:
     case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL: return 9;
+    case STEREO_GROUP_CHANNEL: return PERMISSION_9_INPUT_NAME_AND_COLOUR;
     case MONO_AUX_CHANNEL:
     case STEREO_AUX_CHANNEL:
     case MAIN_CHANNEL:
     case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL: return 16;
+    case STEREO_MATRIX_CHANNEL: return PERMISSION_16_MIX_NAME_AND_COLOUR;
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
-    case FX_RETURN_CHANNEL: return 25;
-    case DCA_CHANNEL: return 23;
-    case MIDI_STRIP_CHANNEL: return 37;
-    default: return 0; // wedge and IEM: "Audio Settings"
+    case FX_RETURN_CHANNEL: return PERMISSION_25_FX_NAME_AND_COLOUR;
+    case DCA_CHANNEL: return PERMISSION_23_DCA_NAME_AND_COLOUR;
+    case MIDI_STRIP_CHANNEL: return PERMISSION_37_MIDI_STRIP_NAME_AND_COLOUR;
+    default: return PERMISSION_0_AUDIO_SETTINGS; // wedge and IEM
     }
 }
 
@@ -237,7 +235,7 @@ void cNameAndColourForm::CreateUI()
 
     const auto block = [this](QWidget *target)
     {
-        return new cPermissionBlockingWidget(target, this, eUserPermissions(INPUT_NAME_AND_COLOUR_PERMISSION), true);
+        return new cPermissionBlockingWidget(target, this, PERMISSION_9_INPUT_NAME_AND_COLOUR, true);
     };
     mBlocks[0] = block(mNameEditButton);
     mBlocks[1] = block(mNameResetButton);
@@ -259,7 +257,7 @@ void cNameAndColourForm::CreateUI()
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cNameAndColourForm::MixerConfigurationChanged);
-    mPageBlock = new cPermissionBlockingWidget(this, eUserPermissions(CONTROL_SETUP_PERMISSION), true);
+    mPageBlock = new cPermissionBlockingWidget(this, PERMISSION_1_CONTROL_SETUP, true);
 }
 
 void cNameAndColourForm::ChannelTypeChanged(int ChannelType)

@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
@@ -41,7 +42,6 @@ namespace StripAssignmentsFormDetail
 {
 using tEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
 constexpr eBank NO_BANK = eBank(3);
-constexpr int CONTROL_SETUP_PERMISSION = 1;
 // The receivers of a layer are numbered as if every bank had twelve.
 constexpr int RECEIVER_NUMBERS_PER_LAYER = 12;
 constexpr int FX_RETURN_FIRST_INDEX = 16;
@@ -150,7 +150,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData &controlData, QW
     if (banks != nullptr)
         banks->ListenToBankConfigurationChanges(this);
 
-    mPermissionBlocker = new cPermissionBlockingWidget(this, eUserPermissions(CONTROL_SETUP_PERMISSION), true);
+    mPermissionBlocker = new cPermissionBlockingWidget(this, PERMISSION_1_CONTROL_SETUP, true);
     mPermissionBlocker->SetEnabled(true);
     if (banks != nullptr)
         connect(banks, &cUIBankSwitcherManager::HomePressed, this, &cStripAssignmentsForm::HomePressed);
