@@ -28,7 +28,7 @@ Rectangle {
 
     width: 46 * scaleFactor
     height: 46 * scaleFactor
-    radius: 3
+    radius: 3 * scaleFactor
     color: "#464646"
     border.width: 2
     border.color: backend ? backend.colour : "#464646"

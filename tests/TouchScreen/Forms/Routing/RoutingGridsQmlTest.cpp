@@ -127,6 +127,8 @@ TEST_P(RoutingGridsQmlTest, TheGroupViewsTabsShowTheirEntriesInGridsOfTheirShape
         EXPECT_EQ(FirstRowCount(switches), std::min<int>(c.mColumns, switches.size()));
         EXPECT_DOUBLE_EQ(switches.first()->width(), c.mSize * mScale);
         EXPECT_DOUBLE_EQ(switches.first()->height(), c.mSize * mScale);
+        // Its rounded corners grow with the screen like the rest of it.
+        EXPECT_DOUBLE_EQ(switches.first()->property("radius").toDouble(), 3 * mScale);
         EXPECT_EQ(switches.first()->property("showRedLED").toBool(), c.mMuteGroups);
         if (switches.size() > c.mColumns)
             EXPECT_DOUBLE_EQ(switches[c.mColumns]->x(), switches.first()->x()) << "the next row starts under the first";
