@@ -7,6 +7,7 @@
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 namespace VodAzuvSystemNodeDetail
 {
@@ -15,6 +16,21 @@ namespace H = HomeScreenStatusProtocol;
 bool IsCompact(int unitType)
 {
     return unitType >= 4 && unitType <= 6;
+}
+
+// Online the jumpers are those of the rack the editor is connected to, not
+// of the simulated one; without a remote connection, the local rack's.
+const cStageBoxDiscoveryObjectBase *RackWithJumpers(bool remoteFirst)
+{
+    if (remoteFirst)
+    {
+        const cUIManagerHolder::sRemoteConnection remote = cUIManagerHolder::GetRemoteConnection();
+        if (remote.mRack)
+            if (const auto *rack = dynamic_cast<const cStageBoxDiscoveryObjectBase *>(remote.mRack()))
+                return rack;
+    }
+    cDiscovery *discovery = cDiscovery::Instance();
+    return discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
 }
 } // namespace VodAzuvSystemNodeDetail
 
@@ -34,14 +50,13 @@ cVodAzuvSystemNode::cVodAzuvSystemNode(int unitType, QObject *parent)
     AddStatus(mLinkStatus);
     AddStatus(mPowerStatus);
     AddStatus(mAudioSync);
-    ListSetJumpers();
+    ListSetJumpers(false);
     CreateStatusAssignments(0);
 }
 
-void cVodAzuvSystemNode::ListSetJumpers()
+void cVodAzuvSystemNode::ListSetJumpers(bool remoteFirst)
 {
-    cDiscovery *discovery = cDiscovery::Instance();
-    const cStageBoxDiscoveryObject *rack = discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    const cStageBoxDiscoveryObjectBase *rack = VodAzuvSystemNodeDetail::RackWithJumpers(remoteFirst);
     for (int jumper = 0; jumper < JUMPERS; ++jumper)
         if (rack != nullptr && rack->GetJumperValue(jumper))
             AddStatus(mJumpers[jumper]);
@@ -74,7 +89,7 @@ void cVodAzuvSystemNode::SetEditorOffline(bool offline)
         for (cStatus *jumper : mJumpers)
             RemoveStatus(jumper);
     else
-        ListSetJumpers();
+        ListSetJumpers(true);
     cSystemNode::SetEditorOffline(offline);
 }
 

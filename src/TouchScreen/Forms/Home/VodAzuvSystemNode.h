@@ -22,7 +22,7 @@ public:
     cStatus *GetJumperStatus(int jumper) const { return mJumpers[jumper % JUMPERS]; }
 
 private:
-    void ListSetJumpers();
+    void ListSetJumpers(bool remoteFirst);
 
     int mUnitType;
     cStatus *mAudioSync;

@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/Home/SystemTree.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
@@ -14,7 +15,9 @@
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "Support/CoreHarness.h"
+#include "Support/QuietRackDiscovery.h"
 #include "Support/RemoteConnectionStandIn.h"
 #include "Support/TraceCollector.h"
 
@@ -35,6 +38,25 @@ class cSource : public cListener
 public:
     explicit cSource(const char *name) : cListener(name, 4) {}
     void Report(UWORD parameter, UBYTE value) { ChangeByte(parameter, value); }
+};
+
+// The rack the editor is connected to, with the jumper settings it answered.
+class cConnectedRackStandIn : public cQuietRackDiscovery
+{
+public:
+    cConnectedRackStandIn() : cQuietRackDiscovery("Home Screen Connected Rack")
+    {
+        // A rack of this version goes on to ask for its hardware idents.
+        mVersion = sUnitVersion::FromText("V1.9A");
+    }
+    // The answer to the jumper settings request, as the rack sends it.
+    void AnswerJumpers(const std::array<UBYTE, NUMBER_OF_JUMPERS> &jumpers)
+    {
+        cJTNetMessage answer(NUMBER_OF_JUMPERS);
+        for (int jumper = 0; jumper < NUMBER_OF_JUMPERS; ++jumper)
+            answer.SetDataBufferUBYTE(jumpers[size_t(jumper)], jumper);
+        PerformAction(15, answer);
+    }
 };
 
 QStringList NodeMessages(const cSystemNode &node)
@@ -135,6 +157,32 @@ TEST_F(UnitStatusNodesTest, TheRacksReportsBecomeItsStatusesAndItsMessagesCarryI
     EXPECT_EQ(NodeLines(*mNode), (QStringList{"Audio Sync Lock", "Zorvane", "Power"}));
     EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_UNKNOWN_REDUNDANT);
     EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
+}
+
+// Online the jumper warnings are those of the connected rack.
+TEST_F(UnitStatusNodesTest, GoingOnlineListsTheJumpersOfTheConnectedRack)
+{
+    MakeRack(1);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(NodeLines(*mNode), (QStringList{"Zorvane", "Power", "Audio Sync Lock"}));
+    tNetObjectPtr<cConnectedRackStandIn> rack;
+    {
+        cSyscallPollLocker lock;
+        rack = MakeNetObject<cConnectedRackStandIn>();
+        rack->AnswerJumpers({0, 1, 0, 0});
+    }
+    ASSERT_TRUE(rack->GetJumperValue(1));
+    cUIManagerHolder::sRemoteConnection remote;
+    const cDiscoveryObjectBase *connected = rack.get();
+    remote.mRack = [connected] { return connected; };
+    cUIManagerHolder::SetRemoteConnection(remote);
+    mNode->SetEditorOffline(true);
+    mNode->SetEditorOffline(false);
+    cUIManagerHolder::SetRemoteConnection({});
+    EXPECT_EQ(NodeLines(*mNode), (QStringList{"Audio Sync Lock", "Zorvane", "Power", "User Jumper2 Set"}));
+    EXPECT_EQ(mNode->GetStatuses()->toList().last()->GetStatus(), S::DEVICE_WARNING);
+    cSyscallPollLocker lock;
+    rack.reset();
 }
 
 TEST_F(UnitStatusNodesTest, ACompactRackReportsOneLinkAndOneSupply)

@@ -35,6 +35,7 @@
 
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "Support/QtPrinters.h"
+#include "Support/QuietRackDiscovery.h"
 #include "Support/RemoteConnectionStandIn.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -63,16 +64,10 @@ constexpr char RACK_DISCOVERY[] = "Security Page Test Rack Discovery";
 
 // The connected rack's discovery object, as if the rack had answered; its
 // empty prefix puts the rack's objects on this core.
-class cRackDiscoveryStandIn : public cStageBoxDiscoveryObjectBase
+class cRackDiscoveryStandIn : public cQuietRackDiscovery
 {
 public:
-    cRackDiscoveryStandIn() : cStageBoxDiscoveryObjectBase(RACK_DISCOVERY, std::string(), false, 1, false) {}
-    void SendUnitTypeInvalidMessage() override {}
-    void SendConnectionTimeoutMessage() override {}
-    void SendVersionMismatchMessage() override {}
-    void SendInitialEnquiryCompleteMessage() override {}
-    void SendNewMixerConfigurationMessage(bool) override {}
-    void SendNewInputConfigurationMessage() override {}
+    cRackDiscoveryStandIn() : cQuietRackDiscovery(RACK_DISCOVERY) {}
 };
 
 // A rack identification that records what reaches it, takes every file
