@@ -47,11 +47,6 @@ QString cCSVShowImportBackend::getFilenameString() const
     return mFilename.toLocalFile();
 }
 
-bool cCSVShowImportBackend::isImportable() const
-{
-    return mFile && mFile->errorCount() == 0;
-}
-
 void cCSVShowImportBackend::setStatus(const QString &status)
 {
     if (status == mStatus)
@@ -93,13 +88,8 @@ void cCSVShowImportBackend::importShow()
 {
     if (!mFile)
         return;
-    const int errors = mFile->errorCount();
-    if (errors > 0)
-    {
-        TRACE("%s holds %d errors: not imported", qPrintable(mFile->fileName()), errors);
-        setStatus(QStringLiteral("Not imported: %1 errors - nothing was changed").arg(errors));
-        return;
-    }
+    // The records hold only rows that passed their checks: the user has seen
+    // the messages of the others and chose to import what passed.
     applySources();
     applyChannels();
     setFilename(QUrl());
@@ -126,6 +116,8 @@ void cCSVShowImportBackend::applySources() const
 
 void cCSVShowImportBackend::applyChannels() const
 {
+    if (mFile->channels().empty())
+        return;
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     cChannelManager *channels = holder->GetChannelManager();
     const cSocketProxyManager *proxies = holder->GetSocketProxyManager();

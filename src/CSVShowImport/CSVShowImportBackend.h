@@ -21,7 +21,6 @@ class cCSVShowImportBackend : public QObject
     Q_PROPERTY(QString filenameString READ getFilenameString NOTIFY filenameChanged)
     Q_PROPERTY(QString status READ getStatus NOTIFY statusChanged)
     Q_PROPERTY(cCSVParserErrorList *errorList READ getErrorList NOTIFY errorListChanged)
-    Q_PROPERTY(bool importable READ isImportable NOTIFY errorListChanged)
 
 public:
     explicit cCSVShowImportBackend(QObject *parent = nullptr);
@@ -34,12 +33,10 @@ public:
     QString getFilenameString() const;
     const QString &getStatus() const { return mStatus; }
     cCSVParserErrorList *getErrorList() const { return mErrorList.get(); }
-    // A file is loaded and holds no error: an import changes all or nothing.
-    bool isImportable() const;
     const cShowImportCSVFile *loadedFile() const { return mFile.get(); }
 
-    // Applies the loaded file, then clears the back end. A file with errors
-    // changes nothing and stays loaded.
+    // Applies the rows of the loaded file that passed their checks, then
+    // clears the back end.
     Q_INVOKABLE void importShow();
     // Asks the user for a file in a modal file dialog, starting in the
     // documents folder; an empty URL when none was chosen.

@@ -34,7 +34,6 @@ Item {
         boxWidth: 800 * root.s
         acceptText: qsTr("Import")
         rejectText: qsTr("Cancel")
-        acceptEnabled: backend.importable
         onAccepted: {
             backend.importShow()
             if (backend.filenameString === "")

@@ -1,7 +1,7 @@
 // An import through the back end into the touch screen's UI model over a
 // rack stand-in: phantom power of the listed sockets, names, colours and
 // source A of the listed channels, stereo pairs patched from their left
-// socket, and a file with an error that changes nothing.
+// socket, and a file with errors that imports only the rows that passed.
 #include "CSVShowImport/CSVShowImportBackend.h"
 #include "CSVShowImport/ShowImportCSVFile.h"
 
@@ -159,17 +159,32 @@ TEST_F(CSVShowImportModel, AStereoChannelListedWithTheRightSocketTakesThePairFro
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return left->GetName() == "Keys"; }));
 }
 
-TEST_F(CSVShowImportModel, AFileWithAnErrorChangesNothing)
+TEST_F(CSVShowImportModel, AFailedSourcesSectionSwitchesTheValidSourcesAndTouchesNoChannel)
 {
     Input(0)->SetInputChannelSource(ACTIVE_INPUT_SOURCE_A, RackInput(5), Unassigned());
     const QString before = Input(0)->GetName();
-    cTraceCollector traces;
-    // The second source's system is invalid: the first would be valid.
+    // The second source's system is invalid: the first is valid.
     Import(CSVImportFiles::Show("1,VODAZUV,LOCAL,1,OFF,20,ON,OFF\n2,RACK,LOCAL,2,OFF,20,ON,OFF\n",
                                 "1,Kick,RED,1\n"));
-    EXPECT_EQ(mBackend.getStatus(), "Not imported: 1 errors - nothing was changed");
-    ASSERT_NE(mBackend.loadedFile(), nullptr) << "the file and its messages stay";
-    EXPECT_FALSE(RackSocket(0)->PhantomPower());
+    EXPECT_EQ(mBackend.getStatus(), "No file selected");
+    EXPECT_EQ(mBackend.loadedFile(), nullptr);
+    EXPECT_EQ(mBackend.getErrorList()->rowCount(), 0);
+    EXPECT_TRUE(RackSocket(0)->PhantomPower());
+    EXPECT_FALSE(RackSocket(1)->PhantomPower()) << "the refused row";
     EXPECT_EQ(Input(0)->GetName(), before);
     EXPECT_EQ(Input(0)->GetInputSource(), RackInput(5));
+}
+
+TEST_F(CSVShowImportModel, AChannelRowWithAnErrorIsPassedOverAndTheOthersImport)
+{
+    Input(1)->SetInputChannelSource(ACTIVE_INPUT_SOURCE_A, RackInput(5), Unassigned());
+    const QString before = Input(1)->GetName();
+    Import(CSVImportFiles::Show("1,VODAZUV,LOCAL,1,OFF,20,ON,OFF\n", "1,Kick,RED,1\n2,Bad,PINK,0\n"));
+    EXPECT_EQ(mBackend.getStatus(), "No file selected");
+    EXPECT_TRUE(RackSocket(0)->PhantomPower());
+    EXPECT_EQ(Input(0)->GetInputSource(), RackInput(0));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Input(0)->GetName() == "Kick"; }));
+    EXPECT_EQ(Input(0)->GetLCDColour(), LCD_BACKLIGHT_RED);
+    EXPECT_EQ(Input(1)->GetName(), before);
+    EXPECT_EQ(Input(1)->GetInputSource(), RackInput(5)) << "its Source 0 is not applied either";
 }

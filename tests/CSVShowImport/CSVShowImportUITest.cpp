@@ -126,7 +126,7 @@ class CSVShowImportUI : public testing::TestWithParam<double>
 {
 };
 
-TEST_P(CSVShowImportUI, ShowsTheFileAndItsMessagesAndRefusesAFileWithErrors)
+TEST_P(CSVShowImportUI, ShowsTheFileAndItsMessagesAndOffersTheImportOfAFileWithErrors)
 {
     const double factor = GetParam();
     cFiles files;
@@ -155,22 +155,15 @@ TEST_P(CSVShowImportUI, ShowsTheFileAndItsMessagesAndRefusesAFileWithErrors)
                                           "#FF9999 ERROR: line 7 : Invalid system"}));
     EXPECT_EQ(screen.Text("csvImportStatus"), "loaded. 1 errors - 0 warnings - 3 notes");
     EXPECT_EQ(screen.Find("popupAccept")->property("text").toString(), "");
-    EXPECT_FALSE(screen.Find("popupAccept")->isEnabled()) << "a file with errors cannot be imported";
+    EXPECT_TRUE(screen.Find("popupAccept")->isEnabled()) << "the rows that passed can be imported";
     EXPECT_TRUE(screen.Find("popupReject")->isEnabled());
-    // The key's fill shows it: grey, not green.
+    // The key's fill shows it: green, not grey.
     const QImage image = screen.mView.grabFramebuffer();
     QQuickItem *accept = screen.Find("popupAccept");
     const QPointF corner = accept->mapToScene(QPointF(3 * factor, 3 * factor));
-    EXPECT_EQ(image.pixelColor(corner.toPoint()), QColor("#555555"));
+    EXPECT_EQ(image.pixelColor(corner.toPoint()), QColor("#0ec800"));
     for (const TextFit::sMisfit &misfit : TextFit::Check(&screen.mView, "CSVShowImportUI"))
         ADD_FAILURE() << misfit.ToString().toStdString();
-
-    // Import does nothing while the file holds an error: the file stays.
-    screen.Click("popupAccept");
-    EXPECT_TRUE(screen.Shown("csvImportPopup"));
-    QMetaObject::invokeMethod(screen.mBackend, "importShow");
-    EXPECT_EQ(screen.Text("csvImportStatus"), "Not imported: 1 errors - nothing was changed");
-    EXPECT_EQ(screen.Rows().size(), 4);
 
     screen.Click("popupReject");
     EXPECT_EQ(log.With("User cancelled import").size(), 1);
@@ -213,7 +206,6 @@ TEST(CSVShowImportBackend, TheSameFileIsNotLoadedTwiceButLoadsAgainAfterACancel)
     cCSVShowImportBackend backend;
     QSignalSpy lists(&backend, &cCSVShowImportBackend::errorListChanged);
     EXPECT_EQ(backend.getStatus(), "No file selected");
-    EXPECT_FALSE(backend.isImportable());
     backend.importShow(); // nothing loaded: nothing happens
     EXPECT_EQ(backend.getStatus(), "No file selected");
 
@@ -234,12 +226,13 @@ TEST(CSVShowImportBackend, TheSameFileIsNotLoadedTwiceButLoadsAgainAfterACancel)
     backend.setFilename(QUrl::fromLocalFile(path));
     EXPECT_NE(backend.loadedFile(), nullptr);
 
-    // An unreadable file: its error, no sections, and an import does nothing.
+    // An unreadable file: its error, no sections, and an import has nothing
+    // to apply.
     backend.setFilename(QUrl::fromLocalFile(files.Path("gone.csv")));
     ASSERT_EQ(backend.getErrorList()->rowCount(), 2);
     EXPECT_EQ(backend.getErrorList()->data(backend.getErrorList()->index(1), 259), "No sections found");
     EXPECT_EQ(backend.loadedFile()->sectionCount(), 0);
     backend.importShow();
-    EXPECT_EQ(backend.getStatus(), "Not imported: 2 errors - nothing was changed");
-    EXPECT_NE(backend.loadedFile(), nullptr);
+    EXPECT_EQ(backend.getStatus(), "No file selected");
+    EXPECT_EQ(backend.loadedFile(), nullptr);
 }

@@ -1,8 +1,8 @@
 // The running program's CSV show import: the system set-up page loads the
 // import screen over it without a complaint, with its entry key hidden;
 // a file imported through the screen's real back end renames the offline
-// rack's input 1 as a console on loopback reads it, and a file with an
-// error changes nothing there.
+// rack's input 1 as a console on loopback reads it, a file with an error
+// imports the rows that passed, and a cancel changes nothing.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramOnlineSupport.h"
@@ -54,7 +54,7 @@ std::string FirstInputName()
 }
 } // namespace ProgramCSVShowImportTest
 
-TEST_F(KalixVantorProgram, AnImportedShowRenamesTheRacksInputAndAFileWithAnErrorChangesNothing)
+TEST_F(KalixVantorProgram, AnImportedShowRenamesTheRacksInputAndAFileWithAnErrorImportsTheRowsThatPassed)
 {
     using namespace ProgramCSVShowImportTest;
     QTemporaryDir files;
@@ -91,12 +91,19 @@ TEST_F(KalixVantorProgram, AnImportedShowRenamesTheRacksInputAndAFileWithAnError
 
         ASSERT_TRUE(probe.Call("csvShowImport", "load", {bad}));
         ASSERT_TRUE(probe.WaitFor("csvImportPopup", "visible", "true"));
-        EXPECT_EQ(probe.Get("popupAccept", "enabled"), "false");
+        EXPECT_EQ(probe.Get("csvImportStatus", "text"), "loaded. 1 errors - 0 warnings - 3 notes");
+        EXPECT_EQ(probe.Get("popupAccept", "enabled"), "true");
         ASSERT_TRUE(probe.Call("csvImportPopup", "accepted"));
-        EXPECT_EQ(probe.Get("csvImportStatus", "text"), "Not imported: 1 errors - nothing was changed");
-        EXPECT_EQ(FirstInputName(), "Kick In");
+        EXPECT_TRUE(probe.WaitFor("csvImportPopup", "visible", "false"));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([] { return FirstInputName() == "Wrong"; }, WaitLimits::ConditionMs()))
+            << FirstInputName();
+
+        ASSERT_TRUE(probe.Call("csvShowImport", "load", {good}));
+        ASSERT_TRUE(probe.WaitFor("csvImportPopup", "visible", "true"));
         ASSERT_TRUE(probe.Call("csvImportPopup", "rejected"));
         EXPECT_TRUE(probe.WaitFor("csvImportPopup", "visible", "false"));
+        EXPECT_EQ(probe.Get("csvImportStatus", "text"), "No file selected");
+        EXPECT_EQ(FirstInputName(), "Wrong");
     }
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();
