@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -297,6 +299,45 @@ TEST_P(MixerConfigFormTest, ARackThatNeverAnswersEndsTheTaskAfterItsWaitAndReloa
     // A late configuration is an outside change now: the page just reloads.
     mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, cRackDiscoveryFixture::MixerConfiguration(8));
     EXPECT_TRUE(Shows(F::FIELD_GROUP_MONO, 4));
+}
+
+// Marks the texts of the shared contexts, as their translations would.
+class cSharedContextsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray name(context);
+        if (name == "cUICommonTr")
+            return QStringLiteral("<%1>").arg(QLatin1String(source));
+        if (name == "Channel Types")
+            return QStringLiteral("[%1]").arg(QLatin1String(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_P(MixerConfigFormTest, ItsHeadsTakeTheChannelTypeNamesAndItsButtonsTheSharedLabels)
+{
+    mForm.reset();
+    cSharedContextsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mForm = std::make_unique<F>(FormTestControlData(), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    // A text display drops the "m" of its object name.
+    const auto text = [&](const char *name)
+    {
+        const auto *label = mForm->findChild<cTextDisplay *>(QString::fromLatin1(name));
+        return label != nullptr ? label->GetText() : QStringLiteral("missing");
+    };
+    const std::vector<std::pair<const char *, const char *>> expected = {
+        {"MonoLabel", "[Mono]"}, {"StereoLabel", "[Stereo]"}, {"GroupLabel", "[Group]"},
+        {"AuxLabel", "[Aux]"},   {"MatrixLabel", "[Matrix]"}, {"MainLabel", "[Main]"},
+        {"FXLabel", "<FX>"},     {"MainChannelStripsLabel", "<Main Channel Strips>"}};
+    for (const auto &row : expected)
+        EXPECT_EQ(text(row.first), QString::fromLatin1(row.second)) << row.first;
+    EXPECT_EQ(mForm->GetApplyButton()->GetLabelText(), QStringLiteral("<Apply>"));
+    EXPECT_EQ(mForm->GetResetButton()->GetLabelText(), QStringLiteral("<Cancel>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MixerConfigFormTest, testing::Values(1.0, 1.25));

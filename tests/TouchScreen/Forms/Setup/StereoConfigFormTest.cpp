@@ -166,7 +166,7 @@ class cCommonButtonTranslator : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *disambiguation, int) const override
     {
-        if (QByteArray(context) != "Common" || QByteArray(disambiguation) != "Button label")
+        if (QByteArray(context) != "cUICommonTr" || QByteArray(disambiguation) != "Button label")
             return QString();
         return QStringLiteral("<%1>").arg(QLatin1String(source));
     }

@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -85,7 +86,7 @@ bool RackConfiguration(sMixerConfigurationSettings &configuration)
 
 QString Common(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("Common", text, disambiguation);
+    return QCoreApplication::translate("cUICommonTr", text, disambiguation);
 }
 } // namespace MixerConfigFormDetail
 
@@ -135,10 +136,16 @@ void cMixerConfigForm::CreateUI()
         display->setGeometry(rect);
         return display;
     };
-    label("mMonoLabel", tr("Mono"), mSetConfigPanel, QRect(110, 10, 70, 30));
-    label("mStereoLabel", tr("Stereo"), mSetConfigPanel, QRect(190, 10, 70, 30));
+    label("mMonoLabel", cProjectUIUtility::GetChannelTypeFullMonoPrefix(), mSetConfigPanel, QRect(110, 10, 70, 30));
+    label("mStereoLabel", cProjectUIUtility::GetChannelTypeFullStereoPrefix(), mSetConfigPanel,
+          QRect(190, 10, 70, 30));
     const char *rows[] = {"mGroupLabel", "mFXLabel", "mAuxLabel", "mMatrixLabel", "mPAFLLabel", "mMainLabel"};
-    const QString rowTexts[] = {tr("Group"), Common("FX"), tr("Aux"), tr("Matrix"), tr("PAFL"), tr("Main")};
+    const QString rowTexts[] = {cProjectUIUtility::GetChannelTypeFullName(MONO_GROUP_CHANNEL, false),
+                                Common("FX"),
+                                cProjectUIUtility::GetChannelTypeFullName(MONO_AUX_CHANNEL, false),
+                                cProjectUIUtility::GetChannelTypeFullName(MONO_MATRIX_CHANNEL, false),
+                                tr("PAFL"),
+                                cProjectUIUtility::GetChannelTypeFullName(MAIN_CHANNEL, false)};
     for (int row = 0; row < 6; ++row)
         label(rows[row], rowTexts[row], mSetConfigPanel, QRect(10, 45 + 55 * row, 90, 40))
             ->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -115,8 +115,8 @@ void cStereoConfigForm::CreateUI()
         auto *pair = new cSwitchWidget(grid);
         SetSwitchStyleAndFonts(pair, QStringLiteral("LATCHING_GREY_GREEN"));
         pair->setFixedSize(Scaled(55), Scaled(30));
-        pair->SetLabelText(QCoreApplication::translate("Common", "Mono", "Button label"),
-                           QCoreApplication::translate("Common", "Stereo", "Button label"));
+        pair->SetLabelText(QCoreApplication::translate("cUICommonTr", "Mono", "Button label"),
+                           QCoreApplication::translate("cUICommonTr", "Stereo", "Button label"));
         pair->SetMousePressRedirect(false);
         pair->SetMouseReleaseRedirect(false);
         pair->SetPressActivated(false);
@@ -133,9 +133,9 @@ void cStereoConfigForm::CreateUI()
     mChannelsScrollArea->mVerticalThreshold = Scaled(FLICK_THRESHOLD);
 
     SetSwitchStyleAndFonts(mApplyButton, MOMENTARY_GREEN);
-    mApplyButton->SetLabelText(QCoreApplication::translate("Common", "Apply", "Button label"));
+    mApplyButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Apply", "Button label"));
     SetSwitchStyleAndFonts(mResetButton, MOMENTARY_RED);
-    mResetButton->SetLabelText(QCoreApplication::translate("Common", "Cancel", "Button label"));
+    mResetButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"));
     connect(mApplyButton, &cSwitchWidget::Released, this, &cStereoConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cStereoConfigForm::CancelButtonClicked);
 
