@@ -222,7 +222,7 @@ void cLibraryManagerForm::CreatePopupMessages()
 
 void cLibraryManagerForm::ShowPopup(ePopup popup)
 {
-    mPopups[popup]->Display(eUILayer(POPUP_LAYER));
+    mPopups[popup]->Display(UI_LAYER_POPUP);
 }
 
 bool cLibraryManagerForm::IsUSBPresent() const

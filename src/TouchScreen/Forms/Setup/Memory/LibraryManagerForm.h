@@ -49,7 +49,6 @@ public:
     static constexpr int WIDTH = 780;
     static constexpr int HEIGHT = 510;
     static constexpr int MAX_NAME_LENGTH = 18;
-    static constexpr int POPUP_LAYER = 13;
 
     cLibraryManagerForm(const cControlData &controlData, QWidget *parent);
     ~cLibraryManagerForm() override;
