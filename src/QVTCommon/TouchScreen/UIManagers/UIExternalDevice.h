@@ -16,6 +16,7 @@
 #include "JTNet/Core/HeldRequests.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 
 #include <QObject>
 #include <QString>
@@ -37,7 +38,7 @@ public:
         GAIN_DELTA_UP = 1,
         GAIN_DELTA_DOWN = 2
     };
-    static constexpr int NUMBER_OF_CHANNELS = 4;
+    static constexpr int NUMBER_OF_CHANNELS = ExternalDeviceProtocol::NUMBER_OF_CHANNELS;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 71;
     // This object's parameters ("+ c": one per channel).
     static constexpr UWORD P_NODE_NAME = 0x1000;

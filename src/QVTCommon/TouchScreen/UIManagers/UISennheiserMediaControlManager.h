@@ -17,6 +17,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -32,7 +33,7 @@ class cUISennheiserMediaControlManager : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
-    static constexpr int NUMBER_OF_DEVICES = 50;
+    static constexpr int NUMBER_OF_DEVICES = SennheiserMediaControlProtocol::NUMBER_OF_DEVICES;
 
     // Makes the mirrors and queues the links to the rack's manager and
     // devices behind `rackPrefix`. Caller holds the dispatch lock.

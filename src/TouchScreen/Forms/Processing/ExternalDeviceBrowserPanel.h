@@ -12,6 +12,8 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
@@ -63,8 +65,11 @@ public:
         QUESTION_DISABLE_SENNHEISER,
         NUMBER_OF_QUESTIONS
     };
-    static constexpr int NUMBER_OF_SLOTS = 100;
-    static constexpr int CHANNELS_PER_SLOT = 4;
+    // The Shure devices first, then the Sennheiser ones, each with the
+    // channels a device has at most.
+    static constexpr int NUMBER_OF_SLOTS =
+        ExternalDeviceProtocol::NUMBER_OF_DEVICES + SennheiserMediaControlProtocol::NUMBER_OF_DEVICES;
+    static constexpr int CHANNELS_PER_SLOT = ExternalDeviceProtocol::NUMBER_OF_CHANNELS;
     static constexpr int NUMBER_OF_SOCKET_GROUPS = 12;
 
     // A child form of `owner`; `namePrefix` begins the drivers' names, the
