@@ -279,9 +279,10 @@ bool cIPCtlrNetworkForm::IsEditValid() const
 {
     if (mDHCPButton->GetIsOn())
         return true;
+    // The gateway stays unchecked: 0.0.0.0 is no gateway, and a controller
+    // on its console's own subnet needs none.
     return IsUsableAddress(mEdits[FIELD_IP_ADDRESS]->GetLabelText()) &&
-           IsUsableMask(mEdits[FIELD_SUBNET_MASK]->GetLabelText()) &&
-           IsUsableAddress(mEdits[FIELD_GATEWAY]->GetLabelText());
+           IsUsableMask(mEdits[FIELD_SUBNET_MASK]->GetLabelText());
 }
 
 void cIPCtlrNetworkForm::AskToApply()
