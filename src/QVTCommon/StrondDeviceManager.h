@@ -200,6 +200,9 @@ public:
 
     bool IsOptionCardPort() const { return mOptionCardPort; }
     UBYTE GetOptionCardSlot() const { return mOptionCardSlot; }
+    // The link runs over a Zorvane or Ostrena card's high-capacity link,
+    // with its hubs in slots 8 and 9.
+    bool IsOnZorvaneCard() const { return mZorvaneCard; }
 
     // The bus's call: true when a transfer was set up on the driver. `kick`
     // marks the first call of a service cycle after each 20 ms tick.

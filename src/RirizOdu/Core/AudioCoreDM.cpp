@@ -684,7 +684,8 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
             mSlotLinkSettings[s].mSecondValue, mSlotLinkSettings[s].mLinked, mSocketTypes[s].get());
         mSlotLinks[s]->SetPortBPlusManager(mOptionCardManager.get());
         mSlotLinkDevices[s] =
-            std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s), mOptionCardManager.get());
+            std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s), mOptionCardManager.get(),
+                                                   mSlotLinkSettings[s].mLinked);
         mSlotLinks[s]->SetDeviceManager(mSlotLinkDevices[s].get());
     }
     cChannelMapper *patchBay = GetChannelMapper();

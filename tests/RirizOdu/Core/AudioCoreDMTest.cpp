@@ -17,6 +17,8 @@
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/StrondDeviceManager.h"
+#include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -1258,5 +1260,24 @@ TEST_F(AudioCoreDMTest, TheFirstSelectorLinksAnInputOnAnAESCardToTheCardWhenTheR
             cardLinked = true;
     }
     EXPECT_TRUE(cardLinked) << "input 1's sample-rate converter follows the card's first input pair";
+}
+
+TEST_F(AudioCoreDMTest, ASlotsLinkOverAZorvaneCardSupervisesTheCardsLinks)
+{
+    // Slot 1 holds a Zorvane card, slot 2 an Ostrena card, slot 3 a PX Link card.
+    cSettingsSandbox::Set(SETTINGS_MIX_RACK_OPTION_CARDS.toLatin1().constData(),
+                          QStringList{QString::number(OptionCardProtocol::CARD_ID_ZORVANE, 16),
+                                      QString::number(OptionCardProtocol::CARD_ID_OSTRENA, 16),
+                                      QString::number(OptionCardProtocol::CARD_ID_PX_LINK, 16)});
+    Start();
+    const bool expected[] = {true, true, false};
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        cStrondDriverBase *link = mCore->GetSlotLinkDriver(slot);
+        ASSERT_NE(link, nullptr);
+        ASSERT_NE(link->GetDeviceManager(), nullptr);
+        EXPECT_EQ(link->GetDeviceManager()->IsOnZorvaneCard(), expected[slot]) << "slot " << slot;
+        EXPECT_EQ(link->GetDeviceManager()->GetOptionCardSlot(), slot);
+    }
 }
 } // namespace AudioCoreDMTestDetail

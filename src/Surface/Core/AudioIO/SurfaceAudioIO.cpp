@@ -115,8 +115,11 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
         card->SetPortBPlusManager(cards);
         created->mLink = std::move(card);
     }
-    created->mDevices = std::make_unique<cStrondDeviceManager>(created->mLink.get(), link != 0,
-                                                               UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1));
+    // A slot's link supervises the card's two high-capacity links when a
+    // Zorvane or Ostrena card carries it.
+    created->mDevices = std::make_unique<cStrondDeviceManager>(
+        created->mLink.get(), link != 0, UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1), nullptr,
+        link != 0 && created->mLink->IsZorvaneCard());
     created->mLink->SetDeviceManager(created->mDevices.get());
     created->mAnalogueInputs = std::make_unique<cSurfaceStrondAnalogueInputDriver>(
         created->mLink.get(), mStorage, mChannelMapper, names.mAnalogue, UWORD(names.mChannels), link != 0,

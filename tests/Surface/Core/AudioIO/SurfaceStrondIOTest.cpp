@@ -6,6 +6,9 @@
 #include "Surface/Core/AudioIO/AudioIOTestSupport.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/StrondDeviceManager.h"
 #include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/CoeffLookup.h"
@@ -185,5 +188,29 @@ TEST_F(cSurfaceStrondIOTest, AnOutputPairKeepsARateByteBeyondTheFourRates)
     EXPECT_EQ(restart.find("ERROR"), std::string::npos) << restart;
     EXPECT_EQ(int(mAudio->GetStrondLink(0)->GetSampleRate(2)), 7);
     EXPECT_EQ(AudioIOTestSupport::Status(output), (std::vector<UBYTE>{1, 7}));
+}
+// Links made by the test itself, over the cards it puts in the slots.
+class cSurfaceSlotLinkTest : public AudioIOTestSupport::cAudioIOFixture
+{
+};
+
+TEST_F(cSurfaceSlotLinkTest, ASlotsLinkOverAZorvaneCardSupervisesTheCardsLinks)
+{
+    cPortBPlusManager cards(2);
+    cards.SetCardID(0, OptionCardProtocol::CARD_ID_ZORVANE);
+    cards.SetCardID(1, OptionCardProtocol::CARD_ID_PX_LINK);
+    {
+        cSyscallPollLocker lock;
+        for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+            mAudio->CreateStrondDrivers(link, 0, nullptr, &cards);
+    }
+    const bool expected[cSurfaceAudioIO::NUMBER_OF_LINKS] = {false, true, false};
+    for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+    {
+        const cStrondDeviceManager *devices = mAudio->GetStrondLink(link)->GetDeviceManager();
+        ASSERT_NE(devices, nullptr);
+        EXPECT_EQ(devices->IsOnZorvaneCard(), expected[link]) << "link " << link;
+    }
+    mAudio->ForgetPortBPlusManager();
 }
 } // namespace SurfaceStrondIOTestDetail
