@@ -11,6 +11,8 @@
 cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("HomeScreen"));
+    // Its form name: the help viewer's path starts with it.
+    SetHelpName(QStringLiteral("HomeScreen"));
     resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
     setFocusPolicy(Qt::ClickFocus);
     cUIManagerHolder *holder = cUIManagerHolder::Instance();

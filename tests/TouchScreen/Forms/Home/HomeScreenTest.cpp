@@ -9,6 +9,7 @@
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
@@ -199,6 +200,12 @@ TEST_P(HomeScreenTest, ThePanelFillsTheHomeScreenAndTheViewShowsTheUnitsUserAndC
     EXPECT_NE(mView->systemTime(), QStringLiteral("12:35:00"));
     mHolder->show();
     EXPECT_TRUE(shows(QStringLiteral("12:35:03"))) << clock->property("text").toString().toStdString();
+}
+
+// Help shown over the home screen opens at the home screen's own page.
+TEST_P(HomeScreenTest, TheHelpPathBeginsWithTheHomeScreensName)
+{
+    EXPECT_EQ(cUserInterfaceDialog::BuildHelpPath(mHome).value(0), QStringLiteral("HomeScreen"));
 }
 
 TEST_P(HomeScreenTest, TheRoleRowShowsOnlyWithARoleAndANamelessRoleIsNumbered)
