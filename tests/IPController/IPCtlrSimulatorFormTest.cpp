@@ -149,6 +149,8 @@ TEST_F(IPCtlrSimulatorFormTest, TheSelectedNR5IsShownAndLinkedThenANewSelectionM
     cListener &nr9 = AddManager(IPCTLR_MANAGER_TYPE_1, 3);
     UIManager()->SelectUnit(0, IPCTLR_MANAGER_TYPE_0);
     MakeForm();
+    // The page name its help is found by.
+    EXPECT_EQ(mForm->GetHelpName(), QStringLiteral("IPCtrlrSimulation"));
     EXPECT_EQ(Visible(), 0);
     EXPECT_EQ(mForm->GetSimWidget(0)->size(), QSize(510, 410));
     EXPECT_EQ(mForm->GetSimWidget(0)->GetNamePrefix(), "SB Sim NR5 ");

@@ -83,7 +83,7 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool vodazuv, const cControlData &con
 {
     using namespace IPCtlrSimulatorFormDetail;
     setObjectName(QStringLiteral("IPCtlrSimulatorForm"));
-    SetHelpName(QStringLiteral("Simulator"));
+    SetHelpName(QStringLiteral("IPCtrlrSimulation"));
     CreateLayout();
     // Each simulator at its natural size times the screen's factor,
     // centred on the page.
