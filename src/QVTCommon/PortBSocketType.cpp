@@ -5,6 +5,9 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
+using PortBSocketTypeProtocol::P_FIRST_CHANNEL;
+using PortBSocketTypeProtocol::TYPE_LENGTH;
+
 cPortBSocketType::cPortBSocketType(const char *name) : cNetObject(name, NUMBER_OF_CHANNELS) {}
 
 cPortBSocketType::~cPortBSocketType() = default;
@@ -27,30 +30,30 @@ void cPortBSocketType::Take(UBYTE channel, UBYTE type)
 void cPortBSocketType::EntrypointMessage(cJTNetMessage &message)
 {
     const UWORD method = message.mMethod;
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + NUMBER_OF_CHANNELS)
+    if (method < P_FIRST_CHANNEL || method >= P_FIRST_CHANNEL + NUMBER_OF_CHANNELS)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
     if (message.GetLength() < 1)
     {
-        ERR_TRACE("%s: empty socket type for channel %d refused", GetName(), int(method - PARAMETER_BASE));
+        ERR_TRACE("%s: empty socket type for channel %d refused", GetName(), int(method - P_FIRST_CHANNEL));
         return;
     }
-    Take(UBYTE(method - PARAMETER_BASE), message.GetDataBufferUBYTE(0));
+    Take(UBYTE(method - P_FIRST_CHANNEL), message.GetDataBufferUBYTE(0));
     InformOtherObjects(message);
 }
 
 void cPortBSocketType::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                        UWORD sourceMethod)
 {
-    if (sourceMethod < PARAMETER_BASE || sourceMethod >= PARAMETER_BASE + NUMBER_OF_CHANNELS)
+    if (sourceMethod < P_FIRST_CHANNEL || sourceMethod >= P_FIRST_CHANNEL + NUMBER_OF_CHANNELS)
     {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(mTypes[sourceMethod - PARAMETER_BASE], 0);
+    mMessage.SetLength(TYPE_LENGTH);
+    mMessage.SetDataBufferUBYTE(mTypes[sourceMethod - P_FIRST_CHANNEL], 0);
     SendReply(connectionId, handle, destinationMethod);
 }
 
@@ -65,9 +68,9 @@ void cPortBSocketType::SetInputSocketType(UBYTE channel, UBYTE type)
     if (mTypes[channel] == type)
         return;
     Take(channel, type);
-    mInformMessage.SetLength(1);
+    mInformMessage.SetLength(TYPE_LENGTH);
     mInformMessage.SetDataBufferUBYTE(type, 0);
-    Publish(UWORD(PARAMETER_BASE + channel), mInformMessage);
+    Publish(UWORD(P_FIRST_CHANNEL + channel), mInformMessage);
 }
 
 void cPortBSocketType::CreateAssignments(const char *source)
@@ -82,8 +85,8 @@ void cPortBSocketType::CreateAssignments(const char *source)
         sParameterLinkingCommand command;
         if (!command.SetSourcePath(source) || !command.SetDestinationPath(GetName()))
             return;
-        command.mSourceParam = UWORD(PARAMETER_BASE + channel);
-        command.mDestParam = UWORD(PARAMETER_BASE + channel);
+        command.mSourceParam = UWORD(P_FIRST_CHANNEL + channel);
+        command.mDestParam = UWORD(P_FIRST_CHANNEL + channel);
         command.mSync = 1;
         gSystemBuilder->AddLinkCommandToList(command, false);
     }

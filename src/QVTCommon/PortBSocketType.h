@@ -11,19 +11,20 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 
 #include <functional>
 
 class cPortBSocketType : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_CHANNELS = 128;
+    static constexpr UWORD NUMBER_OF_CHANNELS = PortBSocketTypeProtocol::NUMBER_OF_CHANNELS;
     enum eInputSocketType : UBYTE
     {
-        SOCKET_NONE = 0,
-        SOCKET_DIGITAL = 1,
-        SOCKET_ANALOGUE = 2,
-        SOCKET_ANALOGUE_DELUXE = 3
+        SOCKET_NONE = PortBSocketTypeProtocol::TYPE_NONE,
+        SOCKET_DIGITAL = PortBSocketTypeProtocol::TYPE_DIGITAL,
+        SOCKET_ANALOGUE = PortBSocketTypeProtocol::TYPE_ANALOGUE,
+        SOCKET_ANALOGUE_DELUXE = PortBSocketTypeProtocol::TYPE_ANALOGUE_DELUXE
     };
     // Told before and after a channel's type is taken (channel 0-127).
     using tChangeHook = std::function<void(UBYTE channel)>;
