@@ -257,7 +257,7 @@ void cChannelSelectForm::ShowKey()
     emit SelectionValidityChanged(valid);
 }
 
-void cChannelSelectForm::ApplyType(int index, UBYTE number, bool keep)
+void cChannelSelectForm::ApplyType(int index, UBYTE number)
 {
     using namespace ChannelSelectFormDetail;
     if (index < 0 || index >= mTypes.size())
@@ -268,7 +268,7 @@ void cChannelSelectForm::ApplyType(int index, UBYTE number, bool keep)
     if (data != nullptr)
     {
         // A number the type's range does not hold gives its first strip.
-        if (!keep && !Holds(data, chosen))
+        if (!Holds(data, chosen))
             chosen = data->mCount > 0 ? UBYTE(data->mValues[0]) : 0;
         mNumberDriver->SetDataSetNoEmit(data, chosen);
         mShownNumber = mNumberDriver->GetSelectedData();
@@ -355,16 +355,13 @@ void cChannelSelectForm::SelectEntryAndNumber(int index, sChannelStripKey key, b
         mTypeSelect->SetCurrentIndex(index);
     }
     const sRepresentedData *data = DataOf(mTypes[index]);
-    if (IsRightOfPair(data, key))
-    {
-        // A stored key of the pair's right input stays chosen, shown with
-        // the cross, so that the user sees it no longer fits.
-        ApplyType(index, key.mChannelStripNumber, true);
-        return;
-    }
     if (!Holds(data, key.mChannelStripNumber))
     {
-        if (mainRule && key.mChannelStripType == MAIN_CHANNEL && Holds(data, 0))
+        // The range shows a stereo pair by its left input, and the pair is
+        // the strip the right input's key means.
+        if (IsRightOfPair(data, key))
+            key.mChannelStripNumber = UBYTE(key.mChannelStripNumber - 1);
+        else if (mainRule && key.mChannelStripType == MAIN_CHANNEL && Holds(data, 0))
             key.mChannelStripNumber = 0;
         else
         {

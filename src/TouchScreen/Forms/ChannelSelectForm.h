@@ -99,8 +99,8 @@ public slots:
 protected:
     // Offering other types selects the first; `enable` enables the list.
     void SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool enable);
-    // The number if the type's range holds it (or `keep`), else its first.
-    void ApplyType(int index, UBYTE number, bool keep = false);
+    // The number if the type's range holds it, else its first.
+    void ApplyType(int index, UBYTE number);
     void SelectEntryAndNumber(int index, sChannelStripKey key, bool mainRule);
     void ShowKey();
     void ShowName(const sChannelStripKey &key, const QString &name);

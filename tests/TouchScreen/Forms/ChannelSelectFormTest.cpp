@@ -42,12 +42,12 @@ struct sKeyCase
 };
 
 const sKeyCase KEY_CASES[] = {
-    {"RightOfAStereoPairStaysChosen", false, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 1}, nullptr},
+    {"RightOfAStereoPairGivesTheLeftInput", false, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 0}, nullptr},
     {"MonoInputStays", false, {INPUT_CHANNEL, 3}, {INPUT_CHANNEL, 3}, nullptr},
     {"SecondMainOnOneMainGivesMainZero", false, {MAIN_CHANNEL, 1}, {MAIN_CHANNEL, 0}, nullptr},
     {"InputBeyondTheRangeIsTraced", false, {INPUT_CHANNEL, 200}, {INPUT_CHANNEL, 0},
      "Channel type number 200 not available in current data selection"},
-    {"MuteVariantRightOfAStereoPairStaysChosen", true, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 1}, nullptr},
+    {"MuteVariantRightOfAStereoPairGivesTheLeftInput", true, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 0}, nullptr},
     {"MuteVariantHasNoMainRule", true, {MAIN_CHANNEL, 1}, {MAIN_CHANNEL, 0},
      "Channel type number 1 not available in current data selection"},
     {"MuteVariantMuteGroupBeyondEightIsTraced", true, {DCA_CHANNEL, 32}, {DCA_CHANNEL, 24},
@@ -302,9 +302,9 @@ TEST_P(ChannelSelectFormKeyTest, ASetKeyTakesItsStandInOrIsTraced)
 {
     using namespace ChannelSelectFormTestDetail;
     const sKeyCase &c = GetParam();
-    // Inputs 1 and 2 are a stereo pair; the rack has one main. The pair's
-    // right input is no strip of its own: a stored key of it stays, shown
-    // invalid, rather than quietly moving to the left input.
+    // Inputs 1 and 2 are a stereo pair; the rack has one main. The range
+    // shows the pair by its left input, so a stored key of the right input
+    // picks the pair there, as the number box shows it.
     UseRack(SoftkeySubFormTestDetail::TestRack(2, 2, 0));
     cProjectUIUtility::InputConfigurationChanged();
     cProjectUIUtility::MixerConfigurationChanged();

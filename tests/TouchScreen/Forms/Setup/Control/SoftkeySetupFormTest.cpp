@@ -533,13 +533,11 @@ TEST_F(SoftkeySetupFormTest, LeavingAKeyWithUnsavedChangesAsksAndEachAnswerDoesI
 
 TEST_F(SoftkeySetupFormTest, AnInvalidEditAsksToDiscardOrReturnAndApplyStaysOff)
 {
-    // Soft 1 mutes the second input, which a stereo pair then takes.
-    Store(0, cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 1}, RGB_LED_RED));
-    UseRack(SoftkeySubFormTestDetail::TestRack(2, 2, 0));
-    cProjectUIUtility::InputConfigurationChanged();
-    emit cUIManagerHolder::Instance()->InputConfigurationChanged();
+    // Soft 1 mutes a third mono group, which the rack's two groups lack.
+    Store(0, cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {MONO_GROUP_CHANNEL, 2}, RGB_LED_RED));
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(true);
     Settle();
-    EXPECT_EQ(mForm->GetChannelForm()->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 1}));
+    EXPECT_EQ(mForm->GetChannelForm()->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 2}));
     EXPECT_FALSE(mForm->IsSelectionValid());
     EXPECT_FALSE(mForm->IsStoredValid());
     EXPECT_TRUE(mForm->GetChannelForm()->GetValidImage()->isVisible());
