@@ -241,18 +241,16 @@ bool cAutoMicMixer::DecodeStatus(const cJTNetMessage &message, sCrossThreadMembe
         ERR_TRACE("Invalid number of AMMs: %d", int(amms));
         return false;
     }
+    // A chair sensitivity or NOM attenuation past its table stands alone:
+    // the setting in force stays and the rest of the status is taken.
     const int sensitivity = SWORD(message.GetDataBufferUWORD(P::STATUS_CHAIR_THRESHOLD) - 0x8000) / 16;
-    if (sensitivity < 1 || sensitivity > 10)
-    {
-        ERR_TRACE("AMM - Invalid chair sensitivity: %d", sensitivity);
-        return false;
-    }
+    const bool sensitivityTaken = sensitivity >= 1 && sensitivity <= 10;
+    if (!sensitivityTaken)
+        ERR_TRACE("AMM - Invalid chair sensitivity: %d, %d kept", sensitivity, int(*set.mChairSensitivity));
     const UBYTE attenuation = message.GetDataBufferUBYTE(P::STATUS_ATTENUATION);
-    if (attenuation > 2)
-    {
-        ERR_TRACE("Unhandled mAttenPerOpenMic: %d", int(attenuation));
-        return false;
-    }
+    const bool attenuationTaken = attenuation <= 2;
+    if (!attenuationTaken)
+        ERR_TRACE("Unhandled mAttenPerOpenMic: %d, %d kept", int(attenuation), int(*set.mAttenPerOpenMic));
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
         set.mActive[i] = message.GetDataBufferUBYTE(P::STATUS_ACTIVE + i) ? 1 : 0;
@@ -286,9 +284,11 @@ bool cAutoMicMixer::DecodeStatus(const cJTNetMessage &message, sCrossThreadMembe
     *set.mMode = message.GetDataBufferUBYTE(P::STATUS_MODE) ? 1 : 0;
     *set.mOffAttenuation = UWORDToGain(message.GetDataBufferUWORD(P::STATUS_GATE_DEPTH));
     *set.mHoldTime = SWORD(message.GetDataBufferUWORD(P::STATUS_HOLD_TIME) >> 1);
-    *set.mAttenPerOpenMic = attenuation;
+    if (attenuationTaken)
+        *set.mAttenPerOpenMic = attenuation;
     *set.mChairDuck = UWORDToGain(message.GetDataBufferUWORD(P::STATUS_CHAIR_OVERRIDE));
-    *set.mChairSensitivity = SWORD(sensitivity);
+    if (sensitivityTaken)
+        *set.mChairSensitivity = SWORD(sensitivity);
     *set.mFollowFader = message.GetDataBufferUBYTE(P::STATUS_FOLLOW_FADER) ? 1 : 0;
     *mHPFFrequency = message.GetDataBufferUWORD(P::STATUS_SC_HPF);
     *mLPFFrequency = message.GetDataBufferUWORD(P::STATUS_SC_LPF);

@@ -314,6 +314,39 @@ TEST_F(cAutoMicMixerTest, BadMessagesAreRefusedWithOneTrace)
                                                           [&] { EXPECT_EQ(Status(), before); }));
 }
 
+TEST_F(cAutoMicMixerTest, AStatusWithASettingPastItsTableKeepsThatSettingAndTakesTheRest)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        int mOffset;
+        std::vector<UBYTE> mBad;
+        UWORD mParameter;
+        std::vector<UBYTE> mKept;
+    } cases[] = {
+        {"chair sensitivity 11", AMMP::STATUS_CHAIR_THRESHOLD, AMMWord(UWORD((11 * 16) ^ 0x8000)),
+         AMMP::RACK_CHAIR_THRESHOLD, AMMWord(0x8050)},
+        {"NOM attenuation 7", AMMP::STATUS_ATTENUATION, {7}, AMMP::RACK_ATTENUATION, {0}},
+    };
+    for (const sCase &c : cases)
+    {
+        std::vector<UBYTE> status = AutoMicMixerFirstStart::Status();
+        std::copy(c.mBad.begin(), c.mBad.end(), status.begin() + c.mOffset);
+        status[AMMP::STATUS_MODE] = 0;
+        Listen(c.mParameter);
+        Listen(AMMP::RACK_MODE);
+        mScreen->Take();
+        Post(AMMP::RACK_STATUS, status);
+        const std::vector<UBYTE> now = Status();
+        EXPECT_EQ(now[AMMP::STATUS_MODE], 0) << c.mWhat << ": the rest of the status is taken";
+        EXPECT_EQ(std::vector<UBYTE>(now.begin() + c.mOffset, now.begin() + c.mOffset + c.mKept.size()), c.mKept)
+            << c.mWhat;
+        EXPECT_EQ(Heard(c.mParameter), (std::vector<std::vector<UBYTE>>{c.mKept})) << c.mWhat;
+        EXPECT_EQ(Heard(AMMP::RACK_MODE), (std::vector<std::vector<UBYTE>>{{0}})) << c.mWhat;
+        Post(AMMP::RACK_MODE, {1});
+    }
+}
+
 TEST_F(cAutoMicMixerTest, AStereoPairMadeAfterAssignmentUnassignsIt)
 {
     Assign({{2, 10}, {3, 11}, {4, 12}});
