@@ -146,18 +146,11 @@ void cSennheiserMediaControlAddDevicePopup::Display()
     mDisplayed = true;
 }
 
-bool cSennheiserMediaControlAddDevicePopup::IsAddressUsable() const
-{
-    const QString text = mIPAddressEdit->GetLabelText();
-    if (text.isEmpty())
-        return false;
-    const QHostAddress address(text);
-    return !address.isNull() && address != QHostAddress(QHostAddress::AnyIPv4);
-}
-
+// Any address the keypad gave, 0.0.0.0 included: the rack's manager is the
+// one that decides whether a receiver can be reached there.
 void cSennheiserMediaControlAddDevicePopup::UpdateAddButton()
 {
-    mAddDeviceButton->setEnabled(IsAddressUsable());
+    mAddDeviceButton->setEnabled(!mIPAddressEdit->GetLabelText().isEmpty());
 }
 
 void cSennheiserMediaControlAddDevicePopup::ShowIPAddressEdit()
@@ -191,11 +184,6 @@ void cSennheiserMediaControlAddDevicePopup::DeviceIPEnteredOnKeyboard(cIPKeyboar
 
 void cSennheiserMediaControlAddDevicePopup::HandleAddNewDeviceButtonPress()
 {
-    if (!IsAddressUsable())
-    {
-        ERR_TRACE("No usable receiver address: \"%s\"", qPrintable(mIPAddressEdit->GetLabelText()));
-        return;
-    }
     const QString initText =
         QStringLiteral("%1,%2,%3").arg(QLatin1String(DEVICE_TYPE), mIPAddressEdit->GetLabelText()).arg(DEVICE_PORT);
     if (mManager != nullptr)

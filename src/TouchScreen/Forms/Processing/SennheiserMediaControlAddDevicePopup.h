@@ -72,9 +72,6 @@ public slots:
 
 private:
     void BuildWidgets();
-    // A typed address that names a device: not empty and not the
-    // unspecified 0.0.0.0 the keypad gives for empty fields.
-    bool IsAddressUsable() const;
     void UpdateAddButton();
     void DetachFromLayer();
 

@@ -214,7 +214,7 @@ TEST_P(SennheiserMediaControlAddDevicePopupTest, ItShowsCentredOnLayerTwoWithIts
         << "the keypad starts empty";
 }
 
-TEST_P(SennheiserMediaControlAddDevicePopupTest, OkSetsTheAddressCancelEmptiesItAndOnlyAUsableAddressEnablesAdd)
+TEST_P(SennheiserMediaControlAddDevicePopupTest, OkSetsTheAddressCancelEmptiesItAndAnyEnteredAddressEnablesAdd)
 {
     mPopup->Display();
     Enter(QStringLiteral("127.0.0.2"));
@@ -228,11 +228,14 @@ TEST_P(SennheiserMediaControlAddDevicePopupTest, OkSetsTheAddressCancelEmptiesIt
     EXPECT_FALSE(mPopup->GetAddDeviceButton()->isEnabled());
     EXPECT_EQ(LayerOf(mPopup->GetKeypad()), -1);
 
-    // Empty fields give 0.0.0.0, which names no receiver.
+    // Empty fields give 0.0.0.0: it goes to the rack as it is, whose
+    // manager decides whether a receiver can be added there.
     Enter(QString());
+    EXPECT_EQ(mPopup->GetAddressField()->GetLabelText(), "0.0.0.0");
+    EXPECT_TRUE(mPopup->GetAddDeviceButton()->isEnabled());
+    Click(mPopup->GetAddDeviceButton());
+    EXPECT_EQ(AddRequests(), std::vector<std::string>{"EM Mic Receiver,0.0.0.0,53212"});
     EXPECT_FALSE(mPopup->GetAddDeviceButton()->isEnabled());
-    mPopup->HandleAddNewDeviceButtonPress();
-    EXPECT_TRUE(AddRequests().empty()) << "nothing is posted for 0.0.0.0";
 
     // Another keypad's answer and a custom result change nothing.
     Enter(QStringLiteral("10.0.0.9"));
