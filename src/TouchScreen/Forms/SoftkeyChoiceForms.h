@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/Protocol/MuteGroupsScreenProtocol.h"
 #include "QVTCommon/SoftControls/AMMSoftControl.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
@@ -84,8 +85,8 @@ class cMuteGroupSelectForm : public QWidget, public cControlData
 public:
     static constexpr int FORM_WIDTH = 121;
     static constexpr int FORM_HEIGHT = 85;
-    static constexpr UBYTE FIRST_MUTE_GROUP = 24;
-    static constexpr int NUMBER_OF_MUTE_GROUPS = 8;
+    static constexpr UBYTE FIRST_MUTE_GROUP = MuteGroupsScreenProtocol::FIRST_MUTE_GROUP_DCA;
+    static constexpr int NUMBER_OF_MUTE_GROUPS = MuteGroupsScreenProtocol::NUMBER_OF_MUTE_GROUPS;
 
     cMuteGroupSelectForm(const QString &prefix, const cControlData &controlData, QWidget *parent);
     sChannelStripKey GetSelectedChannelStripKey() const { return mKey; }
