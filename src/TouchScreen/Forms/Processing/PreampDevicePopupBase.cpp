@@ -154,6 +154,10 @@ void cPreampDevicePopupBase::ExternalCloseRequest(QPoint point)
 
 void cPreampDevicePopupBase::Close()
 {
+    // The question goes with the popup: a "Yes" after the popup has closed
+    // would unassign a channel the user no longer sees.
+    if (mUnassignQuestion != nullptr && mUnassignQuestion->IsDisplaying())
+        mUnassignQuestion->Close();
     if (mForm != nullptr)
     {
         if (cExternalControllerManagerBase *manager = GetExternalControllerManager())

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -204,6 +205,33 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, ConfirmedUnassignFreesTheSoc
     const std::vector<sReceived> sent = mWireless.mRackSennheiser->ReceivedWithMethod(SP::M_SET_AUDIO_SOURCE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mPayload.size(), 68u);
+}
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, EveryWayThePopupClosesTakesAnOpenUnassignQuestionWithIt)
+{
+    cUISennheiserMediaControlDevice *device = Device();
+    mPanel->SetChannelSource(mPoint.get());
+    const std::pair<const char *, std::function<void(cPopup &)>> closings[] = {
+        {"Close", [](cPopup &popup) { popup.CloseButtonPressed(); }},
+        {"press outside", [](cPopup &popup) { popup.ExternalCloseRequest(QPoint(-10, -10)); }},
+        {"type not valid", [device](cPopup &) { device->SetDeviceTypeValid(0); }},
+    };
+    for (const auto &closing : closings)
+    {
+        device->SetDeviceTypeValid(1);
+        cPopup *popup = Open();
+        ASSERT_NE(popup, nullptr) << closing.first;
+        ASSERT_TRUE(popup->IsDisplayed()) << closing.first;
+        Click(popup->GetButton("mButtonUnassign"));
+        cPopupMessage *question = popup->GetUnassignQuestion();
+        ASSERT_NE(question, nullptr) << closing.first;
+        ASSERT_TRUE(question->IsDisplaying()) << closing.first;
+        closing.second(*popup);
+        EXPECT_FALSE(popup->IsDisplayed()) << closing.first;
+        EXPECT_FALSE(question->IsDisplaying()) << closing.first;
+    }
+    EXPECT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(mWireless.mRackSennheiser->ReceivedWithMethod(SP::M_SET_AUDIO_SOURCE).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, SennheiserMediaControlDevicePreampPanelTest, testing::Values(1.0, 1.5));
