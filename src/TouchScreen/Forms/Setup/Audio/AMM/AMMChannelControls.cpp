@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/AMMFaderStyle.h"
 #include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -35,7 +36,6 @@ namespace AMMChannelControlsDetail
 {
 namespace P = AMMScreenProtocol;
 using M = cUIAutoMicMixerManager;
-constexpr eUserPermissions CONTROLS_PERMISSION = eUserPermissions(47);
 
 // Positions in the strip, unscaled: the screen scales its channel panel.
 const QRect ON_SWITCH(17, 28, 60, 30);
@@ -184,7 +184,7 @@ void cAMMChannelControls::CreateUI()
     if (cUIManagerHolder::Instance()->GetCopyPasteResetManager() != nullptr)
         mHighlight->ConnectToCopyPasteResetManager();
     if (mForm != nullptr)
-        new cPermissionBlockingWidget(mActiveBackground, mForm, CONTROLS_PERMISSION, true);
+        new cPermissionBlockingWidget(mActiveBackground, mForm, PERMISSION_47_AMM_CONTROLS, true);
 }
 
 void cAMMChannelControls::CreateDrivers(UBYTE slot)

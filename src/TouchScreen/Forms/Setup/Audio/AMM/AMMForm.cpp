@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/AMMScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -26,7 +27,6 @@ namespace AMMFormDetail
 {
 namespace P = AMMScreenProtocol;
 using M = cUIAutoMicMixerManager;
-constexpr eUserPermissions CONTROLS_PERMISSION = eUserPermissions(47);
 constexpr int PAGE_WIDTH = 770;
 constexpr int PAGE_HEIGHT = 502;
 constexpr int TOP_HEIGHT = 50;
@@ -201,8 +201,8 @@ void cAMMForm::CreateOverviewPanel()
         bypass->SetInverted(true);
         bypass->setGeometry(0, 0, 60, GROUP_HEIGHT);
         bestMic->setGeometry(78, 0, 51, GROUP_HEIGHT);
-        new cPermissionBlockingWidget(bypass, this, CONTROLS_PERMISSION, true);
-        new cPermissionBlockingWidget(bestMic, this, CONTROLS_PERMISSION, true);
+        new cPermissionBlockingWidget(bypass, this, PERMISSION_47_AMM_CONTROLS, true);
+        new cPermissionBlockingWidget(bestMic, this, PERMISSION_47_AMM_CONTROLS, true);
         mGroups[size_t(a)] = group;
         mBypass[size_t(a)] = bypass;
         mBestMic[size_t(a)] = bestMic;

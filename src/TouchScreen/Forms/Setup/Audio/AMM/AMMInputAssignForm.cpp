@@ -7,6 +7,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
@@ -61,7 +62,7 @@ int IndexOfNumber(UBYTE number)
 
 void Protect(QWidget *target, cFormBase *form)
 {
-    new cPermissionBlockingWidget(target, form, eUserPermissions(F::CONFIGURATION_PERMISSION), false);
+    new cPermissionBlockingWidget(target, form, PERMISSION_46_AMM_CONFIGURATION, false);
 }
 
 cUserInterfaceDialog *Dialog(int type)

@@ -44,7 +44,6 @@ public:
     static constexpr int NUMBER_OF_INPUT_SOURCE_POINTS = 4;
     static constexpr int FORM_WIDTH = 1024;
     static constexpr int FORM_HEIGHT = 768;
-    static constexpr int CONFIGURATION_PERMISSION = 46;
 
     // The PAFL source point of each list index: post preamp, post insert A
     // return, post PEQ (pre AMM), post delay (post AMM).

@@ -7,6 +7,7 @@
 #include "QVTCommon/Protocol/AMMSetupFormProtocol.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/AMMValueWidget.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -40,7 +41,6 @@ namespace AMMSetupFormDetail
 {
 namespace P = AMMSetupFormProtocol;
 using M = cUIAutoMicMixerManager;
-constexpr eUserPermissions SETUP_PERMISSION = eUserPermissions(45);
 constexpr int WIDTH = 766;
 constexpr int HEIGHT = 290;
 constexpr UBYTE GRAPH_BANDS = 2;
@@ -108,7 +108,7 @@ cAMMSetupForm::cAMMSetupForm(const cControlData &controlData, cListSelectionWidg
     ConnectSignalSlots();
     CreateAssignments();
     NOMModeChanged();
-    new cPermissionBlockingWidget(this, mParentForm, AMMSetupFormDetail::SETUP_PERMISSION, true);
+    new cPermissionBlockingWidget(this, mParentForm, PERMISSION_45_AMM_SETUP, true);
 }
 
 cAMMSetupForm::~cAMMSetupForm() = default;
