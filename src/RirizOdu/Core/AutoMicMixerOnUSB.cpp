@@ -282,11 +282,12 @@ void cAutoMicMixer::NOMCalcOnUSB(eAMMNumber amm)
     }
     const int g = open < 2 ? 0 : int(std::trunc(std::log10(double(open)) * 10.0 / 3.0 * step));
 
-    if (open == 0)
+    // With nothing open the last mic to close stays on; an AMM that has no
+    // such mic still closes its muted inputs below.
+    const SWORD last = mLastOpenChannel[amm];
+    if (open == 0 && valid(last))
     {
-        const SWORD last = mLastOpenChannel[amm];
-        if (valid(last))
-            setGain(last, set.mAMMMute[last] ? CLOSED_GAIN : Saturate(g));
+        setGain(last, set.mAMMMute[last] ? CLOSED_GAIN : Saturate(g));
         return;
     }
     for (int k = 0; k < count; ++k)

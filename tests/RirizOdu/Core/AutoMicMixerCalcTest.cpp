@@ -216,6 +216,22 @@ TEST_F(cAutoMicMixerCalcTest, BypassAndSolo)
         EXPECT_FALSE(words.count(AutomixAddress(i))) << "a bypassed AMM's gains stay";
 }
 
+TEST_F(cAutoMicMixerCalcTest, AnAMMWithNoActiveMicClosesItsMutedInputs)
+{
+    Post(AMMC::RACK_BMO, {0});
+    AssignFirst(2);
+    Post(AMMC::RACK_CHANNEL_MUTE, {1});
+    Pass({{1, 0}});
+    // Both mics leave the AMM's calculation while the first is still muted.
+    Post(AMMC::RACK_CHANNEL_ACTIVE, {0});
+    Post(UWORD(AMMC::RACK_CHANNEL_ACTIVE + 1), {0});
+    Pass({});
+    Pass({});
+    EXPECT_EQ(mAMM->GetLastOpenChannel(0), -1);
+    EXPECT_EQ(SendGain(0), -24576);
+    EXPECT_EQ(SendGain(1), 0) << "an unmuted inactive mic keeps its gain";
+}
+
 TEST_F(cAutoMicMixerCalcTest, DisplayGainsGoOutOnceOnTheNextTick)
 {
     AssignFirst(1);
