@@ -254,8 +254,9 @@ bool cAutoMicMixer::DecodeStatus(const cJTNetMessage &message, sCrossThreadMembe
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
         set.mActive[i] = message.GetDataBufferUBYTE(P::STATUS_ACTIVE + i) ? 1 : 0;
-        GAIN priority = UWORDToGain(message.GetDataBufferUWORD(P::STATUS_PRIORITY + 2 * i));
-        set.mPriority[i] = priority > -52 && priority < 52 ? GAIN(0) : priority;
+        // The dead zone belongs to a control being turned; a whole status is
+        // taken as it was stored.
+        set.mPriority[i] = UWORDToGain(message.GetDataBufferUWORD(P::STATUS_PRIORITY + 2 * i));
         set.mChair[i] = message.GetDataBufferUBYTE(P::STATUS_CHAIR + i) ? 1 : 0;
     }
     for (int a = 0; a < MAX_AMMS; ++a)

@@ -347,6 +347,18 @@ TEST_F(cAutoMicMixerTest, AStatusWithASettingPastItsTableKeepsThatSettingAndTake
     }
 }
 
+TEST_F(cAutoMicMixerTest, AStatusTakesItsPrioritiesAsTheyStand)
+{
+    Listen(UWORD(AMMP::RACK_PRIORITY + 3));
+    mScreen->Take();
+    std::vector<UBYTE> status = AutoMicMixerFirstStart::Status();
+    status[AMMP::STATUS_PRIORITY + 6] = 0x80;
+    status[AMMP::STATUS_PRIORITY + 7] = 0x20;
+    Post(AMMP::RACK_STATUS, status);
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(Heard(UWORD(AMMP::RACK_PRIORITY + 3)), (std::vector<std::vector<UBYTE>>{AMMWord(0x8020)}));
+}
+
 TEST_F(cAutoMicMixerTest, AStereoPairMadeAfterAssignmentUnassignsIt)
 {
     Assign({{2, 10}, {3, 11}, {4, 12}});
