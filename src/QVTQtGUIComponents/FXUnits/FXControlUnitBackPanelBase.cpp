@@ -1140,7 +1140,7 @@ void cFXControlUnitBackPanelBase::ViewOutputsStateChangedSignal(UBYTE state)
     mOutputsPanel->setVisible(state != 0);
 }
 
-void cFXControlUnitBackPanelBase::UnassignOutputsPressed() { mUnassignPopup->Display(eUILayer(13)); }
+void cFXControlUnitBackPanelBase::UnassignOutputsPressed() { mUnassignPopup->Display(UI_LAYER_POPUP); }
 
 void cFXControlUnitBackPanelBase::ActionPopupResult(cPopupMessage *source, eMessageResult result)
 {

@@ -708,7 +708,7 @@ void cInsertForm::CancelPressed()
     Resume(here);
 }
 
-void cInsertForm::UnassignPressed() { mUnassignPopup->Display(eUILayer(13)); }
+void cInsertForm::UnassignPressed() { mUnassignPopup->Display(UI_LAYER_POPUP); }
 
 void cInsertForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
 {

@@ -20,7 +20,6 @@
 namespace MixChannelExternalInputFormAssignDetail
 {
 constexpr int PERMISSION_AUDIO_SETTINGS = 0;
-constexpr eUILayer MAINS_POPUP_LAYER = eUILayer(13);
 } // namespace MixChannelExternalInputFormAssignDetail
 
 void cMixChannelExternalInputForm::ClearAssignPanel(cStyledPanel *panel, cChannelStripAssignWidgetStereoPair *&widget)
@@ -169,13 +168,13 @@ void cMixChannelExternalInputForm::UpdateForTalkbackSigGenChanges()
 
 void cMixChannelExternalInputForm::SigGenMainsChannelSelectedSlot()
 {
-    mSigGenMainsPopup->Display(MixChannelExternalInputFormAssignDetail::MAINS_POPUP_LAYER);
+    mSigGenMainsPopup->Display(UI_LAYER_POPUP);
 }
 
 void cMixChannelExternalInputForm::TalkbackMainsChannelSelectedSlot()
 {
     if (mGroupsActiveDriver->GetIntegerValue() >= 1)
-        mTalkbackMainsPopup->Display(MixChannelExternalInputFormAssignDetail::MAINS_POPUP_LAYER);
+        mTalkbackMainsPopup->Display(UI_LAYER_POPUP);
     else
         emit TalkbackMainsChannelSelectConfirmSignal(0);
 }

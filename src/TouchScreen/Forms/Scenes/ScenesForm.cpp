@@ -79,7 +79,6 @@ QString StoredText(const QString &text)
         bytes.truncate(nul);
     return QString::fromLatin1(bytes);
 }
-constexpr int CONFIRMATION_LAYER = 13;
 } // namespace ScenesFormDetail
 
 cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermediateClient *client, QWidget *parent)
@@ -760,7 +759,7 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD scene)
     mConfirmationKind = kind;
     mConfirmationScene = scene;
     AttachListToController(false);
-    mConfirmation->Display(eUILayer(CONFIRMATION_LAYER));
+    mConfirmation->Display(UI_LAYER_POPUP);
     if (mClient != nullptr)
         mClient->InformWaitingForSceneEditConfirmation(true);
     HideHelpOnFullScreens();
@@ -898,7 +897,7 @@ void cScenesForm::LockButtonPressed()
             ScenesFormDetail::Own("Current user does not have permission to modify the VodAzuv startup scene"),
             BUTTONS_OK, MESSAGE_ICON_WARNING, true, true, this, false);
         message->SetSelfClosing(true);
-        message->Display(eUILayer(ScenesFormDetail::CONFIRMATION_LAYER));
+        message->Display(UI_LAYER_POPUP);
         return;
     }
     if (Preference(PREF_SCENE_STORE_CONFIRMATION) && mShownSceneLocked)

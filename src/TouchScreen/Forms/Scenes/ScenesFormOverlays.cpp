@@ -30,7 +30,6 @@
 
 namespace ScenesFormOverlaysDetail
 {
-constexpr int PROGRESS_LAYER = 13;
 
 bool FullScreen(int screen) { return screen == TOUCHSCREEN_SETTINGS || screen == TOUCHSCREEN_UNIFIED; }
 } // namespace ScenesFormOverlaysDetail
@@ -159,7 +158,7 @@ void cScenesForm::CopyFilterStarted()
     mCopyProgress = new cPopupMessage(this, QCoreApplication::translate("cScenesForm", "Copying recall filter"),
                                       QCoreApplication::translate("cScenesForm", PLEASE_WAIT_TEXT.toUtf8().constData()), BUTTONS_NONE,
                                       MESSAGE_ICON_INFORMATION, true, true, this, true);
-    mCopyProgress->Display(eUILayer(ScenesFormOverlaysDetail::PROGRESS_LAYER));
+    mCopyProgress->Display(UI_LAYER_POPUP);
 }
 
 void cScenesForm::CopyFilterComplete()

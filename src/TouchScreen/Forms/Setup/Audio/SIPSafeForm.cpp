@@ -251,7 +251,7 @@ void cSIPSafeForm::SIPButtonSwitchPressedHandler()
         emit StateChanged(SoloInPlaceProtocol::SIP_DISABLED);
         return;
     }
-    mEnablePopup->Display(eUILayer(POPUP_LAYER));
+    mEnablePopup->Display(UI_LAYER_POPUP);
 }
 
 void cSIPSafeForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)

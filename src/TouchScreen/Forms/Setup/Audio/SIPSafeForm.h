@@ -42,7 +42,6 @@ public:
     static constexpr int SWITCH_SPACING = 3;
     static constexpr int SWITCHES_PER_ROW = 16;
     static constexpr int AUDIO_SETTINGS_PERMISSION = 0;
-    static constexpr int POPUP_LAYER = 13;
     // The surface set-up's soft-key page.
     static constexpr int SOFT_KEY_TFT_STATE = 7;
     static constexpr int SOFT_KEY_SCREEN_STATE = 14;

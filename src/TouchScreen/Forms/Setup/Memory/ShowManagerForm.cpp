@@ -454,7 +454,7 @@ void cShowManagerForm::InfoButtonClicked()
     Retire(mInfoPopup);
     mInfoPopup = new cPopupMessage(this, Own("%1 Show Info").arg(Own(location)), text, BUTTONS_OK,
                                    MESSAGE_ICON_INFORMATION, true, true, nullptr, false);
-    mInfoPopup->Display(eUILayer(POPUP_LAYER));
+    mInfoPopup->Display(UI_LAYER_POPUP);
 }
 
 void cShowManagerForm::Retire(QPointer<cPopupMessage> &popup)

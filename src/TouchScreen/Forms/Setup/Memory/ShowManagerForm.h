@@ -85,7 +85,6 @@ public:
     // How long the transfer buttons wait for the show file manager to
     // confirm a cancel; a lost connection never confirms.
     static constexpr int CANCEL_CONFIRM_TIMEOUT_MS = 10000;
-    static constexpr int POPUP_LAYER = 13;
     static constexpr int MAX_NAME_LENGTH = ShowFileManagerProtocol::MAX_SHOW_NAME_LENGTH;
 
     cShowManagerForm(const cControlData &controlData, QWidget *parent);

@@ -133,7 +133,7 @@ void cShowManagerForm::CreatePopupMessages()
 
 void cShowManagerForm::ShowPopup(ePopup popup)
 {
-    mPopups[popup]->Display(eUILayer(POPUP_LAYER));
+    mPopups[popup]->Display(UI_LAYER_POPUP);
 }
 
 void cShowManagerForm::ClosePopup(ePopup popup)

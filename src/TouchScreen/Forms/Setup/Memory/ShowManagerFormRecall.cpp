@@ -86,7 +86,7 @@ void cShowManagerForm::RecallButtonClicked()
         mRecallConfirmationHasComponents ? RECALL_COMPONENTS_BUTTONS : BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true,
         nullptr, false);
     mRecallConfirmation->setObjectName(QStringLiteral("PerformRecallShowMessage"));
-    mRecallConfirmation->Display(eUILayer(POPUP_LAYER));
+    mRecallConfirmation->Display(UI_LAYER_POPUP);
 }
 
 void cShowManagerForm::ConfirmRecall(cPopupMessage *source, eMessageResult result)
