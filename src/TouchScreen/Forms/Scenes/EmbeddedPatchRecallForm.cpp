@@ -49,14 +49,13 @@ QString Own(const char *text, const char *comment = nullptr)
 {
     return QCoreApplication::translate("cEmbeddedPatchRecallForm", text, comment);
 }
-QString Common(const char *text) { return QCoreApplication::translate("Common", text); }
+QString Common(const char *text) { return QCoreApplication::translate("cUICommonTr", text); }
 QRect Scaled(int x, int y, int w, int h) { return cQVTScreenScaling::GetScaledGeometry(x, y, w, h); }
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 420;
-// The owner's local popup layer, and the messages' layer above it.
+// The owner's local popup layer; the messages go on the shared popup layer above it.
 constexpr int LAYER = 2;
-constexpr int MESSAGE_LAYER = 13;
 constexpr int DRAG_RANGE = 2000;
 constexpr UWORD LAST_USER_SCENE = SceneManagerProtocol::NUMBER_OF_USER_SCENES - 1;
 // Recall and naming intermediates are named after the screen's prefix.
@@ -253,7 +252,7 @@ void cEmbeddedPatchRecallForm::CreateMessagePopups()
         message->SetSelfClosing(true);
         return message;
     };
-    mLoopWarning = make(QCoreApplication::translate("Common", "Embedded Recall Loop Warning"),
+    mLoopWarning = make(Common("Embedded Recall Loop Warning"),
                         Own("Not All Units Could Be Reached"), MESSAGE_ICON_WARNING);
     mSearchError = make(Common("Error"), Own("Error Searching for Recall Loops"), MESSAGE_ICON_ERROR);
     mLoopDetected = make(Own("Loop Detected"), Own("Embedded Recall Loop Detected"), MESSAGE_ICON_ERROR);
@@ -264,7 +263,7 @@ void cEmbeddedPatchRecallForm::CreateMessagePopups()
 void cEmbeddedPatchRecallForm::ShowMessage(cPopupMessage *message)
 {
     if (message != nullptr)
-        message->Display(eUILayer(EmbeddedPatchRecallFormDetail::MESSAGE_LAYER));
+        message->Display(UI_LAYER_POPUP);
 }
 
 // ---------------------------------------------------------------------------

@@ -45,7 +45,7 @@ cSceneSelectForm::cSceneSelectForm(const cControlData &controlData, QWidget *par
         mSceneNumberEdit->Init(fonts->mValueStyle, cValueWidget::eDisplayStyle(0));
     mSceneNumberEdit->setFixedSize(VALUE_WIDTH, VALUE_HEIGHT);
     mSceneNumberCompenent = new cLabeledComponent(this);
-    mSceneNumberCompenent->Init(QCoreApplication::translate("Common", "Scene Number"),
+    mSceneNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Scene Number"),
                                 fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), mSceneNumberEdit, 2,
                                 LABEL_ALIGNMENT_ABOVE);
     mSceneNumberCompenent->setObjectName(QStringLiteral("mSceneNumberCompenent"));

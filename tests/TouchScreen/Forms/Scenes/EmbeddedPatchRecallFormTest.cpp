@@ -33,6 +33,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/FoundUnits.h"
 #include "Support/QtPrinters.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
@@ -42,6 +43,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QMutex>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -307,6 +309,21 @@ TEST_F(EmbeddedPatchRecallFormTest, AnotherFamilysRecallIsStoredUncheckedAndAGon
     EXPECT_EQ(traces.Count("Unknown Box Type in AddButtonPressed Kel"), 1);
     EXPECT_TRUE(Enabled("AddPatchRecallAddButton"));
     EXPECT_EQ(mRack->Stored(EDITED).size(), 3u);
+}
+
+TEST_F(EmbeddedPatchRecallFormTest, TheLoopSearchTitlesCarryTheSharedCaptionsTranslation)
+{
+    delete mPopup;
+    cSharedCaptionsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mPopup = new cEmbeddedPatchRecallForm(mHost);
+    QCoreApplication::removeTranslator(&translator);
+    QStringList captions;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *display = dynamic_cast<cTextDisplay *>(widget))
+            captions.append(display->GetText());
+    EXPECT_TRUE(captions.contains(QStringLiteral("<Embedded Recall Loop Warning>"))) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("<Error>"))) << captions.join('|').toStdString();
 }
 
 TEST(EmbeddedPatchRecallFormTexts, ADelayReadsInSecondsAndFromAMinuteOnInMinutesAndSeconds)

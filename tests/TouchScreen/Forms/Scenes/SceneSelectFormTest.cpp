@@ -21,12 +21,14 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <memory>
 
@@ -158,6 +160,25 @@ TEST_F(SceneSelectFormTest, TheDriverIsPublishedUnderTheFieldsNameAndThePrefix)
               mField->DriverWrapper()->GetAudioObject());
 }
 // A field used before Init has no scene and takes none.
+TEST_F(SceneSelectFormTest, ItsLabelCarriesTheSharedCaptionsTranslation)
+{
+    cSharedCaptionsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    std::unique_ptr<cSceneSelectForm> field;
+    {
+        cSyscallPollLocker lock;
+        field = std::make_unique<cSceneSelectForm>(UnifiedControlData(), nullptr);
+        field->Init(QStringLiteral("Translated"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QStringList captions;
+    for (const cTextDisplay *display : field->findChildren<cTextDisplay *>())
+        captions.append(display->GetText());
+    EXPECT_TRUE(captions.contains(QStringLiteral("<Scene Number>"))) << captions.join('|').toStdString();
+    cSyscallPollLocker lock;
+    field.reset();
+}
+
 TEST_F(SceneSelectFormTest, BeforeInitTheFieldHasNoSceneAndTakesNone)
 {
     cSceneSelectForm bare(UnifiedControlData(), nullptr);

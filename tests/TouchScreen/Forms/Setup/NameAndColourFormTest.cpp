@@ -12,10 +12,12 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -25,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -292,6 +295,23 @@ TEST_P(NameAndColourFormTest, NoticesFromAnotherThreadAreShownOnTheGuiThreadAndD
     mForm.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(mManager->GetNameListeners(Input(0)).contains(const_cast<cNameChangeListener *>(page)));
+}
+
+TEST_P(NameAndColourFormTest, TheRangeLabelsAndButtonsCarryTheSharedCaptionsTranslation)
+{
+    mForm.reset();
+    cSharedCaptionsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mForm = std::make_unique<cNameAndColourForm>(FormTestControlData(), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    QStringList captions;
+    for (const cTextDisplay *display : mForm->findChildren<cTextDisplay *>())
+        captions.append(display->GetText());
+    EXPECT_TRUE(captions.contains(QStringLiteral("<Start>"))) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("<End>"))) << captions.join('|').toStdString();
+    EXPECT_EQ(mForm->GetSelectAllButton()->GetLabelText(), QStringLiteral("<Select All>"));
+    EXPECT_EQ(mForm->GetNameResetButton()->GetLabelText(), QStringLiteral("<Reset>"));
+    EXPECT_EQ(mForm->GetColourResetButton()->GetLabelText(), QStringLiteral("<Reset>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourFormTest, testing::Values(1.0, 1.25));

@@ -45,7 +45,7 @@ constexpr eChannelStripType TYPES[cNameAndColourForm::NUMBER_OF_TYPES] = {
 
 QString Common(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("Common", text, disambiguation);
+    return QCoreApplication::translate("cUICommonTr", text, disambiguation);
 }
 
 // Whether input pair `pair` is stereo on the rack; mono without a rack.
