@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/NetworkForm.h"
 
+#include "Common/Qt/NetworkAddressChecks.h"
 #include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"
@@ -88,24 +89,6 @@ cStyledPanel *Panel(const QString &title, const char *name, QWidget *parent, QRe
     return panel;
 }
 
-// A mask of one run of ones from the top, not all zero.
-bool UsableMask(const QString &text)
-{
-    QHostAddress mask;
-    if (!mask.setAddress(text) || mask.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    const quint32 bits = mask.toIPv4Address();
-    return bits != 0 && ((~bits) & ((~bits) + 1)) == 0;
-}
-
-bool UsableHost(const QString &text)
-{
-    QHostAddress host;
-    if (!host.setAddress(text) || host.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    const quint32 bits = host.toIPv4Address();
-    return bits != 0 && bits != 0xffffffffu;
-}
 } // namespace NetworkFormDetail
 
 cNetworkForm::cNetworkForm(cFormBase *parentForm, cNetworkConnectionCounter *counter,
@@ -318,7 +301,7 @@ bool cNetworkForm::AddressesUsable() const
     using namespace NetworkFormDetail;
     // The gateway stays unchecked: 0.0.0.0 is no gateway.
     return mDHCPButton->GetState() != 0 ||
-           (UsableHost(mIPAddressEdit->GetLabelText()) && UsableMask(mSubnetMaskEdit->GetLabelText()));
+           (IsUsableHostAddress(mIPAddressEdit->GetLabelText()) && IsUsableSubnetMask(mSubnetMaskEdit->GetLabelText()));
 }
 
 void cNetworkForm::UpdateFormDirtyState()

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrNetworkForm.h"
 
+#include "Common/Qt/NetworkAddressChecks.h"
 #include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/IPCtlrUINetworkSettingsManager.h"
@@ -23,15 +24,6 @@ namespace IPCtlrNetworkFormDetail
 QString Dotted(ULONG address)
 {
     return QHostAddress(quint32(address)).toString();
-}
-
-bool Parse(const QString &text, quint32 &value)
-{
-    QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    value = address.toIPv4Address();
-    return true;
 }
 
 // The rows: label text, widget names, and the row's top.
@@ -259,30 +251,14 @@ void cIPCtlrNetworkForm::UpdateFormHostAddress(const QString &address)
     UpdateFormDirtyState();
 }
 
-bool cIPCtlrNetworkForm::IsUsableAddress(const QString &address)
-{
-    quint32 value = 0;
-    return IPCtlrNetworkFormDetail::Parse(address, value) && value != 0 && value != 0xFFFFFFFFu;
-}
-
-bool cIPCtlrNetworkForm::IsUsableMask(const QString &mask)
-{
-    quint32 value = 0;
-    if (!IPCtlrNetworkFormDetail::Parse(mask, value) || value == 0)
-        return false;
-    // Contiguous from the top: the inverted mask plus one is a power of two.
-    const quint32 hosts = ~value;
-    return (hosts & (hosts + 1)) == 0;
-}
-
 bool cIPCtlrNetworkForm::IsEditValid() const
 {
     if (mDHCPButton->GetIsOn())
         return true;
     // The gateway stays unchecked: 0.0.0.0 is no gateway, and a controller
     // on its console's own subnet needs none.
-    return IsUsableAddress(mEdits[FIELD_IP_ADDRESS]->GetLabelText()) &&
-           IsUsableMask(mEdits[FIELD_SUBNET_MASK]->GetLabelText());
+    return IsUsableHostAddress(mEdits[FIELD_IP_ADDRESS]->GetLabelText()) &&
+           IsUsableSubnetMask(mEdits[FIELD_SUBNET_MASK]->GetLabelText());
 }
 
 void cIPCtlrNetworkForm::AskToApply()

@@ -58,10 +58,6 @@ public:
     void SetHostAddressKeyboardLocation(QPoint point);
     // The static settings shown may be sent (always true with DHCP on).
     bool IsEditValid() const;
-    // The address is usable by a unit: neither 0.0.0.0 nor the broadcast.
-    static bool IsUsableAddress(const QString &address);
-    // The mask is non-zero with its ones contiguous from the top.
-    static bool IsUsableMask(const QString &mask);
 
     cSwitchWidget *GetDHCPButton() const { return mDHCPButton; }
     cSwitchWidget *GetHTTPButton() const { return mHTTPButton; }
