@@ -3,8 +3,9 @@
 // prefix (and takes away again), the look of a lit and an unlit key and of
 // an unlit screen, the panel, strip and LED colours as they are (the unit's
 // brightness lightens nothing) with scenes that load without a warning,
-// and the rotary push switch kept apart from the screen rotaries while the
-// latching control is on.
+// the screen's meter, fader display, sliders and middle lines, the NR9
+// fader's marks and glow, and the rotary push switch kept apart from the
+// screen rotaries while the latching control is on.
 #include "IPController/Common/QtSignalSlotIPCtlrBrightnessDriver.h"
 #include "IPController/Common/QtSignalSlotLCDScreenDriver.h"
 #include "IPController/Sim/SimCommon/IPCtlrSimChannelStripBackend.h"
@@ -24,6 +25,7 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QStringList>
 #include <QImage>
 #include <QQmlContext>
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -114,12 +117,14 @@ protected:
                 return item;
         return nullptr;
     }
-    static QColor CentreColour(cIPCtlrSimWidget &widget, QQuickItem *item)
+    // The colour drawn at a fraction of an item's width and height.
+    static QColor ColourAt(cIPCtlrSimWidget &widget, QQuickItem *item, double across, double down)
     {
         const QImage image = widget.grabFramebuffer();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return image.pixelColor(centre.toPoint());
+        const QPointF point = item->mapToScene(QPointF(item->width() * across, item->height() * down));
+        return image.pixelColor(point.toPoint());
     }
+    static QColor CentreColour(cIPCtlrSimWidget &widget, QQuickItem *item) { return ColourAt(widget, item, 0.5, 0.5); }
 
     cCoreRunner mCore;
     cExternalControllerManagerBase mExternal;
@@ -444,4 +449,121 @@ TEST_F(IPCtlrSimWidgetTest, WithLatchingOnThePushSwitchTakesTheMainRotaryFromASc
     strip->GetLatchingSwitchDriver()->setValue(false);
     EXPECT_FALSE(shift->IsDisplayedAsConnected());
     EXPECT_FALSE(main->IsDisplayedAsConnected());
+}
+
+TEST_F(IPCtlrSimWidgetTest, TheScreensMeterFaderAndSlidersFillAsTheirValuesSay)
+{
+    auto widget = Make(IPCTLR_TYPE_NR2, {190, 280}, 1.5f, "SB Sim NR2 ");
+    cQtSignalSlotLCDScreenDriver *driver = widget->GetChannelStrips()->at(0)->GetLCDScreenDriver();
+    ASSERT_NE(driver, nullptr);
+    const QColor unlit = driver->getLCDDefaultColour();
+
+    // The meter: red at the very top, yellow below, lime the rest; above the
+    // value the screen's own colour.
+    driver->SetEastWidgetType(LCD_EAST_WIDGET_METER);
+    driver->SetEastMeterWidgetValue(255);
+    QCoreApplication::processEvents();
+    QQuickItem *meter = Item(*widget, "Meter");
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.01), QColor(255, 0, 0));
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.1), QColor(255, 255, 0));
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.6), QColor(0, 255, 0));
+    driver->SetEastMeterWidgetValue(128);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.25), unlit);
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.75), QColor(0, 255, 0));
+
+    // The fader display: white from the bottom up to the value, black above.
+    driver->SetEastWidgetType(LCD_EAST_WIDGET_FADER_AND_METER);
+    driver->SetEastFaderWidgetValue(128);
+    QCoreApplication::processEvents();
+    QQuickItem *fader = Item(*widget, "FaderDisplay");
+    ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(ColourAt(*widget, fader, 0.5, 0.75), QColor(255, 255, 255));
+    EXPECT_EQ(ColourAt(*widget, fader, 0.5, 0.4), QColor(0, 0, 0));
+    // Laid out by the frame just drawn: side by side, the meter still lit.
+    EXPECT_LT(fader->x() + fader->width(), meter->x() + 0.5);
+    EXPECT_EQ(ColourAt(*widget, meter, 0.5, 0.75), QColor(0, 255, 0));
+
+    // Gain fills red from the left; pan yellow from the centre towards its side.
+    driver->SetSouthWidgetType(LCD_SOUTH_WIDGET_GAIN);
+    driver->SetSouthGainWidgetValue(128);
+    QCoreApplication::processEvents();
+    QQuickItem *slider = Item(*widget, "Slider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(ColourAt(*widget, slider, 0.25, 0.5), QColor(255, 0, 0));
+    EXPECT_NE(ColourAt(*widget, slider, 0.75, 0.5), QColor(255, 0, 0));
+    driver->SetSouthWidgetType(LCD_SOUTH_WIDGET_PAN);
+    driver->SetSouthPanWidgetValue(-64);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColourAt(*widget, slider, 0.375, 0.5), QColor(255, 255, 0));
+    EXPECT_NE(ColourAt(*widget, slider, 0.625, 0.5), QColor(255, 255, 0));
+    driver->SetSouthPanWidgetValue(64);
+    QCoreApplication::processEvents();
+    EXPECT_NE(ColourAt(*widget, slider, 0.375, 0.5), QColor(255, 255, 0));
+    EXPECT_EQ(ColourAt(*widget, slider, 0.625, 0.5), QColor(255, 255, 0));
+}
+
+TEST_F(IPCtlrSimWidgetTest, TheScreensMiddleLinesStandLeftInTheirOwnSizes)
+{
+    for (const float factor : {1.0f, 1.5f})
+    {
+        auto widget = Make(IPCTLR_TYPE_NR5, {510, 410}, factor, "SB Sim NR5 ");
+        QQuickItem *screen = Item(*widget, "Screen 0");
+        QQuickItem *first = Item(*widget, "MidText1");
+        QQuickItem *second = Item(*widget, "MidText2");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const double height = screen->height();
+        EXPECT_NEAR(first->property("font").value<QFont>().pixelSize(), height * 0.125, 1.0) << factor;
+        EXPECT_NEAR(second->property("font").value<QFont>().pixelSize(), height * 0.19, 1.0) << factor;
+        for (QQuickItem *line : {first, second})
+        {
+            EXPECT_EQ(line->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+            EXPECT_NEAR(line->mapToItem(screen, QPointF(0, 0)).x(), screen->width() * 0.05, 0.5) << factor;
+        }
+        EXPECT_LT(first->mapToItem(screen, QPointF(0, 0)).y(), second->mapToItem(screen, QPointF(0, 0)).y());
+    }
+}
+
+TEST_F(IPCtlrSimWidgetTest, AnNR9FaderIsMarkedAndGlowsWhileHeldOnlyWhereNoScreenRotaryTakesIt)
+{
+    cControlData::cControlDataInternal plain{&mExternal, 0, TOUCHSCREEN_UNIFIED, nullptr};
+    const cControlData plainData(&plain);
+    for (const bool connectable : {true, false})
+    {
+        auto widget = std::make_unique<cIPCtlrSimWidget>(IPCTLR_TYPE_NR9, QSize(640, 430), 1.0f, "SB Sim NR9 ",
+                                                         connectable ? mData : plainData, nullptr);
+        QCoreApplication::processEvents();
+        QQuickItem *fader = Item(*widget, "Fader 0");
+        ASSERT_NE(fader, nullptr);
+        std::vector<double> marks;
+        QQuickItem *pointer = nullptr;
+        QQuickItem *glow = nullptr;
+        for (QQuickItem *item : AllItems(fader))
+        {
+            if (item->objectName() == "FaderMark")
+                marks.push_back(item->y() + item->height() / 2);
+            else if (item->objectName() == "FaderPointer")
+                pointer = item;
+            else if (item->objectName() == "FaderGlow")
+                glow = item;
+        }
+        std::sort(marks.begin(), marks.end());
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NEAR(marks[0], fader->height() * 0.125, 0.5);
+        EXPECT_NEAR(marks[1], fader->height() * 0.875, 0.5);
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(pointer->property("text").toString(), QStringLiteral("\u25C4"));
+        EXPECT_NEAR(pointer->y() + pointer->height() / 2, fader->height() / 2, 0.5);
+        ASSERT_NE(glow, nullptr);
+
+        const QPointF centre = fader->mapToScene(QPointF(fader->width() / 2, fader->height() / 2));
+        EXPECT_FALSE(glow->isVisible());
+        QTest::mousePress(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        EXPECT_EQ(glow->isVisible(), !connectable) << connectable;
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        EXPECT_FALSE(glow->isVisible());
+    }
 }

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 
 // The fader of a simulated NR9 strip on its main controller: a groove (in
-// the active colour while a screen rotary drives it) and a cap dragged with
-// the mouse, or handed to a screen rotary with a click where that is on.
+// the active colour while a screen rotary drives it) with its scale marks
+// and a cap dragged with the mouse, or handed to a screen rotary with a
+// click where that is on. The cap glows while held only where no screen
+// rotary can take it over.
 Item {
     id: fader
     property QtObject backend: null
@@ -21,6 +23,40 @@ Item {
         radius: width / 2
         color: fader.connected && _tftConnectable ? _tftActiveColour : "#141414"
     }
+    // The marks 12.5 % from the top and from the bottom, and the pointer at
+    // half height.
+    Repeater {
+        model: [0.125, 0.875]
+        delegate: Rectangle {
+            objectName: "FaderMark"
+            x: groove.x - width - 2 * fader.scaling
+            y: fader.height * modelData - height / 2
+            width: 4 * fader.scaling
+            height: Math.max(1, fader.scaling)
+            color: "#c8c8c8"
+        }
+    }
+    Text {
+        objectName: "FaderPointer"
+        anchors.left: groove.right
+        anchors.leftMargin: 2 * fader.scaling
+        y: fader.height / 2 - height / 2
+        text: "\u25C4"
+        color: "#c8c8c8"
+        font.family: "Arial Narrow"
+        font.pixelSize: 8 * fader.scaling
+    }
+    Rectangle {
+        objectName: "FaderGlow"
+        anchors.centerIn: cap
+        width: cap.width + 4 * fader.scaling
+        height: cap.height + 4 * fader.scaling
+        radius: cap.radius + 2 * fader.scaling
+        visible: drag.pressed && !_tftConnectable
+        color: "transparent"
+        border.width: 2 * fader.scaling
+        border.color: _tftActiveColour
+    }
     Rectangle {
         id: cap
         width: parent.width * 0.7
@@ -36,6 +72,7 @@ Item {
         }
     }
     MouseArea {
+        id: drag
         anchors.fill: parent
         enabled: fader.backend !== null
         onClicked: {

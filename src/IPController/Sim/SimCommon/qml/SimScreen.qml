@@ -9,7 +9,6 @@ Rectangle {
     property QtObject driver: null
     property real scaling: 1
     readonly property real fontSize: Math.max(6, height * 0.11)
-    readonly property real inner: 3 * scaling
 
     color: driver ? driver.getLCDDefaultColour() : "#1f1f1f"
     border.width: 2 * scaling
@@ -28,28 +27,35 @@ Rectangle {
             anchors.centerIn: parent
             text: parent.label
             color: "#101010"
+            font.family: "Arial Narrow"
             font.pixelSize: screen.fontSize
         }
     }
 
+    // The top quarter: a text or a key picture, centred.
     Item {
         id: north
         objectName: "North"
-        x: screen.inner
-        y: screen.inner
-        width: screen.width - 2 * screen.inner
-        height: screen.height * 0.24
+        width: screen.width
+        height: screen.height * 0.25
         Text {
-            anchors.fill: parent
+            objectName: "NorthText"
+            anchors.centerIn: parent
+            width: screen.width * 0.6
+            height: screen.height * 0.2
             visible: screen.driver && screen.driver.northWidgetType === 0
             text: screen.driver ? screen.driver.northText : ""
             color: screen.driver && screen.driver.textColour.valid ? screen.driver.textColour : "white"
+            font.family: "Arial Narrow"
             font.pixelSize: screen.fontSize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
         KeyPicture {
-            anchors.fill: parent
+            objectName: "NorthButton"
+            anchors.centerIn: parent
+            width: screen.width * 0.5
+            height: screen.height * 0.2
             visible: screen.driver && screen.driver.northWidgetType === 1
             lit: screen.driver ? screen.driver.northButtonWidgetState : false
             offColour: screen.driver ? screen.driver.northButtonWidgetOffColour : "#828282"
@@ -58,78 +64,126 @@ Rectangle {
         }
     }
 
+    // The middle half: two lines of text on the left, the east bars on the
+    // right 15 %.
     Item {
         id: middle
-        x: screen.inner
-        anchors.top: north.bottom
-        anchors.bottom: south.top
-        width: screen.width - 2 * screen.inner
+        objectName: "Middle"
+        y: north.height
+        width: screen.width
+        height: screen.height * 0.5
         readonly property int eastType: screen.driver ? screen.driver.eastWidgetType : 0
+        readonly property real margin: screen.width * 0.05
         Column {
             anchors.left: parent.left
+            anchors.leftMargin: middle.margin
             anchors.right: east.left
             anchors.verticalCenter: parent.verticalCenter
             Text {
+                objectName: "MidText1"
                 width: parent.width
                 text: screen.driver ? screen.driver.midAreaText1 : ""
                 color: "white"
-                font.pixelSize: screen.fontSize
-                horizontalAlignment: Text.AlignHCenter
+                font.family: "Arial Narrow"
+                font.pixelSize: Math.max(1, screen.height * 0.125)
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
             }
             Text {
+                objectName: "MidText2"
                 width: parent.width
                 text: screen.driver ? screen.driver.midAreaText2 : ""
                 color: "white"
-                font.pixelSize: screen.fontSize
-                horizontalAlignment: Text.AlignHCenter
+                font.family: "Arial Narrow"
+                font.pixelSize: Math.max(1, screen.height * 0.19)
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
             }
         }
         Row {
             id: east
+            objectName: "East"
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.rightMargin: screen.border.width
+            width: parent.width * 0.15
+            height: parent.height
+            readonly property int shown: (fader.visible ? 1 : 0) + (meter.visible ? 1 : 0)
+            readonly property real barWidth: shown > 0 ? (width - (shown - 1) * spacing) / shown : 0
             spacing: screen.scaling
+            // The fader's position: black, a grey 0 dB mark, white from the
+            // bottom up to the value.
             Rectangle {
+                id: fader
+                objectName: "FaderDisplay"
                 visible: middle.eastType === 2 || middle.eastType === 3
-                width: 4 * screen.scaling
+                width: east.barWidth
                 height: parent.height
-                color: "#383838"
+                color: "black"
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: parent.height * (screen.driver ? screen.driver.eastFaderWidgetValue : 0)
-                    color: "#e6e6e6"
+                    color: "white"
+                }
+                Rectangle {
+                    y: parent.height * 0.175
+                    width: parent.width
+                    height: Math.max(1, screen.scaling)
+                    color: "grey"
                 }
             }
-            Rectangle {
+            // The meter: red at the top, yellow below it, lime the rest; the
+            // unlit part above the value in the screen's own colour.
+            Item {
+                id: meter
+                objectName: "Meter"
                 visible: middle.eastType === 1 || middle.eastType === 3
-                width: 4 * screen.scaling
+                width: east.barWidth
                 height: parent.height
-                color: "#383838"
                 Rectangle {
-                    anchors.bottom: parent.bottom
                     width: parent.width
-                    height: parent.height * (screen.driver ? screen.driver.eastMeterWidgetValue : 0)
-                    color: "#2ecc71"
+                    height: parent.height * 0.03
+                    color: "red"
+                }
+                Rectangle {
+                    y: parent.height * 0.03
+                    width: parent.width
+                    height: parent.height * 0.15
+                    color: "yellow"
+                }
+                Rectangle {
+                    y: parent.height * 0.18
+                    width: parent.width
+                    height: parent.height * 0.82
+                    color: "lime"
+                }
+                Rectangle {
+                    width: parent.width
+                    height: parent.height * (1 - Math.max(0, Math.min(1, screen.driver ? screen.driver.eastMeterWidgetValue : 0)))
+                    color: screen.color
                 }
             }
         }
     }
 
+    // The bottom quarter: a text, a key picture, or a gain or pan slider.
     Item {
         id: south
         objectName: "South"
-        x: screen.inner
-        y: screen.height - height - screen.inner
-        width: screen.width - 2 * screen.inner
-        height: screen.height * 0.24
+        y: screen.height * 0.75
+        width: screen.width
+        height: screen.height * 0.25
         readonly property int type: screen.driver ? screen.driver.southWidgetType : 0
+        readonly property real margin: screen.width * 0.05
         Text {
+            objectName: "SouthText"
             anchors.fill: parent
+            anchors.leftMargin: south.margin
+            anchors.rightMargin: south.margin
             visible: south.type === 0
             text: screen.driver ? screen.driver.southText : ""
             color: "white"
+            font.family: "Arial Narrow"
             font.pixelSize: screen.fontSize
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: {
@@ -138,7 +192,10 @@ Rectangle {
             }
         }
         KeyPicture {
-            anchors.fill: parent
+            objectName: "SouthButton"
+            anchors.centerIn: parent
+            width: screen.width * 0.5
+            height: screen.height * 0.2
             visible: south.type === 1
             lit: screen.driver ? screen.driver.southButtonWidgetState : false
             offColour: screen.driver ? screen.driver.southButtonWidgetOffColour : "#828282"
@@ -147,6 +204,8 @@ Rectangle {
         }
         Item {
             anchors.fill: parent
+            anchors.leftMargin: south.margin
+            anchors.rightMargin: south.margin
             visible: south.type === 2 || south.type === 3
             Text {
                 id: sliderLabel
@@ -154,28 +213,34 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: south.type === 2 ? "Gain" : "Pan"
                 color: "white"
+                font.family: "Arial Narrow"
                 font.pixelSize: screen.fontSize * 0.8
             }
+            // Gain fills red from the left; pan yellow from the centre, to
+            // the left for negative values.
             Rectangle {
                 id: track
+                objectName: "Slider"
                 anchors.left: sliderLabel.right
                 anchors.leftMargin: 2 * screen.scaling
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 3 * screen.scaling
+                height: parent.height * 0.5
                 color: "#5a5a5a"
-                readonly property real position: {
-                    if (!screen.driver)
-                        return 0
-                    return south.type === 2 ? screen.driver.southGainWidgetValue
-                                            : (screen.driver.southPanWidgetValue + 1) / 2
+                readonly property real gain: Math.max(0, Math.min(1, screen.driver ? screen.driver.southGainWidgetValue : 0))
+                readonly property real pan: Math.max(-1, Math.min(1, screen.driver ? screen.driver.southPanWidgetValue : 0))
+                Rectangle {
+                    visible: south.type === 2
+                    width: parent.width * track.gain
+                    height: parent.height
+                    color: "red"
                 }
                 Rectangle {
-                    width: 3 * screen.scaling
-                    height: 8 * screen.scaling
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: (parent.width - width) * track.position
-                    color: "white"
+                    visible: south.type === 3
+                    x: parent.width / 2 + Math.min(0, track.pan) * parent.width / 2
+                    width: Math.abs(track.pan) * parent.width / 2
+                    height: parent.height
+                    color: "yellow"
                 }
             }
         }
