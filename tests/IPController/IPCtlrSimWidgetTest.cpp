@@ -567,3 +567,24 @@ TEST_F(IPCtlrSimWidgetTest, AnNR9FaderIsMarkedAndGlowsWhileHeldOnlyWhereNoScreen
         EXPECT_FALSE(glow->isVisible());
     }
 }
+
+TEST_F(IPCtlrSimWidgetTest, TheScreenRoundsTwoOppositeCornersAndKeepsTheOtherTwoSquare)
+{
+    auto widget = Make(IPCTLR_TYPE_NR2, {190, 280}, 1.5f, "SB Sim NR2 ");
+    cQtSignalSlotLCDScreenDriver *driver = widget->GetChannelStrips()->at(0)->GetLCDScreenDriver();
+    QQuickItem *screen = Item(*widget, "Screen 0");
+    ASSERT_NE(screen, nullptr);
+    const QColor border = driver->property("borderColour").value<QColor>();
+    const QImage image = widget->grabFramebuffer();
+    // One pixel in from each corner: the border where the corner is square,
+    // what lies behind the screen where it is rounded.
+    const auto corner = [&](double x, double y) {
+        return image.pixelColor(screen->mapToScene(QPointF(x, y)).toPoint());
+    };
+    const double right = screen->width() - 1.5;
+    const double bottom = screen->height() - 1.5;
+    EXPECT_EQ(corner(right, 1), border);
+    EXPECT_EQ(corner(1, bottom), border);
+    EXPECT_NE(corner(1, 1), border);
+    EXPECT_NE(corner(right, bottom), border);
+}

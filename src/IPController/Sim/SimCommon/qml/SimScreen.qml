@@ -13,7 +13,43 @@ Rectangle {
     color: driver ? driver.getLCDDefaultColour() : "#1f1f1f"
     border.width: 2 * scaling
     border.color: driver ? driver.borderColour : "#1e1e1e"
+    // The top-left and bottom-right corners are rounded, the other two
+    // square: each square corner is filled in over the rounding, border and
+    // all.
+    radius: width * 0.1
     clip: true
+
+    component SquareCorner: Rectangle {
+        property bool atTop: true
+        property bool atRight: true
+        x: atRight ? screen.width - width : 0
+        y: atTop ? 0 : screen.height - height
+        width: screen.radius
+        height: screen.radius
+        color: screen.color
+        Rectangle {
+            y: parent.atTop ? 0 : parent.height - height
+            width: parent.width
+            height: screen.border.width
+            color: screen.border.color
+        }
+        Rectangle {
+            x: parent.atRight ? parent.width - width : 0
+            width: screen.border.width
+            height: parent.height
+            color: screen.border.color
+        }
+    }
+    SquareCorner {
+        objectName: "TopRightCorner"
+        atTop: true
+        atRight: true
+    }
+    SquareCorner {
+        objectName: "BottomLeftCorner"
+        atTop: false
+        atRight: false
+    }
 
     // The key picture of the north and south areas.
     component KeyPicture: Rectangle {
