@@ -83,6 +83,22 @@ enum DevCategory_t : ULONG
     CATEGORY_AD = 5
 };
 
+// The gain range a receiver takes, in dB: an AXT receiver -30 to 0, every
+// other family -18 to +42. A requested gain is limited to it before it is
+// written to the receiver.
+constexpr int AXT_LOWEST_GAIN = -30;
+constexpr int AXT_HIGHEST_GAIN = 0;
+constexpr int LOWEST_GAIN = -18;
+constexpr int HIGHEST_GAIN = 42;
+constexpr int LowestGain(ULONG category)
+{
+    return category == CATEGORY_AXT ? AXT_LOWEST_GAIN : LOWEST_GAIN;
+}
+constexpr int HighestGain(ULONG category)
+{
+    return category == CATEGORY_AXT ? AXT_HIGHEST_GAIN : HIGHEST_GAIN;
+}
+
 // The manager's status message (methods 10 and 11, parameter 0x1004):
 // version, system active, entry count n, then n entries of 24 bytes: the
 // node name field, category, channel count, quadversity mode and four

@@ -515,9 +515,8 @@ void cUIExternalDevice::PostGainDelta(UBYTE channel, eGainDelta delta)
         return;
     const int stored = mChannels[channel].mGain;
     int gain = stored + (delta == GAIN_DELTA_UP ? 1 : -1);
-    const int low = mCategory == 1 ? -30 : -18;
-    const int high = mCategory == 1 ? 0 : 42;
-    gain = std::max(low, std::min(high, gain));
+    gain = std::max(ExternalDeviceProtocol::LowestGain(mCategory),
+                    std::min(ExternalDeviceProtocol::HighestGain(mCategory), gain));
     if (gain == stored)
         return;
     const UBYTE byte = UBYTE(SBYTE(gain));

@@ -14,15 +14,10 @@ namespace ShureDeviceCommandsDetail
 {
 using namespace ShureDeviceProperties;
 
-constexpr int AXT_LOWEST_GAIN = -30;
-constexpr int AXT_HIGHEST_GAIN = 0;
-constexpr int LOWEST_GAIN = -18;
-constexpr int HIGHEST_GAIN = 42;
-
 SBYTE LimitedGain(SBYTE gain, ExternalDeviceProtocol::DevCategory_t category)
 {
-    const bool axt = category == ExternalDeviceProtocol::CATEGORY_AXT;
-    return SBYTE(std::clamp<int>(gain, axt ? AXT_LOWEST_GAIN : LOWEST_GAIN, axt ? AXT_HIGHEST_GAIN : HIGHEST_GAIN));
+    return SBYTE(std::clamp<int>(gain, ExternalDeviceProtocol::LowestGain(category),
+                                 ExternalDeviceProtocol::HighestGain(category)));
 }
 } // namespace ShureDeviceCommandsDetail
 
