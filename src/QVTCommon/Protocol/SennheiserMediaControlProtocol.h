@@ -68,6 +68,10 @@ constexpr int ROUTE_WIRE_LENGTH = 3;
 constexpr UWORD DEVICE_PARAMETERS = 20;
 constexpr UWORD D_INIT_ID = 0x1000;            // text, 64 characters kept
 constexpr UWORD D_DEVICE_TYPE = 0x1001;        // u16
+// The device types D_DEVICE_TYPE carries; any other value names no kind.
+constexpr UWORD DEVICE_TYPE_UNKNOWN = 0;
+constexpr UWORD DEVICE_TYPE_EM_RECEIVER = 1;
+constexpr UWORD DEVICE_TYPE_SR_TRANSMITTER = 2;
 constexpr UWORD D_DEVICE_TYPE_VALID = 0x1002;  // u8 bool
 constexpr UWORD D_CONNECTED = 0x1003;          // u8 bool
 constexpr UWORD D_REQUEST_STATE = 0x1004;      // none, to the device

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
@@ -40,7 +41,9 @@ cUISennheiserMediaControlDevice *FindDevice(const cAudioSendPoint *point)
 
 QString TypeLabel(const cUISennheiserMediaControlDevice *device)
 {
-    return device != nullptr && device->GetDeviceType() == 2 ? QStringLiteral("Tx") : QStringLiteral("Rx");
+    const bool transmitter = device != nullptr &&
+                             device->GetDeviceType() == SennheiserMediaControlProtocol::DEVICE_TYPE_SR_TRANSMITTER;
+    return transmitter ? QStringLiteral("Tx") : QStringLiteral("Rx");
 }
 
 short RFMeterLevel(SWORD level)

@@ -242,9 +242,10 @@ void cUISennheiserMediaControlDevice::SetDeviceType(UWORD type)
 {
     if (!Store(mDeviceType, type))
         return;
-    // 1 is the EM receiver, 0 and 2 are not; later types leave it.
-    if (type <= 2)
-        mReceiver = type == 1;
+    // Only the EM receiver is one; a type without a kind leaves the flag.
+    namespace P = SennheiserMediaControlProtocol;
+    if (type <= P::DEVICE_TYPE_SR_TRANSMITTER)
+        mReceiver = type == P::DEVICE_TYPE_EM_RECEIVER;
     emit DeviceTypeChanged();
 }
 

@@ -56,6 +56,11 @@ void tKey::SetDeviceInitId(const std::string &id)
     UpdateConnected(false);
 }
 
+// The wire carries the media control stack's own type values.
+static_assert(P::DEVICE_TYPE_UNKNOWN == SENNHEISER_MC_DEVICE_TYPE_UNKNOWN &&
+              P::DEVICE_TYPE_EM_RECEIVER == SENNHEISER_MC_DEVICE_TYPE_EM_MIC_RECEIVER &&
+              P::DEVICE_TYPE_SR_TRANSMITTER == SENNHEISER_MC_DEVICE_TYPE_SR_IEM_TRANSMITTER);
+
 void tKey::SetDeviceType(eSennheiserMCDeviceType type)
 {
     mDeviceType = type;

@@ -20,7 +20,7 @@ class cExternalDeviceBrowserOptionsForm : public cFormBase
 public:
     cExternalDeviceBrowserOptionsForm(const cControlData &controlData, cStyledPanel *parent);
 
-    static constexpr int NUMBER_OF_ORDERS = 4;
+    static constexpr int NUMBER_OF_ORDERS = cExternalDeviceBrowserPanel::ORDER_ASSIGNED + 1;
 
     cSwitchWidget *GetOrderButton(int order) const { return mButtons.at(size_t(order)); }
     cRadioButtonContainer *GetRadioButtons() const { return mRadioButtons; }

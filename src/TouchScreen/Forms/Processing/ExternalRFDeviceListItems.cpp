@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -381,10 +382,10 @@ void cSennheiserDeviceListItem::DeviceTypeChanged()
         return;
     switch (mExternalDevice->GetDeviceType())
     {
-    case 2:
+    case SennheiserMediaControlProtocol::DEVICE_TYPE_SR_TRANSMITTER:
         SetTypeLabel(QStringLiteral("Tx"));
         break;
-    case 1:
+    case SennheiserMediaControlProtocol::DEVICE_TYPE_EM_RECEIVER:
         SetTypeLabel(QStringLiteral("Rx"));
         break;
     default:
