@@ -166,7 +166,12 @@ QString cExternalRFDeviceListItemBase::GetStatusText() const
 
 QString cExternalRFDeviceListItemBase::GetDescription() const
 {
-    return QStringList{mListLabel, mNodeName, mDeviceName, mChannelText, mAssignedText, GetStatusText()}.join('\t');
+    return mDeviceName;
+}
+
+QStringList cExternalRFDeviceListItemBase::GetColumnTexts() const
+{
+    return {mListLabel, mNodeName, mDeviceName, mChannelText, mAssignedText, GetStatusText()};
 }
 
 void cExternalRFDeviceListItemBase::CustomPaint(QPainter &painter, QRect &rect)
@@ -181,20 +186,16 @@ void cExternalRFDeviceListItemBase::CustomPaint(QPainter &painter, QRect &rect)
     painter.save();
     if (!mConnected)
         painter.setPen(GREY);
-    const QString texts[5] = {mListLabel, mNodeName, mDeviceName, mChannelText, mAssignedText};
+    const QStringList texts = GetColumnTexts();
     int left = rect.left() + margin;
     for (int column = 0; column < 6; ++column)
     {
         const int width = int(scale * COLUMN_WIDTH[column] + 0.5);
         const QRect cell(left, top, width, height);
-        if (column < 5)
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[column]);
-        else
-        {
-            if (mConnected)
-                painter.setPen(IsValidReceiverDevice() ? GREEN : RED);
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, GetStatusText());
-        }
+        // The status alone takes a colour of its own while the device is online.
+        if (column == 5 && mConnected)
+            painter.setPen(IsValidReceiverDevice() ? GREEN : RED);
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[column]);
         left += width - 1;
     }
     painter.restore();

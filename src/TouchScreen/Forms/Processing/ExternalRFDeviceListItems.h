@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -55,9 +56,10 @@ public:
     cExternalRFDeviceListItemBase(eExternalRFDeviceTypes type, UBYTE device, UBYTE channel,
                                   QObject *parent = nullptr);
 
-    // The six column texts joined by tabs: what the list box shows a user
-    // when it reads a row out.
+    // The name the device reports; the row paints its columns itself.
     QString GetDescription() const override;
+    // The texts of the six columns, left to right.
+    QStringList GetColumnTexts() const;
     // Nothing while the node name is empty; a disconnected row is grey.
     void CustomPaint(QPainter &painter, QRect &rect) override;
     virtual void InitialiseStateAndConnections() = 0;

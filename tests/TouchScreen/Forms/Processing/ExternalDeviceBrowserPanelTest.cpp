@@ -170,8 +170,13 @@ protected:
     QStringList Rows() const
     {
         QStringList rows;
+        // The six columns each row paints, tab-joined.
         for (int n = 0; n < mPanel->GetDeviceList()->Count(); ++n)
-            rows << mPanel->GetDeviceList()->GetItemDescriptionAtIndex(n);
+        {
+            const auto *row = dynamic_cast<const cExternalRFDeviceListItemBase *>(
+                mPanel->GetDeviceList()->GetItemAtIndex(n));
+            rows << (row == nullptr ? QStringLiteral("<not a device row>") : row->GetColumnTexts().join('\t'));
+        }
         return rows;
     }
     QStringList Column(int column) const

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,6 +74,12 @@ public:
         Send(method, bytes);
     }
 };
+
+// The six columns a row paints, tab-joined.
+QString Columns(const cBase &row)
+{
+    return row.GetColumnTexts().join('\t');
+}
 
 std::string RackDeviceName(int slot)
 {
@@ -401,7 +408,9 @@ TEST_P(SennheiserDeviceListItemTest, ARowFollowsItsReceiverFromTheRacksMessagesT
     Report(sReport{}, sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_IO_PORT_A, 6));
     ASSERT_TRUE(Until([&] { return row->GetAssignedText() != "-" && row->IsConnected(); }));
     row->SetListIndex(7);
-    EXPECT_EQ(row->GetDescription(), "  7)\t127.0.0.2\tVox 1\tRx1:Vox 1\tVodAzuv I/O Port 1: 7\tOnline");
+    EXPECT_EQ(Columns(*row), "  7)\t127.0.0.2\tVox 1\tRx1:Vox 1\tVodAzuv I/O Port 1: 7\tOnline");
+    // A row's description is the name its device reports.
+    EXPECT_EQ(row->GetDescription(), "Vox 1");
     EXPECT_EQ(node.count(), 1);
     EXPECT_EQ(assigned.count(), 1);
     EXPECT_TRUE(row->IsChannelValid());
@@ -410,7 +419,7 @@ TEST_P(SennheiserDeviceListItemTest, ARowFollowsItsReceiverFromTheRacksMessagesT
     // A row made after the reports copies the same state.
     auto late = Row();
     late->SetListIndex(7);
-    EXPECT_EQ(late->GetDescription(), row->GetDescription());
+    EXPECT_EQ(Columns(*late), Columns(*row));
 
     // Only the listed channel: rows of channels 1 to 3 are never valid.
     for (int channel = 1; channel < 4; ++channel)
