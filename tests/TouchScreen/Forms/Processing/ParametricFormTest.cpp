@@ -370,28 +370,29 @@ TEST_F(ParametricFormBandTypeTest, APressOnATypeButtonSendsTheEngineTypeOfThatBu
         }
 }
 
-TEST_F(ParametricFormBandTypeTest, AValueThatIsNoTypeIsRefusedWithOneTraceAndChangesNothing)
+// A value that is no type shows as the switch's first state, as every type
+// it has no state for does: no error line, and nothing is sent back.
+TEST_F(ParametricFormBandTypeTest, AValueThatIsNoTypeShowsTheFirstStateAndIsNotWrittenBack)
 {
     using namespace ParametricFormTestBandTypes;
-    const char *const traced[2] = {"Unhandled LF Type: %1", "Unhandled HF Type: %1"};
     for (int side = 0; side < 2; ++side)
     {
-        // A pass filter: width and gain hidden, the pass button lit.
-        const UBYTE pass = PRESSED_TYPE[side][2];
-        mSelector->Send(TYPE_PARAMETER[side], {pass});
-        ASSERT_TRUE(cTouchScreenModel::Until([&] { return Shows(side, pass, 2, false, false); }));
-        ASSERT_NO_FATAL_FAILURE(LetTick());
+        const cSwitchWidget *typeSwitch = side == 0 ? mForm->GetLFTypeSwitch() : mForm->GetHFTypeSwitch();
         for (UBYTE value : {UBYTE(8), UBYTE(9), UBYTE(0x80), UBYTE(0xFF)})
         {
             SCOPED_TRACE(testing::Message() << (side == 0 ? "LF " : "HF ") << int(value));
+            // A pass filter first: the pass button lit.
+            const UBYTE pass = PRESSED_TYPE[side][2];
+            mSelector->Send(TYPE_PARAMETER[side], {pass});
+            ASSERT_TRUE(cTouchScreenModel::Until([&] { return Shows(side, pass, 2, false, false); }));
+            ASSERT_NO_FATAL_FAILURE(LetTick());
             mSelector->Clear();
             cTraceCollector traces;
             mSelector->Send(TYPE_PARAMETER[side], {value});
-            const QString trace = QString::fromLatin1(traced[side]).arg(int(value));
-            EXPECT_TRUE(cTouchScreenModel::Until([&] { return traces.Count(trace) == 1; }));
+            EXPECT_TRUE(
+                cTouchScreenModel::Until([&] { return typeSwitch->GetState() == 0 && Lit(side) == OneLit(0); }));
             ASSERT_NO_FATAL_FAILURE(LetTick());
-            EXPECT_EQ(traces.Count(QString()), 1);
-            EXPECT_TRUE(Shows(side, pass, 2, false, false));
+            EXPECT_EQ(traces.Count(QStringLiteral("Unhandled")), 0);
             EXPECT_TRUE(mSelector->ReceivedWithMethod(TYPE_PARAMETER[side]).empty());
         }
     }
