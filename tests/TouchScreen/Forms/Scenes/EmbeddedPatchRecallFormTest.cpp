@@ -314,10 +314,10 @@ TEST_F(EmbeddedPatchRecallFormTest, AnotherFamilysRecallIsStoredUncheckedAndAGon
 TEST_F(EmbeddedPatchRecallFormTest, TheLoopSearchTitlesCarryTheSharedCaptionsTranslation)
 {
     delete mPopup;
-    cSharedCaptionsTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    mPopup = new cEmbeddedPatchRecallForm(mHost);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        const cSharedCaptionsTranslator marks;
+        mPopup = new cEmbeddedPatchRecallForm(mHost);
+    }
     QStringList captions;
     for (QWidget *widget : QApplication::allWidgets())
         if (auto *display = dynamic_cast<cTextDisplay *>(widget))

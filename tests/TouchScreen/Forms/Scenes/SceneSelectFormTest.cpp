@@ -162,15 +162,13 @@ TEST_F(SceneSelectFormTest, TheDriverIsPublishedUnderTheFieldsNameAndThePrefix)
 // A field used before Init has no scene and takes none.
 TEST_F(SceneSelectFormTest, ItsLabelCarriesTheSharedCaptionsTranslation)
 {
-    cSharedCaptionsTranslator translator;
-    QCoreApplication::installTranslator(&translator);
     std::unique_ptr<cSceneSelectForm> field;
     {
+        const cSharedCaptionsTranslator marks;
         cSyscallPollLocker lock;
         field = std::make_unique<cSceneSelectForm>(UnifiedControlData(), nullptr);
         field->Init(QStringLiteral("Translated"));
     }
-    QCoreApplication::removeTranslator(&translator);
     QStringList captions;
     for (const cTextDisplay *display : field->findChildren<cTextDisplay *>())
         captions.append(display->GetText());

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -27,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -301,29 +301,14 @@ TEST_P(MixerConfigFormTest, ARackThatNeverAnswersEndsTheTaskAfterItsWaitAndReloa
     EXPECT_TRUE(Shows(F::FIELD_GROUP_MONO, 4));
 }
 
-// Marks the texts of the shared contexts, as their translations would.
-class cSharedContextsTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        const QByteArray name(context);
-        if (name == "cUICommonTr")
-            return QStringLiteral("<%1>").arg(QLatin1String(source));
-        if (name == "Channel Types")
-            return QStringLiteral("[%1]").arg(QLatin1String(source));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
+// The page is built under marks of the shared captions and channel type names.
 TEST_P(MixerConfigFormTest, ItsHeadsTakeTheChannelTypeNamesAndItsButtonsTheSharedLabels)
 {
     mForm.reset();
-    cSharedContextsTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    mForm = std::make_unique<F>(FormTestControlData(), nullptr);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        const cMarkingTranslator marks({{"cUICommonTr", "<%1>"}, {"Channel Types", "[%1]"}});
+        mForm = std::make_unique<F>(FormTestControlData(), nullptr);
+    }
     // A text display drops the "m" of its object name.
     const auto text = [&](const char *name)
     {

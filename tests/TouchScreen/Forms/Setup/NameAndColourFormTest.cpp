@@ -300,10 +300,10 @@ TEST_P(NameAndColourFormTest, NoticesFromAnotherThreadAreShownOnTheGuiThreadAndD
 TEST_P(NameAndColourFormTest, TheRangeLabelsAndButtonsCarryTheSharedCaptionsTranslation)
 {
     mForm.reset();
-    cSharedCaptionsTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    mForm = std::make_unique<cNameAndColourForm>(FormTestControlData(), nullptr);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        const cSharedCaptionsTranslator marks;
+        mForm = std::make_unique<cNameAndColourForm>(FormTestControlData(), nullptr);
+    }
     QStringList captions;
     for (const cTextDisplay *display : mForm->findChildren<cTextDisplay *>())
         captions.append(display->GetText());

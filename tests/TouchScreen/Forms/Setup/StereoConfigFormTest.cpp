@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -160,26 +160,14 @@ TEST_P(StereoConfigFormTest, AChangeElsewhereReloadsSilentlyOrAsksFirstWhileEdit
     EXPECT_FALSE(mForm->HasPendingChanges());
 }
 
-// Marks the shared button labels, as a translation of the common context would.
-class cCommonButtonTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
-    {
-        if (QByteArray(context) != "cUICommonTr" || QByteArray(disambiguation) != "Button label")
-            return QString();
-        return QStringLiteral("<%1>").arg(QLatin1String(source));
-    }
-    bool isEmpty() const override { return false; }
-};
-
 TEST_P(StereoConfigFormTest, ApplyAndCancelCarryTheSharedButtonLabelsTranslation)
 {
     mForm.reset();
-    cCommonButtonTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    mForm = std::make_unique<cStereoConfigForm>(FormTestControlData(), nullptr);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        // The shared button labels only.
+        const cSharedCaptionsTranslator marks("Button label");
+        mForm = std::make_unique<cStereoConfigForm>(FormTestControlData(), nullptr);
+    }
     EXPECT_EQ(mForm->GetApplyButton()->GetLabelText(), QStringLiteral("<Apply>"));
     EXPECT_EQ(mForm->GetResetButton()->GetLabelText(), QStringLiteral("<Cancel>"));
     EXPECT_EQ(mForm->GetPairSwitch(0)->GetLabelText(), QStringLiteral("<Mono>"));

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
 
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/QtPrinters.h"
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -19,7 +20,6 @@
 
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -245,24 +245,14 @@ TEST_P(CalibrateFormTest, ThePageShowsBothPanelsAndItsTextsFit)
     }
 }
 
-// Marks every text looked up in the page's own context.
-class cMarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return QByteArray(context) == "cCalibrateForm" ? QStringLiteral("<%1>").arg(QLatin1String(source)) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
+// The page is built under marks of its own context.
 TEST_P(CalibrateFormTest, ItsCaptionsAreTranslatedInItsContextButTheDesktopNoticeIsNot)
 {
     mForm.reset();
-    cMarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    mForm = std::make_unique<cCalibrateForm>(FormTestControlData(), nullptr);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        const cMarkingTranslator marks({{"cCalibrateForm", "<%1>"}});
+        mForm = std::make_unique<cCalibrateForm>(FormTestControlData(), nullptr);
+    }
     EXPECT_EQ(Child<cStyledPanel>("TouchscreenPanel")->GetTitle(), "<TouchScreen>");
     EXPECT_EQ(Child<cStyledPanel>("FaderPanel")->GetTitle(), "<Motor Faders>");
     EXPECT_EQ(Child<cSwitchWidget>("FaderStartButton")->GetLabelText(), "<Calibrate Fader Alignment>");
