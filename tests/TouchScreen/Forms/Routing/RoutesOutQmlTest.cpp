@@ -10,6 +10,7 @@
 
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/RoutingGroup.h"
 
 #include <QAbstractProxyModel>
@@ -552,6 +553,47 @@ TEST_F(RoutesOutQmlTest, TheDCAAndMuteGroupTabsShowTheirGridsAndSetTheHelp)
     QCoreApplication::processEvents();
     EXPECT_FALSE(switches.first()->isEnabled());
     widget->setHaveDCAAssignmentsPermission(true);
+}
+
+TEST_F(RoutesOutQmlTest, ADestinationThatFollowsTheMainPanIsCoveredUntilItStopsFollowing)
+{
+    cRoutingQuickWidget *widget = Make();
+    QQuickItem *view = ShowRoutesOut(Channel(INPUT_CHANNEL, 4));
+    ASSERT_NE(view, nullptr);
+    QList<QQuickItem *> panels;
+    ASSERT_TRUE(Until([&] { return (panels = ItemsBelow(view, "routingPanel")).size() == widget->outCount(); }));
+    const sChannelStripKey key{STEREO_AUX_CHANNEL, 0};
+    cRoutingSendData *entry = nullptr;
+    for (cRoutingSendData *destination : Destinations())
+        if (destination->GetChannelStripKey() == key && destination->hasPan())
+            entry = destination;
+    ASSERT_NE(entry, nullptr) << "no panned destination for the first stereo aux";
+    QQuickItem *panel = PanelOf(panels, entry);
+    ASSERT_NE(panel, nullptr);
+    QQuickItem *pan = nullptr;
+    ASSERT_TRUE(Until([&] { return (pan = ItemBelow(panel, "routingPanelPan")) != nullptr; }));
+    QQuickItem *cover = ItemBelow(panel, "panCover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+
+    auto setFollow = [&](bool follow) {
+        ASSERT_TRUE(Until([&] { return widget->GetFollowPanSettingsModel()->count() > 0; }));
+        for (cFollowPanSetting *setting : widget->GetFollowPanSettingsModel()->toList())
+            if (setting->GetChannelStripKey() == key)
+                setting->setFollow(follow);
+        widget->followPanSettingsApply();
+    };
+    setFollow(true);
+    ASSERT_TRUE(Until([&] { return cover->isVisible(); }));
+    const QRectF covered = cover->mapRectToScene(QRectF(0, 0, cover->width(), cover->height()));
+    EXPECT_TRUE(covered.contains(pan->mapRectToScene(QRectF(0, 0, pan->width(), pan->height()))));
+    for (QQuickItem *other : panels)
+        if (other != panel)
+            EXPECT_FALSE(ItemBelow(other, "panCover")->isVisible())
+                << other->property("sendData").value<cRoutingSendData *>()->name().toStdString();
+
+    setFollow(false);
+    EXPECT_TRUE(Until([&] { return !cover->isVisible(); }));
 }
 
 TEST_F(RoutesOutQmlTest, TheSurroundPopupOpensFromItsSmallControlsAndItsPadMovesThePositionWithinThePad)
