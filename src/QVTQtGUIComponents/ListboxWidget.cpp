@@ -401,6 +401,12 @@ QString cListboxWidget::GetItemDescriptionAtIndex(int index) const
     return item != nullptr ? item->GetDescription() : QString("");
 }
 
+QVariant cListboxWidget::ItemTexts(const QVariant &index) const
+{
+    const cAbstractListItem *item = GetItemAtIndex(index.toInt());
+    return item != nullptr ? item->GetColumnTexts().join(QLatin1Char('\t')) : QString();
+}
+
 bool cListboxWidget::IndexIsInBounds(int index) const
 {
     return index >= 0 && index < mItems.size();

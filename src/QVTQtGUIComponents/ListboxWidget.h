@@ -119,6 +119,8 @@ public:
     {
         return GetItemDescriptionAtIndex(index.toInt());
     }
+    // What row `index` shows, its columns joined by tabs; empty past the end.
+    Q_INVOKABLE QVariant ItemTexts(const QVariant &index) const;
     cAbstractListItem *GetItemAtIndex(int index) const;
     bool IndexIsInBounds(int index) const;
     int Count() const { return mCount; }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 
 class QPainter;
@@ -16,6 +17,9 @@ public:
     explicit cAbstractListItem(QObject *parent = nullptr);
 
     virtual QString GetDescription() const = 0;
+    // The texts a reader sees in the row, left to right: the description,
+    // unless the row paints columns of its own.
+    virtual QStringList GetColumnTexts() const { return {GetDescription()}; }
     // GUI thread. The painter's font and pen are those the list box chose
     // for the item's state; the base draws the description centred.
     virtual void CustomPaint(QPainter &painter, QRect &rect);

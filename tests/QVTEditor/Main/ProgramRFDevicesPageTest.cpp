@@ -162,7 +162,7 @@ TEST_F(SharedKalixVantorEffects, AShureSystemAPeerSwitchesOnListsItsDevicesChann
 
     const QByteArray list = Inside("ExternalDevicesList");
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        const QByteArray row = probe.Ask({"call", list, "ItemDescription", "0"}).value(0);
+        const QByteArray row = probe.Ask({"call", list, "ItemTexts", "0"}).value(0);
         return row.contains("PEERNODE") && row.contains("Rx1:Vocal") && row.contains("Offline");
     })) << probe.LastAnswer().constData();
 
@@ -170,7 +170,7 @@ TEST_F(SharedKalixVantorEffects, AShureSystemAPeerSwitchesOnListsItsDevicesChann
     finder.Send(manager, peer.Listener(), DevP::M_SYSTEM_ACTIVE, {0});
     finder.Send(device, peer.Listener(), cUIExternalDevice::P_VALID, {0});
     EXPECT_TRUE(cPeerUnit::WaitUntil(
-        [&] { return probe.Ask({"call", list, "ItemDescription", "0"}).value(0).isEmpty(); }))
+        [&] { return probe.Ask({"call", list, "ItemTexts", "0"}).value(0).isEmpty(); }))
         << probe.LastAnswer().constData();
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }

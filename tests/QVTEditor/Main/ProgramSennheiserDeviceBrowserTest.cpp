@@ -74,7 +74,7 @@ TEST_F(KalixVantorProgram, AReceiverAPeerAddsIsListedOnlineAndThePopupsAddDevice
 
         const QByteArray list = Inside("ExternalDevicesList");
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            const QByteArray row = probe.Ask({"call", list, "ItemDescription", "0"}).value(0);
+            const QByteArray row = probe.Ask({"call", list, "ItemTexts", "0"}).value(0);
             return row.contains("127.0.0.2") && row.contains("Online");
         })) << probe.LastAnswer().constData();
 

@@ -63,7 +63,7 @@ std::vector<UBYTE> Assignment(const char *node, UBYTE channel, const sAudioSourc
 // The browser's first row holds every one of `texts`.
 bool FirstRowHolds(cProgramProbe &probe, const std::vector<const char *> &texts)
 {
-    const QByteArray row = probe.Ask({"call", Inside("ExternalDevicesList"), "ItemDescription", "0"}).value(0);
+    const QByteArray row = probe.Ask({"call", Inside("ExternalDevicesList"), "ItemTexts", "0"}).value(0);
     for (const char *text : texts)
         if (!row.contains(text))
             return false;

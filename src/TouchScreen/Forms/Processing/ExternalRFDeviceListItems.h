@@ -59,7 +59,7 @@ public:
     // The name the device reports; the row paints its columns itself.
     QString GetDescription() const override;
     // The texts of the six columns, left to right.
-    QStringList GetColumnTexts() const;
+    QStringList GetColumnTexts() const override;
     // Nothing while the node name is empty; a disconnected row is grey.
     void CustomPaint(QPainter &painter, QRect &rect) override;
     virtual void InitialiseStateAndConnections() = 0;
