@@ -93,8 +93,11 @@ void cGraphicEQUnit::EntrypointMessage(cJTNetMessage &message)
             return;
         // Only stored: the next tick compensates and recomputes the bands
         // whose compensated gain moved, however many faders came meanwhile.
+        // The band itself is always recomputed and announced, so a partner
+        // hears a fader sent again or one that quantises to the same gain.
         MarkChanged();
         mFaders[method - P_BAND_FADER] = message.GetDataBufferUWORD(0);
+        mRecalculate[method - P_BAND_FADER] = true;
         mRecalculationNeeded = true;
         WakeTicks();
     }

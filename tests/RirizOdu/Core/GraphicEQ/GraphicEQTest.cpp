@@ -106,17 +106,40 @@ TEST_F(GraphicEQ, FreshStoreIsFlatAndIn)
     EXPECT_EQ(asker->ReceivedWithMethod(P_FULL_SETTINGS)[0].mPayload.size(), 1088u);
 }
 
-TEST_F(GraphicEQ, FadersAtZeroChangeNothing)
+TEST_F(GraphicEQ, FadersAtZeroKeepTheGainsFlatAndAnnounceEachBand)
 {
     Start();
     for (UWORD b = 0; b < 28; ++b)
         Send(mUnit, UWORD(P_BAND_FADER + b), cBytes().U16(0x8000));
     EXPECT_TRUE(Commands().empty());
     Tick();
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_TRUE(mClient->Received().empty());
+    const auto commands = Commands();
     for (int b = 0; b < 28; ++b)
+    {
         EXPECT_EQ(mUnit->GetCorrectedGain(b), 0.0f);
+        EXPECT_NEAR(SectionAt(commands, b).b0, 1.0, 1e-7) << b;
+        ASSERT_EQ(mClient->ReceivedWithMethod(UWORD(P_BAND_FADER_AND_WORDS + b)).size(), 1u) << b;
+        EXPECT_EQ(mClient->ReceivedWithMethod(UWORD(P_BAND_FADER_AND_WORDS + b))[0].Word(0), 0x8000) << b;
+    }
+    EXPECT_EQ(AnnouncedBands().size(), 28u);
+    Tick();
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(GraphicEQ, AFaderSentAgainIsAnnouncedOnEachFollowingTick)
+{
+    Start();
+    for (int round = 0; round < 2; ++round)
+    {
+        mClient->Clear();
+        Send(mUnit, UWORD(P_BAND_FADER + 9), cBytes().U16(Fader(4)));
+        Tick();
+        ASSERT_EQ(mClient->ReceivedWithMethod(UWORD(P_BAND_FADER_AND_WORDS + 9)).size(), 1u) << round;
+        EXPECT_EQ(mClient->ReceivedWithMethod(UWORD(P_BAND_FADER_AND_WORDS + 9))[0].Word(0), Fader(4)) << round;
+        const std::vector<int> announced = AnnouncedBands();
+        EXPECT_EQ(std::count(announced.begin(), announced.end(), 9), 1) << round;
+        Commands();
+    }
 }
 
 TEST_F(GraphicEQ, AFaderOnlyStoresTheTickCompensatesAndAnnounces)
