@@ -185,7 +185,8 @@ void cOutputPolarity::SetStatus(const cJTNetMessage &message, bool *targets, con
         return;
     }
     const int length = version == OUTPUT_POLARITY_VERSION1 ? STATUS_LENGTH_VERSION1 : STATUS_LENGTH_VERSION2;
-    if (message.GetLength() != length)
+    // Bytes after the ones this version carries are not read.
+    if (message.GetLength() < length)
     {
         ERR_TRACE("%s - status version %d of %d bytes refused, %d needed", GetName(), version,
                   int(message.GetLength()), length);

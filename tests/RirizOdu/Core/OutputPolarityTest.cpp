@@ -231,6 +231,25 @@ TEST_F(cOutputPolarityTest, VersionOneStatusLeavesTheIOPortsAlone)
     EXPECT_TRUE(Polarity(150));
 }
 
+TEST_F(cOutputPolarityTest, BytesAfterTheOnesAStatusVersionCarriesAreNotRead)
+{
+    tBytes longV2 = Status(2, {5, 300});
+    longV2.insert(longV2.end(), 16, 1);
+    Send(M_ALL_SET_CURRENT_STORE, longV2);
+    EXPECT_TRUE(Polarity(5));
+    EXPECT_TRUE(Polarity(300));
+    EXPECT_FALSE(Polarity(479));
+
+    // A version-1 status as long as a version-2 one still reads only its own outputs.
+    tBytes longV1 = Status(2, {7, 200});
+    longV1[0] = 1;
+    Send(M_ALL_SET_CURRENT_STORE, longV1);
+    EXPECT_TRUE(Polarity(7));
+    EXPECT_FALSE(Polarity(5));
+    EXPECT_FALSE(Polarity(200));
+    EXPECT_TRUE(Polarity(300));
+}
+
 TEST_F(cOutputPolarityTest, StatusesOfTheWrongLengthOrVersionAreRefused)
 {
     tBytes shortV1 = Status(1, {5});
