@@ -218,7 +218,7 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     if (manager != nullptr)
         manager->MixerConfigurationChanging();
     if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
-        softKeys->MixerConfigurationChanged(false);
+        softKeys->MixerConfigurationChanged(showRecall);
     if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
         controllers->MixerConfigurationChanging();
     if (mSurfaceChannels)
@@ -238,17 +238,20 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
 
 void cSurface::NewInputConfiguration()
 {
-    if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
-        softKeys->InputConfigurationChanged();
-    if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
-        controllers->InputConfigurationChanged();
     if (cBankSwitcherManager *manager = GetBankSwitcherManager())
         manager->NewInputConfiguration();
     else if (mSurfaceChannels)
         mSurfaceChannels->NewInputConfiguration();
+    // The small selector pairs its inputs by the mirror's stereo flags.
+    if (auto *mirror = dynamic_cast<cChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get()))
+        mirror->SetInputStereoConfiguration(RackInputStereo());
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
         lite->NewInputStereoConfiguration();
+    if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
+        softKeys->InputConfigurationChanged();
     CopyPasteResetConfigurationChanged();
+    if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
+        controllers->InputConfigurationChanged();
     if (mShowFileManager)
         mShowFileManager->NewInputConfiguration();
 }

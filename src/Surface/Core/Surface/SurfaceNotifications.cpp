@@ -208,12 +208,12 @@ void cSurface::UserChanged()
 
 void cSurface::SetScenePreviewMode(bool preview)
 {
-    // The board links go offline while preview lets the user try settings;
-    // the links first, so that the local preamps drive nothing while the
-    // inputs take the scene's values and give their own back.
-    for (auto &link : mLinks)
-        if (link)
-            link->SetHardwareOffline(preview);
+    // The digital audio link goes offline while preview lets the user try
+    // settings, first, so that the local preamps drive nothing while the
+    // inputs take the scene's values and give their own back; the control
+    // boards keep serving their switches, rotaries and faders.
+    if (mLinks[LINK_DIGITAL_AUDIO])
+        mLinks[LINK_DIGITAL_AUDIO]->SetHardwareOffline(preview);
     if (mChannelMapperDriver)
         mChannelMapperDriver->GetChannelMapper()->SetPreviewMode(preview);
     if (mAudioIO)
@@ -239,11 +239,12 @@ int cSurface::CurrentFarEndZorvaneId() const
 
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
 {
-    // Which rack port's sources the surface's boxes stand for.
-    cStrondStatusManager::ZorvaneConnection = connection;
+    // The mirror takes its links away under the far end they were made
+    // for, then the boxes' sources follow the new rack port.
     auto *mirror = static_cast<cKX6200ChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
     if (mirror != nullptr)
         mirror->FarEndZorvaneIdChanging(previous);
+    cStrondStatusManager::ZorvaneConnection = connection;
     if (mirror != nullptr)
         mirror->FarEndZorvaneIdChanged(connection);
     if (mAudioIO)
@@ -265,18 +266,19 @@ cSurfaceChannelMapper *cSurface::GetSurfaceChannelMapper() const
 
 void cSurface::StrondDeviceStatusChanged(int location, const sStrondTrimReset &trims)
 {
-    // The trims of a box that no longer amplifies digitally go back to
-    // unity; the surface's own link and I/O ports are 4 to 6.
-    if (location >= 4 && location <= 6 && mChannelMapperDriver)
-        mChannelMapperDriver->GetChannelMapper()->StrondDeviceStatusChanged(trims);
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
         lite->StrondDeviceStatusChanged(location);
     if (mSurfaceChannels)
         mSurfaceChannels->StrondDeviceStatusChanged(location);
     // Only the surface's own links (4) and option slots (5, 6) have
     // analogue input drivers here; the audio I/O picks the location's.
-    if (location >= 4 && location <= 6 && mAudioIO)
+    if (location < 4 || location > 6)
+        return;
+    if (mAudioIO)
         mAudioIO->StrondDeviceStatusChanged(location);
+    // The trims of a box that no longer amplifies digitally go back to unity.
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper()->StrondDeviceStatusChanged(trims);
 }
 
 void cSurface::PortBInputSocketTypeChanging(UBYTE port, UBYTE socket)

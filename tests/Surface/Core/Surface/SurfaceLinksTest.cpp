@@ -11,6 +11,8 @@
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "Support/CoreHarness.h"
 #include "Support/TemporaryServicePaths.h"
 #include "Support/TraceCollector.h"
@@ -622,11 +624,17 @@ TEST_F(SurfaceLinks, AMixerConfigurationChangeRebuildsTheStripsUnlessAShowIsReca
     more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes - 1);
     mRack = more;
     cSyscallPollLocker lock;
+    // The soft keys' lookups wait for the input configuration as well.
+    auto *helpers = dynamic_cast<cSoftControlAssignmentHelpers *>(
+        gRegistryRouter->FindObjectByName(SurfaceSoftControlsProtocol::ASSIGNMENT_HELPER_NAME));
+    ASSERT_NE(helpers, nullptr);
     mSurface->NewMixerConfiguration(true, true);
     EXPECT_TRUE(channels->GetAllChannelStrips().empty());
     EXPECT_NE(channels->GetChannel(MIDI_STRIP_CHANNEL, 31), nullptr);
     EXPECT_NE(channels->GetUnusedChannel(), nullptr);
+    EXPECT_EQ(helpers->GetMixerConfiguration().mNumberOfMonoAuxes, UBYTE(more.mNumberOfMonoAuxes + 1));
     mSurface->NewInputConfiguration();
+    EXPECT_EQ(helpers->GetMixerConfiguration().mNumberOfMonoAuxes, more.mNumberOfMonoAuxes);
     EXPECT_NE(channels->GetChannel(MONO_AUX_CHANNEL, UBYTE(last - 1)), nullptr);
     EXPECT_EQ(channels->GetChannel(MONO_AUX_CHANNEL, last), nullptr);
 }

@@ -152,6 +152,12 @@ protected:
         QSettings().remove(SETTINGS_CONSOLE_ID);
         cCoreTest::TearDown();
     }
+    // A message from a peer to `object`, handled before the call returns.
+    static void PostAndDrain(cNetObject *object, UWORD method, const std::vector<UBYTE> &payload)
+    {
+        Post(0, object->GetHandle(), 0x7777, method, payload);
+        Drain();
+    }
     void SetConsoleId(int id)
     {
         if (id != 0)
@@ -391,6 +397,14 @@ TEST_F(SurfaceRoot, ScenePreviewGivesThePreampsBackAndTheRecallFilterReachesTheI
     cSyscallPollLocker lock;
     cSurfaceMicPreDriver &micPre = *audio->GetMicPreDriver();
     surface->SetScenePreviewMode(true);
+    // Only the digital audio link goes offline: the control boards keep
+    // serving their switches, rotaries and faders.
+    EXPECT_TRUE(surface->GetLink(cSurface::LINK_DIGITAL_AUDIO)->IsHardwareOffline());
+    ASSERT_NE(surface->GetLink(cSurface::LINK_PROCESSING), nullptr);
+    for (int link : {cSurface::LINK_PROCESSING, cSurface::LINK_MOTOR_LEFT, cSurface::LINK_MOTOR_MIDDLE,
+                     cSurface::LINK_MOTOR_RIGHT})
+        if (const cUSBManager *board = surface->GetLink(cSurface::eLink(link)))
+            EXPECT_FALSE(board->IsHardwareOffline()) << link;
     micPre.MIDISetGain(0, 0x3000);
     EXPECT_EQ(micPre.GetAnalogueInput(0)->GetGain(), 0x3000) << "the input takes the scene's value";
     EXPECT_EQ(micPre.GetGainCode(0), 0x14) << "the board does not";
@@ -816,6 +830,11 @@ std::vector<UBYTE> FirstSources(UBYTE channel, eAudioSourceType kind, UWORD numb
 }
 
 sAudioSource Source(eAudioSourceType kind, UWORD number) { return {kind, number, 0}; }
+
+cKX6200ChannelMapperDiscovery *Mirror(cSurface *surface)
+{
+    return dynamic_cast<cKX6200ChannelMapperDiscovery *>(surface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
+}
 } // namespace SurfaceSocketFactsTestDetail
 
 TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
@@ -823,17 +842,12 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     using namespace SurfaceSocketFactsTestDetail;
     cSurface *surface = Build();
     Second();
-    auto *mirror =
-        dynamic_cast<cKX6200ChannelMapperDiscovery *>(surface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
+    auto *mirror = Mirror(surface);
     ASSERT_NE(mirror, nullptr);
     ASSERT_NE(surface->GetSocketFacts(), nullptr);
     EXPECT_EQ(surface->GetSurfaceChannels()->GetServices().mSockets, surface->GetSocketFacts());
     for (int port = 0; port < 5; ++port)
         ASSERT_NE(surface->GetPortBSocketType(port), nullptr) << port;
-    auto post = [](cNetObject *object, UWORD method, const std::vector<UBYTE> &payload) {
-        cCoreTest::Post(0, object->GetHandle(), 0x7777, method, payload);
-        cCoreTest::Drain();
-    };
     auto micPre = [&](eAudioSourceType kind, UWORD number) {
         cSyscallPollLocker lock;
         return mirror->HasAudioSourceGotMicPre(Source(kind, number));
@@ -854,9 +868,9 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 3));
 
     // The surface's own slot 4 and the rack's first I/O port.
-    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE, {2});
-    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE + 1, {1});
-    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 5, {3});
+    PostAndDrain(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE, {2});
+    PostAndDrain(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_4), PARAMETER_BASE + 1, {1});
+    PostAndDrain(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 5, {3});
     EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 44));
     EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 45));
     EXPECT_TRUE(bypass(SOURCE_ZORVANE_INPUT, 45));
@@ -865,8 +879,8 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
 
     // A box on the surface's link with a mic card then a digital card, and
     // one on the rack's second link (from port 64) with a mic card.
-    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
-    post(surface->GetStrondStatusManager(0), PARAMETER_BASE + 2, BoxStatus(64, {7}));
+    PostAndDrain(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    PostAndDrain(surface->GetStrondStatusManager(0), PARAMETER_BASE + 2, BoxStatus(64, {7}));
     EXPECT_TRUE(micPre(SOURCE_ZORVANE_INPUT, 12));
     EXPECT_FALSE(micPre(SOURCE_ZORVANE_INPUT, 20));
     EXPECT_TRUE(bypass(SOURCE_ZORVANE_INPUT, 20));
@@ -877,19 +891,19 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     // a preamp once the socket's type says so, and none once it is digital.
     cStripInputChannel *strip = surface->GetSurfaceChannels()->GetInputStrip(0);
     ASSERT_NE(strip, nullptr);
-    post(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 9));
+    PostAndDrain(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 9));
     EXPECT_FALSE(strip->HasAnaloguePreamp());
-    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {2});
+    PostAndDrain(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {2});
     EXPECT_TRUE(strip->HasAnaloguePreamp());
-    post(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {1});
+    PostAndDrain(surface->GetObject(cSurface::OBJ_SOCKET_TYPE_1), PARAMETER_BASE + 9, {1});
     EXPECT_FALSE(strip->HasAnaloguePreamp());
     // Fed from the surface's link at socket 13 (far end 1): the box's mic
     // card gives it a preamp; when the box goes, the preamp goes too.
-    post(mirror, 0x1000, FirstSources(0, SOURCE_ZORVANE_INPUT, 13));
+    PostAndDrain(mirror, 0x1000, FirstSources(0, SOURCE_ZORVANE_INPUT, 13));
     EXPECT_TRUE(strip->HasAnaloguePreamp());
     std::vector<UBYTE> gone = BoxStatus(0, {1, 3});
     gone[9] = 0;
-    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, gone);
+    PostAndDrain(surface->GetStrondStatusManager(4), PARAMETER_BASE, gone);
     EXPECT_FALSE(strip->HasAnaloguePreamp());
     // With the surface on the rack's first I/O port (far end 2), that
     // port's sockets 12-43 are the surface link's: the box coming back
@@ -898,10 +912,46 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
         cSyscallPollLocker lock;
         surface->FarEndZorvaneIdChanged(1, 2);
     }
-    post(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 13));
+    PostAndDrain(mirror, 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 13));
     EXPECT_FALSE(strip->HasAnaloguePreamp());
-    post(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    PostAndDrain(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
     EXPECT_TRUE(strip->HasAnaloguePreamp());
+    Destroy();
+}
+
+// A new far end: the strips take their preamp links away as the old far
+// end placed them, before the boxes' sources follow the new one.
+TEST_F(SurfaceRoot, AFarEndChangeRemovesThePreampLinksMadeUnderTheOldFarEnd)
+{
+    using namespace SurfaceSocketFactsTestDetail;
+    cSurface *surface = Build();
+    Second();
+    ASSERT_NE(Mirror(surface), nullptr);
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(1, 2);
+    }
+    // The surface hangs on the rack's first I/O port: that port's socket 13
+    // is the second input of the box on the surface's link.
+    PostAndDrain(surface->GetStrondStatusManager(4), PARAMETER_BASE, BoxStatus(0, {1, 3}));
+    PostAndDrain(Mirror(surface), 0x1000, FirstSources(0, SOURCE_IO_MODULE_1_INPUT, 13));
+    cStripInputChannel *strip = surface->GetSurfaceChannels()->GetInputStrip(0);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->HasAnaloguePreamp());
+    {
+        cSyscallPollLocker lock;
+        surface->FarEndZorvaneIdChanged(2, 3);
+    }
+    // The rack's links wait in the builder's queue, so the removal is there.
+    int removals = 0;
+    gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
+        if (command.mRemove && std::string(command.mSourcePath).find("Surface Strond Analogue Input, Number 02") !=
+                                   std::string::npos)
+            ++removals;
+        return false;
+    });
+    EXPECT_GT(removals, 0);
+    EXPECT_EQ(cStrondStatusManager::ZorvaneConnection.load(), 3);
     Destroy();
 }
 
