@@ -469,6 +469,9 @@ bool cStripAuxChannel::GetPanValue(UWORD &pan) const
         pan = GetMatrixPan(SelectedRack());
         return true;
     }
+    // A mono aux has no balance for the rotary to change.
+    if (!IsStereo())
+        return false;
     pan = GetOutputBalance();
     return true;
 }

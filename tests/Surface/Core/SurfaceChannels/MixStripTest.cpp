@@ -707,4 +707,40 @@ TEST_F(MixStrip, AMatrixStripNeverShowsASendAndItsGainTextIsItsOwnLevel)
     cChannelStripControl::GainToString(0x7300, own, sizeof own);
     EXPECT_STREQ(matrix->GetLevelText(), own);
 }
+
+// ---- The pan rotary of an aux ------------------------------------------------------------
+
+struct sAuxPanCase
+{
+    const char *mName;
+    eChannelStripType mType;
+    UBYTE mLower;
+};
+// With the main selected, a stereo aux shows its balance; a mono aux has
+// none for the rotary to change, so the display stays off.
+const sAuxPanCase AUX_PANS[] = {{"MonoAux", MONO_AUX_CHANNEL, 0}, {"StereoAux", STEREO_AUX_CHANNEL, 3}};
+
+class MixStripAuxPan : public MixStrip, public testing::WithParamInterface<sAuxPanCase>
+{
+};
+
+TEST_P(MixStripAuxPan, ShowsTheBalanceOnlyOnAStereoAux)
+{
+    const sAuxPanCase &c = GetParam();
+    cStripAuxChannel *aux = Strip<cStripAuxChannel>(c.mType, 0);
+    Connect(aux);
+    mSettings.mRotaryFunction = 1;
+    mBank.mLower[0] = {9, 9};
+    {
+        cSyscallPollLocker lock;
+        aux->SelectMixChannel(MAIN_CHANNEL, 0, 0);
+        aux->RotaryFunctionChange();
+    }
+    UWORD pan = 0;
+    EXPECT_EQ(aux->GetPanValue(pan), c.mLower != 0);
+    EXPECT_EQ(mBank.mLower[0].first, c.mLower);
+}
+
+INSTANTIATE_TEST_SUITE_P(Auxes, MixStripAuxPan, testing::ValuesIn(AUX_PANS),
+                         [](const testing::TestParamInfo<sAuxPanCase> &info) { return info.param.mName; });
 } // namespace MixStripTest
