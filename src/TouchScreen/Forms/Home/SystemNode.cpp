@@ -72,9 +72,12 @@ void cSystemNode::RemoveMessage(cStatus *message)
 void cSystemNode::DiscardMessage(cStatus *message)
 {
     RemoveMessage(message);
-    auto *owned = qobject_cast<cStatusMessage *>(message);
-    if (message != nullptr && (owned == nullptr || owned->GetOwner() == nullptr))
-        message->deleteLater();
+    // Only a notification posted with no owning status is this node's to
+    // delete; a plain status listed as a message is kept by its node kind,
+    // which lists it again.
+    auto *notification = qobject_cast<cStatusMessage *>(message);
+    if (notification != nullptr && notification->GetOwner() == nullptr)
+        notification->deleteLater();
 }
 
 void cSystemNode::UpdateFlattenedChildren()

@@ -159,6 +159,33 @@ TEST_F(PXSystemNodeTest, AnUpdateShowsOnlyUpdatingAndABoxThatRestartsInTimePosts
     EXPECT_FALSE(first.IsUpdating());
 }
 
+TEST_F(PXSystemNodeTest, TheFirmwareLinesOutliveAClearAndAreListedAgainByTheNextUpdate)
+{
+    mPorts = std::make_unique<cPXSubsystemNode>(mManager.get(), QList<UBYTE>{0}, nullptr);
+    cPXSystemNode &first = *First();
+    Report(0, sBox{});
+    for (UBYTE outcome : {UBYTE(3), UBYTE(4), UBYTE(3)})
+    {
+        SCOPED_TRACE(int(outcome));
+        Report(0, sBox{true, PRODUCT_PX40, 1});
+        Report(0, sBox{true, PRODUCT_PX40, outcome});
+        ASSERT_EQ(Posted(first).size(), 1);
+        // The box goes and returns: its statuses are reset and its messages
+        // cleared, and whatever a clear leaves to be deleted goes now.
+        Report(0, sBox{false});
+        Report(0, sBox{});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Posted(first), QStringList{"Device reconnected"});
+        first.clearMessages();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Each outcome line was listed again after the clears before it.
+    Report(0, sBox{true, PRODUCT_PX40, 1});
+    Report(0, sBox{true, PRODUCT_PX40, 4});
+    EXPECT_EQ(Posted(first), QStringList{"Firmware update failed"});
+    EXPECT_EQ(first.GetMessages()->at(0)->GetStatus(), S::DEVICE_ERROR);
+}
+
 TEST_F(PXSystemNodeTest, DismissingWalksDownTheCascadeAndACascadeAloneResetsTheFirstBoxsLinkB)
 {
     mPorts = std::make_unique<cPXSubsystemNode>(mManager.get(), QList<UBYTE>{0}, nullptr);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -224,6 +226,29 @@ TEST(SystemStatusAcknowledge, AResetOnDismissMessageResetsItsOwnSideOnly)
     QSignalSpy changed(&n.mNode, &cSystemNode::combinedStatusChanged);
     n.mNode.acknowledgeMessage(nullptr);
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(SystemStatusAcknowledge, ClearingDeletesOnlyNotificationsWithNoOwningStatus)
+{
+    sNode n;
+    n.mLink->setStatusAFromBool(true);
+    n.mLink->setStatusAFromBool(false);
+    QPointer<cStatus> fixed = new cStatus(QStringLiteral("Firmware Updated"), S::DEVICE_OK, SCREEN_STATE_NOTHING, &n.mNode);
+    QPointer<cStatusMessage> notification = new cStatusMessage(QStringLiteral("Scene recalled"), S::DEVICE_INFORMATION,
+                                                               SCREEN_STATE_NOTHING, nullptr, false, true);
+    notification->setParent(&n.mNode);
+    n.mNode.AddMessage(fixed);
+    n.mNode.AddMessage(notification);
+    ASSERT_EQ(Messages(n.mNode), (QStringList{"Link A down", "Firmware Updated", "Scene recalled"}));
+
+    n.mNode.clearMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Messages(n.mNode).isEmpty());
+    EXPECT_TRUE(notification.isNull()) << "a cleared notification does not stay alive under its node";
+    ASSERT_FALSE(fixed.isNull()) << "a plain status belongs to its node kind, which lists it again";
+    ASSERT_NE(n.mLink->GetAError(), nullptr);
+    n.mNode.AddMessage(fixed);
+    EXPECT_EQ(Messages(n.mNode), QStringList{"Firmware Updated"});
 }
 
 TEST(SystemStatusAggregation, TheWorstStateRollsUpAndUpdatingOutranksError)
