@@ -11,8 +11,11 @@
 #include "QVTCommon/IPCtlrManagerBase.h"
 #include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/IPCtlrUINetworkProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QVTCommon/TouchScreen/IPCtlrUINetworkSettingsManager.h"
+#include "QVTCommon/TouchScreen/IPCtlrUIUnitNameNetObject.h"
 #include "Support/CoreHarness.h"
 #include "Support/IPControllerUnitStandIn.h"
 #include "Support/NetworkedCore.h"
@@ -183,6 +186,50 @@ TEST_F(cIPCtlrHolderRequestsTest, ASlotTheHolderDoesNotHaveIsRefusedWhereAnAnswe
     EXPECT_EQ(Manager(3, 7)->GetNetworkSettings().mIPAddress, 0u);
 }
 
+TEST_F(cIPCtlrHolderRequestsTest, AfterASelectionTheHolderLacksApplyChangesNoOtherUnit)
+{
+    namespace N = IPCtlrUINetworkProtocol;
+    tNetObjectPtr<cIPCtlrUINetworkSettingsManager> network;
+    tNetObjectPtr<cIPCtlrUnitNameNetObject> name;
+    {
+        cSyscallPollLocker lock;
+        network = MakeNetObject<cIPCtlrUINetworkSettingsManager>(N::RACK_NETWORK_MANAGER_NAME, IPH::RACK_HOLDER_NAME);
+        name = MakeNetObject<cIPCtlrUnitNameNetObject>(N::RACK_UNIT_NAME_OBJECT_NAME, IPH::RACK_HOLDER_NAME);
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return network->IsHolderFound() && name->IsHolderFound(); }));
+    auto apply = [&](const char *address, const char *unitName) {
+        network->SetNetworkSettings(false, QString::fromLatin1(address), QStringLiteral("255.255.255.0"),
+                                    QString(), true);
+        name->SetUnitName(QString::fromLatin1(unitName));
+        return cCoreRunner::Settle();
+    };
+    auto select = [&](int kind, int slot) {
+        network->SetSelectedDevice(kind, slot);
+        name->SetSelectedDevice(kind, slot);
+        return cCoreRunner::Settle();
+    };
+    ASSERT_TRUE(select(1, 2));
+    ASSERT_TRUE(apply("192.168.1.40", "Drum Riser"));
+    ASSERT_STREQ(Manager(1, 2)->GetUnitName(), "Drum Riser");
+    ASSERT_EQ(Manager(1, 2)->GetNetworkSettings().mIPAddress, 0xC0A80128u);
+
+    // GPIO unit 9, NR9 17 and kind 4 are no slots of the holder, and 300
+    // fits no request: none of them is the unit selected before.
+    const int selections[][2] = {{3, 8}, {1, 16}, {4, 0}, {1, 300}};
+    for (const auto &selection : selections)
+    {
+        SCOPED_TRACE(testing::Message() << selection[0] << "/" << selection[1]);
+        ASSERT_TRUE(select(1, 2));
+        ASSERT_TRUE(select(selection[0], selection[1]));
+        ASSERT_TRUE(apply("10.0.0.66", "Wrong Unit"));
+        EXPECT_STREQ(Manager(1, 2)->GetUnitName(), "Drum Riser");
+        EXPECT_EQ(Manager(1, 2)->GetNetworkSettings().mIPAddress, 0xC0A80128u);
+    }
+    cSyscallPollLocker lock;
+    network.reset();
+    name.reset();
+}
+
 TEST_F(cIPCtlrHolderRequestsTest, NamesAndSettingsGoToTheirSlotAndComeBack)
 {
     ASSERT_TRUE(Send(IPH::M_SET_UNIT_NAME, Request(3, 2, "ABCDEFGHIJKLMNOPQRST", true)));
@@ -216,6 +263,8 @@ TEST_F(cIPCtlrHolderRequestsTest, ShortOrStrayRequestsAreTracedOnceAndChangeNoth
     for (const sRejectedMessage &message : rejected)
     {
         SCOPED_TRACE(message.mName);
+        // An earlier case's refusal of the same slot is not held back here.
+        ForgetRepeatedTraces();
         testing::internal::CaptureStdout();
         ASSERT_TRUE(Send(message.mMethod, message.mPayload));
         const std::string out = testing::internal::GetCapturedStdout();

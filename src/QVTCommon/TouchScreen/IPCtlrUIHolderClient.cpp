@@ -2,7 +2,6 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 
 #include <cstring>
 
@@ -39,16 +38,27 @@ bool cIPCtlrUIHolderClient::CheckFound(const char *request) const
 
 bool cIPCtlrUIHolderClient::Select(int kind, int slot)
 {
-    namespace IPH = IPControllerHolderProtocol;
-    if (kind < 0 || kind >= IPH::NUMBER_OF_MANAGER_TYPES || slot < 0 || slot >= IPH::SlotsOfType(kind))
+    // The holder answers a slot it does not have with a failure; a value
+    // that does not fit its byte cannot be asked for at all, and leaves no
+    // slot selected so that nothing is applied to the one selected before.
+    const bool fits = kind >= 0 && kind <= 0xFF && slot >= 0 && slot <= 0xFF;
     {
-        ERR_TRACE("Slot %d of manager type %d does not exist", slot, kind);
-        return false;
+        QMutexLocker lock(&mMutex);
+        mSelection.mKind = fits ? UBYTE(kind) : UBYTE(0);
+        mSelection.mSlot = fits ? UBYTE(slot) : UBYTE(0);
+        mSelection.mValid = fits;
     }
-    QMutexLocker lock(&mMutex);
-    mSelection.mKind = UBYTE(kind);
-    mSelection.mSlot = UBYTE(slot);
-    return true;
+    if (!fits)
+        ERR_TRACE("Slot %d of manager type %d cannot be asked for", slot, kind);
+    return fits;
+}
+
+bool cIPCtlrUIHolderClient::CheckSelected(const char *request) const
+{
+    if (GetSelection().mValid)
+        return true;
+    TRACE("%s without a slot selected, not sent", request);
+    return false;
 }
 
 cIPCtlrUIHolderClient::sSelection cIPCtlrUIHolderClient::GetSelection() const

@@ -27,12 +27,18 @@ protected:
     {
         UBYTE mKind = 0;
         UBYTE mSlot = 0;
+        bool mValid = true;
     };
     // False, with the trace "<request> before SeekObject Complete", before
     // the holder is found.
     bool CheckFound(const char *request) const;
-    // Stores a slot that exists (else traced, false).
+    // Stores any kind and slot that fit a byte each (the holder answers a
+    // slot it lacks with a failure); another value is traced and leaves no
+    // slot selected (false).
     bool Select(int kind, int slot);
+    // False, with the trace "<request> without a slot selected, not sent",
+    // while no slot is selected.
+    bool CheckSelected(const char *request) const;
     sSelection GetSelection() const;
     // A request to the holder: the selection's kind and slot, then `tail`.
     void SendToHolder(UWORD method, const UBYTE *tail, int tailLength);

@@ -57,7 +57,7 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
         QMutexLocker lock(&mMutex);
         mSettings = settings;
     }
-    if (!CheckFound("SetNetworkSettings"))
+    if (!CheckFound("SetNetworkSettings") || !CheckSelected("SetNetworkSettings"))
         return;
     UBYTE tail[IPCtlrUINetworkProtocol::NETWORK_SETTINGS_SIZE] = {};
     tail[0] = settings.mDHCPEnabled ? 1 : 0;

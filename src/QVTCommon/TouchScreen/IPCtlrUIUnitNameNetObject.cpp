@@ -21,7 +21,7 @@ void cIPCtlrUnitNameNetObject::SetSelectedDevice(int kind, int slot)
 
 void cIPCtlrUnitNameNetObject::SetUnitName(const QString &name)
 {
-    if (!CheckFound("SetUnitName"))
+    if (!CheckFound("SetUnitName") || !CheckSelected("SetUnitName"))
         return;
     const QByteArray cut = name.toLocal8Bit().left(IPCtlrUINetworkProtocol::UNIT_NAME_LENGTH);
     {

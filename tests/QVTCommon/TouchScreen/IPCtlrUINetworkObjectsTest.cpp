@@ -219,14 +219,44 @@ TEST_F(cIPCtlrUINetworkObjectsTest, NothingIsSentBeforeTheHolderIsFoundAndTheNex
     EXPECT_EQ(sent[0].mPayload, (tBytes{2, 5}));
 }
 
-TEST_F(cIPCtlrUINetworkObjectsTest, ASlotThatDoesNotExistIsNotAsked)
+TEST_F(cIPCtlrUINetworkObjectsTest, ASlotIsAskedForAsGivenAndOneBeyondAByteLeavesNothingToApply)
 {
     MakeAll();
-    cTraceCollector traces;
+    // The holder answers a slot it lacks; the selection is asked for as given.
     mNetwork->SetSelectedDevice(3, 8);
     mName->SetSelectedDevice(4, 0);
     ASSERT_TRUE(cCoreRunner::Settle());
+    std::vector<sReceived> sent = mHolder->Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].mMethod, IPH::M_GET_NETWORK_SETTINGS);
+    EXPECT_EQ(sent[0].mPayload, (tBytes{3, 8}));
+    EXPECT_EQ(sent[1].mMethod, IPH::M_GET_UNIT_NAME);
+    EXPECT_EQ(sent[1].mPayload, (tBytes{4, 0}));
+
+    // A value no request can carry selects no slot: Apply sends nothing,
+    // least of all to the slot selected before.
+    mNetwork->SetSelectedDevice(1, 2);
+    mName->SetSelectedDevice(1, 2);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_EQ(mHolder->Take().size(), 2u);
+    cTraceCollector traces;
+    mNetwork->SetSelectedDevice(1, 256);
+    mName->SetSelectedDevice(-1, 2);
+    mNetwork->SetNetworkSettings(false, QStringLiteral("10.0.0.9"), QString(), QString(), false);
+    mName->SetUnitName(QStringLiteral("Wrong Unit"));
+    ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(mHolder->Take().empty());
-    EXPECT_EQ(traces.Count(QStringLiteral("does not exist")), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("cannot be asked for")), 2);
+    EXPECT_TRUE(mName->GetUnitName().isEmpty());
+
+    // The next selection that fits is asked for and applied to.
+    mName->SetSelectedDevice(2, 5);
+    mName->SetUnitName(QStringLiteral("Right Unit"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    sent = mHolder->Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].mMethod, IPH::M_SET_UNIT_NAME);
+    EXPECT_EQ(sent[1].mPayload[0], 2);
+    EXPECT_EQ(sent[1].mPayload[1], 5);
 }
 } // namespace
