@@ -2,15 +2,10 @@
 // layout per configuration, the gain law as the engine receives it, main-bus
 // panning, PAFL and solo in place, the parameter map and its new-listener
 // answers, cross-fades, MCA deltas and the stored PAFL routing.
-#include "JTNet/Core/NetObjectPtr.h"
-#include "MixerRackFixture.h"
+#include "MixMixerFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
-#include "RirizOdu/Core/FPGAAudioProc.h"
-#include "RirizOdu/Core/MainPAFLGains.h"
-#include "RirizOdu/Core/MixMixer.h"
-#include "RirizOdu/Core/MixMixerDriver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,59 +18,9 @@ namespace
 {
 constexpr GAIN OFF = -32767;
 
-class cMixMixerTest : public cMixerRackTest
+class cMixMixerTest : public cMixMixerRackTest
 {
   protected:
-    ~cMixMixerTest() override { StopMix(); }
-
-    // The mix mixer on its driver over the fixture's FPGA mixer and a mix
-    // processor, with "Main PAFL Gains" and a panel that can listen to any
-    // of its parameters.
-    void StartMix()
-    {
-        StopMix();
-        Start();
-        cSyscallPollLocker lock;
-        mMixProc.reset(new cFPGAMixProc(&mFDSP));
-        mMainPAFLGains.reset(new cMainPAFLGains(*mStorage));
-        mMixDriver.reset(new cMixMixerDriver(*mStorage, mConfiguration, &mDCA, nullptr, nullptr, mRecallFilter,
-                                             mUpdateFilter, mFPGA.get(), mMixProc.get(), mFollowPan.get()));
-        mMix = mMixDriver->GetMixMixer();
-        mMix->SetMIDIManager(&mMIDI);
-        mMixPanel.reset(new cListener("Mix Panel", MixMixerProtocol::NUMBER_OF_PARAMETERS));
-    }
-    void StopMix()
-    {
-        cSyscallPollLocker lock;
-        mMixPanel.reset();
-        mMixDriver.reset();
-        mMainPAFLGains.reset();
-        mMixProc.reset();
-        mMix = nullptr;
-    }
-
-    UWORD Handle() const { return mMix->GetHandle(); }
-    void SendMix(UWORD method, const std::vector<UBYTE> &payload) { Send(Handle(), method, payload); }
-    void ListenTo(std::initializer_list<UWORD> parameters, bool sync = false)
-    {
-        {
-            cSyscallPollLocker lock;
-            for (UWORD parameter : parameters)
-                RequestParameterLink(MixMixerProtocol::OBJECT_NAME, parameter, "Mix Panel", parameter, sync, false);
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
-    }
-    std::vector<sReceived> Heard(UWORD parameter) { return mMixPanel->ReceivedWithMethod(parameter); }
-    GAIN Raw(UBYTE source, UBYTE destination)
-    {
-        cSyscallPollLocker lock;
-        return mMix->GetRawGain(source, destination);
-    }
-    const cMixMixer::sMixAttributes &Mix(UBYTE mix)
-    {
-        cSyscallPollLocker lock;
-        return mMix->GetMixAttributes(mix);
-    }
     // The groups' sends to the stereo aux follow their main pan.
     void FollowTheStereoAux(bool invert)
     {
@@ -112,12 +57,6 @@ class cMixMixerTest : public cMixerRackTest
                       << cFPGAMixer::ROW_SHIFT) +
                      mFPGA->GetMixSlot(destination));
     }
-
-    std::unique_ptr<cFPGAMixProc> mMixProc;
-    tNetObjectPtr<cMainPAFLGains> mMainPAFLGains;
-    std::unique_ptr<cMixMixerDriver> mMixDriver;
-    std::unique_ptr<cListener> mMixPanel;
-    cMixMixer *mMix = nullptr;
 };
 
 // The test configuration's mixes: mono groups 0, 1; stereo group 2/3; mono
