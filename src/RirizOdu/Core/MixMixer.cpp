@@ -190,7 +190,7 @@ UBYTE cMixMixer::NumberOfPAFLs() const
                                                                       : mMixerConfiguration.mNumberOfPAFLs);
 }
 
-UBYTE cMixMixer::NumberOfMains() const { return mMixerConfiguration.GetNumberOfMainMixChannels(); }
+UBYTE cMixMixer::NumberOfActiveMains() const { return mMixerConfiguration.GetNumberOfActiveMainMixChannels(); }
 
 namespace MixMixer
 {
@@ -670,7 +670,7 @@ void cMixMixer::SetThisMixsGains(UBYTE mix)
                               mix + 1 < NUMBER_OF_MIXES;
     if (type == MIX_TYPE_MONO_GROUP || type == MIX_TYPE_STEREO_GROUP_LEFT)
     {
-        const int mains = NumberOfMains();
+        const int mains = NumberOfActiveMains();
         for (int s = mix; s <= (pairedSource ? mix + 1 : mix); ++s)
         {
             for (int i = 0; i < mains && mFirstMain + i < NUMBER_OF_MIXES; ++i)

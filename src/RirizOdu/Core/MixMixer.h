@@ -389,7 +389,9 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     bool IsStereoMatrixSource(UBYTE mix) const;
     bool IsInputMix(UBYTE mix) const { return mix < mFirstMonoAux; }
     UBYTE NumberOfPAFLs() const;
-    UBYTE NumberOfMains() const;
+    // The mains that carry a bus: a three-main mode keeps a fourth record with
+    // none, which no crosspoint, send delta or PAFL target reaches.
+    UBYTE NumberOfActiveMains() const;
     UBYTE SoloInPlaceState() const;
     UBYTE SoloInPlaceBus() const;
     sChannelStripKey StripKey(UBYTE mix) const;

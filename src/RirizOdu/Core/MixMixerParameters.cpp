@@ -902,7 +902,7 @@ void cMixMixer::SetupMixPAFLChannelInfo(UBYTE bus)
         count = 2;
         break;
     case MAIN_CHANNEL:
-        count = NumberOfMains();
+        count = NumberOfActiveMains();
         break;
     default:
         ERR_TRACE("Unahndled mTargetPAFLMix[%d]: %d:%d", int(bus), int(target.mChannelStripType),

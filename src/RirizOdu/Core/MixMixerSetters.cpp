@@ -307,7 +307,7 @@ void cMixMixer::SetMCASendDelta(UBYTE dca, const sChannelStripKey &destination, 
         const ULONG type = r.mMixType;
         const bool group = type == MIX_TYPE_MONO_GROUP || type == MIX_TYPE_STEREO_GROUP_LEFT;
         const bool auxOrMain = type == MIX_TYPE_MONO_AUX || type == MIX_TYPE_STEREO_AUX_LEFT ||
-                               (m >= mFirstMain && m < mFirstMain + NumberOfMains());
+                               (m >= mFirstMain && m < mFirstMain + NumberOfActiveMains());
         if (group || (matrix && auxOrMain))
             ApplyMCASendDelta(UBYTE(m), d, delta, matrix);
     }
