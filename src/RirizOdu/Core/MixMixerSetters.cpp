@@ -221,8 +221,7 @@ void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE mix, bool on)
     });
     SetThisMixsGains(mix);
     if (mDCALevelsAndMutes)
-        for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-            mDCALevelsAndMutes->SetPAFLActiveLEDS(UBYTE(bus));
+        mDCALevelsAndMutes->SetAllPAFLActiveLEDS();
 }
 
 void cMixMixer::SetOutputBalance(UBYTE mix, UBYTE position)

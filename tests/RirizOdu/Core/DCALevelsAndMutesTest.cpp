@@ -461,5 +461,20 @@ TEST_F(cDCALevelsAndMutesTest, PFLTrimsFollowWhatIsHeardAndInWhichMode)
     ASSERT_FALSE(mMonitor.mMonitorChoices.empty());
     EXPECT_EQ(mMonitor.mMonitorChoices.back(), std::make_pair(true, false));
 }
+
+TEST_F(cDCALevelsAndMutesTest, AMixsDCAAssignRefreshesTheListenOfTheBusesInUseOnly)
+{
+    Start();
+    Link(DCALevelsAndMutesProtocol::OBJECT_NAME,
+         {DCALevelsAndMutesProtocol::PAFLActive(1), DCALevelsAndMutesProtocol::PAFLActive(2),
+          DCALevelsAndMutesProtocol::PAFLActive(9)});
+    mPanel->Clear();
+    mMonitor.mTrims.clear();
+    SendTo(mMix, MixMixerProtocol::InDCAGroup(GROUP, 4), {1});
+    EXPECT_EQ(mMonitor.mTrims, (std::vector<UBYTE>{0, 1})) << "the two configured buses";
+    EXPECT_EQ(Informs(DCALevelsAndMutesProtocol::PAFLActive(1)), (std::vector<std::vector<UBYTE>>{{0}}));
+    EXPECT_TRUE(Informs(DCALevelsAndMutesProtocol::PAFLActive(2)).empty());
+    EXPECT_TRUE(Informs(DCALevelsAndMutesProtocol::PAFLActive(9)).empty());
+}
 } // namespace DCALevelsAndMutesTest
 } // namespace DCALevelsAndMutesTestDetail
