@@ -292,7 +292,10 @@ bool cShowImportCSVFile::validateInputChannelsSection()
 
 const cShowImportCSVInputSource *cShowImportCSVFile::findSourceByIndex(int index) const
 {
-    // The whole list: rows need not be in ascending Index order.
+    // Below 0 is a channel's "no source", never the source of Index 0. The
+    // whole list: rows need not be in ascending Index order.
+    if (index < 0)
+        return nullptr;
     for (const auto &source : mSources)
         if (source->mIndex == index)
             return source.get();

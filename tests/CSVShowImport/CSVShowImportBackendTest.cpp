@@ -188,3 +188,16 @@ TEST_F(CSVShowImportModel, AChannelRowWithAnErrorIsPassedOverAndTheOthersImport)
     EXPECT_EQ(Input(1)->GetName(), before);
     EXPECT_EQ(Input(1)->GetInputSource(), RackInput(5)) << "its Source 0 is not applied either";
 }
+
+TEST_F(CSVShowImportModel, AChannelWithSourceZeroIsUnpatchedEvenBesideAnIndexZeroSource)
+{
+    Input(0)->SetInputChannelSource(ACTIVE_INPUT_SOURCE_A, RackInput(5), Unassigned());
+    Input(1)->SetInputChannelSource(ACTIVE_INPUT_SOURCE_A, RackInput(6), Unassigned());
+    // The source of Index 0 is socket 3; the first channel asks for no source.
+    Import(CSVImportFiles::Show("0,VODAZUV,LOCAL,3,OFF,20,ON,OFF\n1,VODAZUV,LOCAL,1,OFF,20,OFF,OFF\n",
+                                "1,Kick,RED,0\n2,Snare,BLUE,1\n"));
+    EXPECT_TRUE(RackSocket(2)->PhantomPower()) << "the Index 0 source itself is applied";
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Input(0)->GetName() == "Kick"; }));
+    EXPECT_EQ(Input(0)->GetInputSource(), Unassigned()) << "Source 0 is no source, not the Index 0 socket";
+    EXPECT_EQ(Input(1)->GetInputSource(), RackInput(0));
+}

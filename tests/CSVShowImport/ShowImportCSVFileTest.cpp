@@ -184,3 +184,18 @@ TEST(ShowImportCSVFile, NamesAreCutOnACharacterBoundaryAndSourcesFoundInAnyOrder
     ASSERT_NE(file.mFile.findSourceByIndex(1), nullptr);
     EXPECT_EQ(file.mFile.findSourceByIndex(1)->mSocket, 1);
 }
+
+TEST(ShowImportCSVFile, AChannelWithNoSourceFindsNoneEvenWhenAnIndexZeroSourceIsListed)
+{
+    // "Index" 0 is accepted and stored as -1, the same value a channel's
+    // "Source" 0 (no source) is stored as.
+    const cCase file(Show("0,VODAZUV,LOCAL,3,OFF,20,OFF,OFF\n1,VODAZUV,LOCAL,1,OFF,20,OFF,OFF\n",
+                          "1,Kick,RED,0\n2,Snare,RED,1\n"));
+    ASSERT_EQ(file.mFile.sources().size(), 2u);
+    ASSERT_EQ(file.mFile.sources()[0]->mIndex, -1);
+    ASSERT_EQ(file.mFile.channels().size(), 2u);
+    ASSERT_EQ(file.mFile.channels()[0]->mSource, -1);
+    EXPECT_EQ(file.mFile.findSourceByIndex(file.mFile.channels()[0]->mSource), nullptr);
+    EXPECT_EQ(file.mFile.findSourceByIndex(-2), nullptr);
+    EXPECT_EQ(file.mFile.findSourceByIndex(0), file.mFile.sources()[1].get());
+}
