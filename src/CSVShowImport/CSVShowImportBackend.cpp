@@ -143,15 +143,10 @@ void cCSVShowImportBackend::applyChannels() const
             const cSocket *real = proxy ? proxy->GetRealSocket() : nullptr;
             if (real && channel->IsStereo() && real->GetSocketIndex() % 2 == 1)
             {
-                // A stereo channel takes the pair from its left socket.
+                // A stereo channel takes the pair from its left socket; with
+                // none left of it the channel is unpatched.
                 const int lower = proxy->GetProxyKey().mIndex - 1;
-                if (lower < 0)
-                {
-                    ERR_TRACE("line %u: no socket left of %d for a stereo channel", record->mLineNumber,
-                              proxy->GetProxyKey().mIndex);
-                    continue;
-                }
-                proxy = InputProxy(proxies, proxy->GetProxyKey().mLocation, lower);
+                proxy = lower < 0 ? nullptr : InputProxy(proxies, proxy->GetProxyKey().mLocation, lower);
             }
         }
         if (!channel->IsLeftHandSide())
