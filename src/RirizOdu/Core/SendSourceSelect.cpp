@@ -4,7 +4,6 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 cSendSourceSelect::cSendSourceSelect(const char *name, cNonVolatileStorageManager &storage,
                                      cSendSourceSelectDriver &driver, bool storeOnly)
@@ -16,10 +15,6 @@ cSendSourceSelect::cSendSourceSelect(const char *name, cNonVolatileStorageManage
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
     {
-        StoredValueCheck::cRepair(GetName())
-            .Check("send source point", *mSendPoint, cSendSourceSelectDriver::IsSendSourcePoint, DEFAULT_SEND_POINT)
-            .Check("AMM PAFL source point", *mAMMPAFLPoint, cSendSourceSelectDriver::IsSendSourcePoint,
-                   DEFAULT_AMM_PAFL_POINT);
         Apply(*mSendPoint, false);
         Apply(*mAMMPAFLPoint, true);
     }
@@ -106,12 +101,10 @@ void cSendSourceSelect::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d of %d bytes)", GetName(), int(message.GetLength()), length);
         return;
     }
-    // Each point is refused on its own: a scene whose PAFL point has no code
-    // still recalls its send point, and the other way round.
+    // A point the input mixer has no code for is kept: the driver runs the
+    // nearest pick-off point and says so.
     const SLONG send = message.GetDataBufferUBYTE(1);
-    if (StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(send), GetName(),
-                                 "status send source point", send) &&
-        send != *mSendPoint)
+    if (send != *mSendPoint)
     {
         SetSource(send);
         InformObjectsOfNewSourceSelectSettings();
@@ -119,9 +112,7 @@ void cSendSourceSelect::SetStatus(const cJTNetMessage &message)
     if (version == SEND_SOURCE_V2)
     {
         const SLONG ammPafl = message.GetDataBufferUBYTE(2);
-        if (StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(ammPafl), GetName(),
-                                     "status AMM PAFL source point", ammPafl) &&
-            ammPafl != *mAMMPAFLPoint)
+        if (ammPafl != *mAMMPAFLPoint)
         {
             SetAMMPAFLInputSource(ammPafl);
             InformObjectsOfNewAMMPaflSourceSettings();
@@ -159,17 +150,10 @@ void cSendSourceSelect::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     const SLONG point = message.GetDataBufferUBYTE(0);
-    if (!StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(point), GetName(),
-                                  method == P_SEND_SOURCE ? "send source point" : "AMM PAFL source point", point))
-    {
-        // The sender already shows the point: it takes back the one in force.
-        InformPoint(method, method == P_SEND_SOURCE ? *mSendPoint : *mAMMPAFLPoint);
-        return;
-    }
     if (method == P_SEND_SOURCE)
-        SetSource(message.GetDataBufferUBYTE(0));
+        SetSource(point);
     else
-        SetAMMPAFLInputSource(message.GetDataBufferUBYTE(0));
+        SetAMMPAFLInputSource(point);
     InformOtherObjects(message);
 }
 
@@ -187,11 +171,7 @@ cSendSourceSelectDriver::~cSendSourceSelectDriver() { DestroyAudioObject(); }
 
 cSendSourceSelect *cSendSourceSelectDriver::GetUnit() const { return static_cast<cSendSourceSelect *>(mAudioObject); }
 
-bool cSendSourceSelectDriver::IsSendSourcePoint(SLONG point)
-{
-    return point == 0 || point == 3 || point == 4 || point == 7;
-}
-
+// Plain lines: a point kept in storage is mapped again at every boot.
 int cSendSourceSelectDriver::SendSourceCode(SLONG point)
 {
     switch (point)
@@ -200,7 +180,7 @@ int cSendSourceSelectDriver::SendSourceCode(SLONG point)
         return 0;
     case 1:
     case 2:
-        ERR_TRACE("Invalid Mix Send Source - Source: %d. Setting to PostPreamp", int(point));
+        TRACE("Invalid Mix Send Source - Source: %d. Setting to PostPreamp", int(point));
         return 0;
     case 3:
         return 1;
@@ -208,12 +188,12 @@ int cSendSourceSelectDriver::SendSourceCode(SLONG point)
         return 2;
     case 5:
     case 6:
-        ERR_TRACE("Invalid Mix Send Source - Source: %d. Setting to PostPEQ", int(point));
+        TRACE("Invalid Mix Send Source - Source: %d. Setting to PostPEQ", int(point));
         return 2;
     case 7:
         return 3;
     default:
-        ERR_TRACE("Unhandled Mix Send Source - Source: %d", int(point));
+        TRACE("Unhandled Mix Send Source - Source: %d", int(point));
         return 3;
     }
 }

@@ -88,9 +88,6 @@ public:
     // The input mixer's code of a point (0 post preamp, 1 post insert A,
     // 2 post PEQ, 3 post delay); points it has no code for are traced.
     static int SendSourceCode(SLONG point);
-    // The points it has a code for (0, 3, 4 and 7); a stored other point is
-    // put back to the default at boot.
-    static bool IsSendSourcePoint(SLONG point);
     // Stores the point's code in the send (or AMM PAFL) table at the mix and
     // has the mix's 128 send gains written again.
     void SetSource(SLONG point, bool ammPafl);

@@ -32,6 +32,16 @@ tBytes SideChainKey(UBYTE type, UBYTE number)
     return bytes;
 }
 
+// A message to a unit, and what the case checks after it.
+struct sCase
+{
+    const char *mName;
+    std::function<cNetObject *()> mMake;
+    UWORD mMethod;
+    tBytes mSent;
+    tBytes mThen;
+};
+
 class ReceiptRangeCheck : public cCompressorTest
 {
 protected:
@@ -89,14 +99,7 @@ protected:
 TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
 {
     mAsker = Listener("asker");
-    struct sCase
-    {
-        const char *mName;
-        std::function<cNetObject *()> mMake;
-        UWORD mMethod;
-        tBytes mRefused;
-        tBytes mTaken;
-    };
+    // mSent is refused; mThen, a legal value of the same setting, is taken.
     const sCase cases[] = {
         {"signal type", [&] { return Generator(); }, cSignalGeneratorManager::P_SIGNAL_TYPE, {9},
          {SIGNAL_TYPE_PINK_NOISE}},
@@ -108,9 +111,6 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
              .U16(UWORD(-cSignalGeneratorManager::LEVEL_OFFSET))
              .U8(0),
          cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
-        {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {3}},
-        {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {4}},
-        {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 3, 6}, {2, 0, 3}},
         {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
          {8}, {3}},
         {"dynamics side-chain strip type", [&] { return Dynamics(); }, cDynamicsUnit::P_SIDE_CHAIN_SOURCE,
@@ -141,16 +141,40 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
         ASSERT_FALSE(before.empty());
         {
             cTraceCollector traces;
-            Send(unit, c.mMethod, c.mRefused);
+            Send(unit, c.mMethod, c.mSent);
             EXPECT_EQ(traces.Count(REFUSED), 1);
         }
         EXPECT_EQ(Status(unit, M_ALL_GET_CURRENT_STORE), before);
         {
             cTraceCollector traces;
-            Send(unit, c.mMethod, c.mTaken);
+            Send(unit, c.mMethod, c.mThen);
             EXPECT_EQ(traces.Count(REFUSED), 0);
         }
         EXPECT_NE(Status(unit, M_ALL_GET_CURRENT_STORE), before) << "a legal value is taken";
+    }
+}
+
+// Values a unit handles safely (a substitution it traces, or a trace and
+// silence) are no range fault: they are stored as sent and show in the status.
+TEST_F(ReceiptRangeCheck, AValueTheUnitHandlesSafelyIsStoredAsSent)
+{
+    mAsker = Listener("asker");
+    // mThen is the unit's status after mSent, each case after the one before.
+    const sCase cases[] = {
+        {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {2, 5, 0}},
+        {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {2, 5, 9}},
+        {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 2, 6}, {2, 2, 6}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cNetObject *unit = c.mMake();
+        {
+            cTraceCollector traces;
+            Send(unit, c.mMethod, c.mSent);
+            EXPECT_EQ(traces.Count(REFUSED), 0);
+        }
+        EXPECT_EQ(Status(unit, M_ALL_GET_CURRENT_STORE), c.mThen);
     }
 }
 } // namespace ReceiptRangeCheckTestDetail

@@ -82,33 +82,17 @@ TEST_F(cSendSourceSelectTest, PointsBecomeTheInputMixersCodesAndTheSendsAreWritt
     {
         SCOPED_TRACE(int(c.mPoint));
         Commands();
-        const bool legal = cSendSourceSelectDriver::IsSendSourcePoint(c.mPoint);
+        // Every point is kept as sent; one without a code runs the nearest.
         testing::internal::CaptureStdout();
-        if (!legal)
-        {
-            // From a peer a point without a code is refused: the point
-            // kept, nothing written; the driver still traces its own use.
-            const SLONG kept = mUnit->GetSendSource();
-            Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
-            const std::string refusal = testing::internal::GetCapturedStdout();
-            EXPECT_NE(refusal.find("send source point " + std::to_string(c.mPoint) + " out of range, refused"),
-                      std::string::npos)
-                << refusal;
-            EXPECT_EQ(mUnit->GetSendSource(), kept);
-            EXPECT_TRUE(Commands().empty());
-            testing::internal::CaptureStdout();
-            Locked([&] { mDriver->SetSource(c.mPoint, false); });
-        }
-        else
-            Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
+        Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
         const std::string trace = testing::internal::GetCapturedStdout();
-        if (legal)
-            EXPECT_EQ(mUnit->GetSendSource(), c.mPoint);
+        EXPECT_EQ(mUnit->GetSendSource(), c.mPoint);
         EXPECT_EQ(SendCode(), c.mCode);
         if (c.mTrace)
             EXPECT_NE(trace.find(c.mTrace), std::string::npos) << trace;
         else
             EXPECT_EQ(trace.find("Send Source"), std::string::npos) << trace;
+        EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
         // The mix's send from every input is written again.
         EXPECT_GE(Commands().size(), 128u);
     }
@@ -159,20 +143,17 @@ TEST_F(cSendSourceSelectTest, StatusVersionsEqualValuesAndDefaults)
     EXPECT_EQ(AMMCode(), 0);
 }
 
-TEST_F(cSendSourceSelectTest, AStatusPointWithoutACodeIsRefusedAloneAndTheOtherPointIsRecalled)
+TEST_F(cSendSourceSelectTest, AStatusPointWithoutACodeIsStoredAndRunsTheNearestPoint)
 {
     struct sCase
     {
         std::vector<UBYTE> mStatus;
-        SLONG mSend, mAMM;
         int mSendCode, mAMMCode;
-        size_t mSendInforms, mAMMInforms;
     };
-    // From the defaults (send 7, PAFL 0), one point of each status has no
-    // code of the input mixer.
     const sCase cases[] = {
-        {{2, 3, 6}, 3, 0, 1, 0, 1, 0},
-        {{2, 5, 4}, 7, 4, 3, 2, 0, 1},
+        {{2, 3, 6}, 1, 2},
+        {{2, 5, 4}, 2, 2},
+        {{2, 9, 1}, 3, 0},
     };
     for (const sCase &c : cases)
     {
@@ -181,38 +162,44 @@ TEST_F(cSendSourceSelectTest, AStatusPointWithoutACodeIsRefusedAloneAndTheOtherP
         mPanel->Clear();
         testing::internal::CaptureStdout();
         Send(mUnit->GetHandle(), M_ALL_SET_CURRENT_STORE, c.mStatus);
-        const std::string trace = testing::internal::GetCapturedStdout();
-        EXPECT_NE(trace.find("out of range, refused"), std::string::npos) << trace;
-        EXPECT_EQ(mUnit->GetSendSource(), c.mSend);
-        EXPECT_EQ(mUnit->GetAMMPAFLSource(), c.mAMM);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(mUnit->GetSendSource(), c.mStatus[1]);
+        EXPECT_EQ(mUnit->GetAMMPAFLSource(), c.mStatus[2]);
         EXPECT_EQ(SendCode(), c.mSendCode);
         EXPECT_EQ(AMMCode(), c.mAMMCode);
-        EXPECT_EQ(Informs(cSendSourceSelect::P_SEND_SOURCE).size(), c.mSendInforms);
-        EXPECT_EQ(Informs(cSendSourceSelect::P_AMM_PAFL_SOURCE).size(), c.mAMMInforms);
+        EXPECT_EQ(Informs(cSendSourceSelect::P_SEND_SOURCE).size(), 1u);
+        EXPECT_EQ(Informs(cSendSourceSelect::P_AMM_PAFL_SOURCE).size(), 1u);
+        EXPECT_EQ(Status(), c.mStatus);
     }
 }
 
-TEST_F(cSendSourceSelectTest, ASenderOfAPointWithoutACodeIsToldThePointInForce)
+TEST_F(cSendSourceSelectTest, APointWithoutACodeIsRelayedPastItsSenderAndKeptOverARestart)
 {
-    Send(mUnit->GetHandle(), M_ALL_SET_CURRENT_STORE, {2, 3, 4});
-    const struct
-    {
-        UWORD mMethod;
-        UBYTE mRefused, mInForce;
-    } cases[] = {{cSendSourceSelect::P_SEND_SOURCE, 5, 3}, {cSendSourceSelect::P_AMM_PAFL_SOURCE, 9, 4}};
-    for (const auto &c : cases)
-    {
-        SCOPED_TRACE(c.mMethod);
-        mPanel->Clear();
-        testing::internal::CaptureStdout();
-        SendFromPanel(mUnit->GetHandle(), c.mMethod, {c.mRefused});
-        testing::internal::GetCapturedStdout();
-        const auto told = Informs(c.mMethod);
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{c.mInForce}));
-    }
-    EXPECT_EQ(mUnit->GetSendSource(), 3);
-    EXPECT_EQ(mUnit->GetAMMPAFLSource(), 4);
+    mPanel->Clear();
+    testing::internal::CaptureStdout();
+    SendFromPanel(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {5});
+    SendFromPanel(mUnit->GetHandle(), cSendSourceSelect::P_AMM_PAFL_SOURCE, {9});
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(Informs(cSendSourceSelect::P_SEND_SOURCE).empty());
+    EXPECT_TRUE(Informs(cSendSourceSelect::P_AMM_PAFL_SOURCE).empty());
+    Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {6});
+    EXPECT_EQ(Informs(cSendSourceSelect::P_SEND_SOURCE).size(), 1u);
+
+    Locked([this] { mDriver.reset(); });
+    Stop();
+    Start();
+    testing::internal::CaptureStdout();
+    Locked([this] {
+        mDriver.reset(new cSendSourceSelectDriver("Send Source Select, Mono Aux 02 ", SEND_SOURCE_MIX, *mStorage,
+                                                  mInputDriver.get(), false));
+    });
+    const std::string boot = testing::internal::GetCapturedStdout();
+    mUnit = mDriver->GetUnit();
+    EXPECT_EQ(mUnit->GetSendSource(), 6);
+    EXPECT_EQ(mUnit->GetAMMPAFLSource(), 9);
+    EXPECT_EQ(SendCode(), 2);
+    EXPECT_EQ(AMMCode(), 3);
+    EXPECT_EQ(boot.find("ERROR"), std::string::npos) << boot;
 }
 
 TEST_F(cSendSourceSelectTest, AMixBeyondTheInputMixersTablesWritesNothing)

@@ -269,6 +269,8 @@ TEST_F(StoredValueCheck, AGangStatusWithOneBadKindRecallsTheOtherGangs)
     EXPECT_EQ(ganging->GetGang(0)->mMembers[0], 1);
 }
 
+// A value the unit handles safely (a traced substitution, or a trace and
+// silence) is no such fault: it is kept at every boot, without a trace.
 TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOneTrace)
 {
     struct sCase
@@ -279,7 +281,9 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
         std::function<void *()> mMake;
         // Where the bad bytes go from the unit's first region, and what.
         std::vector<std::pair<int, std::vector<UBYTE>>> mPlant;
+        // The default put back, or (with mKept) the value planted.
         std::function<bool(void *)> mIsDefault;
+        bool mKept = false;
     };
     auto slong = [](SLONG value) {
         std::vector<UBYTE> bytes(sizeof value);
@@ -321,9 +325,9 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
          {{8, slong(9)}, {16, slong(5)}},
          [](void *unit) {
              const cSendSourceSelect *select = static_cast<cSendSourceSelectDriver *>(unit)->GetUnit();
-             return select->GetSendSource() == cSendSourceSelect::DEFAULT_SEND_POINT &&
-                    select->GetAMMPAFLSource() == cSendSourceSelect::DEFAULT_AMM_PAFL_POINT;
-         }},
+             return select->GetSendSource() == 9 && select->GetAMMPAFLSource() == 5;
+         },
+         true},
         {"input delay", [&] { return static_cast<void *>(MakeInputDelay()); }, {{8, {0x40, 0x9C}}},
          [](void *unit) { return static_cast<cInputDelayDriver *>(unit)->GetUnit()->GetDelay() == 0; }},
         {"direct output pick-off point", [&] { return static_cast<void *>(MakeDirectOutputs()); },
@@ -351,7 +355,7 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
         {
             cTraceCollector traces;
             unit = c.mMake();
-            EXPECT_EQ(traces.Count(REPAIRED), 1);
+            EXPECT_EQ(traces.Count(REPAIRED), c.mKept ? 0 : 1);
         }
         EXPECT_EQ(mStorage->GetNextFreeOffset(), end) << "the same regions";
         EXPECT_TRUE(c.mIsDefault(unit));
