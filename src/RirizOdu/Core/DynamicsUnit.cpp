@@ -324,10 +324,9 @@ void cDynamicsUnit::SetKiv6Type(SLONG type)
     PushAllUnitSettings();
 }
 
-bool cDynamicsUnit::IsUsableSideChainKey(SLONG stripType, UBYTE number)
+bool cDynamicsUnit::IsStorableSideChainKey(SLONG stripType, UBYTE number)
 {
-    return stripType == NO_CHANNEL_STRIP || IsRackMixStripType(stripType) ||
-           (stripType == INPUT_CHANNEL && number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS);
+    return stripType != INPUT_CHANNEL || number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
 }
 
 bool cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
@@ -337,12 +336,11 @@ bool cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
         ERR_TRACE("%s - side-chain source too short (%d bytes)", GetName(), int(message.GetLength()));
         return false;
     }
-    // The key is an input, a mix of the rack, or none; another is refused
-    // with one trace and the source kept.
+    // An input past the rack's is refused with one trace and the source kept.
     const int keyAt = NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS;
-    const SLONG keyType = message.GetDataBufferUBYTE(keyAt);
-    if (!StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
-                                  "side-chain strip type", keyType))
+    const UBYTE keyNumber = message.GetDataBufferUBYTE(keyAt + 1);
+    if (!StoredValueCheck::Accept(IsStorableSideChainKey(message.GetDataBufferUBYTE(keyAt), keyNumber), GetName(),
+                                  "side-chain input", keyNumber))
         return false;
     MarkChanged();
     mStatusChanged = true;
@@ -459,7 +457,8 @@ void cDynamicsUnit::RefreshSideChainSource()
         }
         else
         {
-            ERR_TRACE("Unhandled eChannelStripType: %d", int(stripType));
+            // A plain note: the kept key is refreshed again at every boot.
+            TRACE("Unhandled eChannelStripType: %d", int(stripType));
             ownSignal = true;
         }
     }
@@ -664,13 +663,12 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d of %d bytes)", GetName(), int(message.GetLength()), STATUS_LENGTH);
         return;
     }
-    // A key the unit cannot use is refused as a source set on its own is:
+    // An input past the rack's is refused as a source set on its own is:
     // the unit keeps its side-chain source and takes the rest of the status.
     const int keyAt = 2 + NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS;
-    const SLONG keyType = message.GetDataBufferUBYTE(keyAt);
-    const bool keyUsable =
-        StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
-                                 "side-chain strip type", keyType);
+    const UBYTE keyNumber = message.GetDataBufferUBYTE(keyAt + 1);
+    const bool keyUsable = StoredValueCheck::Accept(
+        IsStorableSideChainKey(message.GetDataBufferUBYTE(keyAt), keyNumber), GetName(), "side-chain input", keyNumber);
     const bool wasBypassed = IsSwitchOn(mPoints[PRAVEL_POINT_BYPASS]);
     WarnUIOfSetStatus();
     *mVersion = CURRENT_DYNAMICS_VERSION;

@@ -138,9 +138,11 @@ public:
     // range, and a four-band unit takes band 1's settings into band 2.
     void SetKiv6Type(SLONG type);
     // The 16 key flags, strip type and number of an 18-byte message.
-    // False when the source is short or names no key the unit has.
-    // An input of the rack, a mix of the rack, or none.
-    static bool IsUsableSideChainKey(SLONG stripType, UBYTE number);
+    // False when the source is short or names an input past the rack's.
+    // Any key but an input past the rack's: the channel mapper would refuse
+    // that patch and the unit would report a key it does not run on. A
+    // strip type the unit cannot route is kept; the unit keys itself.
+    static bool IsStorableSideChainKey(SLONG stripType, UBYTE number);
     bool SetSideChainSource(const cJTNetMessage &message);
     void SetRHSTypeFromLHS(SLONG type);
     void SetRHSValueFromLHS(int point, UWORD code);

@@ -722,33 +722,74 @@ TEST_F(DynamicsUnit, ARightUnitTakesNoSideChainSourceButPassesItOn)
     EXPECT_EQ(WordAt(Commands(), 2, 0xBD), 0u);
 }
 
-TEST_F(DynamicsUnit, ARecalledStatusWithAnUnusableKeyKeepsTheSourceAndTakesTheRest)
+// A key the unit cannot route is kept, from a message or a recalled status,
+// and the unit keys itself; only an input past the rack's is refused, the
+// unit keeping its source and taking the rest of the status.
+TEST_F(DynamicsUnit, AnUnroutableKeyIsKeptAndSelfKeyedWhileAnInputPastTheRacksIsRefused)
 {
+    struct sCase
+    {
+        UBYTE mType, mNumber;
+        bool mKept;
+        UBYTE mThreshold; // band 1's, high byte
+    };
+    const sCase cases[] = {{0x63, 0, true, 0x7B}, {40, 3, true, 0x7C}, {INPUT_CHANNEL, 200, false, 0x7D}};
     cDynamicsUnit *unit = Start(6);
     cProbe *client = mClients[unit];
-    std::vector<UBYTE> kept(18, 0);
-    kept[16] = INPUT_CHANNEL;
-    kept[17] = 9;
-    Send(unit, P_SOURCE, kept);
-    Send(unit, M_ALL_GET_CURRENT_STORE, {}, client->GetHandle());
-    ASSERT_EQ(client->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
-    std::vector<UBYTE> status = client->ReceivedWithMethod(M_REPLY_OK)[0].mPayload;
-    ASSERT_EQ(status.size(), 140u);
-    client->Clear();
+    cProbe *peer = Listener("peer");
+    Link(unit->GetName(), P_SOURCE, "peer", P_SOURCE);
+    std::vector<UBYTE> input(18, 0);
+    input[16] = INPUT_CHANNEL;
+    input[17] = 9;
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mType));
+        std::vector<UBYTE> source(18, 0);
+        source[16] = c.mType;
+        source[17] = c.mNumber;
+        const std::vector<UBYTE> held = c.mKept ? source : input;
 
-    // Band 1's threshold moves, and the key names no strip a unit can use.
-    status[20 + 2 * 2] = 0x7E;
-    status[2 + 16] = 0x63;
-    Send(unit, M_ALL_SET_CURRENT_STORE, status);
-    EXPECT_EQ(unit->GetPoint(2), 0x7E00);
-    EXPECT_EQ(unit->GetSideChainStripType(), INPUT_CHANNEL);
-    EXPECT_EQ(unit->GetSideChainNumber(), 9);
-    ASSERT_EQ(client->ReceivedWithMethod(cDynamicsUnit::P_STATUS).size(), 1u);
-    const std::vector<UBYTE> told = client->ReceivedWithMethod(cDynamicsUnit::P_STATUS)[0].mPayload;
-    ASSERT_EQ(told.size(), 140u);
-    EXPECT_EQ(std::vector<UBYTE>(told.begin() + 2, told.begin() + 20), kept);
-    ASSERT_FALSE(client->ReceivedWithMethod(P_SOURCE).empty());
-    EXPECT_EQ(client->ReceivedWithMethod(P_SOURCE).back().mPayload, kept);
+        // From a message: relayed when kept; an unroutable key keys the unit itself.
+        Send(unit, P_SOURCE, input);
+        Commands();
+        peer->Clear();
+        testing::internal::CaptureStdout();
+        Send(unit, P_SOURCE, source, client->GetHandle());
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(unit->GetSideChainStripType(), held[16]);
+        EXPECT_EQ(unit->GetSideChainNumber(), held[17]);
+        EXPECT_EQ(peer->ReceivedWithMethod(P_SOURCE).size(), c.mKept ? 1u : 0u);
+        if (c.mKept)
+        {
+            EXPECT_NE(trace.find("Unhandled eChannelStripType: " + std::to_string(c.mType)), std::string::npos)
+                << trace;
+            EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+            EXPECT_EQ(WordAt(Commands(), 6, 0xBD), 0x10000000u);
+        }
+
+        // From a recalled status: band 1's threshold moves, and the key is the case's.
+        Send(unit, P_SOURCE, input);
+        client->Clear();
+        Send(unit, M_ALL_GET_CURRENT_STORE, {}, client->GetHandle());
+        ASSERT_EQ(client->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+        std::vector<UBYTE> status = client->ReceivedWithMethod(M_REPLY_OK)[0].mPayload;
+        ASSERT_EQ(status.size(), 140u);
+        client->Clear();
+        status[20 + 2 * 2] = c.mThreshold;
+        std::copy(source.begin(), source.end(), status.begin() + 2);
+        testing::internal::CaptureStdout();
+        Send(unit, M_ALL_SET_CURRENT_STORE, status);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(unit->GetPoint(2), UWORD(c.mThreshold << 8));
+        EXPECT_EQ(unit->GetSideChainStripType(), held[16]);
+        EXPECT_EQ(unit->GetSideChainNumber(), held[17]);
+        ASSERT_EQ(client->ReceivedWithMethod(cDynamicsUnit::P_STATUS).size(), 1u);
+        const std::vector<UBYTE> told = client->ReceivedWithMethod(cDynamicsUnit::P_STATUS)[0].mPayload;
+        ASSERT_EQ(told.size(), 140u);
+        EXPECT_EQ(std::vector<UBYTE>(told.begin() + 2, told.begin() + 20), held);
+        ASSERT_FALSE(client->ReceivedWithMethod(P_SOURCE).empty());
+        EXPECT_EQ(client->ReceivedWithMethod(P_SOURCE).back().mPayload, held);
+    }
 }
 
 // The key side: crossover sections, dynamic-EQ key filters and the notices.

@@ -80,6 +80,19 @@ protected:
     {
         return Once(mDynamics, [&] { return Own(new cDynamicsUnit(0, "Dynamics Unit 1", &mDyn, nullptr, *mStorage)); });
     }
+    // The dynamics unit's status with another key: its own status, the key
+    // past the version, the type and the flags.
+    tBytes DynamicsStatusWithKey(UBYTE type, UBYTE number)
+    {
+        tBytes status = Status(Dynamics(), M_ALL_GET_CURRENT_STORE);
+        const size_t keyAt = 2 + size_t(cDynamicsUnit::SIDE_CHAIN_SOURCE_LENGTH - 2);
+        if (status.size() > keyAt + 1)
+        {
+            status[keyAt] = type;
+            status[keyAt + 1] = number;
+        }
+        return status;
+    }
     tBytes Status(cNetObject *unit, UWORD method)
     {
         mAsker->Clear();
@@ -113,26 +126,13 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
          cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
         {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
          {8}, {3}},
-        {"dynamics side-chain strip type", [&] { return Dynamics(); }, cDynamicsUnit::P_SIDE_CHAIN_SOURCE,
-         SideChainKey(0x63, 0), SideChainKey(INPUT_CHANNEL, 5)},
         {"dynamics side-chain input past the inputs", [&] { return Dynamics(); },
          cDynamicsUnit::P_SIDE_CHAIN_SOURCE, SideChainKey(INPUT_CHANNEL, 200), SideChainKey(INPUT_CHANNEL, 6)},
     };
-    // The dynamics unit's status with another key: its own status, the key
-    // past the version, the type and the flags.
-    const auto dynamicsStatusWithKey = [&](UBYTE type, UBYTE number) {
-        tBytes status = Status(Dynamics(), M_ALL_GET_CURRENT_STORE);
-        const size_t keyAt = 2 + size_t(cDynamicsUnit::SIDE_CHAIN_SOURCE_LENGTH - 2);
-        if (status.size() > keyAt + 1)
-        {
-            status[keyAt] = type;
-            status[keyAt + 1] = number;
-        }
-        return status;
-    };
     std::vector<sCase> all(std::begin(cases), std::end(cases));
-    all.push_back({"dynamics status with an unusable key", [&] { return Dynamics(); }, M_ALL_SET_CURRENT_STORE,
-                   dynamicsStatusWithKey(0x63, 0), dynamicsStatusWithKey(INPUT_CHANNEL, 9)});
+    all.push_back({"dynamics status with an input past the inputs", [&] { return Dynamics(); },
+                   M_ALL_SET_CURRENT_STORE, DynamicsStatusWithKey(INPUT_CHANNEL, 130),
+                   DynamicsStatusWithKey(INPUT_CHANNEL, 9)});
     for (const sCase &c : all)
     {
         SCOPED_TRACE(c.mName);
@@ -159,11 +159,16 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
 TEST_F(ReceiptRangeCheck, AValueTheUnitHandlesSafelyIsStoredAsSent)
 {
     mAsker = Listener("asker");
-    // mThen is the unit's status after mSent, each case after the one before.
+    // mThen is the unit's status after mSent, each case after the one before
+    // (empty: the status, or the dynamics key part of it, is mSent).
     const sCase cases[] = {
         {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {2, 5, 0}},
         {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {2, 5, 9}},
         {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 2, 6}, {2, 2, 6}},
+        {"dynamics side-chain strip type", [&] { return Dynamics(); }, cDynamicsUnit::P_SIDE_CHAIN_SOURCE,
+         SideChainKey(0x63, 0), {}},
+        {"dynamics status with an unusable key", [&] { return Dynamics(); }, M_ALL_SET_CURRENT_STORE,
+         DynamicsStatusWithKey(0x64, 2), {}},
     };
     for (const sCase &c : cases)
     {
@@ -174,7 +179,12 @@ TEST_F(ReceiptRangeCheck, AValueTheUnitHandlesSafelyIsStoredAsSent)
             Send(unit, c.mMethod, c.mSent);
             EXPECT_EQ(traces.Count(REFUSED), 0);
         }
-        EXPECT_EQ(Status(unit, M_ALL_GET_CURRENT_STORE), c.mThen);
+        // A status is shown as sent; a side-chain source from the key flags on.
+        tBytes expected = c.mThen.empty() ? c.mSent : c.mThen;
+        tBytes shown = Status(unit, M_ALL_GET_CURRENT_STORE);
+        if (c.mMethod == cDynamicsUnit::P_SIDE_CHAIN_SOURCE && shown.size() >= 2 + expected.size())
+            shown = tBytes(shown.begin() + 2, shown.begin() + 2 + long(expected.size()));
+        EXPECT_EQ(shown, expected);
     }
 }
 } // namespace ReceiptRangeCheckTestDetail
