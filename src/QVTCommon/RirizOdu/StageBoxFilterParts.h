@@ -17,12 +17,9 @@ constexpr int MIXER_CONFIGURATION_PART = 8;
 // Writes part `part` from offset 0 and sets the message length; nothing for
 // a number outside 1 to 8.
 void Write(const cStageBoxSceneSafesOrRecallFilter &filter, int part, cJTNetMessage &message);
-// Reads part `part` from offset 0; false when the message is short, the
-// number is outside 1 to 8 or the FX returns' halves would differ in their
-// DCAs or mute groups (traced), the filter then unchanged.
+// Reads part `part` from offset 0; false when the message is short or the
+// number is outside 1 to 8, the filter then unchanged. FX returns whose
+// halves differ in their DCAs or mute groups are stored as sent, each
+// differing flag traced.
 bool Read(cStageBoxSceneSafesOrRecallFilter &filter, int part, const cJTNetMessage &message);
-// As Read, but an FX return part whose halves differ is taken with every
-// right half given its left half's DCAs and mute groups (traced): a scene's
-// filter then loses only what its halves disagreed on, not the scene.
-bool ReadJoiningFXReturnHalves(cStageBoxSceneSafesOrRecallFilter &filter, int part, const cJTNetMessage &message);
 } // namespace StageBoxFilterParts

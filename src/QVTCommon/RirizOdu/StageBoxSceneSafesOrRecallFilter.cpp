@@ -223,29 +223,6 @@ void cStageBoxSceneSafesOrRecallFilter::Or(const cStageBoxSceneSafesOrRecallFilt
     mMixerConfiguration = kept;
 }
 
-namespace StageBoxSceneSafesOrRecallFilterDetail
-{
-constexpr int DCA_AND_MUTE_GROUP_FLAGS = 32; // 24 DCAs, then 8 mute groups
-} // namespace StageBoxSceneSafesOrRecallFilterDetail
-
-int cStageBoxSceneSafesOrRecallFilter::FirstFXReturnWithHalvesApart() const
-{
-    using StageBoxSceneSafesOrRecallFilterDetail::DCA_AND_MUTE_GROUP_FLAGS;
-    for (int e = 1; e < NUMBER_OF_FX_RETURN_INPUTS; e += 2)
-        for (int n = 0; n < DCA_AND_MUTE_GROUP_FLAGS; ++n)
-            if (mFXReturns[e].DCAOrMuteGroup(n) != mFXReturns[e - 1].DCAOrMuteGroup(n))
-                return e / 2;
-    return -1;
-}
-
-void cStageBoxSceneSafesOrRecallFilter::JoinFXReturnHalves()
-{
-    using StageBoxSceneSafesOrRecallFilterDetail::DCA_AND_MUTE_GROUP_FLAGS;
-    for (int e = 1; e < NUMBER_OF_FX_RETURN_INPUTS; e += 2)
-        for (int n = 0; n < DCA_AND_MUTE_GROUP_FLAGS; ++n)
-            mFXReturns[e].DCAOrMuteGroup(n) = mFXReturns[e - 1].DCAOrMuteGroup(n);
-}
-
 bool cStageBoxSceneSafesOrRecallFilter::operator==(const cStageBoxSceneSafesOrRecallFilter &other) const
 {
     if (mMixerConfiguration != other.mMixerConfiguration)

@@ -66,12 +66,6 @@ class cStageBoxSceneSafesOrRecallFilter
     bool operator!=(const cStageBoxSceneSafesOrRecallFilter &other) const { return !(*this == other); }
     // Re-lays the per-mix flags, the mixes and the FX sends out for N.
     void FitFilterToMixerConfig(const sMixerConfigurationSettings &N);
-    // The first FX return whose right half's DCA or mute-group flags differ
-    // from its left half's, or -1: both halves of a return belong to the
-    // same DCAs and mute groups.
-    int FirstFXReturnWithHalvesApart() const;
-    // Gives every right half its left half's DCA and mute-group flags.
-    void JoinFXReturnHalves();
 
     // Message forms. The writers set the message length to the area's and
     // write from offset 0 (the other area's at `offset`, setting the length

@@ -230,6 +230,9 @@ protected:
     // Ends an update that queued nothing: scope and mode none, the status
     // announced, the requester answered.
     void FinishEmptySceneUpdate();
+    // Ends an update without an answer: nothing applying, no scenes left,
+    // scope and mode none and the status announced.
+    void EndSceneUpdate();
     // Who asked for the store, capture or update in progress.
     UWORD GetRequesterConnection() const { return mRequesterConnection; }
     UWORD GetRequesterHandle() const { return mRequesterHandle; }

@@ -151,11 +151,17 @@ void cSceneManager::ApplyAutoScopeSceneUpdate(cJTNetMessage &message)
 
 void cSceneManager::FinishEmptySceneUpdate()
 {
+    EndSceneUpdate();
+    SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+}
+
+void cSceneManager::EndSceneUpdate()
+{
     mApplyingUpdate = false;
+    mUpdateSceneList.clear();
     mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
     mUpdateMode = SCENE_UPDATE_MODE_NONE;
     InformOtherObjectsOfSceneUpdateStatusChanged();
-    SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
 }
 
 bool cSceneManager::TakeNextUpdateScene(UWORD &scene)

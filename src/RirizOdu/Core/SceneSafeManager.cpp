@@ -12,7 +12,6 @@
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
 
-#include <cstring>
 
 namespace SceneSafeManagerDetail
 {
@@ -58,15 +57,6 @@ cSceneSafeManager::cSceneSafeManager(const char *name, cNonVolatileStorageManage
         mFilter->mMixerConfiguration = RackMixerConfiguration();
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
-    }
-    // Kept by an older rack, halves apart are found at every reading of the
-    // area: the right halves follow their left ones from now on.
-    const int apart = mFilter->FirstFXReturnWithHalvesApart();
-    if (apart >= 0)
-    {
-        ERR_TRACE("%s - stored FX return %d safes had halves in different DCAs or mute groups: joined", GetName(),
-                  apart + 1);
-        mFilter->JoinFXReturnHalves();
     }
     UpdateAllChannelSafes();
     mRestoreStep = 0;
@@ -143,17 +133,7 @@ void cSceneSafeManager::SendArea(UWORD parameter)
 
 bool cSceneSafeManager::SetArea(UWORD parameter, const cJTNetMessage &message)
 {
-    // A return whose halves differ in DCAs or mute groups would be found
-    // apart at every reading: its right half takes its left half's, and the
-    // rest of the block stands.
-    return StageBoxFilterParts::ReadJoiningFXReturnHalves(*mFilter, parameter, message);
-}
-
-bool cSceneSafeManager::IsAreaInForce(UWORD parameter, const cJTNetMessage &message)
-{
-    PackArea(parameter);
-    return mMessage.GetLength() == message.GetLength() &&
-           memcmp(mMessage.GetDataBuffer(), message.GetDataBuffer(), message.GetLength()) == 0;
+    return StageBoxFilterParts::Read(*mFilter, parameter, message);
 }
 
 void cSceneSafeManager::SetOtherSceneSafes(const cJTNetMessage &message)
@@ -324,34 +304,19 @@ void cSceneSafeManager::SetFXSendChannelAllSafe(UBYTE fx, bool safe)
     UpdateAllChannelSafes();
 }
 
-bool cSceneSafeManager::IsFXReturnSwitch(UBYTE entry) const
+void cSceneSafeManager::SetFXReturnAllRoutingSafe(UBYTE entry, bool safe)
+{
+    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { SetInputRouting(record, safe); });
+}
+
+void cSceneSafeManager::SetFXReturnChannelAllSafe(UBYTE entry, bool safe)
 {
     if (entry >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_INPUTS)
-        return false;
-    if (entry % 2 == 0)
-        return true;
-    ERR_TRACE("%s - FX return %d switched by its right half refused: its left half switches both", GetName(),
-              entry / 2 + 1);
-    return false;
-}
-
-bool cSceneSafeManager::SetFXReturnAllRoutingSafe(UBYTE entry, bool safe)
-{
-    if (!IsFXReturnSwitch(entry))
-        return false;
-    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { SetInputRouting(record, safe); });
-    return true;
-}
-
-bool cSceneSafeManager::SetFXReturnChannelAllSafe(UBYTE entry, bool safe)
-{
-    if (!IsFXReturnSwitch(entry))
-        return false;
+        return;
     ForFXReturnPair(entry,
                     [&](sInputSceneSafeRecallFilterBase &record) { SceneSafeManagerDetail::SetBaseAll(record, safe); });
     SendArea(SceneSafeManagerProtocol::P_FX_RETURN_AREA);
     UpdateAllChannelSafes();
-    return true;
 }
 
 void cSceneSafeManager::SetDCAAllRoutingSafe(UBYTE dca, bool safe)
@@ -658,12 +623,8 @@ void cSceneSafeManager::EntrypointMessage(cJTNetMessage &message)
         return;
     if (parameter < P_OTHER_AREA)
     {
-        // A refused block is told back with the one in force.
+        // A refused (short) block is told back with the one in force.
         if (!SetArea(parameter, message))
-            SendArea(parameter);
-        else if (parameter == P_FX_RETURN_AREA && !IsAreaInForce(parameter, message))
-            // Halves joined: every listener, the sender too, gets what is
-            // now in force rather than what was sent.
             SendArea(parameter);
         else
             InformOtherObjects(message);
@@ -694,14 +655,7 @@ void cSceneSafeManager::EntrypointMessage(cJTNetMessage &message)
     else if (parameter < P_FIRST_FX_RETURN_ALL_SAFE)
         SetFXSendChannelAllSafe(UBYTE(parameter - P_FIRST_FX_SEND_ALL_SAFE), safe);
     else if (parameter < P_FIRST_DCA_ALL_SAFE)
-    {
-        if (!SetFXReturnChannelAllSafe(UBYTE(parameter - P_FIRST_FX_RETURN_ALL_SAFE), safe))
-        {
-            // Told back with the flag in force.
-            SendFlag(parameter, mAllSafe[parameter - P_FIRST_INPUT_ALL_SAFE]);
-            return;
-        }
-    }
+        SetFXReturnChannelAllSafe(UBYTE(parameter - P_FIRST_FX_RETURN_ALL_SAFE), safe);
     else if (parameter < P_FIRST_LOCAL_PREAMP)
         SetDCAChannelAllSafe(UBYTE(parameter - P_FIRST_DCA_ALL_SAFE), safe);
     else if (parameter < P_FIRST_EXPANDER_PREAMP)

@@ -57,18 +57,15 @@ public:
     void SetInputChannelAllSceneSafe(UBYTE input, bool safe);
     void SetMixChannelAllSafe(UBYTE mix, bool safe);
     void SetFXSendChannelAllSafe(UBYTE fx, bool safe);
-    // False, changing and sending nothing, for a right half (an odd entry)
-    // or an entry past the last: a return is switched by its left half,
-    // which takes the right with it, as both belong to the same DCAs and
-    // mute groups.
-    bool SetFXReturnChannelAllSafe(UBYTE entry, bool safe);
+    // A left half (an even entry) takes its right half with it; a right
+    // half switches itself alone.
+    void SetFXReturnChannelAllSafe(UBYTE entry, bool safe);
     void SetDCAChannelAllSafe(UBYTE dca, bool safe);
     // Routing parts of the above; they send nothing.
     void SetInputAllRoutingSceneSafe(UBYTE input, bool safe);
     void SetMixAllRoutingSafe(UBYTE mix, bool safe);
     void SetFXSendAllRoutingSafe(UBYTE fx, bool safe);
-    // False for a right half or an entry past the last, as above.
-    bool SetFXReturnAllRoutingSafe(UBYTE entry, bool safe);
+    void SetFXReturnAllRoutingSafe(UBYTE entry, bool safe);
     void SetDCAAllRoutingSafe(UBYTE dca, bool safe);
     // Single flags of one channel (and its stereo partner); they send
     // nothing.
@@ -120,7 +117,6 @@ private:
     // Reads area block `parameter` (1 to 7) from a message; false when short.
     bool SetArea(UWORD parameter, const cJTNetMessage &message);
     // Whether the block in force is the message's, byte for byte.
-    bool IsAreaInForce(UWORD parameter, const cJTNetMessage &message);
     // Writes area block `parameter` into mMessage.
     void PackArea(UWORD parameter);
     void SendArea(UWORD parameter);
@@ -136,9 +132,6 @@ private:
     void SetMixFlag(UBYTE mix, bool sMixSceneSafeRecallFilter::*flag, bool safe);
     void SetFXSendFlag(UBYTE fx, bool sFXSendSceneSafeRecallFilter::*flag, bool safe);
     void SetFXReturnFlag(UBYTE entry, bool sInputSceneSafeRecallFilterBase::*flag, bool safe);
-    // Whether `entry` is a left half a whole-return switch may take; a right
-    // half is traced.
-    bool IsFXReturnSwitch(UBYTE entry) const;
     void SetDCAFlag(UBYTE dca, bool sDCASceneSafeRecallFilter::*flag, bool safe);
     static void SetInputRouting(sInputSceneSafeRecallFilterBase &record, bool safe);
 

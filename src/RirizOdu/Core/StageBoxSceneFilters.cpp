@@ -149,9 +149,7 @@ void cQVTStageBoxSceneManager::SceneUpload(cJTNetMessage &message)
 
 bool cQVTStageBoxSceneManager::ExtractSceneRecallFilters(cJTNetMessage &message, UBYTE part)
 {
-    // A scene whose FX return halves disagree is kept with them joined:
-    // refused, the whole scene would be lost for one part of its filter.
-    return StageBoxFilterParts::ReadJoiningFXReturnHalves(mUploadScene.mRecallFilter, part, message);
+    return StageBoxFilterParts::Read(mUploadScene.mRecallFilter, part, message);
 }
 
 void cQVTStageBoxSceneManager::ExtractSceneRecallFilters(cJTNetMessage &message)

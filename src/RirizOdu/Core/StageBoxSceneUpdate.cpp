@@ -130,6 +130,7 @@ void cQVTStageBoxSceneManager::ApplyManualScopeSceneUpdate(cJTNetMessage &messag
         ERR_TRACE("Scene update part %d refused, update abandoned", int(mSequenceCounter));
         mManualUpdateRunning = false;
         mSequenceCounter = 0;
+        EndSceneUpdate();
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }

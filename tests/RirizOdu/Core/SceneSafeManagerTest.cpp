@@ -179,16 +179,14 @@ TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
 {
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({219});
-    // A return is switched by its left half, which takes the right along:
-    // a right half alone would leave its DCAs and mute groups apart.
-    {
-        cTraceCollector traces;
-        Send(mManager, BASE + 216 + 3, {1});
-        EXPECT_EQ(traces.Count("switched by its right half refused"), 1);
-    }
-    EXPECT_FALSE(Filter().mFXReturns[3].AreAnyFiltersSet());
+    // A right half switches itself alone; odd entries are never announced,
+    // so the listener hears only the relay.
+    Send(mManager, BASE + 216 + 3, {1});
+    EXPECT_TRUE(Full(Filter().mFXReturns[3]));
     EXPECT_FALSE(Filter().mFXReturns[2].AreAnyFiltersSet());
-    EXPECT_EQ(On(mClient->Take(), 219), (std::vector<std::vector<UBYTE>>{{0}})) << "told back with the flag in force";
+    EXPECT_EQ(On(mClient->Take(), 219), (std::vector<std::vector<UBYTE>>{{1}})) << "relayed, not announced";
+    Send(mManager, BASE + 216 + 3, {0});
+    EXPECT_FALSE(Filter().mFXReturns[3].AreAnyFiltersSet());
     Send(mManager, BASE + 216 + 2, {1});
     EXPECT_TRUE(Full(Filter().mFXReturns[2]) && Full(Filter().mFXReturns[3]));
     Send(mManager, BASE + 216 + 2, {0});
@@ -209,9 +207,9 @@ TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
 }
 
 // An FX return block whose halves differ in their DCAs or mute groups is
-// refused whole and told back with the block in force; one found stored so
-// by an older rack has its right halves joined to their left ones.
-TEST_F(SceneSafeManager, FXReturnHalvesApartAreJoinedOnReceiptAndWhenFoundStored)
+// stored as sent, each differing flag traced, and relayed unchanged; so
+// stored, it is kept at the next start.
+TEST_F(SceneSafeManager, FXReturnHalvesApartAreStoredAsSentAndKeptWhenFoundStored)
 {
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({5});
@@ -227,23 +225,14 @@ TEST_F(SceneSafeManager, FXReturnHalvesApartAreJoinedOnReceiptAndWhenFoundStored
     {
         cTraceCollector traces;
         Send(mManager, BASE + 5, block(apart));
-        EXPECT_EQ(traces.Count("FX return filter halves apart from FX return 4"), 1);
+        EXPECT_EQ(traces.Count("L/R Off"), 2) << "one per differing flag";
     }
-    EXPECT_FALSE(Filter().mFXReturns[7].mDCA[4]) << "the right half takes its left half's DCAs";
-    EXPECT_FALSE(Filter().mFXReturns[9].mMuteGroup[1]);
-    EXPECT_TRUE(Filter().mFXReturns[0].mLevel) << "the rest of the block is kept";
-    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{block(Filter())}))
-        << "the block in force, not the one sent";
-    apart.mFXReturns[9].mMuteGroup[1] = false;
+    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[4]) << "stored as sent";
+    EXPECT_TRUE(Filter().mFXReturns[9].mMuteGroup[1]);
+    EXPECT_FALSE(Filter().mFXReturns[6].mDCA[4]);
+    EXPECT_TRUE(Filter().mFXReturns[0].mLevel);
+    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{block(apart)})) << "relayed unchanged";
 
-    apart.mFXReturns[6].mDCA[4] = true;
-    Send(mManager, BASE + 5, block(apart));
-    EXPECT_TRUE(Filter().mFXReturns[6].mDCA[4] && Filter().mFXReturns[7].mDCA[4] && Filter().mFXReturns[0].mLevel);
-    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{block(apart)})) << "relayed";
-
-    // What an older rack left in the store.
-    const_cast<cStageBoxSceneSafesOrRecallFilter &>(Filter()).mFXReturns[7].mDCA[4] = false;
-    const_cast<cStageBoxSceneSafesOrRecallFilter &>(Filter()).mFXReturns[9].mMuteGroup[2] = true;
     Delete(mManager);
     mSafesStore->SetNextFreeOffset(0);
     cTraceCollector traces;
@@ -251,10 +240,9 @@ TEST_F(SceneSafeManager, FXReturnHalvesApartAreJoinedOnReceiptAndWhenFoundStored
         cSyscallPollLocker lock;
         mManager = Own(new cSceneSafeManager(IOObjectNames::RACK_SCENE_SAFE_MANAGER, *mSafesStore));
     }
-    EXPECT_EQ(traces.Count("stored FX return 4 safes had halves"), 1);
-    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[4]);
-    EXPECT_FALSE(Filter().mFXReturns[9].mMuteGroup[2]);
-    EXPECT_EQ(Filter().FirstFXReturnWithHalvesApart(), -1);
+    EXPECT_EQ(traces.Count("ERROR"), 0);
+    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[4]) << "kept at the next start";
+    EXPECT_TRUE(Filter().mFXReturns[9].mMuteGroup[1]);
 }
 
 TEST_F(SceneSafeManager, AnOtherBlockAnnouncesTheChangedPreamps)
@@ -336,9 +324,8 @@ TEST_F(SceneSafeManager, TheStatusRestoresTheFilterInNineMessages)
 }
 
 // A show whose FX return block has a right half in a DCA of its own is
-// restored whole: the half is joined to its left, and the blocks after it
-// still arrive.
-TEST_F(SceneSafeManager, AStatusWithFXReturnHalvesApartIsRestoredWholeWithTheHalvesJoined)
+// restored whole and as stored, and the blocks after it still arrive.
+TEST_F(SceneSafeManager, AStatusWithFXReturnHalvesApartIsRestoredWholeAsStored)
 {
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({5, 6});
@@ -361,18 +348,15 @@ TEST_F(SceneSafeManager, AStatusWithFXReturnHalvesApartIsRestoredWholeWithTheHal
     for (const auto &payload : status)
         Send(mManager, M_ALL_SET_CURRENT_STORE, payload);
     EXPECT_EQ(traces.Count("Version mismatch"), 0);
+    EXPECT_EQ(traces.Count("L/R Off"), 1);
     EXPECT_TRUE(Full(Filter().mDCAs[2])) << "the DCA block after the FX returns is restored";
     EXPECT_TRUE(Filter().mFXReturns[2].mMute);
-    EXPECT_FALSE(Filter().mFXReturns[7].mDCA[4]) << "the right half follows its left";
+    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[4]) << "the right half as stored";
     EXPECT_TRUE(Filter().mFXReturns[7].mDCA[2]);
-    EXPECT_EQ(Filter().FirstFXReturnWithHalvesApart(), -1);
+    EXPECT_TRUE(Filter().mFXReturns[6].mDCA[2]);
     const std::vector<sReceived> received = mClient->Take();
     ASSERT_FALSE(On(received, 5).empty());
-    cJTNetMessage joined;
-    Filter().AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(joined);
-    EXPECT_EQ(On(received, 5).back(),
-              std::vector<UBYTE>(joined.GetDataBuffer(), joined.GetDataBuffer() + joined.GetLength()))
-        << "listeners hear the joined block";
+    EXPECT_EQ(On(received, 5).back(), status[5]) << "listeners hear the block as restored";
 }
 
 class RoleManager : public SceneSafeManager

@@ -657,16 +657,13 @@ TEST_F(StageBoxSceneManager, AFilterSetInNinePartsBelongsToItsSenderAndReadsBack
 }
 
 // A filter whose FX return 1 has its right half alone in DCA 1: a scene
-// received with it, or a filter set with it, is kept with the halves joined
-// rather than lost whole.
-TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
+// received with it, or a filter set with it, is kept as it was sent.
+TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptAsSent)
 {
     cStageBoxSceneSafesOrRecallFilter apart;
     apart.mMixerConfiguration = sMixerConfigurationSettings::Default();
     apart.mInputs[3].mPEQ = true;
     apart.mFXReturns[1].mDCA[0] = true;
-    cStageBoxSceneSafesOrRecallFilter joined = apart;
-    joined.mFXReturns[1].mDCA[0] = false;
     cJTNetMessage message;
     const auto bytesOf = [&message] {
         return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
@@ -679,7 +676,7 @@ TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
     const std::unique_ptr<cStageBoxScene> received = Stored(6);
     EXPECT_EQ(received->mHeader.mName, "Sent");
     EXPECT_EQ(StatusOfFirst(received->mData), std::string("\x04\x02"));
-    EXPECT_TRUE(received->mRecallFilter == joined);
+    EXPECT_TRUE(received->mRecallFilter == apart);
 
     // Set on a stored scene in nine parts: every part is taken.
     SaveScene(5, "Five", "");
@@ -692,7 +689,7 @@ TEST_F(StageBoxSceneManager, AFilterWithFXReturnHalvesApartIsKeptWithThemJoined)
     }
     EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
     const std::unique_ptr<cStageBoxScene> set = Stored(5);
-    EXPECT_TRUE(set->mRecallFilter == joined);
+    EXPECT_TRUE(set->mRecallFilter == apart);
     EXPECT_TRUE(set->mHeader.mHasRecallFilters);
 }
 
@@ -1028,6 +1025,45 @@ TEST_F(StageBoxSceneManager, AManualUpdateBelongsToItsSenderAndFailsForASceneLoc
         ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, bytes));
     }
     EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u);
+    EXPECT_EQ(mOwner.mUpdateFilters, 1);
+}
+
+// A scope whose FX return 2 has its right half alone in a DCA is the user's
+// scope: the update goes on with it. A short part abandons the update, which
+// then ends there and then: a later store announces no update ending.
+TEST_F(StageBoxSceneManager, AManualUpdateTakesFXReturnHalvesApartAndEndsWhenAbandoned)
+{
+    SaveScene(2, "Two", "");
+    cStageBoxSceneSafesOrRecallFilter scope;
+    scope.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    scope.mFXReturns[3].mDCA[1] = true;
+    cJTNetMessage part;
+    const auto sendPart = [&](int n) {
+        StageBoxFilterParts::Write(scope, n, part);
+        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE,
+                         std::vector<UBYTE>(part.GetDataBuffer(), part.GetDataBuffer() + part.GetLength())));
+    };
+    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    for (int n = 1; n <= 8; ++n)
+        sendPart(n);
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                     WaitLimits::ConditionMs()));
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
+    EXPECT_EQ(mOwner.mUpdateFilters, 1);
+    EXPECT_TRUE(mOwner.mUpdateFilter.mFXReturns[3].mDCA[1]) << "the scope as sent";
+    EXPECT_FALSE(mOwner.mUpdateFilter.mFXReturns[2].mDCA[1]);
+
+    Listen(P_UPDATE_SCOPE);
+    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    sendPart(1);
+    mRequester->Clear();
+    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {1, 2, 3}));
+    EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u);
+    EXPECT_EQ(Payloads(P_UPDATE_SCOPE), (std::vector<std::vector<UBYTE>>{{2}})) << "the update ends at once: no scope";
+    Store(4);
+    EXPECT_TRUE(Payloads(P_UPDATE_SCOPE).empty()) << "a store is no update's end";
     EXPECT_EQ(mOwner.mUpdateFilters, 1);
 }
 

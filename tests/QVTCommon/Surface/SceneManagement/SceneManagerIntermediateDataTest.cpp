@@ -460,6 +460,7 @@ TEST_F(SceneManagerIntermediateData, ARackSceneArrivesAsHeaderEightFilterPartsLe
     ASSERT_TRUE(Reply(M_REPLY_OK, HeaderPayload("Nine")));
     cStageBoxSceneSafesOrRecallFilter filter;
     filter.mOther.mRTAControl = true;
+    filter.mFXReturns[5].mDCA[2] = true; // the right half of FX return 3 alone: kept as sent
     for (int part = StageBoxFilterParts::FIRST_PART; part <= StageBoxFilterParts::MIXER_CONFIGURATION_PART; ++part)
     {
         cJTNetMessage message;
@@ -475,8 +476,32 @@ TEST_F(SceneManagerIntermediateData, ARackSceneArrivesAsHeaderEightFilterPartsLe
     const cStageBoxScene &scene = mRack->GetReceivedScene();
     EXPECT_EQ(scene.mHeader.mName, "Nine");
     EXPECT_TRUE(scene.mRecallFilter.mOther.mRTAControl);
+    EXPECT_TRUE(scene.mRecallFilter.mFXReturns[5].mDCA[2]);
     EXPECT_EQ(scene.mData.mUsedLength, 70001u);
     EXPECT_EQ(scene.mData.mBuffer[70000], 3);
+}
+
+// A recall filter whose FX return halves differ is the scene's filter as
+// stored: the current filter shows it, not the previous scene's returns.
+TEST_F(SceneManagerIntermediateData, ARackRecallFilterWithFXReturnHalvesApartIsTakenAsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeRack());
+    ASSERT_NO_FATAL_FAILURE(AnswerAllHeaders());
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mFXReturns[5].mDCA[2] = true; // the right half of FX return 3 alone
+    filter.mFXReturns[0].mMute = true;
+    mProxy->PostGetRecallFilter(7);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    for (int part = StageBoxFilterParts::FIRST_PART; part <= StageBoxFilterParts::MIXER_CONFIGURATION_PART; ++part)
+    {
+        cJTNetMessage message;
+        StageBoxFilterParts::Write(filter, part, message);
+        ASSERT_TRUE(ReplyWith(M_REPLY_OK, message));
+    }
+    EXPECT_EQ(mParent.Events(), (std::vector<std::string>{"filter 7"}));
+    const cStageBoxSceneSafesOrRecallFilter current = mRack->GetStageBoxRecallFilter();
+    EXPECT_TRUE(current.mFXReturns[5].mDCA[2]);
+    EXPECT_TRUE(current.mFXReturns[0].mMute);
 }
 
 TEST_F(SceneManagerIntermediateData, TheLastRecalledSceneFollowsTheCurrentRoleOnly)
