@@ -107,8 +107,8 @@ bool cExternalProtocolPolledConnectionHandlerPosix::StartLoopThread(
     }
     catch (const std::system_error &error)
     {
-        // An exception leaving here would end the program; the caller
-        // reports the stack closed instead.
+        // An exception leaving here would end the program; the interface
+        // manager reports the stack closed instead.
         running = false;
         ExternalProtocolTrace::DebugErrTrace(__FILE__, __LINE__, "Starting the %s thread failed: %s", name,
                                              error.what());

@@ -25,6 +25,8 @@ public:
 
     // Refused (false) while a thread of that kind has not been stopped.
     bool RunTickThread() override;
+    // Whether the poll loop runs now. Any thread.
+    bool IsTickThreadRunning() const { return mTickLoopRunning; }
     // Returns within one poll pass (the wake pipe ends the poll at once).
     void StopTickThread() override;
     bool RunTimerThread() override;

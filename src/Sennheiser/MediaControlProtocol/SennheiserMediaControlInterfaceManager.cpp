@@ -63,10 +63,23 @@ cSennheiserMediaControlInterfaceManager::~cSennheiserMediaControlInterfaceManage
     mRetiredInterfaces.clear();
 }
 
-void cSennheiserMediaControlInterfaceManager::StartThreads()
+bool cSennheiserMediaControlInterfaceManager::StartThreads()
 {
-    mTickManager->RunTickThread();
+    mTickThreadRunning = mTickManager->RunTickThread() || mTickManager->IsTickThreadRunning();
     mTickManager->RunTimerThread();
+    return mTickThreadRunning;
+}
+
+bool cSennheiserMediaControlInterfaceManager::PollNetworkInterface()
+{
+    // A socket in the poll set of a loop that does not run is never read:
+    // it waits there until a start of the tick thread succeeds.
+    if (!mHandlePolled && mTickThreadRunning && mNetworkHandle >= 0)
+    {
+        mTickManager->AddResourceHandleToReadReadyMonitorList(mNetworkHandle);
+        mHandlePolled = true;
+    }
+    return mHandlePolled && mTickThreadRunning;
 }
 
 void cSennheiserMediaControlInterfaceManager::StopThreads()
@@ -96,11 +109,10 @@ bool cSennheiserMediaControlInterfaceManager::OpenNetworkInterface(const std::st
         mNetworkInterface = std::move(server);
         mNetworkHandle = opened ? handle : -1;
     }
-    if (opened)
-        mTickManager->AddResourceHandleToReadReadyMonitorList(handle);
+    const bool open = PollNetworkInterface();
     if (Reporting())
-        mCallBack->HandleManagerConnectionStateUpdate(opened);
-    return opened;
+        mCallBack->HandleManagerConnectionStateUpdate(open);
+    return open;
 }
 
 void cSennheiserMediaControlInterfaceManager::RetireNetworkInterface()
@@ -109,6 +121,7 @@ void cSennheiserMediaControlInterfaceManager::RetireNetworkInterface()
         return;
     mNetworkInterface->CloseInterface();
     mNetworkHandle = -1;
+    mHandlePolled = false;
     // Devices keep a plain pointer to the endpoint they were made with: a
     // closed one stays until they have gone.
     if (mDevices.empty())
@@ -159,9 +172,15 @@ void cSennheiserMediaControlInterfaceManager::SetSuppressSennheiserUpdates(bool 
             device->SetSuppressSennheiserUpdates(suppress);
     }
     if (suppress)
+    {
         StopThreads();
-    else
-        StartThreads();
+        return;
+    }
+    const bool wasOpen = mHandlePolled && mTickThreadRunning;
+    StartThreads();
+    const bool open = PollNetworkInterface();
+    if (open != wasOpen && mNetworkInterface && Reporting())
+        mCallBack->HandleManagerConnectionStateUpdate(open);
 }
 
 void cSennheiserMediaControlInterfaceManager::AssignDevice(const std::string &initString)

@@ -110,7 +110,11 @@ public:
 
 private:
     bool Reporting() const { return !mSuppressUpdates && mCallBack; }
-    void StartThreads();
+    // Whether the tick thread runs afterwards (the timer thread may not).
+    bool StartThreads();
+    // Puts the open endpoint into the poll set once the tick thread runs;
+    // whether the stack is open, that is, its datagrams are read.
+    bool PollNetworkInterface();
     void StopThreads();
     template <typename tResult, typename tOperation> tResult ForEachWithInitId(const std::string &initId,
                                                                                tOperation operation);
@@ -133,6 +137,10 @@ private:
     std::unique_ptr<cExternalProtocolInterfaceNetworkBase> mNetworkInterface;
     std::vector<std::unique_ptr<cExternalProtocolInterfaceNetworkBase>> mRetiredInterfaces;
     std::atomic<int> mNetworkHandle{-1};
+    // Creating thread: the last start of the tick thread succeeded (a stop
+    // while suppressed keeps it) / the endpoint is in the poll set.
+    bool mTickThreadRunning = false;
+    bool mHandlePolled = false;
     std::string mInterfacePort;
     std::string mInitialisePort;
     std::string mInitialiseName;

@@ -9,6 +9,10 @@
 
 #include <dirent.h>
 #include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace SennheiserMediaControlInterfaceManagerTestDetail
 {
@@ -50,6 +54,49 @@ protected:
     RecordingMediaControlSupport::cRecordingMediaControlInterface mRecorder;
     std::unique_ptr<cSennheiserMediaControlInterfaceManager> mManager;
 };
+// Runs `body` in a child process whose user may start no further thread
+// until `body` lifts the limit it is given; returns what the child wrote,
+// "child failed" when it did not end normally.
+std::string InAChildWithoutThreads(const std::function<std::string(const std::function<void()> &lift)> &body)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(ends[0]);
+        // Root may exceed the limit: the child takes an unprivileged user.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        rlimit before{};
+        getrlimit(RLIMIT_NPROC, &before);
+        rlimit none = before;
+        none.rlim_cur = 1;
+        if (setrlimit(RLIMIT_NPROC, &none) != 0)
+            _exit(3);
+        const std::string result = body([&] { setrlimit(RLIMIT_NPROC, &before); });
+        const bool written = write(ends[1], result.data(), result.size()) == ssize_t(result.size());
+        _exit(written ? 0 : 4);
+    }
+    close(ends[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, size_t(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+}
+
+std::string OpenFlags(const RecordingMediaControlSupport::cRecordingMediaControlInterface &recorder)
+{
+    std::string flags;
+    for (const sReport &report : recorder.ReportsOf(sReport::MANAGER))
+        flags += report.mFlag ? "open " : "closed ";
+    return flags;
+}
 } // namespace SennheiserMediaControlInterfaceManagerTestDetail
 
 using namespace SennheiserMediaControlInterfaceManagerTestDetail;
@@ -321,6 +368,30 @@ TEST(MediaControlManagerLifetime, ClosingReportsAndTheDestructorReportsTheCloseA
     EXPECT_TRUE(states[0].mFlag);
     EXPECT_FALSE(states[1].mFlag);
     EXPECT_FALSE(states[2].mFlag);
+}
+
+TEST(MediaControlManagerLifetime, WithoutATickThreadTheStackIsClosedUntilAStartSucceeds)
+{
+    const std::string result = InAChildWithoutThreads([](const std::function<void()> &lift) {
+        RecordingMediaControlSupport::cRecordingMediaControlInterface recorder;
+        std::string seen;
+        {
+            cSennheiserMediaControlInterfaceManager manager(&recorder, 50, true);
+            manager.Initialise("0", "SennheiserMediaControl");
+            seen += "initialised: " + OpenFlags(recorder) + "| ";
+            lift();
+            manager.SetSuppressSennheiserUpdates(true);
+            manager.SetSuppressSennheiserUpdates(false);
+            seen += "resumed: " + OpenFlags(recorder) + "| ";
+            // The socket is read now: a receiver that answers connects.
+            cFakeMediaControlDevice fake(MANAGED_EM, "127.0.0.2");
+            manager.AssignDevice(fake.InitString());
+            const bool connected = recorder.WaitFor(sReport::CONNECTION, [](const sReport &r) { return r.mFlag; });
+            seen += connected ? "connected" : "not connected";
+        }
+        return seen;
+    });
+    EXPECT_EQ(result, "initialised: closed | resumed: closed open | connected");
 }
 
 TEST_F(MediaControlManager, APollErrorIsOneLineOnStandardError)
