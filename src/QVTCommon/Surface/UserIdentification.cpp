@@ -84,17 +84,18 @@ void cUserIdentification::NewUserProfileMessage(const cJTNetMessage &message, UW
         ERR_TRACE("User ID %d is not valid", id);
         return;
     }
-    // An unreadable profile is dropped rather than stored as a default one:
-    // the user keeps the last profile the rack sent.
-    if (!cUserProfile::TryUnpackJTNetMessage(message, mProfiles[id]))
-        return;
+    // An unreadable profile is not stored as a default one, which grants
+    // every permission: the user keeps the last profile the rack sent. It
+    // still counts as received, so that one bad message cannot hold the
+    // initial inquiry open for good.
+    const bool unpacked = cUserProfile::TryUnpackJTNetMessage(message, mProfiles[id]);
     mReceived[id] = true;
     if (mInquiryComplete)
         UserProfileChangedAfterInquiry(id);
     else
         UpdateInitialInquiryComplete();
-    // Only the next profile of a refused user can complete its login.
-    if (id == mRefusedUserId)
+    // Only the next readable profile of a refused user can complete its login.
+    if (unpacked && id == mRefusedUserId)
     {
         mRefusedUserId = NO_USER;
         if (mProfiles[id].IsActive())

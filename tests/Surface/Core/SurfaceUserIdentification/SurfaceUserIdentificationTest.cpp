@@ -222,6 +222,38 @@ TEST_F(SurfaceUserIdentification, ALoginThatOvertakesItsProfileIsTakenWhenThePro
     EXPECT_EQ(identification->GetCurrentUserID(), 3);
 }
 
+TEST_F(SurfaceUserIdentification, AnUnreadableProfileInTheInitialInquiryStillLetsItComplete)
+{
+    // No profile manager under this name: the ten profiles come by hand,
+    // the fifth of them unreadable.
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mIdentification = new cSurfaceUserIdentification(&mSurface, mStorage.get(), "Absent User Profile Manager");
+        mObjects.emplace_back(mIdentification);
+        mIdentification->Init();
+    }
+    Drain();
+    for (UWORD id = 0; id < UserIdentificationProtocol::NUMBER_OF_USERS; ++id)
+    {
+        cJTNetMessage packed;
+        cUserProfile::PackJTNetMessage(mRack->GetUserProfile(id), packed);
+        std::vector<UBYTE> payload(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength());
+        if (id == 4)
+            payload.resize(payload.size() - 3);
+        Post(0, mIdentification->GetHandle(), 0xFFFF, UWORD(0x1002 + id), payload);
+        Drain();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("User profile message malformed"), std::string::npos) << out;
+    EXPECT_TRUE(mIdentification->IsInquiryComplete());
+    EXPECT_EQ(mIdentification->GetCurrentUserID(), 0);
+    EXPECT_FALSE(mSurface.IsLocked());
+    ASSERT_NE(mIdentification->GetCurrentUserProfile(), nullptr);
+    EXPECT_EQ(mIdentification->GetCurrentUserProfile()->GetName(), QString("Admin"));
+    EXPECT_TRUE(mIdentification->GetCurrentUserPermission(PERMISSION_48_ROLES));
+}
+
 TEST_F(SurfaceUserIdentification, ShortMessagesAreDropped)
 {
     cSurfaceUserIdentification *identification = Start();
