@@ -313,6 +313,33 @@ QString TemporaryPathFor(const QString &destination)
            QString::number(QRandomGenerator::global()->generate(), 16) + cArchiveManager::TEMPORARY_SUFFIX;
 }
 
+// Whether a file name is of the form TemporaryPathFor gives an archive:
+// ".", the archive's name with its archive suffix, ".", the hexadecimal
+// number, then the temporary suffix. Hidden ".part" files of other programs
+// do not match.
+bool IsOwnTemporaryName(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(cArchiveManager::TEMPORARY_SUFFIX))
+        return false;
+    const QString inner = name.mid(1, name.size() - 1 - cArchiveManager::TEMPORARY_SUFFIX.size());
+    const int dot = inner.lastIndexOf(QLatin1Char('.'));
+    const QString number = inner.mid(dot + 1);
+    if (dot < 0 || number.isEmpty() || number.size() > 8)
+        return false;
+    for (const QChar c : number)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    const QString archive = inner.left(dot);
+    for (const auto type : {cArchiveManager::COMPRESSION_NONE, cArchiveManager::COMPRESSION_BZIP2,
+                            cArchiveManager::COMPRESSION_GZIP})
+    {
+        const QString suffix = QLatin1Char('.') + cArchiveManager::GetCompleteSuffix(type);
+        if (archive.size() > suffix.size() && archive.endsWith(suffix))
+            return true;
+    }
+    return false;
+}
+
 // Makes a written temporary durable and renames it onto the target, then
 // flushes the folder's entries. The temporary is gone afterwards either way.
 bool PublishTemporary(const QString &temporary, const QString &destination, bool replace)
@@ -457,10 +484,10 @@ bool cArchiveManager::CopyFileAtomically(const QString &source, const QString &d
 
 void cArchiveManager::RemoveStaleTemporaries(const QString &folder)
 {
-    const QFileInfoList stale = QDir(folder).entryInfoList(QStringList{QStringLiteral(".*") + TEMPORARY_SUFFIX},
-                                                           QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : stale)
-        if (!QFile::remove(info.absoluteFilePath()))
+    const QFileInfoList candidates = QDir(folder).entryInfoList(QStringList{QStringLiteral(".*") + TEMPORARY_SUFFIX},
+                                                                QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : candidates)
+        if (ArchiveManagerDetail::IsOwnTemporaryName(info.fileName()) && !QFile::remove(info.absoluteFilePath()))
             ERR_TRACE("Could not remove %s", QFile::encodeName(info.absoluteFilePath()).constData());
 }
 

@@ -65,7 +65,9 @@ public:
     // The hidden temporaries of ArchiveDirectory and CopyFileAtomically end in this, never in an
     // archive suffix, so no scan lists them.
     static const QString TEMPORARY_SUFFIX;
-    // Removes temporaries left in `folder` by an interrupted ArchiveDirectory.
+    // Removes the temporaries an interrupted ArchiveDirectory or
+    // CopyFileAtomically left in `folder` (".<archive name>.<hex>.part"),
+    // and no other program's hidden ".part" files.
     static void RemoveStaleTemporaries(const QString &folder);
 
     // Entry path names; empty when the archive cannot be read.

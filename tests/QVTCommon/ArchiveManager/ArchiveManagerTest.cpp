@@ -449,12 +449,24 @@ TEST_F(cArchiveManagerTest, FailedFolderWriteKeepsThePreviousArchiveWhole)
     EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
 }
 
-TEST_F(cArchiveManagerTest, StaleTemporariesAreRemovedAndArchivesKept)
+TEST_F(cArchiveManagerTest, OnlyTheProgramsOwnStaleTemporariesAreRemoved)
 {
     ASSERT_TRUE(WriteFile(Path("out/.Gig.tar.gz.1a2b.part"), "half"));
+    ASSERT_TRUE(WriteFile(Path("out/.Gig.2.tar.bz2.ffffffff.part"), "half"));
+    ASSERT_TRUE(WriteFile(Path("out/.Gig.tar.0.part"), "half"));
     ASSERT_TRUE(WriteFile(Path("out/Gig.tar.gz"), "whole"));
+    // Hidden ".part" files of other programs: no archive name, no number,
+    // a number that is not hexadecimal or longer than the program writes.
+    const QStringList foreign = {".x.part",         ".Gig.tar.gz.part",        ".Gig.txt.1a2b.part",
+                                 ".Gig.tar.gz.1A.part", ".Gig.tar.gz.123456789.part", ".tar.gz.1a.part",
+                                 ".Gig.tar.gz.1a2b.partial"};
+    for (const QString &name : foreign)
+        ASSERT_TRUE(WriteFile(Path("out/") + name, "theirs"));
     cArchiveManager::RemoveStaleTemporaries(Path("out"));
-    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"Gig.tar.gz"}));
+    QStringList expected = foreign;
+    expected << "Gig.tar.gz";
+    expected.sort();
+    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 TEST_F(cArchiveManagerTest, ExtractionReportsCompressedBytesAgainstTheFileSize)

@@ -556,8 +556,15 @@ TEST_F(cShowFileManagerTest, ListsComeFromTheFoldersAndSynchroniseSendsEveryShow
     ASSERT_TRUE(WriteFile(Path("Shows/User/old.tar.gz/Older.tar.gz"), QByteArray(2048, 'x')));
     ASSERT_TRUE(WriteFile(Path("Shows/User/old/Hidden.tar.gz"), "x"));
     ASSERT_TRUE(WriteFile(Path("Shows/User/.Gig.tar.gz.1f.part"), "half"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/old.tar.gz/.Older.tar.gz.c0ffee.part"), "half"));
+    // Hidden ".part" files that some other program left.
+    ASSERT_TRUE(WriteFile(Path("Shows/User/.x.part"), "theirs"));
+    ASSERT_TRUE(WriteFile(Path("Shows/User/old.tar.gz/.Older.tar.gz.part"), "theirs"));
     Start();
     EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/.Gig.tar.gz.1f.part")));
+    EXPECT_FALSE(QFileInfo::exists(Path("Shows/User/old.tar.gz/.Older.tar.gz.c0ffee.part")));
+    EXPECT_EQ(ReadFile(Path("Shows/User/.x.part")), QByteArray("theirs"));
+    EXPECT_EQ(ReadFile(Path("Shows/User/old.tar.gz/.Older.tar.gz.part")), QByteArray("theirs"));
     ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_FACTORY)->size(), 1);
     EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_FACTORY)->at(0)->GetKey().mSizeKB, 0);
     ASSERT_EQ(mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1);
@@ -789,6 +796,33 @@ TEST_F(cShowCopyTest, UserShowGoesToTheDriveAndAUSBShowToTheUserFolder)
     }
     // No temporary is left beside the copies.
     EXPECT_EQ(Files("usb/Shows"), QStringList({"Demo.tar.gz", "Gig.tar.gz", "Tour.tar.gz"}));
+}
+
+// The drive's show folder is another program's too: only this program's
+// own temporaries go, and a folder link back into it is not followed.
+TEST_F(cShowCopyTest, ADriveKeepsOtherProgramsPartFilesAndLosesOnlyOurTemporaries)
+{
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Tour.tar.gz"), "usb tour"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/.Tour.tar.gz.3c4d.part"), "half"));
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Sets.tar.gz/.Old.tar.gz.ab.part"), "half"));
+    const QStringList foreign = {".x.part", ".Tour.tar.gz.part", ".notes.txt.1a2b.part", ".Tour.tar.gz.XYZ.part",
+                                 ".tar.gz.1a.part"};
+    for (const QString &name : foreign)
+    {
+        ASSERT_TRUE(WriteFile(Path("usb/Shows/") + name, "theirs"));
+        ASSERT_TRUE(WriteFile(Path("usb/Shows/Sets.tar.gz/") + name, "theirs"));
+    }
+    ASSERT_TRUE(QFile::link(Path("usb/Shows"), Path("usb/Shows/Sets.tar.gz/Loop.tar.gz")));
+    StartWithDrive(1);
+    QStringList expected = foreign;
+    expected << "Tour.tar.gz";
+    expected.sort();
+    EXPECT_EQ(Files("usb/Shows"), expected);
+    expected.removeAll("Tour.tar.gz");
+    EXPECT_EQ(Files("usb/Shows/Sets.tar.gz"), expected);
+    EXPECT_TRUE(QFileInfo(Path("usb/Shows/Sets.tar.gz/Loop.tar.gz")).isSymLink());
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 1) << "Tour, once";
 }
 
 TEST_F(cShowCopyTest, KeepingBothShowsGivesTheFirstFreeNumberedName)
