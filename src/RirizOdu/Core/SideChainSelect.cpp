@@ -59,10 +59,7 @@ cSideChainSelect::~cSideChainSelect() = default;
 
 bool cSideChainSelect::IsSource(SLONG type, UBYTE number)
 {
-    if (type == INPUT_CHANNEL)
-        return number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
-    return type == NO_CHANNEL_STRIP || IsRackMixStripType(type) || SideChainSelectDetail::IsFXStripType(type) ||
-           type == SideChainSelectDetail::OLD_MAIN_STRIP_TYPE;
+    return type != INPUT_CHANNEL || number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS;
 }
 
 sChannelStripKey cSideChainSelect::GetSource() const
@@ -157,7 +154,8 @@ bool cSideChainSelect::SetChannelMapperForSource()
         mMapper->SetSideChainSelect(mCompressor, mOwnType, mOwnNumber, stereo, AUDIO_CHANNEL_INPUT, input);
         return true;
     }
-    ERR_TRACE("Unhandled eChannelStripType: %d", int(type));
+    // A plain note: the kept source is refreshed again at every boot.
+    TRACE("Unhandled eChannelStripType: %d", int(type));
     return false;
 }
 
@@ -211,9 +209,14 @@ void cSideChainSelect::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), int(message.GetLength()));
         return;
     }
+    // A refused source leaves the one in force, but the scene still counts
+    // the unit as changed, as an equal one does.
     if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2)), GetName(),
-                                  "status source type", message.GetDataBufferUBYTE(1)))
+                                  "status source input", message.GetDataBufferUBYTE(2)))
+    {
+        MarkChanged();
         return;
+    }
     const sChannelStripKey source = {eChannelStripType(message.GetDataBufferUBYTE(1)), message.GetDataBufferUBYTE(2)};
     if (source != GetSource())
     {
@@ -251,7 +254,7 @@ void cSideChainSelect::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     if (!StoredValueCheck::Accept(IsSource(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)), GetName(),
-                                  "source type", message.GetDataBufferUBYTE(0)))
+                                  "source input", message.GetDataBufferUBYTE(1)))
     {
         // The sender and the relay that passed the source on already show
         // it: they take back the source in force.

@@ -57,9 +57,11 @@ public:
     void LoadDefaults();
     void Reset();
 
-    // The sources a refresh knows: none, the 128 inputs, the rack's mixes,
-    // the FX strips (self-keyed) and the mains' old type. Another is refused
-    // on receipt, and put back to the own key when found stored.
+    // Any source but an input past the rack's 128: the patch bay refuses that
+    // number, so the self-key flag would drop with no key routed. A strip
+    // type the refresh cannot route is kept, and the processor stays
+    // self-keyed. Another is refused on receipt, and put back to the own key
+    // when found stored.
     static bool IsSource(SLONG type, UBYTE number);
 
     sChannelStripKey GetSource() const;

@@ -304,7 +304,7 @@ TEST_F(SideChainSelect, ASourceTheUnitRefusesIsTakenBackByTheRelayAndItsClient)
     const struct
     {
         UBYTE mType, mNumber;
-    } refused[] = {{13, 0}, {INPUT_CHANNEL, 200}};
+    } refused[] = {{INPUT_CHANNEL, 200}, {INPUT_CHANNEL, 128}};
     for (const auto &c : refused)
     {
         SCOPED_TRACE(int(c.mType));
@@ -319,3 +319,61 @@ TEST_F(SideChainSelect, ASourceTheUnitRefusesIsTakenBackByTheRelayAndItsClient)
         EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{INPUT_CHANNEL, 40}));
     }
 }
+
+// A strip type the refresh cannot route is kept, from a message, a status or
+// the store, with a note that is no error; the processor stays self-keyed.
+TEST_F(SideChainSelect, AStripTypeTheRefreshCannotRouteIsKeptAndTheProcessorStaysSelfKeyed)
+{
+    cSideChainSelect *gate = Input(2, false, "gate client");
+    cProbe *screen = Listener("gate screen");
+    Link(gate->GetName(), cSideChainSelect::P_SOURCE, "gate screen", cSideChainSelect::P_SOURCE);
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        sChannelStripKey mKept;
+    } cases[] = {
+        {"message", cSideChainSelect::P_SOURCE, {13, 0}, {eChannelStripType(13), 0}},
+        {"status", M_ALL_SET_CURRENT_STORE, {1, 0x63, 5}, {eChannelStripType(0x63), 5}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Select(gate, INPUT_CHANNEL, 9);
+        EXPECT_FALSE(InputFlag(2, 6));
+        screen->Clear();
+        testing::internal::CaptureStdout();
+        Send(gate, c.mMethod, c.mPayload);
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(gate->GetSource(), c.mKept);
+        EXPECT_TRUE(InputFlag(2, 6));
+        EXPECT_NE(trace.find("Unhandled eChannelStripType: " + std::to_string(int(c.mKept.mChannelStripType))),
+                  std::string::npos)
+            << trace;
+        EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+        const auto told = screen->ReceivedWithMethod(cSideChainSelect::P_SOURCE);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.back().mPayload,
+                  (std::vector<UBYTE>{UBYTE(c.mKept.mChannelStripType), c.mKept.mChannelStripNumber}));
+    }
+}
+
+// A status whose input is past the rack's keeps the source in force but
+// still counts as a change for the scene, as an equal one does.
+TEST_F(SideChainSelect, AStatusWithAnInputPastTheRacksKeepsTheSourceAndCountsAsAChange)
+{
+    cSideChainSelect *gate = Input(3, true);
+    cProbe *asker = Listener("asker");
+    Select(gate, INPUT_CHANNEL, 9);
+    Send(gate, M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    Send(gate, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, asker->GetHandle());
+    EXPECT_EQ(asker->Received().back().mMethod, M_REPLY_FAIL);
+    testing::internal::CaptureStdout();
+    Send(gate, M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U8(INPUT_CHANNEL).U8(200));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gate->GetSource(), (sChannelStripKey{INPUT_CHANNEL, 9}));
+    Send(gate, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, asker->GetHandle());
+    EXPECT_EQ(asker->Received().back().mMethod, M_REPLY_OK);
+}
+

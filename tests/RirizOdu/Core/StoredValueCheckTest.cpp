@@ -197,16 +197,14 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
          [&] { return long(ganging->GetGang(15)->mChannelStripType); }, MONO_MATRIX_CHANNEL},
         {"gang status", ganging, M_ALL_SET_CURRENT_STORE, GangStatus(0x63), GangStatus(STEREO_MATRIX_CHANNEL),
          [&] { return long(ganging->GetGang(15)->mChannelStripType); }, STEREO_MATRIX_CHANNEL},
-        {"side chain source", sideChain, SideChainSelectProtocol::P_SOURCE, {0x63, 0}, {INPUT_CHANNEL, 2},
-         [&] { return long(sideChain->GetSource().mChannelStripType); }, INPUT_CHANNEL},
         {"input delay", delay, cDelay::P_DELAY, ProcessingFixture::cBytes().U16(32768),
          ProcessingFixture::cBytes().U16(32767), [&] { return long(delay->GetDelay()); }, 32767},
         {"input delay status", delay, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0xFF, 0}, {1, 0x10, 0x00, 0},
          [&] { return long(delay->GetDelay()); }, 0x1000},
         {"side chain input past the inputs", sideChain, SideChainSelectProtocol::P_SOURCE, {INPUT_CHANNEL, 128},
          {INPUT_CHANNEL, 127}, [&] { return long(sideChain->GetSource().mChannelStripNumber); }, 127},
-        {"side chain status", sideChain, M_ALL_SET_CURRENT_STORE, {1, 0xFF, 0}, {1, MAIN_CHANNEL, 0},
-         [&] { return long(sideChain->GetSource().mChannelStripType); }, MAIN_CHANNEL},
+        {"side chain status", sideChain, M_ALL_SET_CURRENT_STORE, {1, INPUT_CHANNEL, 128}, {1, INPUT_CHANNEL, 126},
+         [&] { return long(sideChain->GetSource().mChannelStripNumber); }, 126},
     };
     for (const sCase &c : cases)
     {
@@ -309,8 +307,9 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
         {"side chain source", [&] { return static_cast<void *>(MakeSideChain()); }, {{8, slong(0x63)}},
          [](void *unit) {
              const cSideChainSelect *select = static_cast<cSideChainSelectDriver *>(unit)->GetUnit();
-             return select->GetSource() == sChannelStripKey{INPUT_CHANNEL, 4};
-         }},
+             return select->GetSource().mChannelStripType == 0x63;
+         },
+         true},
         {"signal type", [&] { return static_cast<void *>(MakeGenerator()); }, {{8, slong(0xFF)}},
          [](void *unit) {
              return static_cast<cSignalGeneratorDriver *>(unit)->GetManager()->GetSignalType() == SIGNAL_TYPE_SINE;
