@@ -7,7 +7,6 @@
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cmath>
 
@@ -54,7 +53,6 @@ cSignalGeneratorManager::cSignalGeneratorManager(const char *name, cSignalGenera
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
-    StoredValueCheck::cRepair(GetName()).Check("signal type", *mSignalType, IsSignalType, ULONG(SIGNAL_TYPE_SINE));
     UpdateWhileMuted();
 }
 
@@ -146,7 +144,8 @@ void cSignalGeneratorManager::OnSignalChange()
         FillCoeffsBandPassNoise(hertz, words);
         break;
     default:
-        ERR_TRACE("Unknown SignalType = %d", int(*mSignalType));
+        // A plain note: a kept type comes back at every boot; nothing is written.
+        TRACE("Unknown SignalType = %d", int(*mSignalType));
         return;
     }
     mDriver.NewFilterCoeffs(words);
@@ -221,11 +220,8 @@ void cSignalGeneratorManager::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), message.GetLength());
         return;
     }
-    // A type without a signal is refused on its own: the scene still
-    // recalls its frequency, level and mute.
-    if (StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(1)), GetName(), "status signal type",
-                                 message.GetDataBufferUBYTE(1)))
-        *mSignalType = message.GetDataBufferUBYTE(1);
+    // A type without a signal is kept: the generator stays silent.
+    *mSignalType = message.GetDataBufferUBYTE(1);
     *mFrequency = message.GetDataBufferUWORD(2);
     *mLevel = message.GetDataBufferSWORD(4);
     *mMute = BoolToUBYTE(message.GetDataBufferUBYTE(6) != 0);
@@ -266,15 +262,6 @@ void cSignalGeneratorManager::EntrypointMessage(cJTNetMessage &message)
     switch (method)
     {
     case P_SIGNAL_TYPE:
-        if (!StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(0)), GetName(), "signal type",
-                                      message.GetDataBufferUBYTE(0)))
-        {
-            // The sender already shows the type: it takes back the one in force.
-            PackageParameter(P_SIGNAL_TYPE);
-            mMessage.mSource = GetHandle();
-            InformAll(P_SIGNAL_TYPE);
-            return;
-        }
         *mSignalType = message.GetDataBufferUBYTE(0);
         UpdateWhileMuted();
         break;

@@ -29,10 +29,6 @@ enum eSignalType : ULONG
     SIGNAL_TYPE_BAND_PASS_NOISE = 3,
 };
 
-// The four types the generator can make. Another is taken as it comes (it
-// writes no signal) but put back to the sine at the next boot.
-inline bool IsSignalType(ULONG type) { return type <= SIGNAL_TYPE_BAND_PASS_NOISE; }
-
 class cSignalGeneratorManager : public cAudioObject
 {
 public:

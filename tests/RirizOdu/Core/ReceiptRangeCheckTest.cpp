@@ -114,16 +114,6 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
     mAsker = Listener("asker");
     // mSent is refused; mThen, a legal value of the same setting, is taken.
     const sCase cases[] = {
-        {"signal type", [&] { return Generator(); }, cSignalGeneratorManager::P_SIGNAL_TYPE, {9},
-         {SIGNAL_TYPE_PINK_NOISE}},
-        {"signal generator status", [&] { return Generator(); }, M_ALL_SET_CURRENT_STORE,
-         cBytes()
-             .U8(1)
-             .U8(0xFF)
-             .U16(cSignalGeneratorManager::DEFAULT_FREQUENCY)
-             .U16(UWORD(-cSignalGeneratorManager::LEVEL_OFFSET))
-             .U8(0),
-         cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
         {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
          {8}, {3}},
         {"dynamics side-chain input past the inputs", [&] { return Dynamics(); },
@@ -162,6 +152,15 @@ TEST_F(ReceiptRangeCheck, AValueTheUnitHandlesSafelyIsStoredAsSent)
     // mThen is the unit's status after mSent, each case after the one before
     // (empty: the status, or the dynamics key part of it, is mSent).
     const sCase cases[] = {
+        {"signal type", [&] { return Generator(); }, cSignalGeneratorManager::P_SIGNAL_TYPE, {9},
+         cBytes()
+             .U8(1)
+             .U8(9)
+             .U16(cSignalGeneratorManager::DEFAULT_FREQUENCY)
+             .U16(UWORD(-cSignalGeneratorManager::LEVEL_OFFSET))
+             .U8(0)},
+        {"signal generator status", [&] { return Generator(); }, M_ALL_SET_CURRENT_STORE,
+         cBytes().U8(1).U8(0xFF).U16(1000).U16(0).U8(0), {}},
         {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {2, 5, 0}},
         {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {2, 5, 9}},
         {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 2, 6}, {2, 2, 6}},

@@ -171,45 +171,78 @@ TEST_F(cSignalGeneratorTest, StatusVersionsAndThePatchMethod)
     EXPECT_EQ(status, (std::vector<UBYTE>{1, 3, 0x4E, 0x20, 0xFC, 0x18, 0}));
 }
 
-TEST_F(cSignalGeneratorTest, UnknownTypeWritesNoSignal)
+// A type without a signal is kept, from a message or a status: the change
+// silences the generator and writes no signal for it, with a note that is
+// no error; only the level words come back at its end.
+TEST_F(cSignalGeneratorTest, AnUnknownTypeIsKeptAndWritesNoSignal)
 {
     Start();
-    TicksUntilSettled();
-    Commands();
-    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9));
-    EXPECT_EQ(mManager->GetSignalType(), ULONG(SIGNAL_TYPE_SINE)) << "refused, the type kept";
-    for (int i = 0; i < 10; ++i)
-        Tick();
-    EXPECT_TRUE(Commands().empty());
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+    } cases[] = {
+        {"message", cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9)},
+        {"status", M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U8(9).U16(20000).U16(UWORD(-1000)).U8(0)},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(SIGNAL_TYPE_PINK_NOISE));
+        TicksUntilSettled();
+        Commands();
+        mClient->Clear();
+        testing::internal::CaptureStdout();
+        Send(mManager, c.mMethod, c.mPayload);
+        EXPECT_EQ(mManager->GetSignalType(), 9u);
+        const auto silence = Commands();
+        EXPECT_EQ(Entry(silence, 0, 5), (std::vector<std::vector<ULONG>>{{0}}));
+        EXPECT_EQ(Entry(silence, 0, 3), (std::vector<std::vector<ULONG>>{{1, 0, 0, 0, 0}}));
+        EXPECT_GT(TicksUntilSettled(), 0);
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("Unknown SignalType = 9"), std::string::npos) << trace;
+        EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+        const auto after = Commands();
+        for (int g = 0; g < 8; ++g)
+        {
+            EXPECT_TRUE(Entry(after, g, 0).empty()) << g;
+            EXPECT_TRUE(Entry(after, g, 3).empty()) << g;
+            EXPECT_TRUE(Entry(after, g, 4).empty()) << g;
+        }
+        const auto type = mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE);
+        ASSERT_EQ(type.size(), 1u);
+        EXPECT_EQ(type.back().mPayload, (std::vector<UBYTE>{9}));
+        Send(mManager, M_ALL_GET_CURRENT_STORE, {}, mClient->GetHandle());
+        EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).back().mPayload[1], 9);
+    }
 }
 
-TEST_F(cSignalGeneratorTest, AStatusWithAnUnknownTypeKeepsTheTypeAndRecallsTheRest)
+TEST_F(cSignalGeneratorTest, AnUnknownTypeIsRelayedPastItsSenderAndKeptOverARestart)
 {
+    const qint64 start = mStorage->GetNextFreeOffset();
     Start();
-    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(SIGNAL_TYPE_PINK_NOISE));
-    TicksUntilSettled();
+    cProbe *screen = Listener("generator screen");
+    Link(SignalGeneratorProtocol::MANAGER_NAME, cSignalGeneratorManager::P_SIGNAL_TYPE, "generator screen",
+         cSignalGeneratorManager::P_SIGNAL_TYPE);
     mClient->Clear();
-    Send(mManager, M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U8(9).U16(20000).U16(UWORD(-1000)).U8(1));
-    EXPECT_EQ(mManager->GetSignalType(), ULONG(SIGNAL_TYPE_PINK_NOISE));
-    EXPECT_EQ(mManager->GetFrequency(), 20000);
-    EXPECT_EQ(mManager->GetStoredLevel(), -1000);
-    EXPECT_TRUE(mManager->IsMuted());
-    EXPECT_TRUE(mManager->IsChanging());
-    const auto type = mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE);
-    ASSERT_FALSE(type.empty());
-    EXPECT_EQ(type.back().mPayload, (std::vector<UBYTE>{SIGNAL_TYPE_PINK_NOISE})) << "told the type it kept";
-    EXPECT_FALSE(mClient->ReceivedWithMethod(cSignalGeneratorManager::P_FREQUENCY).empty());
-}
-
-TEST_F(cSignalGeneratorTest, ASenderOfAnUnknownTypeIsToldTheTypeInForce)
-{
-    Start();
-    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(SIGNAL_TYPE_WHITE_NOISE));
+    testing::internal::CaptureStdout();
+    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(7), mClient->GetHandle());
+    EXPECT_TRUE(mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE).empty());
+    EXPECT_EQ(screen->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE).back().mPayload,
+              (std::vector<UBYTE>{7}));
+    const qint64 end = mStorage->GetNextFreeOffset();
+    Delete(mDriver);
+    mStorage->SetNextFreeOffset(start);
+    {
+        cSyscallPollLocker lock;
+        mMonitor = Own(new cFPGAMonitorProc(&mFDSP));
+        mDriver = Own(new cSignalGeneratorDriver(mMonitor, *mStorage));
+    }
+    mManager = mDriver->GetManager();
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), end) << "the same regions";
+    EXPECT_EQ(mManager->GetSignalType(), 7u);
     TicksUntilSettled();
-    mClient->Clear();
-    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9), mClient->GetHandle());
-    const auto told = mClient->ReceivedWithMethod(cSignalGeneratorManager::P_SIGNAL_TYPE);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told.back().mPayload, (std::vector<UBYTE>{SIGNAL_TYPE_WHITE_NOISE}));
-    EXPECT_FALSE(mManager->IsChanging()) << "the signal in force plays on";
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
 }

@@ -311,9 +311,8 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
          },
          true},
         {"signal type", [&] { return static_cast<void *>(MakeGenerator()); }, {{8, slong(0xFF)}},
-         [](void *unit) {
-             return static_cast<cSignalGeneratorDriver *>(unit)->GetManager()->GetSignalType() == SIGNAL_TYPE_SINE;
-         }},
+         [](void *unit) { return static_cast<cSignalGeneratorDriver *>(unit)->GetManager()->GetSignalType() == 0xFF; },
+         true},
         {"side chain input past the inputs", [&] { return static_cast<void *>(MakeSideChain()); },
          {{16, {200}}},
          [](void *unit) {
