@@ -173,6 +173,9 @@ TEST_F(cTCPMidiServerTest, AClientsMIDIReachesTheRackAndTheOtherClientButNotItse
     std::unique_ptr<cClient> a = Connect(0);
     std::unique_ptr<cClient> b = Connect(1);
     EXPECT_EQ(traces.Count("MIDI Listening on TCP " + QString::number(mPort)), 1);
+    // The server thread traces a connection just after it makes the
+    // client's manager, so the trace may still be on its way.
+    EXPECT_TRUE(cCoreRunner::WaitFor([&] { return traces.Count("Connection made from 127.0.0.1 (TCP_MIDI)") >= 2; }));
     EXPECT_EQ(traces.Count("Connection made from 127.0.0.1 (TCP_MIDI)"), 2);
 
     // Running status and a clock between the data bytes: the others get
