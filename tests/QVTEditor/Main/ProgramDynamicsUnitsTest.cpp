@@ -88,15 +88,11 @@ TEST_F(SharedKalixVantorProcessing, AClientMirrorsTheTypeAndSideChainAPeerSetsOn
             type = std::make_unique<cListener>(TYPE_LISTENER, 1);
             sideChain = std::make_unique<cListener>(SIDE_CHAIN_LISTENER, 1);
             notice = std::make_unique<cListener>(NOTICE_LISTENER, 1);
-            RequestParameterLink(client, P::P_CLIENT_NEW_STATE_NOTICE, NOTICE_LISTENER, PARAMETER_BASE, false, false);
-            RequestParameterLink(client, P::P_CLIENT_TYPE, TYPE_LISTENER, PARAMETER_BASE, false, false);
-            RequestParameterLink(client, P::P_CLIENT_SIDE_CHAIN, SIDE_CHAIN_LISTENER, PARAMETER_BASE, false, false);
         }
-        // Let the links land before the change is made.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            return finder.Find(client) != INVALID_HANDLE && type->IsRegistered() && sideChain->IsRegistered();
-        }));
-        QThread::msleep(500);
+        // The links land before the change is made.
+        ASSERT_TRUE(LinkedFromProgram(finder, client, P::P_CLIENT_NEW_STATE_NOTICE, *notice, PARAMETER_BASE, false));
+        ASSERT_TRUE(LinkedFromProgram(finder, client, P::P_CLIENT_TYPE, *type, PARAMETER_BASE, false));
+        ASSERT_TRUE(LinkedFromProgram(finder, client, P::P_CLIENT_SIDE_CHAIN, *sideChain, PARAMETER_BASE, false));
         const UWORD unit = finder.Find(OnProgram(P::UnitName("", 4)));
         ASSERT_NE(unit, INVALID_HANDLE);
         finder.Send(unit, *type, P::P_TYPE, {1});
@@ -138,8 +134,8 @@ TEST_F(SharedKalixVantorProcessing, AClientInsertedInAnInputHearsThatInsertsBypa
         {
             cSyscallPollLocker lock;
             bypass = std::make_unique<cListener>(BYPASS_LISTENER, 1);
-            RequestParameterLink(client, P::P_CLIENT_INSERT_BYPASS, BYPASS_LISTENER, PARAMETER_BASE, false, false);
         }
+        ASSERT_TRUE(LinkedFromProgram(finder, client, P::P_CLIENT_INSERT_BYPASS, *bypass, PARAMETER_BASE, false));
         // Input 1's insert A send into unit 5, and the unit back into input 1's
         // insert A return, as the rack's channel mapper keeps them.
         char name[OBJECT_PATH_SIZE];

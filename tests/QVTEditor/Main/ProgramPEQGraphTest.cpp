@@ -58,12 +58,9 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
             cSyscallPollLocker lock;
             echo = std::make_unique<cListener>(ECHO, 2);
             late = std::make_unique<cListener>(LATE, 2);
-            RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 1), ECHO, GAIN, false, false);
-            RequestParameterLink(OnProgram(hpf), P::P_FILTER_FREQUENCY, ECHO, HPF_FREQUENCY, false, false);
         }
-        // The links are in place once the program answers a search after them.
-        ASSERT_NE(finder.Find(OnProgram(lpf)), INVALID_HANDLE);
-        QThread::msleep(300);
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(peq), P::Gain(BANDS, 1), *echo, GAIN, false));
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(hpf), P::P_FILTER_FREQUENCY, *echo, HPF_FREQUENCY, false));
         echo->Clear();
 
         // +4.5 dB to band 2: the band takes it and nothing comes back.

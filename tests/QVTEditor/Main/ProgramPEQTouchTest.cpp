@@ -58,16 +58,17 @@ TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItO
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 2);
-            RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 0), LISTENER, GAIN_SLOT, false, false);
-            RequestParameterLink(OnProgram(peq), P::Frequency(BANDS, 0), LISTENER, FREQ_SLOT, false, false);
         }
-        ASSERT_NE(finder.Find(OnProgram(peq)), INVALID_HANDLE);
-        QThread::msleep(300);
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(peq), P::Gain(BANDS, 0), *listener, GAIN_SLOT, false));
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(peq), P::Frequency(BANDS, 0), *listener, FREQ_SLOT, false));
         listener->Clear();
 
         // 1 kHz to the first band: taken, and over ten ticks never sent back.
         const UWORD kHz = FreqToUWORD(1000);
         ASSERT_TRUE(SendTo(finder, peq, P::Frequency(BANDS, 0), {UBYTE(kHz >> 8), UBYTE(kHz)}));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return HeldValue(OnProgram(peq), P::Frequency(BANDS, 0)) == std::vector<UBYTE>{UBYTE(kHz >> 8), UBYTE(kHz)};
+        })) << "the band never took the frequency";
         QThread::msleep(400);
         EXPECT_TRUE(listener->ReceivedWithMethod(FREQ_SLOT).empty());
 
