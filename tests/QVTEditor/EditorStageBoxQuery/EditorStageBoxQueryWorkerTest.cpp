@@ -9,10 +9,12 @@
 #include "Support/QtPrinters.h"
 #include "Support/TestArchives.h"
 #include "Support/TestFiles.h"
+#include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
+#include <QNetworkReply>
 #include <QTcpServer>
 
 namespace EditorStageBoxQueryWorkerTest
@@ -75,7 +77,25 @@ protected:
         mLog.Watch(worker, &cWorker::StageBoxIPAddressChanged,
                    [](QString address) { return "Address(" + address + ")"; });
         mLog.Watch(worker, &cWorker::RequestUIReset, [] { return QString("UIReset"); });
-        PumpFor(50);
+        // The worker's thread runs once it has dealt with a call of its own.
+        bool running = false;
+        QMetaObject::invokeMethod(worker, [&running] { running = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(Pump([&] { return running; }));
+    }
+    // Whether every request the worker has made has its answer, looked at
+    // on the worker's own thread: the rack has then counted each one.
+    bool NoRequestRunning() const
+    {
+        cWorker *worker = mBackend->GetUpdateController()->GetWorker();
+        bool idle = true;
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, &idle] {
+                for (QNetworkReply *reply : worker->findChildren<QNetworkReply *>())
+                    idle = idle && !reply->isRunning();
+            },
+            Qt::BlockingQueuedConnection);
+        return idle;
     }
 
     void Connect(const QString &name = QString::fromLatin1(RACK_HOST), const QString &address = QString(""),
@@ -155,6 +175,7 @@ TEST_F(cUpdateWorkerTest, ARackIsCheckedLoggedIntoStartedAndItsVersionsRead)
 
 TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
 {
+    cTraceCollector traces;
     ASSERT_NO_FATAL_FAILURE(UpdateUntilExtracting());
     const std::vector<sFakeHttpRequest> archive = mWeb->Requests(UPLOAD);
     const std::vector<sFakeHttpRequest> checksum = mWeb->Requests(UPLOAD_CHECKSUM);
@@ -177,9 +198,9 @@ TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
 
     // The rack leaves the network and comes back.
     const size_t versionsBefore = mWeb->Count(VERSIONS);
-    PumpFor(300);
+    ASSERT_TRUE(Pump([&] { return traces.Count("VodAzuv Rebooting...") == 1; })) << "the reboot was never confirmed";
     emit mBackend->StageBoxLost(Rack("127.0.0.2"));
-    PumpFor(300);
+    ASSERT_TRUE(Pump([&] { return traces.Count("VodAzuv Update: UnitLost.") == 1; }));
     EXPECT_FALSE(mLog.Has("Complete(1)"));
     emit mBackend->StageBoxFound(Rack("127.0.0.2"));
     ASSERT_TRUE(Pump([&] { return mLog.Has("Complete(1)"); })) << qPrintable(mLog.mEntries.join(' '));
@@ -283,8 +304,8 @@ TEST_F(cUpdateWorkerTest, FirmwareFilesThatCannotBeTrustedAreNeverSent)
         ASSERT_NO_FATAL_FAILURE(ConnectUntilReady());
         emit mBackend->updateStageBoxRequest();
         ASSERT_TRUE(Pump([&] { return mLog.Has("FilesRefused"); })) << qPrintable(mLog.mEntries.join(' '));
-        // Polling stopped with it.
-        PumpFor(200);
+        // Polling stopped with it: once the last poll is answered, none follows.
+        ASSERT_TRUE(Pump([&] { return NoRequestRunning(); }));
         const size_t polls = mWeb->Count(STATE);
         PumpFor(500);
         EXPECT_EQ(mWeb->Count(STATE), polls);
@@ -364,7 +385,10 @@ TEST_F(cUpdateWorkerTest, AStalledRackGetsOneStateRequestAtATime)
 {
     ASSERT_NO_FATAL_FAILURE(ConnectUntilReady());
     mWeb->mDelayMs[STATE] = 1500;
-    PumpFor(400); // the request answered at once before the delay was set
+    // A request that came before the delay was answered at once: the one
+    // after it is held.
+    const size_t before = mWeb->Count(STATE);
+    ASSERT_TRUE(Pump([&] { return mWeb->Count(STATE) > before; }));
     mWeb->Forget();
     PumpFor(1200);
     EXPECT_LE(mWeb->Count(STATE), 1u);
@@ -398,7 +422,7 @@ TEST_F(cUpdateWorkerTest, ARackLostWhileReadyIsCheckedAndThePageResetWhenItIsGon
     emit mBackend->StageBoxLost(Rack("127.0.0.2"));
     ASSERT_TRUE(Pump([&] { return mLog.Has("UIReset"); }, WaitLimits::ConditionMs()))
         << qPrintable(mLog.mEntries.join(' '));
-    PumpFor(200);
+    ASSERT_TRUE(Pump([&] { return NoRequestRunning(); }));
     const size_t polls = mWeb->Count(STATE);
     PumpFor(500);
     EXPECT_EQ(mWeb->Count(STATE), polls);

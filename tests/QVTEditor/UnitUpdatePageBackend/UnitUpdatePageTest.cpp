@@ -13,6 +13,7 @@
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
 #include "Support/TestArchives.h"
+#include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,7 @@ protected:
 
 TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
 {
+    cTraceCollector traces;
     cUnitUpdatePageBackend *b = mPage->mBackend.get();
     // The unit finder has heard the rack; the user types its address.
     b->HandleUnitFinderUnitFound(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
@@ -370,9 +372,9 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     mPage->Click("messageOk");
 
     // The rack leaves the network while it reboots and comes back.
-    PumpFor(300);
+    ASSERT_TRUE(Pump([&] { return traces.Count("VodAzuv Rebooting...") == 1; })) << "the reboot was never confirmed";
     b->HandleUnitFinderUnitLost(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
-    PumpFor(300);
+    ASSERT_TRUE(Pump([&] { return traces.Count("VodAzuv Update: UnitLost.") == 1; }));
     b->HandleUnitFinderUnitFound(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
     ASSERT_TRUE(Pump([&] { return b->GetUpdatePhase() == 2; }, WaitLimits::ConditionMs()));
     mPage->Settle();
