@@ -102,11 +102,11 @@ protected:
         QQuickItem *item = Find(name);
         return item != nullptr && item->isEnabled();
     }
+    // Clicks the item's centre once it can take a click: shown and enabled.
     void Click(const char *name)
     {
-        QTest::qWait(20);
+        ASSERT_TRUE(WaitUntil([&] { return Shown(name) && Enabled(name); })) << name << " never took clicks";
         QQuickItem *item = Find(name);
-        ASSERT_NE(item, nullptr) << name;
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, centre);
     }
