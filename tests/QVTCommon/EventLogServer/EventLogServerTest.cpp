@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,7 +78,8 @@ protected:
             mServer.reset();
             mClient.reset();
         }
-        QTest::qWait(20); // deferred deletes of file senders
+        // The file senders go by deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mCore.reset();
         mController.reset();
     }
@@ -101,7 +103,7 @@ protected:
                         matching.push_back(received);
                 return matching.size() >= count;
             },
-            5000);
+            WaitLimits::ConditionMs());
         return matching;
     }
 
@@ -178,7 +180,7 @@ TEST_F(cEventLogServerTest, NewEntriesGoOutOneMessageEachInOrder)
                     events.push_back(received);
             return events.size() >= 2;
         },
-        5000);
+        WaitLimits::ConditionMs());
     ASSERT_EQ(events.size(), 2u);
     QStringList texts;
     for (const sReceived &received : events)
@@ -297,11 +299,17 @@ TEST_F(cEventLogServerTest, AFloodOfNewEntriesIsBoundedCountedAndSentInShares)
     };
 
     ASSERT_TRUE(cCoreRunner::Tick());
-    QTest::qWait(50); // the one tick's share, on this (the GUI) thread
+    // The one tick's share goes out on this (the GUI) thread; no tick
+    // follows until it is all heard.
     std::vector<sReceived> events;
-    for (const sReceived &received : mClient->Take())
-        if (received.mMethod == ELS_NEW_EVENT)
-            events.push_back(received);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const sReceived &received : mClient->Take())
+                if (received.mMethod == ELS_NEW_EVENT)
+                    events.push_back(received);
+            return events.size() >= size_t(cEventLogServer::MAX_EVENTS_PER_TICK);
+        },
+        WaitLimits::ConditionMs()));
     ASSERT_EQ(events.size(), size_t(cEventLogServer::MAX_EVENTS_PER_TICK));
     EXPECT_EQ(texts(events).front(), QString("%1 events dropped").arg(EXTRA));
     EXPECT_EQ(texts(events).at(1), QString::number(EXTRA));
@@ -315,7 +323,7 @@ TEST_F(cEventLogServerTest, AFloodOfNewEntriesIsBoundedCountedAndSentInShares)
                     events.push_back(received);
             return events.size() >= size_t(cEventLogServer::MAX_QUEUED_EVENTS + 1);
         },
-        20000);
+        WaitLimits::ConditionMs());
     ASSERT_EQ(events.size(), size_t(cEventLogServer::MAX_QUEUED_EVENTS + 1));
     const QStringList all = texts(events);
     EXPECT_EQ(all.back(), QString::number(cEventLogServer::MAX_QUEUED_EVENTS + EXTRA - 1));
