@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -123,7 +124,8 @@ protected:
             mAggregator.reset();
             mServer.reset();
         }
-        QTest::qWait(20);
+        // The server's file sender goes by a deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mCore.reset();
         mController.reset();
     }
