@@ -30,6 +30,7 @@
 #include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QThread>
@@ -109,12 +110,15 @@ protected:
 
 TEST_F(UIManagerHolder, IsAWholeNamedHolderBeforeAnotherThreadSeesIt)
 {
+    // The first image cache is made in Init: while it is made, another
+    // thread asks for the holder. That thread races Init only if it asks
+    // before Init ends, and then the holder traces the contest once it gets
+    // in: a try in which it came too late is made again.
+    cTraceCollector traces;
     std::atomic<bool> otherStarted{false};
     std::atomic<bool> otherSawRouting{false};
     cUIManagerHolder *other = nullptr;
     std::thread reader;
-    // The first image cache is made in Init: while it is made, another
-    // thread asks for the holder.
     UIH::SetHeldObjectFactory(UIH::HELD_FX_IMAGES, [&](const UIH::sHeldObjectContext &) -> QObject * {
         reader = std::thread([&] {
             otherStarted = true;
@@ -126,15 +130,27 @@ TEST_F(UIManagerHolder, IsAWholeNamedHolderBeforeAnotherThreadSeesIt)
         return new QObject;
     });
 
-    cUIManagerHolder *holder = UIH::Instance();
-    reader.join();
-    EXPECT_EQ(other, holder);
-    EXPECT_TRUE(otherSawRouting) << "another thread saw the holder before Init finished";
-    EXPECT_EQ(holder->objectName(), QStringLiteral("UIManagerHolder"));
-    EXPECT_NE(holder->GetRoutingManager(), nullptr);
-    EXPECT_NE(holder->GetNotificationWidgetState(), nullptr);
-    EXPECT_TRUE(holder->OwnsHeldObject(UIH::HELD_FX_IMAGES));
-    EXPECT_EQ(UIH::Instance(), holder);
+    QElapsedTimer clock;
+    clock.start();
+    bool raced = false;
+    while (!raced && clock.elapsed() < WaitLimits::ConditionMs())
+    {
+        otherStarted = false;
+        otherSawRouting = false;
+        other = nullptr;
+        UIH::DeleteInstance();
+        cUIManagerHolder *holder = UIH::Instance();
+        reader.join();
+        raced = traces.Count("UIManagerHolder creation contested") > 0;
+        EXPECT_EQ(other, holder);
+        EXPECT_TRUE(otherSawRouting) << "another thread saw the holder before Init finished";
+        EXPECT_EQ(holder->objectName(), QStringLiteral("UIManagerHolder"));
+        EXPECT_NE(holder->GetRoutingManager(), nullptr);
+        EXPECT_NE(holder->GetNotificationWidgetState(), nullptr);
+        EXPECT_TRUE(holder->OwnsHeldObject(UIH::HELD_FX_IMAGES));
+        EXPECT_EQ(UIH::Instance(), holder);
+    }
+    EXPECT_TRUE(raced) << "the other thread never asked while Init ran";
 }
 
 TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
