@@ -508,6 +508,12 @@ void cRegistryRouter::EndDispatchSleep()
     mDispatchWakeUpOwed = false;
 }
 
+bool cRegistryRouter::DispatchAsleep()
+{
+    std::lock_guard<std::mutex> lock(mBufferMutex);
+    return mDispatchWakeUpOwed;
+}
+
 bool cRegistryRouter::TakeDispatchWakeUp()
 {
     std::lock_guard<std::mutex> lock(mBufferMutex);

@@ -85,6 +85,9 @@ public:
     // Any thread: whether a wake-up was owed; the caller that gets true
     // wakes the dispatch thread.
     bool TakeDispatchWakeUp();
+    // Any thread: whether the dispatch thread has found the buffer empty
+    // and gone to sleep, so that only a wake-up brings it back.
+    bool DispatchAsleep();
     // Dispatch thread, after SyscallPoll: whether that drain handled
     // messages that came over a link.
     bool DrainedLinkMessages() const { return mDrainedLinkMessages; }

@@ -75,7 +75,7 @@ TEST_F(DispatchThread, EveryPostFromAnyThreadArrivesInOrderWithoutAnotherWakeUp)
     }
 
     // One lone message after the thread has gone to sleep.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(WaitFor([] { return gRegistryRouter->DispatchAsleep(); }));
     Post(0, probe->GetHandle(), 1, 0x1001);
     SyscallWakeDispatchThread();
     EXPECT_TRUE(WaitFor([&] { return probe->ReceivedWithMethod(0x1001).size() == 1; }));
@@ -186,7 +186,7 @@ TEST_F(DispatchThread, AMessageAddedWithoutAWakeUpLeavesItToTheNextWaker)
     Post(0, probe->GetHandle(), 1, 0x1000);
     SyscallWakeDispatchThread();
     ASSERT_TRUE(WaitFor([&] { return probe->Received().size() == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(WaitFor([] { return gRegistryRouter->DispatchAsleep(); }));
     Post(0, probe->GetHandle(), 1, 0x1001);
     std::thread waker([] { SyscallWakeDispatchThread(); });
     waker.join();
