@@ -10,11 +10,14 @@
 
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -90,5 +93,36 @@ TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFol
     const QByteArray output = program.Output();
     EXPECT_FALSE(output.contains("Can't find")) << output.constData();
     EXPECT_FALSE(output.contains("not unique")) << output.constData();
+}
+// A channel dropped on a source takes the name and colour the screens'
+// name manager holds for it, and the rack's controller stores them.
+TEST_F(KalixVantorProgram, ASourceSetWithItsChannelsNameTakesTheScreensNameAndColour)
+{
+    using namespace ProgramSourceSelectorPageTest;
+    const sChannelStripKey input{INPUT_CHANNEL, 4};
+    const std::string names = cUINameColourManager::OBJECT_NAME;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::array<char, 9> name = cUINameColourManager::EncodeName(QStringLiteral("Vox 5"));
+        ASSERT_TRUE(SendTo(finder, names, cUINameColourManager::NameParameter(input),
+                           std::vector<UBYTE>(name.begin(), name.end()), eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, names, cUINameColourManager::ColourParameter(input), {UBYTE(LCD_BACKLIGHT_MAGENTA)}));
+        // The program takes the two from one peer in the order sent: the
+        // name and colour are held before the source is set.
+        ASSERT_TRUE(SendTo(finder, "Source Selector Client 1", cSourceSelectorClient::REQUEST_SET_SOURCE,
+                           {0, UBYTE(input.mChannelStripType), input.mChannelStripNumber, 1}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<UBYTE> held = HeldValue(PEER + Controller(1), SourceSelectorProtocol::P_NAME);
+            return held.size() >= 6 && std::memcmp(held.data(), "Vox 5", 6) == 0;
+        })) << "the rack's first controller never took the channel's name for source 0";
+        const std::vector<UBYTE> colour = HeldValue(PEER + Controller(1), SourceSelectorProtocol::P_COLOUR);
+        ASSERT_EQ(colour.size(), 1u);
+        EXPECT_EQ(colour[0], UBYTE(LCD_BACKLIGHT_MAGENTA));
+    }
+    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
@@ -20,7 +21,6 @@ const sChannelStripKey cSourceSelectorClient::OFF_KEY = {INPUT_CHANNEL, 255};
 
 namespace SourceSelectorClientDetail
 {
-std::atomic<cSourceSelectorClient::tNameColourLookup> gNameColourLookup{nullptr};
 std::atomic<cSourceSelectorClient::tShortNameLookup> gShortNameLookup{nullptr};
 
 constexpr int N = cSourceSelectorClient::NUMBER_OF_SOURCES;
@@ -46,19 +46,15 @@ bool IsMixOutput(eChannelStripType type)
 }
 } // namespace SourceSelectorClientDetail
 
-void cSourceSelectorClient::SetNameColourLookup(tNameColourLookup lookup)
-{
-    SourceSelectorClientDetail::gNameColourLookup = lookup;
-}
-
 void cSourceSelectorClient::SetShortNameLookup(tShortNameLookup lookup)
 {
     SourceSelectorClientDetail::gShortNameLookup = lookup;
 }
 
 cSourceSelectorClient::cSourceSelectorClient(UBYTE selector, const char *objectName, const char *rackPrefix,
-                                             cChannelManager *channels)
-    : QObject(nullptr), cNetObject(objectName, NUMBER_OF_PARAMETERS), mSelector(selector), mChannels(channels)
+                                             cChannelManager *channels, const cUINameColourManager *names)
+    : QObject(nullptr), cNetObject(objectName, NUMBER_OF_PARAMETERS), mSelector(selector), mChannels(channels),
+      mNames(names)
 {
     for (int n = 0; n < NUMBER_OF_SOURCES; ++n)
     {
@@ -545,9 +541,11 @@ void cSourceSelectorClient::SetSourceFromUI(const cJTNetMessage &message)
     {
         if (IsOff(key))
             name = QStringLiteral("Off");
-        else if (key.mChannelStripType != NO_CHANNEL_STRIP)
-            if (const tNameColourLookup lookup = SourceSelectorClientDetail::gNameColourLookup)
-                lookup(key, &name, &colour);
+        else if (key.mChannelStripType != NO_CHANNEL_STRIP && mNames != nullptr)
+        {
+            name = mNames->GetName(key);
+            colour = UBYTE(mNames->GetLCDBacklightColour(key));
+        }
     }
     int index;
     int moved;

@@ -26,6 +26,7 @@
 
 class cChannel;
 class cChannelManager;
+class cUINameColourManager;
 
 class cSourceSelectorClient : public QObject, public cNetObject
 {
@@ -47,18 +48,17 @@ public:
     static constexpr UWORD REQUEST_SWAP = 0x1042;       // first, second
     static const sChannelStripKey OFF_KEY;              // input 255: the "off" source
 
-    // Seams to the user interface's name and colour model and its channel
-    // type short names; without them a channel has an empty name, colour 0
-    // and an empty short name.
-    using tNameColourLookup = bool (*)(const sChannelStripKey &key, QString *name, UBYTE *colour);
+    // Seam to the user interface's channel type short names; without it a
+    // missing output mix has an empty short name.
     using tShortNameLookup = QString (*)(eChannelStripType type);
-    static void SetNameColourLookup(tNameColourLookup lookup);
     static void SetShortNameLookup(tShortNameLookup lookup);
 
     // Takes the dispatch lock itself to queue its links to the rack's
-    // controller (`rackPrefix` names the rack, "" for this process).
+    // controller (`rackPrefix` names the rack, "" for this process). A
+    // source set with its channel's name and colour takes them from `names`
+    // (without it, an empty name and colour 0).
     cSourceSelectorClient(UBYTE selector, const char *objectName, const char *rackPrefix = "",
-                          cChannelManager *channels = nullptr);
+                          cChannelManager *channels = nullptr, const cUINameColourManager *names = nullptr);
     ~cSourceSelectorClient() override;
 
     UBYTE GetSelectorNumber() const { return mSelector; }
@@ -141,6 +141,7 @@ private:
 
     UBYTE mSelector;
     cChannelManager *mChannels;
+    const cUINameColourManager *mNames;
     mutable QMutex mOutputMutex;
     sChannelStripKey mOutput = UNUSED_CHANNEL_KEY;
     mutable QMutex mSourceMutex; // also guards the on levels and the times

@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-cSourceSelectorManager::cSourceSelectorManager(const char *rackPrefix, cChannelManager *channels)
+cSourceSelectorManager::cSourceSelectorManager(const char *rackPrefix, cChannelManager *channels,
+                                               const cUINameColourManager *names)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
@@ -13,7 +14,7 @@ cSourceSelectorManager::cSourceSelectorManager(const char *rackPrefix, cChannelM
     {
         char name[64];
         snprintf(name, sizeof(name), "Source Selector Client %d", n + 1);
-        mClients[size_t(n)] = MakeNetObject<cSourceSelectorClient>(UBYTE(n), name, rackPrefix, channels);
+        mClients[size_t(n)] = MakeNetObject<cSourceSelectorClient>(UBYTE(n), name, rackPrefix, channels, names);
         cSourceSelectorClient *client = mClients[size_t(n)].get();
         connect(client, &cSourceSelectorClient::SourcesChanged, this, &cSourceSelectorManager::SourcesChanged);
         connect(client, &cSourceSelectorClient::OutputChanged, this, &cSourceSelectorManager::OutputChanged);

@@ -19,6 +19,7 @@
 
 class cChannelManager;
 class cSourceSelectorClient;
+class cUINameColourManager;
 
 class cSourceSelectorManager : public QObject
 {
@@ -27,8 +28,10 @@ class cSourceSelectorManager : public QObject
 public:
     static constexpr int NUMBER_OF_SOURCE_SELECTORS = SourceSelectorProtocol::NUMBER_OF_CONTROLLERS;
 
-    // Takes the dispatch lock itself.
-    explicit cSourceSelectorManager(const char *rackPrefix = "", cChannelManager *channels = nullptr);
+    // Takes the dispatch lock itself. The clients take a source's name and
+    // colour from `names`, which outlives them.
+    explicit cSourceSelectorManager(const char *rackPrefix = "", cChannelManager *channels = nullptr,
+                                    const cUINameColourManager *names = nullptr);
     ~cSourceSelectorManager() override;
 
     cSourceSelectorClient *GetSourceSelectorClient(int selector) const;

@@ -308,7 +308,9 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_SOURCE_SELECTOR_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
-            return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager());
+            // After the name and colour manager, and deleted before it.
+            return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager(),
+                                              c.mHolder->GetUINameColourManager());
         };
     case H::HELD_UI_BANK_SWITCHER_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {

@@ -2,6 +2,7 @@
 // recording stand-in for the rack's "Source Select Controller 01", and the
 // manager of all twenty linked to the rack's real controllers.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 
@@ -10,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
@@ -18,6 +20,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,13 +45,6 @@ std::vector<UBYTE> List(const std::vector<sChannelStripKey> &keys)
 
 sChannelStripKey Input(int n) { return {INPUT_CHANNEL, UBYTE(n)}; }
 
-bool LookUpNameAndColour(const sChannelStripKey &key, QString *name, UBYTE *colour)
-{
-    *name = QStringLiteral("Ch%1 Vocals").arg(key.mChannelStripNumber + 1);
-    *colour = 5;
-    return true;
-}
-
 QString ShortName(eChannelStripType type) { return type == MONO_GROUP_CHANNEL ? QStringLiteral("Grp") : QString(); }
 
 class SourceSelectorClient : public testing::Test
@@ -56,13 +52,22 @@ class SourceSelectorClient : public testing::Test
 protected:
     void SetUp() override
     {
-        cClient::SetNameColourLookup(&LookUpNameAndColour);
         cClient::SetShortNameLookup(&ShortName);
         {
             cSyscallPollLocker lock;
             mRack.reset(new cListener("Source Select Controller 01", 0x1043));
+            // The rack's name and colour objects the screens' name manager
+            // links to, silent.
+            namespace NC = ChannelNameColourProtocol;
+            for (const char *name :
+                 {NC::INPUT_OBJECT, NC::MONO_GROUP_OBJECT, NC::STEREO_GROUP_OBJECT, NC::MONO_AUX_OBJECT,
+                  NC::STEREO_AUX_OBJECT, NC::MONO_FX_SEND_OBJECT, NC::STEREO_FX_SEND_OBJECT, NC::MAIN_OBJECT,
+                  NC::MONO_MATRIX_OBJECT, NC::STEREO_MATRIX_OBJECT, NC::FX_RETURN_OBJECT, NC::DCA_OBJECT,
+                  NC::MONITOR_OBJECT, NC::MIDI_STRIP_OBJECT})
+                mRackNames.emplace_back(new cListener(name, 512));
         }
-        mClient = MakeNetObject<cClient>(0, "Source Selector Client 1", "", &mChannels);
+        mNames = MakeNetObject<cUINameColourManager>();
+        mClient = MakeNetObject<cClient>(0, "Source Selector Client 1", "", &mChannels, mNames.get());
         QObject::connect(
             mClient.get(), &cClient::SourcesChanged, mClient.get(), [this](UBYTE) { Note("sources"); },
             Qt::DirectConnection);
@@ -75,11 +80,12 @@ protected:
     void TearDown() override
     {
         mClient.reset();
+        mNames.reset();
         {
             cSyscallPollLocker lock;
             mRack.reset();
+            mRackNames.clear();
         }
-        cClient::SetNameColourLookup(nullptr);
         cClient::SetShortNameLookup(nullptr);
         mCore.reset();
     }
@@ -119,7 +125,9 @@ protected:
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
     cChannelManager mChannels;
+    tNetObjectPtr<cUINameColourManager> mNames;
     std::unique_ptr<cListener> mRack;
+    std::vector<std::unique_ptr<cListener>> mRackNames;
     tNetObjectPtr<cClient> mClient;
     QMutex mMutex;
     std::vector<std::string> mSignals;
@@ -225,8 +233,13 @@ TEST_F(SourceSelectorClient, TheOffKeyIsWrittenAgainAndTakesItsName)
     EXPECT_EQ(mClient->GetSourceChannelStripKey(1), cClient::OFF_KEY);
 }
 
-TEST_F(SourceSelectorClient, ASourceTakesTheChannelsNameCutToEightAndItsColour)
+TEST_F(SourceSelectorClient, ASourceTakesItsChannelsNameAndColourFromTheNameManager)
 {
+    const std::array<char, 9> name = cUINameColourManager::EncodeName(QStringLiteral("Ch12 Voc"));
+    ASSERT_TRUE(cCoreRunner::Post(mNames->GetHandle(), cUINameColourManager::NameParameter(Input(11)),
+                                  std::vector<UBYTE>(name.begin(), name.end())));
+    ASSERT_TRUE(cCoreRunner::Post(mNames->GetHandle(), cUINameColourManager::ColourParameter(Input(11)), {5}));
+    ASSERT_TRUE(cCoreRunner::Settle());
     mClient->UISetSourceChannelStripKey(0, Input(11), true);
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mClient->GetSourceChannelName(0), "Ch12 Voc");
