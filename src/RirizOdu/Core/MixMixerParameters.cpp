@@ -11,6 +11,7 @@
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/GainLaw.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
+#include "RirizOdu/Core/MixerPositionMessage.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
 namespace MixMixerParameters
@@ -26,18 +27,13 @@ UWORD FramesOf(const cJTNetMessage &message)
 {
     return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : UWORD(0);
 }
-// A position: the word alone, or (start, target, frames) of which the
-// start is ignored.
-void PositionOf(const cJTNetMessage &message, UWORD &position, UWORD &frames)
+// A position, as both mixers read it; a 3-byte message is refused.
+bool PositionOf(const cJTNetMessage &message, UWORD &position, UWORD &frames)
 {
-    if (message.GetLength() >= 6)
-    {
-        position = message.GetDataBufferUWORD(2);
-        frames = message.GetDataBufferUWORD(4);
-        return;
-    }
-    position = message.GetDataBufferUWORD(0);
-    frames = 0;
+    if (MixerPositionMessage::Read(message, position, frames))
+        return true;
+    ERR_TRACE("Mix Mixer position 0x%04X with %d bytes refused", int(message.mMethod), int(message.GetLength()));
+    return false;
 }
 
 // A position past the pan law is kept as sent (the gains it would give
@@ -207,8 +203,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         {
             UWORD position = 0;
             UWORD frames = 0;
-            MixMixerParameters::PositionOf(message, position, frames);
-            if (!MixMixerParameters::IsStorablePosition(position))
+            if (!MixMixerParameters::PositionOf(message, position, frames) ||
+                !MixMixerParameters::IsStorablePosition(position))
                 return true;
             if ((p - P::MIX_GAIN) / MixMixerParameters::MIXES == 4)
                 SetImageControl1(mix, position, frames);
@@ -378,8 +374,8 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     }
     UWORD position = 0;
     UWORD frames = 0;
-    MixMixerParameters::PositionOf(message, position, frames);
-    if (!MixMixerParameters::IsStorablePosition(position))
+    if (!MixMixerParameters::PositionOf(message, position, frames) ||
+        !MixMixerParameters::IsStorablePosition(position))
         return false;
     const UWORD value = UWORD(position << 8);
     matrix ? SetMatrixPan(mix, destination, value, frames) : SetAuxPan(mix, destination, value, frames);

@@ -7,6 +7,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
+#include "RirizOdu/Core/MixerPositionMessage.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
 namespace MixerParameters
@@ -41,17 +42,15 @@ bool ReadGain(const cJTNetMessage &message, UWORD &word, UWORD &frames)
     return true;
 }
 
-// A position word, or the long form (start, ignored; target; frames).
+// A position word, or the long form (start, ignored; target; frames), as
+// both mixers read it.
 bool ReadPosition(const cJTNetMessage &message, UWORD &position, UWORD &frames)
 {
-    const int length = message.GetLength();
-    if (length != 2 && length < 6)
+    if (!MixerPositionMessage::Read(message, position, frames))
     {
-        ERR_TRACE("Mixer position 0x%X of %d bytes", message.mMethod, length);
+        ERR_TRACE("Mixer position 0x%X of %d bytes", message.mMethod, int(message.GetLength()));
         return false;
     }
-    position = message.GetDataBufferUWORD(length >= 6 ? 2 : 0);
-    frames = length >= 6 ? message.GetDataBufferUWORD(4) : 0;
     // A position past the pan law is kept as sent (its gains stay, the law
     // traces it); only one the record cannot hold as index x 256 is refused.
     if (position > 0xFF)

@@ -2,6 +2,7 @@
 // running core: the parameter map with its echoes, stereo pairs, gangs,
 // MIDI, PAFL and solo in place, the FPGA words, and the driver's rules.
 #include "MixerRackFixture.h"
+#include "PositionMessageCases.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -185,7 +186,7 @@ TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
         Handle(),
         {{"gain of one byte", InputMixerProtocol::MainGain(5), {0x80}},
          {"gain of three bytes", InputMixerProtocol::MainGain(5), {0x80, 0x00, 0x01}},
-         {"position of four bytes", InputMixerProtocol::ImageControl1(5), {0, 10, 0, 20}},
+         {"position of three bytes", InputMixerProtocol::ImageControl1(5), {0, 10, 0}},
          {"position the record cannot hold", InputMixerProtocol::ImageControl1(5), Word(256)},
          {"LCR mode without a byte", InputMixerProtocol::LCRMode(5), {}},
          {"switch without a byte", InputMixerProtocol::MainMute(5), {}},
@@ -199,6 +200,16 @@ TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
     EXPECT_EQ(after.mImageControl1.mTarget, before.mImageControl1.mTarget);
     EXPECT_EQ(after.mLCRMode, before.mLCRMode);
     EXPECT_FALSE(after.mSIPSafe);
+}
+
+TEST_F(cInputMixerTest, ALongPositionTakesItsTargetFromItsSecondWord)
+{
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::ImageControl1(5)});
+    for (const PositionMessageCases::sCase &c : PositionMessageCases::All())
+    {
+        Send(Handle(), InputMixerProtocol::ImageControl1(5), c.mPayload);
+        EXPECT_EQ(Record(5).mImageControl1.mTarget >> 8, c.mTarget) << c.mName;
+    }
 }
 
 TEST_F(cInputMixerTest, PositionsPastThePanLawAreKeptWithTheirGains)

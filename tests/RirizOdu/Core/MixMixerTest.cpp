@@ -3,6 +3,7 @@
 // panning, PAFL and solo in place, the parameter map and its new-listener
 // answers, cross-fades, MCA deltas and the stored PAFL routing.
 #include "MixMixerFixture.h"
+#include "PositionMessageCases.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
@@ -418,7 +419,9 @@ TEST_F(cMixMixerTest, SIPSafeStatusIsSixtyFiveBytesAndRefusesBadOnes)
                    {"short", MixerSIPProtocol::M_SET_SIP_STATUS, {1, 0, 0}},
                    {"gain without its word", MixMixerProtocol::MixGain(0), {1}},
                    {"switch without a byte", MixMixerProtocol::MixMute(0), {}},
-                   {"pan no record can hold", MixMixerProtocol::ImageControl1(0), Word(256)}},
+                   {"pan no record can hold", MixMixerProtocol::ImageControl1(0), Word(256)},
+                   {"pan of three bytes", MixMixerProtocol::ImageControl1(0), {0, 10, 0}},
+                   {"send pan of three bytes", MixMixerProtocol::SendPan(0, STEREO_AUX_L), {0, 10, 0}}},
         [&] { EXPECT_TRUE(Mix(5).mSIPSafe); }));
 }
 
@@ -528,6 +531,20 @@ TEST_F(cMixMixerTest, ASendPanPastThePanLawIsKeptWithTheGainsItHad)
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().mPayload, Word(75));
     EXPECT_EQ(Heard(MixMixerProtocol::MatrixPan(MONO_GROUP, 14)).back().mPayload, Word(200));
+}
+
+TEST_F(cMixMixerTest, ALongPositionTakesItsTargetFromItsSecondWord)
+{
+    StartMix();
+    for (const PositionMessageCases::sCase &c : PositionMessageCases::All())
+    {
+        SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), c.mPayload);
+        EXPECT_EQ(Mix(MONO_GROUP).mImageControl1.mPan >> 8, c.mTarget) << c.mName;
+        SendMix(MixMixerProtocol::ImageControl2(MONO_GROUP), c.mPayload);
+        EXPECT_EQ(Mix(MONO_GROUP).mImageControl2.mPan >> 8, c.mTarget) << c.mName;
+        SendMix(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), c.mPayload);
+        EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, c.mTarget) << c.mName;
+    }
 }
 
 TEST_F(cMixMixerTest, AMainPanPastThePanLawIsKeptWithTheGainsItHad)
