@@ -136,8 +136,9 @@ const sAffinePotImages *cFXImages::GetDynamicEQTFTControlAffinePot()
         const QImage on = ReadImage(folder + QStringLiteral("Base_On.png"));
         const QImage overlay = ReadImage(folder + QStringLiteral("Base_Off.png"));
         const QImage pointer = ReadImage(folder + QStringLiteral("AffinePointer.png"));
-        mDynamicEQPot = std::make_shared<sAffinePotImages>(body, on, overlay, pointer, DYNAMIC_EQ_POT_DEGREES_PER_STEP,
-                                                           DYNAMIC_EQ_POT_START_ANGLE, 0, 0, DYNAMIC_EQ_POT_STEPS);
+        mDynamicEQPot = std::make_shared<sAffinePotImages>(body, on, overlay, pointer, DYNAMIC_EQ_POT_STEPS,
+                                                           DYNAMIC_EQ_POT_START_ANGLE, 0, 0,
+                                                           DYNAMIC_EQ_POT_DEGREES_PER_STEP);
     }
     return mDynamicEQPot.get();
 }
@@ -206,8 +207,8 @@ sAffinePotImages *cFXImages::Pot(std::unique_ptr<sAffinePotImages> &kept, const 
         const QImage off = ReadImage(folder + QLatin1String(body));
         kept = std::make_unique<sAffinePotImages>(off, ReadImage(folder + QLatin1String(on)),
                                                   ReadImage(folder + QLatin1String(body)),
-                                                  ReadImage(folder + QLatin1String(pointer)), POT_DEGREES_PER_STEP,
-                                                  POT_START_ANGLE, 0, 0, POT_STEPS);
+                                                  ReadImage(folder + QLatin1String(pointer)), POT_STEPS,
+                                                  POT_START_ANGLE, 0, 0, POT_DEGREES_PER_STEP);
     }
     return kept.get();
 }
@@ -653,8 +654,8 @@ sAffinePotImages *cFXImages::PotSet(int set)
         const QImage on = ReadImage(folder + QLatin1String(spec->mFiles[1]));
         const QImage overlay = ReadImage(folder + QLatin1String(spec->mFiles[2]));
         const QImage pointer = ReadImage(folder + QLatin1String(spec->mFiles[3]));
-        kept = std::make_unique<sAffinePotImages>(body, on, overlay, pointer, spec->mDegreesPerStep, spec->mStartAngle,
-                                                  0, 0, spec->mSteps);
+        kept = std::make_unique<sAffinePotImages>(body, on, overlay, pointer, spec->mSteps, spec->mStartAngle, 0, 0,
+                                                  spec->mDegreesPerStep);
     }
     return kept.get();
 }

@@ -209,8 +209,9 @@ TEST(FXArtworkTest, TheBucketBrigadeSetsAreBuiltOnceWithTheirStatesAndValues)
     sAffinePotImages *pot = images.GetBucketBrigadeSmallTFTControlAffinePot();
     ASSERT_NE(pot, nullptr);
     EXPECT_EQ(pot, images.GetBucketBrigadeSmallTFTControlAffinePot());
-    EXPECT_EQ(pot->mStep, 135);
+    EXPECT_EQ(pot->mAngle, 135) << "steps";
     EXPECT_EQ(pot->mPointerOffset, 225);
+    EXPECT_EQ(pot->mStep, 2) << "degrees per step";
     EXPECT_EQ(pot->mOff, pot->mDisabled) << "the body is its own disabled overlay";
     EXPECT_EQ(pot->mOff.size(), QSize(44, 44));
     cSwitchImages *three = images.GetBucketBrigadeVerticalThreeSwitch();

@@ -5,6 +5,8 @@
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QVTQtGUIComponents/FXUnits/FXTapNoteWidgetImages.h"
 #include "QtGUIComponents/Widgets/LEDMeterWidgets.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QWidget>
 
 #include <functional>
 
@@ -72,30 +75,28 @@ TEST(FXControlArtworkTest, PotsCarryTheirTravelAndTheirOwnOverlay)
 {
     using FXControlArtworkTestDetail::File;
     cFXImages images;
-    const sAffinePotImages *large = images.GetEchoLargeAffinePot();
-    EXPECT_EQ(large->mAngle, 48);
-    EXPECT_EQ(large->mPointerOffset, 215);
-    EXPECT_EQ(large->mX, 0);
-    EXPECT_EQ(large->mY, 0);
-    EXPECT_EQ(large->mStep, 6);
+    // Steps, start angle and degrees per step; the margins are always 0.
     struct sTravel
     {
         const sAffinePotImages *mPot;
-        quint16 mAngle;
-        quint16 mStart;
         quint16 mSteps;
+        quint16 mStart;
+        quint16 mDegreesPerStep;
     };
-    const sTravel travels[] = {{images.GetModulatorPhaserAffinePot(), 2, 225, 135},
-                               {images.GetModulatorPhaser180AffinePot(), 60, 271, 3},
-                               {images.GetModulatorPhaser150AffinePot(), 30, 285, 5},
-                               {images.GetGatedVerb360AffinePot(), 2, 225, 180},
-                               {images.GetDigitalDelayTFTControlAffineRotary(), 2, 0, 180},
-                               {images.GetDeEsserBlackAffinePot(), 2, 225, 135}};
+    const sTravel travels[] = {{images.GetModulatorPhaserAffinePot(), 135, 225, 2},
+                               {images.GetEchoLargeAffinePot(), 6, 215, 48},
+                               {images.GetModulatorPhaser180AffinePot(), 3, 271, 60},
+                               {images.GetModulatorPhaser150AffinePot(), 5, 285, 30},
+                               {images.GetGatedVerb360AffinePot(), 180, 225, 2},
+                               {images.GetDigitalDelayTFTControlAffineRotary(), 180, 0, 2},
+                               {images.GetDeEsserBlackAffinePot(), 135, 225, 2}};
     for (const sTravel &travel : travels)
     {
-        EXPECT_EQ(travel.mPot->mAngle, travel.mAngle);
+        EXPECT_EQ(travel.mPot->mAngle, travel.mSteps) << "steps";
         EXPECT_EQ(travel.mPot->mPointerOffset, travel.mStart);
-        EXPECT_EQ(travel.mPot->mStep, travel.mSteps);
+        EXPECT_EQ(travel.mPot->mX, 0);
+        EXPECT_EQ(travel.mPot->mY, 0);
+        EXPECT_EQ(travel.mPot->mStep, travel.mDegreesPerStep) << "degrees per step";
     }
     EXPECT_NE(images.GetModulatorPhaser180AffinePot(), images.GetModulatorPhaserAffinePot()) << "three sets";
     // Only the endless rotary has an overlay file apart from its body.
@@ -111,9 +112,9 @@ TEST(FXControlArtworkTest, PotsCarryTheirTravelAndTheirOwnOverlay)
     // The dynamic EQ's cut/boost pot: 288 degrees in 48 steps of 6 from
     // 216, from its files, as its frequency box.
     const sAffinePotImages *cutBoost = images.GetDynamicEQTFTControlAffinePot();
-    EXPECT_EQ(cutBoost->mAngle, 6);
+    EXPECT_EQ(cutBoost->mAngle, 48) << "steps";
     EXPECT_EQ(cutBoost->mPointerOffset, 216);
-    EXPECT_EQ(cutBoost->mStep, 48);
+    EXPECT_EQ(cutBoost->mStep, 6) << "degrees per step";
     EXPECT_EQ(cutBoost->mOff, File(":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png"));
     EXPECT_EQ(cutBoost->mOn, File(":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_On.png"));
     EXPECT_EQ(cutBoost->mDisabled, cutBoost->mOff);
@@ -123,6 +124,48 @@ TEST(FXControlArtworkTest, PotsCarryTheirTravelAndTheirOwnOverlay)
     EXPECT_EQ(frequency->mInactive, File(":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png"));
     EXPECT_EQ(frequency->mActive, File(":/FXIMBCompDynEQ/DynamicEQ/TFTControlActive.png"));
     EXPECT_EQ(frequency->mDisabled, frequency->mInactive);
+}
+
+// What a user sees: the pointer follows the value through the pot's steps,
+// and an endless rotary turns by its pot's step per delta.
+TEST(FXControlArtworkTest, ARotaryOnAnFXPotStepsThroughItsTravel)
+{
+    cFXImages images;
+    QWidget host;
+    struct sTurn
+    {
+        const char *mName;
+        const sAffinePotImages *mPot;
+        float mPosition;
+        int mSteps;
+        int mAngle; // of the travel at that position
+        int mPointer; // the pointer's turn: start angle plus travel
+    };
+    const sTurn turns[] = {
+        {"a 135-step pot just short of the top", images.GetBucketBrigadeSmallTFTControlAffinePot(), 0.999f, 135, 268,
+         493},
+        {"a 135-step pot at the top", images.GetBucketBrigadeSmallTFTControlAffinePot(), 1.0f, 135, 270, 495},
+        {"the large echo pot half way", images.GetEchoLargeAffinePot(), 0.5f, 6, 144, 359},
+        {"the large echo pot at the top", images.GetEchoLargeAffinePot(), 1.0f, 6, 288, 503},
+        {"the dynamic EQ pot at the top", images.GetDynamicEQTFTControlAffinePot(), 1.0f, 48, 288, 504},
+        {"the 180-degree phaser pot two thirds up", images.GetModulatorPhaser180AffinePot(), 0.7f, 3, 120, 391},
+        {"the 150-degree phaser pot at the top", images.GetModulatorPhaser150AffinePot(), 1.0f, 5, 150, 435},
+        {"the whole-turn gated reverb pot half way", images.GetGatedVerb360AffinePot(), 0.5f, 180, 180, 405},
+    };
+    for (const sTurn &turn : turns)
+    {
+        cRotaryWidget rotary(0, &host);
+        rotary.SetAffinePotImages(turn.mPot, false);
+        rotary.UpdateToPos(turn.mPosition);
+        EXPECT_EQ(rotary.GetNumberOfSteps(), turn.mSteps) << turn.mName;
+        EXPECT_EQ(rotary.GetCurrentAngle(), turn.mAngle) << turn.mName;
+        EXPECT_EQ(rotary.GetCurrentAngle() + int(turn.mPot->mPointerOffset), turn.mPointer) << turn.mName;
+    }
+    cInfiniteRotaryWidget endless(images.GetDigitalDelayTFTControlAffineRotary(), 0, false, &host);
+    endless.ApplyDelta(1);
+    EXPECT_EQ(endless.GetAngle(), 2) << "one delta turns the delay rotary 2 degrees";
+    endless.ApplyDelta(-3);
+    EXPECT_EQ(endless.GetAngle(), 356);
 }
 
 TEST(FXControlArtworkTest, SwitchStatesShowTheirFilesAndDeriveTheirDisabledLook)

@@ -236,10 +236,11 @@ TEST_F(GatedVerbPanelTest, EveryControlSitsAtItsPlaceWithItsArtworkAndBinding)
             const sAffinePotImages *pot =
                 row.mKind == ROTARY_360 ? images->GetGatedVerb360AffinePot() : images->GetGatedVerbAffinePot();
             ASSERT_NE(pot, nullptr);
-            // The rotary turns as its pot's artwork says.
+            // 270 degrees in 135 steps, or a whole turn in 180.
             const cRotaryWidget *rotary = mPanel->GetRotary(row.mParameter);
-            EXPECT_EQ(rotary->GetNumberOfSteps(), int(pot->mAngle));
-            EXPECT_EQ(rotary->GetMaximumAngle(), int(pot->mAngle) * int(pot->mStep));
+            EXPECT_EQ(rotary->GetPotImages(), pot);
+            EXPECT_EQ(rotary->GetNumberOfSteps(), row.mKind == ROTARY_360 ? 180 : 135);
+            EXPECT_EQ(rotary->GetMaximumAngle(), row.mKind == ROTARY_360 ? 360 : 270);
             EXPECT_EQ(rotary->GetHorizontalOffset(), float(pot->mX));
             EXPECT_EQ(rotary->GetVerticalOffset(), float(pot->mY));
             EXPECT_FALSE(mPanel->GetRotary(row.mParameter)->IsExternalControlSuspended());
