@@ -308,9 +308,13 @@ void cChannelSelectorLite::NewInputStereoConfiguration()
     CreateInputAssignments(0);
 }
 
-void cChannelSelectorLite::NewMixerConfiguration()
+void cChannelSelectorLite::MixerConfigurationChanging()
 {
     CreateExternalInAssignments(1, true);
+}
+
+void cChannelSelectorLite::NewMixerConfiguration()
+{
     if (mSetup.mRackMixerConfiguration)
         mMixerConfiguration = mSetup.mRackMixerConfiguration();
     CreateExternalInAssignments(0, false);

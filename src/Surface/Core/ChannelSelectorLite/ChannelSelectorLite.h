@@ -74,6 +74,11 @@ public:
     void UpdateMixPreAmp(UBYTE mix);
     void NewInputPreAmpOption(UBYTE input);
     void NewInputStereoConfiguration();
+    // A new mixer configuration in two steps, for the patch-bay mirror maps
+    // mix numbers by one configuration at a time: the mixes' preamp links go
+    // while the mirror still maps by the configuration they were made for,
+    // and come again, by the rack's new configuration, once it maps by that.
+    void MixerConfigurationChanging();
     void NewMixerConfiguration();
     void NewUserPermissions();
     void StrondDeviceStatusChanging(int location);

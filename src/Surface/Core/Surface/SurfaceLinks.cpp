@@ -228,9 +228,12 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
     {
         // The small selector takes its mixes' links away by the configuration
-        // they were made for; the mirror follows the new one again below.
+        // they were made for and makes them again by the new one.
         if (mirror != nullptr)
             mirror->SetMixerConfiguration(previous);
+        lite->MixerConfigurationChanging();
+        if (mirror != nullptr)
+            mirror->SetMixerConfiguration(*mMixerConfiguration);
         lite->NewMixerConfiguration();
     }
     CopyPasteResetConfigurationChanged();

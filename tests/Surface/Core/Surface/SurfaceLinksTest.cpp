@@ -151,6 +151,42 @@ protected:
         Drain();
         testing::internal::GetCapturedStdout();
     }
+    // The rack's patch bay sends the patch-bay mirror the first mono aux's
+    // external input (`kind`, `socket`), every other aux muted.
+    void PatchFirstMonoAux(UBYTE kind, UWORD socket)
+    {
+        std::vector<UBYTE> auxes(64 * 3, 0);
+        for (size_t n = 0; n < 64; ++n)
+            auxes[n * 3] = SOURCE_MUTED_CHANNEL;
+        auxes[0] = kind;
+        auxes[1] = UBYTE(socket >> 8);
+        auxes[2] = UBYTE(socket);
+        UWORD mirror = INVALID_HANDLE;
+        {
+            cSyscallPollLocker lock;
+            mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
+        }
+        Post(0, mirror, 0, 0x109A + 2, auxes);
+        testing::internal::CaptureStdout();
+        Drain();
+        testing::internal::GetCapturedStdout();
+    }
+    // The rack adds two mono groups, which moves every aux to another mix
+    // number, and tells the surface.
+    void AddTwoMonoGroups()
+    {
+        sMixerConfigurationSettings more = mRack;
+        more.mNumberOfMonoGroups = UBYTE(more.mNumberOfMonoGroups + 2);
+        ASSERT_TRUE(more.IsValid());
+        mRack = more;
+        testing::internal::CaptureStdout();
+        {
+            cSyscallPollLocker lock;
+            mSurface->NewMixerConfiguration(false, true);
+        }
+        Drain();
+        testing::internal::GetCapturedStdout();
+    }
     // The links whose source or destination is named `name`.
     std::vector<sLink> With(const std::string &name) const
     {
@@ -505,17 +541,6 @@ TEST_F(SurfaceLinks, MixStripsRebuiltForANewMixerConfigurationFindTheirExternalI
     testing::internal::CaptureStdout();
     Drain();
     testing::internal::GetCapturedStdout();
-    UWORD mirror = INVALID_HANDLE;
-    {
-        cSyscallPollLocker lock;
-        mirror = gRegistryRouter->FindObjectByName(ChannelMapperDiscoveryProtocol::OBJECT_NAME)->GetHandle();
-    }
-    // The rack patches the first mono aux's external input to its socket 5.
-    std::vector<UBYTE> auxes(64 * 3, 0);
-    for (size_t n = 0; n < 64; ++n)
-        auxes[n * 3] = SOURCE_MUTED_CHANNEL;
-    auxes[0] = SOURCE_STAGEBOX_INPUT;
-    auxes[2] = 4;
     const std::string socket = "RirizOdu Analogue Input, Number 05";
     // The strips whose preamp links the socket makes.
     auto linkedToSocket = [&](size_t from) {
@@ -527,27 +552,53 @@ TEST_F(SurfaceLinks, MixStripsRebuiltForANewMixerConfigurationFindTheirExternalI
     };
     const std::set<std::string> aux = {"Surface Strip, Mix Channel Mono Aux 01"};
     size_t mark = mBuilder->mLinks.size();
-    Post(0, mirror, 0, 0x109A + 2, auxes);
-    testing::internal::CaptureStdout();
-    Drain();
-    testing::internal::GetCapturedStdout();
+    // The rack patches the first mono aux's external input to its socket 5.
+    PatchFirstMonoAux(SOURCE_STAGEBOX_INPUT, 4);
     ASSERT_EQ(linkedToSocket(mark), aux);
 
-    // Two more mono groups move the aux to another mix number; its new strip
-    // must still find the socket.
-    sMixerConfigurationSettings more = mRack;
-    more.mNumberOfMonoGroups = UBYTE(more.mNumberOfMonoGroups + 2);
-    ASSERT_TRUE(more.IsValid());
-    mRack = more;
+    // The aux's new strip must still find the socket.
     mark = mBuilder->mLinks.size();
+    AddTwoMonoGroups();
+    EXPECT_EQ(linkedToSocket(mark), aux);
+}
+
+// The small channel selector's gain, 48 V and pad of a mix external input
+// follow the mix to its new number, so the processing section turns the
+// preamp of the mix's own socket.
+TEST_F(SurfaceLinks, TheSmallSelectorRelinksAMixsExternalInputByTheNewConfiguration)
+{
+    namespace P = ChannelSelectorProtocol;
+    Build(9);
     testing::internal::CaptureStdout();
-    {
-        cSyscallPollLocker lock;
-        mSurface->NewMixerConfiguration(false, true);
-    }
     Drain();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(linkedToSocket(mark), aux);
+    ASSERT_NE(mSurface->GetChannelSelectorLite(), nullptr);
+    const std::string socket = "Surface Analogue Input, Number 04";
+    const std::string rackSelector = P::SelectorName(1);
+    // The mixes of the rack selector whose preamp gain the small selector
+    // links to (or unlinks from) the socket.
+    auto gains = [&](size_t from, bool removed) {
+        std::set<int> mixes;
+        for (const sLink &l : Links(from))
+            if (l.mSource == socket && l.mDestination == rackSelector && (l.mRemove != 0) == removed &&
+                l.mDestinationParameter >= P::MIX_PREAMP_GAIN_BLOCK &&
+                l.mDestinationParameter < P::MIX_PREAMP_GAIN_BLOCK + 64)
+                mixes.insert(l.mDestinationParameter - P::MIX_PREAMP_GAIN_BLOCK);
+        return mixes;
+    };
+    const int before = mRack.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    size_t mark = mBuilder->mLinks.size();
+    // The rack patches the first mono aux's external input to the surface's
+    // own socket 4.
+    PatchFirstMonoAux(SOURCE_ZORVANE_INPUT, 3);
+    ASSERT_EQ(gains(mark, false), std::set<int>{before});
+
+    mark = mBuilder->mLinks.size();
+    AddTwoMonoGroups();
+    const int after = mRack.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(gains(mark, true), std::set<int>{before}) << "taken away from the mix it was made for";
+    EXPECT_EQ(gains(mark, false), std::set<int>{after}) << "made again for the aux's new mix";
 }
 
 TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMixAssignments)
