@@ -612,17 +612,11 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherManager(rackPrefix);
     cKX6200ChannelMapperDiscovery *patchMirror = nullptr;
     {
-        // The patch-bay mirror, with its unity preamp; it starts from the
-        // far end the link card's driver holds now (the rack's main port
-        // until the card says otherwise), as do the boxes' sources.
+        // The patch-bay mirror, with its unity preamp.
         const sIPStereoConfigurationData stereo = RackInputStereo();
         auto mirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
             OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo,
             mSocketFacts.get(), nullptr);
-        const int farEnd = CurrentFarEndZorvaneId();
-        mirror->FarEndZorvaneIdChanging(0);
-        cStrondStatusManager::ZorvaneConnection = farEnd;
-        mirror->FarEndZorvaneIdChanged(farEnd);
         // The input strips take their sources from the mirror and follow it.
         mMirrorStrips = std::make_unique<cSurfaceMirrorStrips>([this] { return GetBankSwitcherManager(); },
                                                                [this] { return mSurfaceChannels.get(); });
@@ -667,6 +661,17 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         if (cProcessingSurfaceVisibilityManager *visibility = selector->GetVisibilityManager())
             visibility->SetPermissionQuery([this](int permission) { return IntermediateUserHasPermission(permission); });
         mObjects[OBJ_CHANNEL_SELECTOR_LITE] = std::move(selector);
+    }
+    if (patchMirror != nullptr)
+    {
+        // The mirror starts from the far end the link card's driver holds now
+        // (the rack's main port until the card says otherwise), as do the
+        // boxes' sources; told once the strips and the small selector are
+        // attached, so they link by it and the headphone source is announced.
+        const int farEnd = CurrentFarEndZorvaneId();
+        patchMirror->FarEndZorvaneIdChanging(0);
+        cStrondStatusManager::ZorvaneConnection = farEnd;
+        patchMirror->FarEndZorvaneIdChanged(farEnd);
     }
     if (mAudioIO)
         mAudioIO->CreateClocks(rackPrefix, CurrentFarEndZorvaneId());

@@ -1005,6 +1005,44 @@ TEST_F(SurfaceRoot, AFarEndChangeAnnouncesTheHeadphoneSourceAgain)
     Destroy();
 }
 
+// The second stage tells the patch-bay mirror the far end once the strips
+// and the small selector are attached to it, so that first announcement
+// reaches them and the bank switcher manager tells the headphone source.
+// The listener joins the manager's list while the second stage asks for the
+// rack's stereo pairs, before the mirror is made; its own links to the rack
+// are only queued then.
+TEST_F(SurfaceRoot, TheSecondStageAnnouncesTheFarEndOnceTheStripsAreAttached)
+{
+    auto *listener = Make<cListener>("Start-up Headphone Source Listener", 1);
+    const UWORD handle = listener->GetHandle();
+    const UWORD source = cBankSwitcherManager::P_HEADPHONE_SOURCE;
+    cSurface *surface = nullptr;
+    bool joined = false;
+    mSetup.mRackStereoInputPairs = [&] {
+        cBankSwitcherManager *manager = surface != nullptr ? surface->GetBankSwitcherManager() : nullptr;
+        if (manager != nullptr && !joined)
+        {
+            cJTNetMessage join = MakeCoreMessage(0, manager->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
+                                                 Entry(0, handle, PARAMETER_BASE, source));
+            manager->EntrypointMessage(join);
+            joined = true;
+        }
+        return std::array<bool, 64>{};
+    };
+    surface = Build();
+    Second();
+    ASSERT_TRUE(joined);
+    const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(heard.size(), 1u) << "the headphone source is told once at start-up";
+    EXPECT_EQ(heard.front().mPayload, (std::vector<UBYTE>{0, 0})) << "PAFL bus 0";
+    auto *mirror =
+        dynamic_cast<cKX6200ChannelMapperDiscovery *>(surface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
+    ASSERT_NE(mirror, nullptr);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mirror->GetFarEndZorvaneId(), surface->CurrentFarEndZorvaneId());
+    Destroy();
+}
+
 // The soft keys' manager comes with the second stage, takes the soft-key
 // share of the recall filters and rebuilds every control on a role change.
 TEST_F(SurfaceRoot, TheSecondStageMakesTheSoftKeysWhichFollowRecallFiltersAndRoles)
