@@ -3,13 +3,13 @@
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/SettingsKeys.h"
+#include "Constants/SettingsReads.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/PortBSocketType.h"
 #include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/StrondProductTypes.h"
 #include "QVTCommon/StrondStatusManager.h"
 
-#include <QSettings>
 
 #include <cstring>
 
@@ -281,8 +281,7 @@ cStrondDeviceManager::sDiscoveredStrondDevice cStrondNetObject::LoadDeviceDetail
     const int box = OfflineBoxIndex(slot);
     if (box < 0)
         return device;
-    const QSettings settings;
-    if (settings.value(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(box), DEFAULT_EXPANDER_CONNECTED).toBool())
+    if (SettingsReads::ReadBool(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(box), DEFAULT_EXPANDER_CONNECTED))
     {
         device.mState = cStrondDeviceManager::DEVICE_PRESENT;
         device.mType = StrondVocabulary::DeviceRow(StrondNetObjectDetail::OFFLINE_BOX_ROW);
@@ -291,7 +290,8 @@ cStrondDeviceManager::sDiscoveredStrondDevice cStrondNetObject::LoadDeviceDetail
         device.mLinkA = true;
     }
     for (int card = 0; card < cStrondDeviceManager::CARDS_PER_BOX; ++card)
-        device.mCardIds[card] = UBYTE(settings.value(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(box).arg(card), DEFAULT_EXPANDER_CARD_ID).toUInt());
+        device.mCardIds[card] =
+            UBYTE(SettingsReads::ReadUnsigned(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(box).arg(card), DEFAULT_EXPANDER_CARD_ID));
     return device;
 }
 

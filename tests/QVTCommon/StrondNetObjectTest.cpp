@@ -8,6 +8,7 @@
 #include "Support/TraceCollector.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/PortBPlusStrondDriver.h"
@@ -17,7 +18,10 @@
 #include "QVTCommon/StrondNetObject.h"
 #include "QVTCommon/StrondProductTypes.h"
 
+#include <QSettings>
+#include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,43 @@ TEST_F(cStrondNetObjectTest, SeveralChangesOfASlotWithinATickGoOutOnceAndEmpty)
     cSyscallPollLocker lock;
     mDevices->LoadOfflineStrondDevice(10);
     EXPECT_EQ(traces.Count("Offline box slot 10 out of range"), 1);
+}
+
+TEST_F(cStrondNetObjectTest, AnOfflineBoxIsConnectedOnlyWhenItsSettingSaysTrue)
+{
+    // The link's first slot, on the rack's own port, carries expander 0.
+    cStrondDeviceManager rackPort(mDriver.get(), false, 0);
+    mDriver->SetDeviceManager(&rackPort);
+    const struct
+    {
+        QVariant mConnected;
+        QVariant mCardId;
+        bool mPresent;
+        UBYTE mCard;
+    } cases[] = {
+        {QStringLiteral("true"), 17u, true, 17},
+        {true, QStringLiteral("abc"), true, 0},
+        {QStringLiteral("abc"), 17u, false, 17},
+        {false, 17u, false, 17},
+    };
+    for (const auto &c : cases)
+    {
+        {
+            QSettings settings;
+            settings.setValue(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(0), c.mConnected);
+            settings.setValue(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(0).arg(0), c.mCardId);
+        }
+        cSyscallPollLocker lock;
+        const cStrondDeviceManager::sDiscoveredStrondDevice device = Object().LoadDeviceDetailsFromSettings(0);
+        EXPECT_EQ(device.mState == cStrondDeviceManager::DEVICE_PRESENT, c.mPresent) << c.mConnected.toString().toStdString();
+        EXPECT_EQ(device.mCardIds[0], c.mCard) << c.mCardId.toString().toStdString();
+    }
+    {
+        QSettings settings;
+        settings.remove(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(0));
+        settings.remove(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(0).arg(0));
+    }
+    mDriver->SetDeviceManager(mDevices.get());
 }
 
 TEST_F(cStrondNetObjectTest, ShortAndMalformedMessagesAreRefusedAndChangeNothing)

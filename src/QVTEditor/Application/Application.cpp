@@ -308,12 +308,9 @@ cApplication::cApplication(eAppType appType)
     connect(this, &cApplication::SetTouchscreenApplicationState, this,
             &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
 
-    QSettings settings;
-    mWindowed = settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, DEFAULT_WINDOWED_TOUCHSCREEN).toBool();
-    mTouchScreenSize =
-        settings
-            .value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, MapScreenScalingToTouchScreenSizeFraction(GetWidgetScalingFactor()))
-            .toFloat();
+    mWindowed = cApplicationSettings::WindowedTouchscreen();
+    mTouchScreenSize = float(
+        cApplicationSettings::WindowedTouchscreenSize(MapScreenScalingToTouchScreenSizeFraction(GetWidgetScalingFactor())));
     ApplyUpdatePermissions();
 
     // The user interface's managers are made once the units have answered.

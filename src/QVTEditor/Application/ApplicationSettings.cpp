@@ -1,40 +1,16 @@
 #include "QVTEditor/Application/ApplicationSettings.h"
 
 #include "Constants/SettingsKeys.h"
+#include "Constants/SettingsReads.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QVariant>
 
-namespace
-{
-QVariant Read(const QString &key, const QVariant &defaultValue)
-{
-    QSettings settings;
-    return settings.value(key, defaultValue);
-}
-
-// A stored value of another type reads as the default, not as zero.
-int ReadInt(const QString &key, int defaultValue)
-{
-    bool ok = false;
-    const int value = Read(key, defaultValue).toInt(&ok);
-    return ok ? value : defaultValue;
-}
-
-bool ReadBool(const QString &key, bool defaultValue)
-{
-    const QVariant value = Read(key, defaultValue);
-    if (value.userType() == QMetaType::Bool)
-        return value.toBool();
-    const QString text = value.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return defaultValue;
-}
-} // namespace
+using SettingsReads::Read;
+using SettingsReads::ReadBool;
+using SettingsReads::ReadInt;
 
 QString ApplicationNameForVersion(const QString &version)
 {
@@ -62,9 +38,7 @@ bool cApplicationSettings::ExpanderConnected(int linkPort)
 
 unsigned cApplicationSettings::ExpanderSlotCardId(int linkPort, int slot)
 {
-    bool ok = false;
-    const unsigned id = Read(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(linkPort).arg(slot), DEFAULT_EXPANDER_CARD_ID).toUInt(&ok);
-    return ok ? id : DEFAULT_EXPANDER_CARD_ID;
+    return SettingsReads::ReadUnsigned(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(linkPort).arg(slot), DEFAULT_EXPANDER_CARD_ID);
 }
 
 bool cApplicationSettings::ShowInitialSetup() { return ReadBool(SETTINGS_SHOW_INITIAL_SETUP, DEFAULT_SHOW_INITIAL_SETUP); }
@@ -74,9 +48,7 @@ bool cApplicationSettings::WindowedTouchscreen() { return ReadBool(SETTINGS_WIND
 
 double cApplicationSettings::WindowedTouchscreenSize(double computedDefault)
 {
-    bool ok = false;
-    const double size = Read(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, computedDefault).toDouble(&ok);
-    return ok ? size : computedDefault;
+    return SettingsReads::ReadReal(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, computedDefault);
 }
 
 QByteArray cApplicationSettings::WindowedTouchscreenGeometry()

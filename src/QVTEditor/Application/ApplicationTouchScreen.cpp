@@ -7,6 +7,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
@@ -77,7 +78,7 @@ float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction)
 float cApplication::GetScreenScalingFactor()
 {
     const float defaultFraction = cTouchScreenSizing::DefaultSizeFraction(cScreenInfo::Current());
-    const float fraction = QSettings().value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, defaultFraction).toFloat();
+    const float fraction = float(cApplicationSettings::WindowedTouchscreenSize(defaultFraction));
     return MapTouchScreenSizeFractionToScreenScaling(fraction);
 }
 

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 
@@ -62,8 +63,7 @@ cRemoteConnectionManagerInterface::cRemoteConnectionManagerInterface(QObject *pa
     for (const sUnit &unit : found)
         mUnitNames->append(new cQmlUnit(unit, this));
 
-    mLastConnectedUnit =
-        QSettings().value(SETTINGS_LAST_CONNECTED_UNIT, QLatin1String(CUSTOM_UNIT_NAME)).toString();
+    mLastConnectedUnit = cApplicationSettings::LastConnectedUnit();
     mUnitNames->at(0)->SetSelected(true);
     for (cQmlUnit *entry : mUnitNames->toList())
         if (entry->name() == mLastConnectedUnit)

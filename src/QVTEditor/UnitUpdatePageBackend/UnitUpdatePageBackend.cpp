@@ -1,17 +1,16 @@
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 
 #include "Common/Misc/Encryption.h"
-#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/EditorStageBoxQuery/EditorStageBoxUpdateQueryController.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "QVTEditor/UnitUpdatePageBackend/StageBoxUpdateComponent.h"
 
 #include <QHostAddress>
-#include <QSettings>
 #include <algorithm>
 
 const char *const cUnitUpdatePageBackend::FIRMWARE_COMPONENT_NAME = "VodAzuv Firmware";
@@ -68,7 +67,7 @@ cUnitUpdatePageBackend::cUnitUpdatePageBackend(const QString &archivePath, const
     for (const sUnit &unit : found)
         if (FindUnit(unit) == nullptr)
             AddUnit(unit, mUnitList->count());
-    mLastUnitName = QSettings().value(SETTINGS_LAST_CONNECTED_UNIT, CustomName()).toString();
+    mLastUnitName = cApplicationSettings::LastConnectedUnit();
     mUnitList->at(0)->SetSelected(true);
     for (cUnitObject *entry : mUnitList->toList())
         if (entry->name() == mLastUnitName)

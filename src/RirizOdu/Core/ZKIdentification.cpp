@@ -6,6 +6,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/SettingsKeys.h"
+#include "Constants/SettingsReads.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
@@ -20,7 +21,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSettings>
 #include <cstring>
 
 namespace RackIdent = IdentificationProtocol;
@@ -76,7 +76,7 @@ const char *const cZKIdentification::OBJECT_NAME = RackIdent::RACK_IDENTIFICATIO
 
 cZKIdentification::cZKIdentification(cNonVolatileStorageManager &storage, cZKBox *box)
     : cZKBoxIdentificationBase(OBJECT_NAME, RackIdent::RACK_NUMBER_OF_PARAMETERS)
-    , mUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_MIX_RACK_ID).toInt())
+    , mUnitType(SettingsReads::ReadInt(SETTINGS_MIX_RACK_ID, DEFAULT_MIX_RACK_ID))
     , mBox(box)
 {
     InitialiseToDefaultNetworkSettings();

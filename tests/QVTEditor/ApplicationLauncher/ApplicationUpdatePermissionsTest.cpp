@@ -87,4 +87,24 @@ TEST_F(ApplicationUpdatePermissionsTest, RepaintsFollowTheWindowedTouchScreenOnO
         }
     }
 }
+// A stored form or size that is no value of its type reads as its default:
+// the touch screen embedded, at the size a fresh store gives.
+TEST_F(ApplicationUpdatePermissionsTest, AFormAndSizeThatAreNoValuesReadAsTheirDefaults)
+{
+    float freshSize = 0;
+    {
+        cApplication application(APP_TYPE_VANTOR);
+        EXPECT_FALSE(application.windowedTouchScreen());
+        freshSize = application.windowedTouchScreenSize();
+    }
+    ASSERT_GT(freshSize, 0.0f);
+    {
+        QSettings settings;
+        settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN, QStringLiteral("abc"));
+        settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, QStringLiteral("abc"));
+    }
+    cApplication application(APP_TYPE_VANTOR);
+    EXPECT_FALSE(application.windowedTouchScreen());
+    EXPECT_EQ(application.windowedTouchScreenSize(), freshSize);
+}
 } // namespace

@@ -217,6 +217,18 @@ TEST_F(cZKIdentificationTest, UnitTypeComesFromTheSettings)
     }
 }
 
+TEST_F(cZKIdentificationTest, AUnitTypeThatIsNoNumberGivesTheDefaultModel)
+{
+    QSettings().setValue(SETTINGS_MIX_RACK_ID, QStringLiteral("abc"));
+    Start();
+    mPeer->Take();
+    Send(M_FIND_UNIT_TYPE);
+    const std::vector<tBytes> replies = Payloads(*mPeer, M_REPLY_OK);
+    QSettings().remove(SETTINGS_MIX_RACK_ID);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front(), TextBytes("QVTHV40Stagebox V1.9A - Rev. 81794", std::strlen("QVTHV40Stagebox") + 20));
+}
+
 TEST_F(cZKIdentificationTest, FreshStoreHoldsTheDefaultsAndNewListenersGetThem)
 {
     Start();
