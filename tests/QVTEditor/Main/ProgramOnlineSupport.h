@@ -142,6 +142,15 @@ public:
                                                  << mLastAnswer.constData();
         return ::testing::AssertionSuccess();
     }
+    // Clicks the tab inside the widget named that says `text`, as a finger
+    // does.
+    ::testing::AssertionResult ClickTab(const QByteArray &object, const QByteArray &text)
+    {
+        if (Ask({"clicktab", object, text}).isEmpty() && mLastAnswer != "ok")
+            return ::testing::AssertionFailure() << "tab " << text.constData() << " of " << object.constData() << ": "
+                                                 << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
     // Drags inside the widget named, from its centre by `dx`, `dy` pixels,
     // as a mouse does.
     ::testing::AssertionResult DragBy(const QByteArray &object, int dx, int dy)

@@ -1,6 +1,7 @@
 // The surface setup screen's USB audio page in the running program,
-// offline on a temporary home: nothing of the page exists until the
-// "Surface/Audio/USBAudio" bookmark shows it; then its USB audio object,
+// offline on a temporary home: nothing of the page exists until its tab
+// shows it (a "Surface/Audio/USBAudio" bookmark only says it is not valid
+// here and makes nothing); then its USB audio object,
 // list drivers and record meters are published under the screen's prefix,
 // the object is linked to the surface's own "Surface USB Audio Manager",
 // which serves no drive offline (state 0), and the page says so with every
@@ -33,6 +34,28 @@ const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char PAGE_PATH[] = "Surface/Audio/USBAudio";
+// A page of the same main tab that a bookmark does open.
+constexpr char AUDIO_SYNC_PATH[] = "Surface/Audio/AudioSync";
+
+// Opens the surface setup screen's audio pages by a bookmark and presses
+// the "USB Audio" tab, as a user does, until the page's object appears.
+inline ::testing::AssertionResult OpenThePageByItsTab(cProgramProbe &probe, cNameFinder &finder,
+                                                      cListener &listener)
+{
+    const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
+    if (softKeys == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no soft control manager";
+    finder.Send(softKeys, listener, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                ProgramIOScreenControls::Bookmark(AUDIO_SYNC_PATH));
+    if (!probe.WaitFor("SurfaceSetupForm", "visible", "true"))
+        return ::testing::AssertionFailure() << "the surface setup screen never showed";
+    const ::testing::AssertionResult pressed = probe.ClickTab("SurfaceSetupForm", "USB Audio");
+    if (!pressed)
+        return pressed;
+    if (!finder.Appears(SCREEN + U::NET_OBJECT_NAME))
+        return ::testing::AssertionFailure() << "the USB Audio tab never made its page";
+    return ::testing::AssertionSuccess();
+}
 } // namespace ProgramUSBAudioPageTest
 
 // A program of its own, with the probe: its case makes the page.
@@ -42,7 +65,7 @@ protected:
     static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 
-TEST_F(SharedKalixVantorUSBAudio, TheBookmarkMakesThePageLinkedToTheSurfacesManagerWithNoDrive)
+TEST_F(SharedKalixVantorUSBAudio, ItsTabMakesThePageLinkedToTheSurfacesManagerWithNoDriveAndItsBookmarkIsNotValid)
 {
     using namespace ProgramUSBAudioPageTest;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
@@ -57,10 +80,15 @@ TEST_F(SharedKalixVantorUSBAudio, TheBookmarkMakesThePageLinkedToTheSurfacesMana
         for (const char *name : names)
             EXPECT_EQ(finder.Find(SCREEN + name), INVALID_HANDLE) << name << " before the page showed";
 
-        ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(finder, peer.Listener(),
-                                                                ProgramIOScreenControls::Bookmark(PAGE_PATH),
-                                                                SCREEN + U::NET_OBJECT_NAME))
-            << "the USB Audio tab never made its page";
+        // The page's bookmark is not one this program opens.
+        ASSERT_EQ(probe.Count("TimedNotificationPopup").first, 0);
+        finder.Send(finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME), peer.Listener(),
+                    cUISoftControlManager::P_GO_TO_BOOKMARK, ProgramIOScreenControls::Bookmark(PAGE_PATH));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("TimedNotificationPopup").first > 0; }))
+            << "no popup said the bookmark is not valid";
+        EXPECT_EQ(finder.Find(SCREEN + U::NET_OBJECT_NAME), INVALID_HANDLE);
+
+        ASSERT_TRUE(OpenThePageByItsTab(probe, finder, peer.Listener()));
         for (const char *name : names)
             EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
 
@@ -80,7 +108,7 @@ TEST_F(SharedKalixVantorUSBAudio, TheBookmarkMakesThePageLinkedToTheSurfacesMana
 }
 
 // The console's surface and rack on addresses of their own: the editor
-// connects, the bookmark makes the page, and the page is whole online and
+// connects, the tab makes the page, and the page is whole online and
 // after the editor is back offline.
 TEST_F(KalixVantorOnline, ThePageShowsTheSurfacesStateConnectedToAConsoleAndBackOffline)
 {
@@ -106,10 +134,7 @@ TEST_F(KalixVantorOnline, ThePageShowsTheSurfacesStateConnectedToAConsoleAndBack
         cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
-        ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(finder, peer.Listener(),
-                                                                ProgramIOScreenControls::Bookmark(PAGE_PATH),
-                                                                SCREEN + U::NET_OBJECT_NAME))
-            << "the USB Audio tab never made its page online";
+        ASSERT_TRUE(OpenThePageByItsTab(probe, finder, peer.Listener())) << "online";
         EXPECT_TRUE(probe.WaitFor("USBAudioManagerForm", "visible", "true"));
     }
     showsNoDrive();

@@ -44,6 +44,9 @@
 //           touch, nothing over their centre, the widgets' tabs first, then
 //           those of its QML views: where on the screen, whether chosen and
 //           what they say)
+//     clicktab <name> <text>            -> ok (a left click at the centre
+//           of the first shown tab inside the widget named that says the
+//           text)
 //     page  <name> <x> <y>              -> ok shown <page>, ok hidden <page>
 //           <why>, or ok none <why> (the page the tab that "tabs" tells
 //           at x, y names: whether it is the one its container shows,
@@ -56,6 +59,7 @@
 // one, else as text. A value that is an object answers its object name.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaMethod>
@@ -540,6 +544,24 @@ QByteArray Tabs(QObject *object)
     return answer;
 }
 
+QByteArray ClickTab(QObject *object, const QString &text)
+{
+    auto *holder = qobject_cast<QWidget *>(object);
+    if (holder == nullptr)
+        return "error\tnot a widget";
+    QStringList texts;
+    for (QWidget *tab : holder->findChildren<QWidget *>())
+    {
+        if (!tab->inherits("cStyledTab") || !tab->isVisible())
+            continue;
+        const QString drawn = tab->property("DrawnText").toString();
+        if (drawn == text)
+            return Click(tab);
+        texts << drawn;
+    }
+    return "error\tno tab says " + text.toUtf8() + ", only " + OneField(texts.join(QStringLiteral(", ")));
+}
+
 QByteArray Answer(const QList<QByteArray> &fields)
 {
     if (fields.value(0) == "registry" && fields.size() <= 2)
@@ -604,6 +626,8 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return Drag(object, Find(QString::fromUtf8(fields[2])));
     if (verb == "tabs")
         return Tabs(object);
+    if (verb == "clicktab" && fields.size() == 3)
+        return ClickTab(object, QString::fromUtf8(fields[2]));
     if (verb == "page" && fields.size() == 4)
     {
         auto *holder = qobject_cast<QWidget *>(object);

@@ -260,12 +260,15 @@ TEST_F(SoftKeyBookmarksTest, PagesThatAreMissingOrNotReachableOnlyShowWhy)
     mScreens->Show(TFT_SWITCH_METERS, QStringLiteral("Overview"));
     ASSERT_TRUE(PressBookmarkKey(5, "Utility/Utility/Firmware"));
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark 'Utility/Utility/Firmware' not valid for this configuration"));
+    // The surface's USB audio page is not one a bookmark opens.
+    ASSERT_TRUE(PressBookmarkKey(5, "Surface/Audio/USBAudio"));
+    EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark 'Surface/Audio/USBAudio' not valid for this configuration"));
     // No FX screen here.
     ASSERT_TRUE(PressBookmarkKey(5, "FX/Rack"));
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark  'FX/Rack' not currently valid"));
     // An aux that does not exist in this configuration.
     ASSERT_TRUE(PressBookmarkKey(5, "Meters/Overview", MONO_AUX_CHANNEL, 2, 1));
-    EXPECT_EQ(mTimed->count(), 3);
+    EXPECT_EQ(mTimed->count(), 4);
     EXPECT_EQ(LastTimed(), QStringLiteral("Bookmark: Stored channel selection not valid"));
     EXPECT_EQ(mTimed->last().at(1).toInt(), 2000);
     Events();

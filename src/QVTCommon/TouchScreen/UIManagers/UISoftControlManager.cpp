@@ -24,7 +24,8 @@ namespace UISoftControlManagerDetail
 // Pages that exist on a console but not in this program.
 const char *const INVALID_BOOKMARK_PATHS[] = {
     "Surface/Config/TargetVodAzuv", "Surface/ExternalScreen",   "Utility/Utility/DateTime",
-    "Utility/Utility/Calibration",  "Utility/Utility/Diagnostic", "Utility/Utility/Firmware"};
+    "Utility/Utility/Calibration",  "Utility/Utility/Diagnostic", "Utility/Utility/Firmware",
+    "Surface/Audio/USBAudio"};
 
 // DCA strip numbers above the 24 DCAs are the mute groups.
 constexpr UBYTE LAST_DCA_NUMBER = 23;
@@ -218,9 +219,11 @@ void cUISoftControlManager::NewSoftSetting(tSettings &settings, UWORD index, cJT
         return;
     }
     std::unique_ptr<cSoftSetting> received(mFactory->FromJTNetMessage(message));
-    if (!SoftSettingCheck::Accept(*received, GetName()))
+    // A function this program does not know is kept and passed on as sent:
+    // a surface that knows it holds a valid key. A key no unit could act on
+    // is refused, and the sender hears the setting the screen keeps.
+    if (!SoftSettingCheck::IsUnknownFunction(*received) && !SoftSettingCheck::Accept(*received, GetName()))
     {
-        // The sender hears the setting the screen keeps.
         SendSetting(settings, led ? P_LED_SETTING : P_SWITCH_SETTING, index);
         return;
     }

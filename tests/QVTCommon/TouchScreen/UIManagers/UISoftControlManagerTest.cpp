@@ -193,10 +193,9 @@ TEST_F(UISoftControlManagerTest, AGoToBookmarkMessageCarriesItsPathEvenWithoutTh
 }
 } // namespace
 
-// A setting no screen could show or assign (a function no factory knows, a
-// key on a strip type there is not) is refused with one trace: the key keeps
-// what it had and nothing is announced.
-TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedToNoOne)
+// A setting on a strip there is not is refused with one trace: the key
+// keeps what it had and nothing is announced.
+TEST_F(UISoftControlManagerTest, ASettingOnAStripThereIsNotIsRefusedAndAnnouncedToNoOne)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<UBYTE> mute = {2, 1, 1, 1, 1, 4};
@@ -205,17 +204,12 @@ TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedTo
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, mute, mSurface->GetHandle()));
     QSignalSpy switches(mManager.get(), &cUISoftControlManager::SwitchSettingChanged);
     QSignalSpy leds(mManager.get(), &cUISoftControlManager::LEDSettingChanged);
-    std::vector<UBYTE> unknownFunction = mute;
-    unknownFunction[0] = 50;
     std::vector<UBYTE> noSuchStrip = mute;
     noSuchStrip[cSoftSetting::BASE_SIZE + 1] = 0xC8; // base, the family's version, then the key
-    for (const std::vector<UBYTE> &bad : {unknownFunction, noSuchStrip})
-    {
-        cTraceCollector traces;
-        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, bad, mSurface->GetHandle()));
-        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, bad, mSurface->GetHandle()));
-        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 2);
-    }
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, noSuchStrip, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, noSuchStrip, mSurface->GetHandle()));
+    EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 2);
     EXPECT_EQ(switches.count(), 0);
     EXPECT_EQ(leds.count(), 0);
     EXPECT_EQ(mManager->GetSoftSwitchSetting(3)->GetBytes(), mute);
@@ -232,10 +226,10 @@ TEST_F(UISoftControlManagerTest, ARefusedSettingIsAnsweredWithTheOneTheScreenKee
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, mute, mSurface->GetHandle()));
     ASSERT_TRUE(cCoreRunner::Settle());
     mSurface->Take();
-    std::vector<UBYTE> unknownFunction = mute;
-    unknownFunction[0] = 50;
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, unknownFunction, mSurface->GetHandle()));
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, unknownFunction, mSurface->GetHandle()));
+    std::vector<UBYTE> noSuchStrip = mute;
+    noSuchStrip[cSoftSetting::BASE_SIZE + 1] = 0xC8;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, noSuchStrip, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, noSuchStrip, mSurface->GetHandle()));
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> told = mSurface->Take();
     std::vector<std::vector<UBYTE>> keys, leds;
@@ -244,4 +238,45 @@ TEST_F(UISoftControlManagerTest, ARefusedSettingIsAnsweredWithTheOneTheScreenKee
     EXPECT_EQ(keys, (std::vector<std::vector<UBYTE>>{mute}));
     EXPECT_EQ(leds, (std::vector<std::vector<UBYTE>>{mManager->GetSoftLEDSetting(2)->GetBytes()}));
     EXPECT_EQ(told.size(), 2u);
+}
+
+// A key of a function this program does not know is a valid key on a
+// surface that knows it: it is kept, announced and passed on to the other
+// listeners as sent, and the sender hears nothing back.
+TEST_F(UISoftControlManagerTest, AKeyOfAFunctionThisProgramDoesNotKnowIsKeptAndPassedOnUnanswered)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const UWORD key = cUISoftControlManager::P_SWITCH_SETTING + 3;
+    std::unique_ptr<cListener> other;
+    {
+        cSyscallPollLocker lock;
+        other = std::make_unique<cListener>("Other Soft Key Listener", 2);
+    }
+    const UWORD handle = other->GetHandle();
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                                  {0, 0, UBYTE(handle >> 8), UBYTE(handle), UBYTE(PARAMETER_BASE >> 8),
+                                   UBYTE(PARAMETER_BASE & 0xFF), UBYTE(key >> 8), UBYTE(key & 0xFF), 0, 0},
+                                  handle));
+    const std::vector<UBYTE> mute = {2, 1, 1, 1, 1, 4};
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, mute, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mSurface->Take();
+    other->Take();
+    QSignalSpy switches(mManager.get(), &cUISoftControlManager::SwitchSettingChanged);
+    const std::vector<UBYTE> unknownFunction = {50, 1, 1, 1, 1, 4};
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, unknownFunction, mSurface->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 0);
+    EXPECT_EQ(switches.count(), 1);
+    // The screen shows it as an unused key in place of the mute.
+    EXPECT_EQ(mManager->GetSoftSwitchSetting(3)->GetFunction(), SOFT_FUNCTION_UNUSED);
+    EXPECT_TRUE(mSurface->Take().empty());
+    std::vector<std::vector<UBYTE>> passedOn;
+    for (const sReceived &got : other->Take())
+        if (got.mMethod == PARAMETER_BASE)
+            passedOn.push_back(got.mPayload);
+    EXPECT_EQ(passedOn, (std::vector<std::vector<UBYTE>>{unknownFunction}));
+    cSyscallPollLocker lock;
+    other.reset();
 }
