@@ -2,6 +2,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/StorageRegion.h"
 #include "RirizOdu/Core/StoredValueCheck.h"
@@ -28,13 +29,26 @@ cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager &storage)
     }
     StoredValueCheck::cRepair(GetName())
         .Check("target PAFL mix", mTargets, NUMBER_OF_PAFLS,
-               [](const sTarget &target) { return IsLegalTargetType(target.mStripType); },
+               [](const sTarget &target) { return IsLegalTarget(target.mStripType, target.mNumber); },
                sTarget{DEFAULT_TARGET_TYPE, 0});
 }
 
-bool cMainPAFLGains::IsLegalTargetType(SLONG stripType)
+bool cMainPAFLGains::IsLegalTarget(SLONG stripType, int number)
 {
-    return IsMixProcessorStripType(stripType);
+    if (!IsMixProcessorStripType(stripType) || number < 0)
+        return false;
+    const int mixes = sMixerConfigurationSettings::MAXIMUM_NUMBER_OF_MIXES;
+    switch (stripType)
+    {
+    case MAIN_CHANNEL:
+        return number < NUMBER_OF_CHANNELS;
+    case STEREO_GROUP_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return number < mixes / 2;
+    default:
+        return number < mixes;
+    }
 }
 
 cMainPAFLGains::~cMainPAFLGains() = default;
@@ -83,9 +97,11 @@ void cMainPAFLGains::SetTargetPAFLMixChannel(const cJTNetMessage &message, int b
         return;
     }
     const SLONG type = message.GetDataBufferUBYTE(0);
-    if (!StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "target PAFL mix type", type))
+    const UBYTE number = message.GetDataBufferUBYTE(1);
+    if (!StoredValueCheck::Accept(IsMixProcessorStripType(type), GetName(), "target PAFL mix type", type) ||
+        !StoredValueCheck::Accept(IsLegalTarget(type, number), GetName(), "target PAFL mix number", number))
         return;
-    mTargets[bus] = {type, message.GetDataBufferUBYTE(1)};
+    mTargets[bus] = {type, number};
     InformOtherObjects(message);
 }
 
@@ -214,11 +230,13 @@ void cMainPAFLGains::SetStatus(const cJTNetMessage &message)
             mTargets[bus] = sTarget{DEFAULT_TARGET_TYPE, 0};
             continue;
         }
-        // A target that is no mix keeps the bus's target in force; the rest
-        // of the status is still taken.
+        // A target that is no mix, or past the strips of its type, keeps the
+        // bus's target in force; the rest of the status is still taken.
         const SLONG type = message.GetDataBufferUBYTE(1 + 2 * bus);
-        if (StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "status target PAFL mix type", type))
-            mTargets[bus] = sTarget{type, message.GetDataBufferUBYTE(2 + 2 * bus)};
+        const UBYTE number = message.GetDataBufferUBYTE(2 + 2 * bus);
+        if (StoredValueCheck::Accept(IsMixProcessorStripType(type), GetName(), "status target PAFL mix type", type) &&
+            StoredValueCheck::Accept(IsLegalTarget(type, number), GetName(), "status target PAFL mix number", number))
+            mTargets[bus] = sTarget{type, number};
     }
     if (withTargets)
         at += MainPAFLGains::TARGET_BYTES;

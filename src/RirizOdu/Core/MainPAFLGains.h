@@ -38,10 +38,12 @@ class cMainPAFLGains : public cNetObject
     // Re-sends every parameter to its listeners.
     void InformObjectsOfNewSettings();
 
-    // The strip types a target may name: those the mix mixer can listen
-    // to (the mixes of the mix processor). Anything else is refused on
-    // receipt and put back to main 0 at boot.
-    static bool IsLegalTargetType(SLONG stripType);
+    // The strips a target may name: mixes of the mix processor (those the
+    // mix mixer can listen to), numbered below the most strips of their type
+    // that the 64 mixes hold (six mains). Anything else is refused on
+    // receipt and put back to main 0 at boot, as the screens that name the
+    // target could not name it at any boot.
+    static bool IsLegalTarget(SLONG stripType, int number);
 
     sTarget GetTarget(int bus) const { return mTargets[bus]; }
     UWORD GetLeftGain(int channel, int bus) const { return mGains[channel * 2 * NUMBER_OF_PAFLS + bus]; }

@@ -58,12 +58,13 @@ std::vector<UBYTE> GangStatus(UBYTE kindOfLast)
     return status;
 }
 
-std::vector<UBYTE> PAFLStatus(UBYTE typeOfBus3)
+std::vector<UBYTE> PAFLStatus(UBYTE typeOfBus3, UBYTE numberOfBus3 = 0)
 {
     std::vector<UBYTE> status(MainPAFLGainsProtocol::STATUS_LENGTH, 0);
     status[0] = MainPAFLGainsProtocol::STATUS_VERSION;
     for (int bus = 0; bus < MainPAFLGainsProtocol::NUMBER_OF_PAFLS; ++bus)
         status[size_t(1 + 2 * bus)] = bus == 3 ? typeOfBus3 : UBYTE(MAIN_CHANNEL);
+    status[1 + 2 * 3 + 1] = numberOfBus3;
     return status;
 }
 // The lines of `output` that hold `text`, and whether any of them is an
@@ -163,6 +164,17 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
          [&] { return long(pafl->GetTarget(5).mStripType); }, MONO_MATRIX_CHANNEL},
         {"PAFL status", pafl, M_ALL_SET_CURRENT_STORE, PAFLStatus(0x63), PAFLStatus(STEREO_GROUP_CHANNEL),
          [&] { return long(pafl->GetTarget(3).mStripType); }, STEREO_GROUP_CHANNEL},
+        // No configuration has the strip: the screens that name the target
+        // would fail to at every boot.
+        {"PAFL target past the stereo auxes", pafl, MainPAFLGainsProtocol::Target(6), {STEREO_AUX_CHANNEL, 65},
+         {STEREO_AUX_CHANNEL, 31}, [&] { return long(pafl->GetTarget(6).mNumber); }, 31},
+        {"PAFL target past the mono matrices", pafl, MainPAFLGainsProtocol::Target(7), {MONO_MATRIX_CHANNEL, 64},
+         {MONO_MATRIX_CHANNEL, 63}, [&] { return long(pafl->GetTarget(7).mNumber); }, 63},
+        {"PAFL target past the mains", pafl, MainPAFLGainsProtocol::Target(8), {MAIN_CHANNEL, 6}, {MAIN_CHANNEL, 5},
+         [&] { return long(pafl->GetTarget(8).mNumber); }, 5},
+        {"PAFL status with a target past its type", pafl, M_ALL_SET_CURRENT_STORE,
+         PAFLStatus(STEREO_MATRIX_CHANNEL, 32), PAFLStatus(STEREO_MATRIX_CHANNEL, 4),
+         [&] { return long(pafl->GetTarget(3).mNumber); }, 4},
         {"gang kind", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 2, GangRecord(0x63), GangRecord(1),
          [&] { return long(ganging->GetGang(2)->mChannelStripType); }, INPUT_CHANNEL},
         {"gang kind 9", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 3, GangRecord(9),
@@ -295,6 +307,12 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
              const cMainPAFLGains *pafl = static_cast<cMainPAFLGains *>(unit);
              return pafl->GetTarget(2).mStripType == MAIN_CHANNEL && pafl->GetTarget(7).mStripType == MAIN_CHANNEL &&
                     pafl->GetTarget(2).mNumber == 0;
+         }},
+        {"PAFL target past the stereo auxes", [&] { return static_cast<void *>(MakePAFL()); },
+         {{8 + 8 * 4, slong(STEREO_AUX_CHANNEL)}, {8 + 8 * 4 + 4, {65}}},
+         [](void *unit) {
+             const cMainPAFLGains *pafl = static_cast<cMainPAFLGains *>(unit);
+             return pafl->GetTarget(4).mStripType == MAIN_CHANNEL && pafl->GetTarget(4).mNumber == 0;
          }},
         {"gang kinds", [&] { return static_cast<void *>(MakeGanging()); },
          {{8 + 36 * 1, slong(0x63)}, {8 + 36 * 14, slong(9)}},
