@@ -34,7 +34,9 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,32 @@ const std::vector<sSkipped> &Skipped()
     return skipped;
 }
 
+// Messages every walk sends, whatever its seed, after the seeded ones: each
+// once left in an object's store a value that made every later boot print
+// an ERROR line, found by a walk with a seed CI does not run.
+struct sKnownHostile
+{
+    const char *mName;
+    UWORD mMethod;
+    std::vector<UBYTE> mPayload;
+};
+const std::vector<sKnownHostile> &KnownHostileMessages()
+{
+    static const std::vector<sKnownHostile> known = {
+        // A PAFL target past the stereo auxes, which the PAFL screen cannot name.
+        {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {UBYTE(STEREO_AUX_CHANNEL), 65}},
+    };
+    return known;
+}
+
+// Whether the plan sends `method` at all: its method range and parameter bit.
+bool PlanSends(const sWalkPlan &plan, UWORD method)
+{
+    if (method < plan.mFirstMethod || method > plan.mLastMethod)
+        return false;
+    return plan.mBit < 0 || (method >= PARAMETER_BASE && ((method - PARAMETER_BASE) >> plan.mBit & 1));
+}
+
 // Lines a restart after the walk may print that a clean one does not, each
 // with the source file that prints it and what of the design asks for it:
 // a line the system must print at a boot after a peer's value it has to
@@ -455,6 +483,7 @@ struct sWalkResult
     unsigned long mAnswers = 0;  // objects that answered the probe
     unsigned long mReceived = 0; // messages the program sent the walker
     unsigned long mDeclaredSent = 0; // of the messages sent, those to declared parameters
+    unsigned long mKnownSent = 0;    // of the messages sent, the known hostile ones
     size_t mDeclaring = 0;           // handles whose parameter count the walk learnt
     qint64 mDeclaredMs = 0;          // learning them
     std::vector<std::string> mSkips;
@@ -592,9 +621,7 @@ protected:
                 continue;
             for (const D::sHostileMessage &message : D::DeclaredParameterMessages(entry.first, entry.second, plan))
             {
-                if (message.mMethod < plan.mFirstMethod || message.mMethod > plan.mLastMethod)
-                    continue;
-                if (plan.mBit >= 0 && !((message.mMethod - PARAMETER_BASE) >> plan.mBit & 1))
+                if (!D::PlanSends(plan, message.mMethod))
                     continue;
                 if (!send(entry.first, message.mMethod, message.mPayload))
                     return false;
@@ -707,10 +734,7 @@ protected:
                 continue;
             for (const D::sHostileMessage &message : D::MessagesFor(UWORD(handle), plan))
             {
-                if (message.mMethod < plan.mFirstMethod || message.mMethod > plan.mLastMethod)
-                    continue;
-                if (plan.mBit >= 0 &&
-                    (message.mMethod < PARAMETER_BASE || !((message.mMethod - PARAMETER_BASE) >> plan.mBit & 1)))
+                if (!D::PlanSends(plan, message.mMethod))
                     continue;
                 if (std::find(skipped.begin(), skipped.end(), std::make_pair(UWORD(handle), message.mMethod)) !=
                     skipped.end())
@@ -725,6 +749,20 @@ protected:
         }
         if (plan.mDeclared && !SendDeclaredBatches(program, plan, walked, last, askedFrom, send, result))
             return result;
+        for (const D::sKnownHostile &known : D::KnownHostileMessages())
+        {
+            const UWORD handle = finder.Find(std::string("127.0.0.1/") + known.mName);
+            if (handle == INVALID_HANDLE)
+            {
+                result.mFailure = std::string(known.mName) + " not found";
+                return result;
+            }
+            if (handle < plan.mFirst || handle > last || !walked(handle) || !D::PlanSends(plan, known.mMethod))
+                continue;
+            if (!send(handle, known.mMethod, known.mPayload))
+                return result;
+            ++result.mKnownSent;
+        }
         result.mAlive = pacer->RoundTrip(connection);
         result.mWalkMs = timer.elapsed();
         result.mReceived = walker->Received();
@@ -816,7 +854,8 @@ TEST_P(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
                QByteArray::number(qulonglong(walk.mSkipped)) + " skipped, " +
                QByteArray::number(qulonglong(walk.mDeclaredSent)) + " to the parameters " +
                QByteArray::number(qulonglong(walk.mDeclaring)) + " objects declared (learnt in " +
-               QByteArray::number(walk.mDeclaredMs) + " ms), probe " + QByteArray::number(walk.mProbeMs) +
+               QByteArray::number(walk.mDeclaredMs) + " ms), " + QByteArray::number(qulonglong(walk.mKnownSent)) +
+               " known hostile, probe " + QByteArray::number(walk.mProbeMs) +
                " ms, walk " + QByteArray::number(walk.mWalkMs) + " ms; " +
                QByteArray::number(qulonglong(walk.mAnswers)) + " objects answered the probe, " +
                QByteArray::number(qulonglong(walk.mReceived)) + " messages came back\n";
