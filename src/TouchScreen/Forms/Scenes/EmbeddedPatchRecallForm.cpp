@@ -457,10 +457,10 @@ void cEmbeddedPatchRecallForm::PopulateUnitsCombo()
     for (int i = 0; i < names.size(); ++i)
         if (names[i] == mChosenUnit)
             selected = i;
+    // A chosen unit that has gone stays chosen: the list shows its first
+    // entry, and an Add for it is refused with a trace, not sent elsewhere.
     mUnitList->SetCurrentIndex(selected);
     mUnitList->blockSignals(blocked);
-    if (names[selected] != mChosenUnit)
-        HandleUnitChange();
 }
 
 void cEmbeddedPatchRecallForm::UnitChanged(int)

@@ -238,7 +238,7 @@ TEST_F(EmbeddedPatchRecallFormTest, ARecallOfTheEditedSceneOnThisRackIsALoopWith
     EXPECT_EQ(mRack->Stored(EDITED).size(), 2u);
 }
 
-TEST_F(EmbeddedPatchRecallFormTest, TheUnitListHoldsTheKnownFamiliesAndEachBringsItsSceneRange)
+TEST_F(EmbeddedPatchRecallFormTest, TheUnitListHoldsTheKnownFamiliesAndAGoneChosenUnitStaysChosen)
 {
     Found({{"VYM One", UnitFindProtocol::VYM_FIND_STRING, "127.0.0.4"},
            {"Printer", "NR 5 Find", "127.0.0.6"},
@@ -260,11 +260,22 @@ TEST_F(EmbeddedPatchRecallFormTest, TheUnitListHoldsTheKnownFamiliesAndEachBring
     ChooseUnit(1);
     EXPECT_TRUE(Set(mPopup->GetSceneNumberControl(), 400));
 
-    // The chosen unit goes: the list is rebuilt without it, on its first entry.
+    // The chosen unit goes: the list is rebuilt without it, on its first
+    // entry, but the choice is the user's: it is not swapped for this rack,
+    // and an Add for the gone unit is refused with a trace, Add left on.
+    ASSERT_TRUE(Open(2));
     Found({{"Kel", UnitFindProtocol::KELVO73_FIND_STRING, "127.0.0.5"}});
     EXPECT_EQ(UnitEntries(), (QStringList{"My Kalix", "Kel"}));
-    EXPECT_EQ(mPopup->GetChosenUnit(), "My Kalix");
-    EXPECT_EQ(mPopup->GetUnitName(), "Local Unit");
+    EXPECT_EQ(mPopup->GetUnitList()->GetSelectedItemText(), "My Kalix");
+    EXPECT_EQ(mPopup->GetChosenUnit(), "VYM One");
+    EXPECT_EQ(mPopup->GetUnitName(), "VYM One");
+    ASSERT_TRUE(Enabled("AddPatchRecallAddButton"));
+    cTraceCollector traces;
+    Press("AddPatchRecallAddButton");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(traces.Count("Unknown Box Type in AddButtonPressed VYM One"), 1);
+    EXPECT_TRUE(Enabled("AddPatchRecallAddButton"));
+    EXPECT_EQ(mRack->Stored(EDITED).size(), 2u);
 }
 
 TEST_F(EmbeddedPatchRecallFormTest, MovingThroughTheOpenUnitListChangesTheUnitOnceItCloses)
