@@ -253,4 +253,62 @@ TEST_F(MultiChannelFXStripTest, TheEffectTypeFollowsTheFXUnitShownAndOnlyThatOne
     mBackEnd->setFXChannel(nullptr);
     EXPECT_EQ(mBackEnd->GetFXUnitType(), int(FX_UNIT_TYPE_EMPTY_RACK));
 }
+
+TEST_F(MultiChannelFXStripTest, TheRightHalfOfAPairHasNoPanSurroundOrEffectOfItsOwn)
+{
+    // The model lists a pair by its left half; the right one is its partner.
+    cChannel *left = Channel(FX_RETURN_CHANNEL, 0);
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(left->IsVisible());
+    cChannel *right = left->GetPairedChannel();
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->IsFXReturn());
+    ASSERT_FALSE(right->IsVisible());
+    // A mix under which the left half has a pan.
+    cChannel *mix = First(MAIN_CHANNEL);
+    ASSERT_NE(mix, nullptr);
+    cTouchScreenModel::Holder()->SetCurrentMixChannel(mix);
+
+    Make(0, left);
+    ASSERT_EQ(mBackEnd->GetPanType(), tBackEnd::MainPan);
+    ASSERT_EQ(Links(tBackEnd::GROUP_SURROUND).size(), 6u);
+    const int type = mBackEnd->GetFXUnitType();
+    cFXUnit *rightUnit = cTouchScreenModel::Holder()->GetFXRack()->GetFXUnit(right->GetFXUnitNumber());
+
+    mBackEnd->setFXChannel(right);
+    EXPECT_EQ(mBackEnd->GetFXChannel(), right);
+    EXPECT_EQ(mBackEnd->GetPanType(), tBackEnd::NoPan);
+    EXPECT_TRUE(Links(tBackEnd::GROUP_PAN).empty());
+    EXPECT_TRUE(Links(tBackEnd::GROUP_SURROUND).empty());
+    // Its unit is not followed: the type stays as it was.
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), type);
+    if (rightUnit != nullptr)
+    {
+        rightUnit->SetFXUnitType(type == 3 ? 4 : 3);
+        cTouchScreenModel::Until([] { return false; }, 200);
+        EXPECT_EQ(mBackEnd->GetFXUnitType(), type);
+    }
+    // Its meter still shows.
+    EXPECT_FALSE(Links(tBackEnd::GROUP_CHANNEL_METER_LEFT).empty());
+}
+
+TEST_F(MultiChannelFXStripTest, EachDriverPropertyTellsItsOwnChange)
+{
+    const QMetaObject &meta = tBackEnd::staticMetaObject;
+    for (const char *name : {"panDriver", "lcrModeDriver", "divergenceDriver", "fxToMainPanXDriver", "fxToMainPanYDriver",
+                             "lfeDriver", "nonLfeDriver", "channelMeterLeftDriver", "channelMeterRightDriver",
+                             "peqGraphDriverWrapper"})
+    {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+        ASSERT_TRUE(property.isValid()) << name;
+        EXPECT_EQ(std::string(property.notifySignal().name().constData()), std::string(name) + "Changed") << name;
+    }
+    // Handing one driver over tells only that one.
+    mBackEnd = std::make_unique<tBackEnd>();
+    QSignalSpy pan(mBackEnd.get(), SIGNAL(panDriverChanged()));
+    QSignalSpy lfe(mBackEnd.get(), SIGNAL(lfeDriverChanged()));
+    mBackEnd->setPanDriver(mControls[0].get());
+    EXPECT_EQ(pan.count(), 1);
+    EXPECT_EQ(lfe.count(), 0);
+}
 } // namespace MultiChannelFXStripTest

@@ -12,8 +12,11 @@
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
+#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
+
+#include <QSignalSpy>
 
 #include <cstdio>
 
@@ -283,6 +286,50 @@ TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnStripShowsItsEffectsLogoAndFo
     EXPECT_TRUE(QQmlProperty::read(pan, "panImage").toString().endsWith("_MTX"))
         << QQmlProperty::read(pan, "panImage").toString().toStdString();
     EXPECT_TRUE(QQmlProperty::read(Find(strip, "PanBlock"), "visible").toBool());
+}
+TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnStripsLogoAndEQTakePressesAndItsMetersAreTinyLevelMeters)
+{
+    ConfigureRackMixer(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, MAIN_MIX_MODE_LR, true, 2, 2, 1));
+    cChannel *fxReturn = Channel(FX_RETURN_CHANNEL, 0);
+    ASSERT_NE(fxReturn, nullptr);
+    ShowKinds();
+    Holder()->SetSelectedChannel(fxReturn);
+    QCoreApplication::processEvents();
+    QQuickItem *strip = Strip("FXStripLoader 3");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(Until([&] { return QQmlProperty::read(strip, "selected").toBool(); }));
+
+    // A press on the logo and on the EQ graph of the selected strip glows
+    // and, released inside, is the widget's press of that block.
+    for (const char *block : {"LogoBlock", "EQBlock"})
+    {
+        SCOPED_TRACE(block);
+        QQuickItem *area = Find(strip, QString::fromLatin1(block));
+        ASSERT_NE(area, nullptr);
+        QQuickItem *glow = nullptr;
+        for (QQuickItem *child : area->childItems())
+            if (child->objectName().endsWith(QLatin1String("GlowSelect")))
+                glow = child;
+        ASSERT_NE(glow, nullptr) << "no touch target";
+        QSignalSpy clicked(glow, SIGNAL(clicked()));
+        const QPoint centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_TRUE(Find(glow, "GlowOverlay")->isVisible());
+        QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_EQ(clicked.count(), 1);
+    }
+    // The EQ's copy, paste and reset highlight is the FX unit PEQ's.
+    QQuickItem *highlight = Find(strip, "PeqHighlight");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(QQmlProperty::read(highlight, "target").toInt(), int(cTargetHighlightBackEnd::FX_UNIT_PEQ_TARGET));
+    // The output meters: tiny level meters over -30 to +18 dB of the analogue range.
+    for (const char *name : {"ChannelMeterLeft", "ChannelMeterRight"})
+    {
+        QQuickItem *meter = Find(strip, QString::fromLatin1(name));
+        ASSERT_NE(meter, nullptr) << name;
+        EXPECT_EQ(QQmlProperty::read(meter, "style").toString(), "DEFAULT_TINY_METER") << name;
+        EXPECT_EQ(QQmlProperty::read(meter, "peakThickness").toInt(), 2) << name;
+    }
 }
 } // namespace MultiChannelMemberStripViewsTest
 } // namespace MultiChannelOverviewTest

@@ -40,6 +40,27 @@ bool IsFX(const cChannel *channel)
 {
     return channel != nullptr && (channel->IsFXSend() || channel->IsFXReturn());
 }
+
+// The right-hand half of a pair is drawn by its left one: it has no pan,
+// no surround and no effect logo of its own.
+bool IsShown(const cChannel *channel)
+{
+    return IsFX(channel) && channel->GetStripType() != 0 && channel->IsVisible();
+}
+
+// Each driver's own notify signal, in the order of eDriver.
+using tNotify = void (tBackEnd::*)();
+constexpr tNotify DRIVER_CHANGED[] = {&tBackEnd::panDriverChanged,
+                                      &tBackEnd::lcrModeDriverChanged,
+                                      &tBackEnd::divergenceDriverChanged,
+                                      &tBackEnd::fxToMainPanXDriverChanged,
+                                      &tBackEnd::fxToMainPanYDriverChanged,
+                                      &tBackEnd::lfeDriverChanged,
+                                      &tBackEnd::nonLfeDriverChanged,
+                                      &tBackEnd::channelMeterLeftDriverChanged,
+                                      &tBackEnd::channelMeterRightDriverChanged};
+static_assert(sizeof(DRIVER_CHANGED) / sizeof(DRIVER_CHANGED[0]) == tBackEnd::NUMBER_OF_DRIVERS,
+              "one notify signal per driver");
 } // namespace MultiChannelFXStripBackEndDetail
 
 cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject *parent) : QObject(parent)
@@ -145,7 +166,7 @@ void cMultiChannelFXStripBackEnd::SetDriver(eDriver which, QObject *driver)
     if (driver != nullptr && mStripIndex != -1)
         MultiChannelStripSupport::NameDriver(driver, DriverName(which));
     CreateRemoveGroup(group, false);
-    emit driversChanged();
+    emit(this->*MultiChannelFXStripBackEndDetail::DRIVER_CHANGED[which])();
 }
 
 void cMultiChannelFXStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper)
@@ -164,7 +185,7 @@ void cMultiChannelFXStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper 
         connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] { CreateRemoveGroup(GROUP_EQ, false); });
         CreateRemoveGroup(GROUP_EQ, false);
     }
-    emit driversChanged();
+    emit peqGraphDriverWrapperChanged();
 }
 
 void cMultiChannelFXStripBackEnd::AddDriverLinks(std::vector<cMultiChannelStripLinks::sLink> &links,
@@ -195,6 +216,7 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelFXStripBackEnd::GroupLi
         return links;
     cChannel *channel = mChannel.data();
     const bool isReturn = channel->IsFXReturn();
+    const bool shown = MultiChannelFXStripBackEndDetail::IsShown(channel);
     cChannel *paired = channel->IsStereo() ? channel->GetPairedChannel() : nullptr;
     const auto meter = [&](eDriver driver, const cChannel *of) {
         const UWORD parameter = cMeteringUtility::GetParamPoint(of->GetMainMeterPoint());
@@ -209,14 +231,14 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelFXStripBackEnd::GroupLi
         std::string bankSwitcher;
         UWORD pan = 0;
         // The bank is the widget's now; the removal uses the one kept here.
-        if (mWidget && mDrivers[D_PAN] &&
+        if (shown && mWidget && mDrivers[D_PAN] &&
             MultiChannelStripSupport::BankSwitcherPan(*mWidget, mStripIndex, bankSwitcher, pan))
             AddDriverLinks(links, bankSwitcher, {{D_PAN, pan}}, S::CONTROL_SYNC);
         break;
     }
     case GROUP_SURROUND:
     {
-        if (!isReturn)
+        if (!isReturn || !shown)
             break;
         const int n = channel->GetChannelNumber();
         AddDriverLinks(links, channel->GetMixerName(),
@@ -260,6 +282,9 @@ void cMultiChannelFXStripBackEnd::FollowFXUnit()
 {
     disconnect(mFXUnitConnection);
     mFXUnit = nullptr;
+    // A hidden half follows no unit and keeps the type it had.
+    if (mChannel != nullptr && !MultiChannelFXStripBackEndDetail::IsShown(mChannel))
+        return;
     const cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
     if (mChannel != nullptr && rack != nullptr)
         mFXUnit = rack->GetFXUnit(mChannel->GetFXUnitNumber());
@@ -284,7 +309,7 @@ void cMultiChannelFXStripBackEnd::UpdatePanVisibility()
 {
     const cChannel *mix = cUIManagerHolder::Instance()->GetCurrentMixChannel();
     const ePanType type =
-        mix != nullptr && mChannel != nullptr ? PanFor(int(mChannel->GetStripType()), int(mix->GetStripType())) : NoPan;
+        mix != nullptr && MultiChannelFXStripBackEndDetail::IsShown(mChannel) ? PanFor(int(mChannel->GetStripType()), int(mix->GetStripType())) : NoPan;
     if (type == mPanType)
         return;
     mPanType = type;

@@ -33,16 +33,16 @@ class cMultiChannelFXStripBackEnd : public QObject
     Q_PROPERTY(cChannel *fxChannel READ GetFXChannel WRITE setFXChannel NOTIFY fxChannelChanged)
     Q_PROPERTY(QObject *multiChannelWidget READ GetMultiChannelWidget WRITE setMultiChannelWidget NOTIFY
                    multiChannelWidgetChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *panDriver READ PanDriver WRITE setPanDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver *lcrModeDriver READ SurroundModeDriver WRITE setSurroundModeDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *divergenceDriver READ DivergenceDriver WRITE setDivergenceDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanXDriver READ SurroundXDriver WRITE setSurroundXDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanYDriver READ SurroundYDriver WRITE setSurroundYDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *lfeDriver READ LfeDriver WRITE setLfeDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *nonLfeDriver READ NonLfeDriver WRITE setNonLfeDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver *channelMeterLeftDriver READ ChannelMeterLeftDriver WRITE setChannelMeterLeftDriver NOTIFY driversChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver *channelMeterRightDriver READ ChannelMeterRightDriver WRITE setChannelMeterRightDriver NOTIFY driversChanged)
-    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY driversChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *panDriver READ PanDriver WRITE setPanDriver NOTIFY panDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver *lcrModeDriver READ SurroundModeDriver WRITE setSurroundModeDriver NOTIFY lcrModeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *divergenceDriver READ DivergenceDriver WRITE setDivergenceDriver NOTIFY divergenceDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanXDriver READ SurroundXDriver WRITE setSurroundXDriver NOTIFY fxToMainPanXDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *fxToMainPanYDriver READ SurroundYDriver WRITE setSurroundYDriver NOTIFY fxToMainPanYDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *lfeDriver READ LfeDriver WRITE setLfeDriver NOTIFY lfeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *nonLfeDriver READ NonLfeDriver WRITE setNonLfeDriver NOTIFY nonLfeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver *channelMeterLeftDriver READ ChannelMeterLeftDriver WRITE setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver *channelMeterRightDriver READ ChannelMeterRightDriver WRITE setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(ePanType panType READ GetPanType NOTIFY panTypeChanged)
     // -1 while no FX unit is shown.
     Q_PROPERTY(int fxUnitType READ GetFXUnitType NOTIFY fxUnitTypeChanged)
@@ -77,11 +77,12 @@ public:
         D_CHANNEL_METER_RIGHT,
         NUMBER_OF_DRIVERS
     };
+    // In the order the links are made and taken down.
     enum eGroup
     {
+        GROUP_EQ,
         GROUP_PAN,
         GROUP_SURROUND,
-        GROUP_EQ,
         GROUP_CHANNEL_METER_LEFT,
         GROUP_CHANNEL_METER_RIGHT,
         NUMBER_OF_GROUPS
@@ -98,7 +99,9 @@ public:
     // The first position other than -1 stays; a later one is traced.
     void setStripIndex(int index);
     cChannel *GetFXChannel() const { return mChannel.data(); }
-    // Anything but an FX send or return is taken as none.
+    // Anything but an FX send or return is taken as none. The pan, the
+    // surround and the effect's unit are only a shown channel's: not the
+    // right-hand half of a pair.
     void setFXChannel(cChannel *channel);
     QObject *GetMultiChannelWidget() const;
     void setMultiChannelWidget(QObject *widget);
@@ -140,7 +143,16 @@ signals:
     void stripIndexChanged();
     void fxChannelChanged();
     void multiChannelWidgetChanged();
-    void driversChanged();
+    void panDriverChanged();
+    void lcrModeDriverChanged();
+    void divergenceDriverChanged();
+    void fxToMainPanXDriverChanged();
+    void fxToMainPanYDriverChanged();
+    void lfeDriverChanged();
+    void nonLfeDriverChanged();
+    void channelMeterLeftDriverChanged();
+    void channelMeterRightDriverChanged();
+    void peqGraphDriverWrapperChanged();
     void panTypeChanged();
     void fxUnitTypeChanged();
     void isMainMixMode5P1Changed();

@@ -7,6 +7,7 @@
 import QtQuick 2.15
 import JTDrivers 1.0
 import JTQml 1.0
+import "qrc:/qml"
 import "MultiChannelStripLooks.js" as Looks
 
 Item {
@@ -88,10 +89,20 @@ Item {
                 anchors.centerIn: parent
                 visible: strip.logo.length === 0
                 horizontalAlignment: Text.AlignHCenter
-                text: "No FX\nAssigned"
+                text: qsTr("No FX\nAssigned")
                 color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
                 font.pixelSize: 12 * multiChannel.scaling
                 font.family: multiChannel.fontFamily
+            }
+            MultiChannelStripGlowSelect {
+                objectName: "FXGlowSelect"
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.fxMousePressed(strip.localMyChannel)
             }
         }
 
@@ -104,6 +115,20 @@ Item {
                 objectName: "EQGraph"
                 anchors.fill: parent
                 Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
+            MultiChannelStripGlowSelect {
+                objectName: "EQGlowSelect"
+                anchors.fill: parent
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            TargetHighlight {
+                objectName: "PeqHighlight"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.FX_UNIT_PEQ_TARGET
             }
         }
 
@@ -146,18 +171,18 @@ Item {
         Row {
             objectName: "ChannelMeters"
             spacing: 2 * multiChannel.scaling
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterLeft"
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterLeft
             }
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterRight"
                 visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterRight
             }
         }
     }
