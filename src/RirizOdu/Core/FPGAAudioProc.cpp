@@ -371,8 +371,10 @@ void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint 
 void cFPGAInputProc::SetDirectOutSourcePoint(eInputChannelSourcePoint point)
 {
     const ULONG code = SourcePointCode(point);
+    // A note, not an error: the global settings keep such a point as sent,
+    // and every direct output writes it again at each start.
     if (code == 0)
-        ERR_TRACE("Unknown Direct Output Source");
+        TRACE("Unknown Direct Output Source");
     WriteConstantsMemoryAsULONG(FPGAAudioProcDetail::INPUT_DIRECT_OUT_POINT_INDEX, code);
 }
 

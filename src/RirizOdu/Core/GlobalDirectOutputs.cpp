@@ -7,8 +7,6 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/DirectOutput.h"
-#include "RirizOdu/Core/FPGAAudioProc.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
 
@@ -56,16 +54,6 @@ cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager &storage)
         std::memcpy(mBlock, &begin, sizeof begin);
         std::memcpy(mBlock + END_OFFSET, &end, sizeof end);
     }
-    else
-    {
-        ULONG point = 0;
-        std::memcpy(&point, mBlock + POINT_OFFSET, sizeof point);
-        StoredValueCheck::cRepair repair(OBJECT_NAME);
-        repair.Check("pick-off point", point, [](ULONG p) { return cFPGAInputProc::IsSourcePoint(SLONG(p)); },
-                     ULONG(cDirectOutput::DEFAULT_PICK_OFF_POINT));
-        if (repair.Replaced() > 0)
-            std::memcpy(mBlock + POINT_OFFSET, &point, sizeof point);
-    }
     CreateAssignments();
     SetChanged(false);
 }
@@ -99,8 +87,6 @@ UBYTE cDirectOutputGlobal::GetSetting(eSetting setting) const
 bool cDirectOutputGlobal::StoreSetting(eSetting setting, UBYTE value)
 {
     using namespace GlobalDirectOutputsDetail;
-    if (setting != SETTING_PICK_OFF_POINT)
-        value = value != 0 ? 1 : 0;
     if (GetSetting(setting) == value)
         return false;
     if (setting == SETTING_PICK_OFF_POINT)
@@ -111,11 +97,6 @@ bool cDirectOutputGlobal::StoreSetting(eSetting setting, UBYTE value)
     else
         mBlock[FLAG_OFFSET[setting]] = value;
     return true;
-}
-
-bool cDirectOutputGlobal::AcceptPickOffPoint(UBYTE point, const char *setting) const
-{
-    return StoredValueCheck::Accept(cFPGAInputProc::IsSourcePoint(SLONG(point)), GetName(), setting, point);
 }
 
 bool cDirectOutputGlobal::SetGlobalSource(UBYTE point)
@@ -151,15 +132,12 @@ void cDirectOutputGlobal::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Version number mismatch (version %d, %d bytes)", version, message.GetLength());
         return;
     }
-    // A pick-off point past the processor's keeps the stored one (every
-    // direct output would refuse it at each start); the follow options of
-    // the same status are taken all the same.
-    const bool pointTaken =
-        AcceptPickOffPoint(message.GetDataBufferUBYTE(1 + SETTING_PICK_OFF_POINT), "status pick-off point");
+    // Every setting is kept as sent: a pick-off point the processor lacks
+    // is each direct output's to note, and it writes code 0.
     MarkChanged();
     const int settings = version == DIRECT_OUTPUT_GLOBAL_VERSION1 ? NUMBER_OF_SETTINGS - 1 : NUMBER_OF_SETTINGS;
     for (int s = 0; s < settings; ++s)
-        if ((s != SETTING_PICK_OFF_POINT || pointTaken) && StoreSetting(eSetting(s), message.GetDataBufferUBYTE(1 + s)))
+        if (StoreSetting(eSetting(s), message.GetDataBufferUBYTE(1 + s)))
             InformSetting(eSetting(s));
     MarkChanged();
 }
@@ -179,9 +157,6 @@ void cDirectOutputGlobal::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short", GetName(), method);
         return;
     }
-    if (method == P_FIRST_SETTING + SETTING_PICK_OFF_POINT &&
-        !AcceptPickOffPoint(message.GetDataBufferUBYTE(0), "pick-off point"))
-        return;
     MarkChanged();
     if (StoreSetting(eSetting(method - P_FIRST_SETTING), message.GetDataBufferUBYTE(0)))
         InformOtherObjects(message);

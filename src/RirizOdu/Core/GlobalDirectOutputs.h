@@ -52,11 +52,8 @@ protected:
     void CopyDefaultToCurrentStore() override {}
 
 private:
-    // Stores one setting; true when it differed.
+    // Stores one setting's byte as sent; true when it differed.
     bool StoreSetting(eSetting setting, UBYTE value);
-    // A pick-off point a peer sends is one the input processor has; another
-    // is refused with one trace.
-    bool AcceptPickOffPoint(UBYTE point, const char *setting) const;
     void InformSetting(eSetting setting);
 
     // Sentinel (2), pick-off point (4), the four flags, sentinel (2).

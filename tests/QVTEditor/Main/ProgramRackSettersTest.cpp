@@ -7,8 +7,10 @@
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
@@ -76,6 +78,7 @@ std::vector<sBadValue> BadValues()
         // Kept as sent, and written as silence or as the neutral words.
         {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
         {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
+        {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, {9}},
         // An Amp76 whose A/B switch is neither 0 nor 1 is on, and kept as 1:
         // each screen showing it as a boolean traced any other byte.
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_TYPE, {COMP_TYPE_AMP76}},
@@ -102,6 +105,7 @@ const char *const BOOT_ERRORS[] = {
 const char *const KEPT_NOTES[] = {
     "Invalid stereo image mode 99",
     "Unhandled Mode: 7",
+    "Unknown Direct Output Source",
 };
 
 } // namespace ProgramRackSettersTest

@@ -12,6 +12,8 @@
 #include "Support/CoreHarness.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
+#include "Support/TraceCollector.h"
+
 #include <gtest/gtest.h>
 
 namespace DirectOutputTestDetail
@@ -202,18 +204,49 @@ TEST_F(DirectOutputTest, TheGlobalSettingsReachEveryDirectOutputThroughTheirLink
     Send(global, M_ALL_SET_CURRENT_STORE, {3, 0, 0, 0, 0, 0});
     EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 3);
 
-    // A status whose pick-off point the processor has not keeps the stored
-    // point and takes its follow options.
+    // A status whose pick-off point the processor has not is taken whole:
+    // the direct outputs keep the point and write code 0.
     Send(global, M_ALL_SET_CURRENT_STORE, {2, 9, 1, 0, 0, 1});
-    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 3);
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 9);
     EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_FADER), 1);
     EXPECT_TRUE(second->GetUnit()->GetFollowFader());
-    EXPECT_EQ(first->GetUnit()->GetPickOffPoint(), 3);
+    EXPECT_EQ(first->GetUnit()->GetPickOffPoint(), 9);
     Send(global, M_ALL_SET_CURRENT_STORE, {2, 3, 0, 0, 0, 1});
 
     cProbe *asker = Listener("Global Direct Output Asker");
     Send(global, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
     ASSERT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
     EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{2, 3, 0, 0, 0, 1}));
+}
+// The global settings keep every byte as it came: a pick-off point the
+// processor lacks and a flag byte other than 0 or 1 are stored, informed
+// when they differ and reported by the status, with no error line.
+TEST_F(DirectOutputTest, TheGlobalSettingsKeepTheBytesAsSent)
+{
+    cDirectOutputDriver *output = MakeDirectOutput(0);
+    cDirectOutputGlobal *global = nullptr;
+    {
+        cSyscallPollLocker lock;
+        global = Own(new cDirectOutputGlobal(*mStorage));
+    }
+    Drain();
+    {
+        cTraceCollector traces;
+        Send(global, cDirectOutputGlobal::P_FIRST_SETTING, Byte(9));
+        EXPECT_EQ(traces.Count("ERROR"), 0);
+    }
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 9);
+    EXPECT_EQ(output->GetUnit()->GetPickOffPoint(), 9) << "informed to the direct outputs";
+    Send(global, UWORD(cDirectOutputGlobal::P_FIRST_SETTING + cDirectOutputGlobal::SETTING_FOLLOW_FADER), Byte(2));
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_FADER), 2);
+    EXPECT_TRUE(output->GetUnit()->GetFollowFader());
+
+    cProbe *asker = Listener("Global Direct Output Byte Asker");
+    Send(global, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
+    ASSERT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+    EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{2, 9, 2, 0, 0, 0}));
+    // A status's flag bytes are kept as sent too.
+    Send(global, M_ALL_SET_CURRENT_STORE, {2, 3, 0, 5, 0, 1});
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_MUTE), 5);
 }
 } // namespace DirectOutputTestDetail

@@ -7,7 +7,6 @@
 
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
-#include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SignalGenerator.h"
 #include "Support/TraceCollector.h"
@@ -64,10 +63,6 @@ protected:
                 ->GetUnit();
         });
     }
-    cNetObject *DirectOutputs()
-    {
-        return Once(mDirectOutputs, [&] { return Own(new cDirectOutputGlobal(*mStorage)); });
-    }
     // The compressor, on `model`.
     cNetObject *CompressorOn(ULONG model)
     {
@@ -105,7 +100,6 @@ protected:
     cProbe *mAsker = nullptr;
     cNetObject *mGenerator = nullptr;
     cNetObject *mSendSource = nullptr;
-    cNetObject *mDirectOutputs = nullptr;
     cNetObject *mDynamics = nullptr;
 };
 
@@ -114,8 +108,6 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
     mAsker = Listener("asker");
     // mSent is refused; mThen, a legal value of the same setting, is taken.
     const sCase cases[] = {
-        {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
-         {8}, {3}},
         {"dynamics side-chain input past the inputs", [&] { return Dynamics(); },
          cDynamicsUnit::P_SIDE_CHAIN_SOURCE, SideChainKey(INPUT_CHANNEL, 200), SideChainKey(INPUT_CHANNEL, 6)},
     };

@@ -349,9 +349,9 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
         {"direct output pick-off point", [&] { return static_cast<void *>(MakeDirectOutputs()); },
          {{2, slong(9)}},
          [](void *unit) {
-             return static_cast<cDirectOutputGlobal *>(unit)->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) ==
-                    cDirectOutput::DEFAULT_PICK_OFF_POINT;
-         }},
+             return static_cast<cDirectOutputGlobal *>(unit)->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) == 9;
+         },
+         true},
     };
     for (const sCase &c : cases)
     {
