@@ -227,6 +227,27 @@ TEST_F(StripDragSourcesFrameTest, FillingTheRemainingSpaceAddsOneSpacerColumnAnd
     EXPECT_EQ(grid->verticalSpacing(), 10);
 }
 
+// A refill after a configuration change: the sources go, the spacers stay
+// and still take the room the new strips leave.
+TEST_F(StripDragSourcesFrameTest, ClearingRemovesOnlyTheSourcesAndTheSpacersServeTheRefill)
+{
+    QGridLayout *grid = mFrame->GetGrid();
+    mFrame->FillRemainingSpace(2, 8);
+    mFrame->Clear();
+    EXPECT_TRUE(mFrame->GetSources().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 4; ++i)
+        mFrame->AddStrip(i, new cChannelStripDragSource(sChannelStripKey{INPUT_CHANNEL, UBYTE(i)},
+                                                        StripDragSourcesFrameTestDetail::STRIP_WIDTH, mFrame),
+                         0, i);
+    mFrame->FillRemainingSpace(2, 8);
+    ASSERT_NE(grid->itemAtPosition(1, 8), nullptr);
+    EXPECT_NE(grid->itemAtPosition(1, 8)->spacerItem(), nullptr);
+    ASSERT_NE(grid->itemAtPosition(2, 0), nullptr);
+    EXPECT_NE(grid->itemAtPosition(2, 0)->spacerItem(), nullptr);
+    EXPECT_EQ(grid->count(), 4 + 2);
+}
+
 TEST_F(StripDragSourcesFrameTest, AFrameWithoutAFrameworkHasNoMarginsNorSpacing)
 {
     cStripDragSourcesFrame frame(mHost.get());

@@ -95,8 +95,8 @@ void cStripDragSourcesFrame::Clear()
         mGrid->removeWidget(source);
         source->deleteLater();
     }
-    while (QLayoutItem *item = mGrid->takeAt(0))
-        delete item;
+    // The spacers stay: the grid never shrinks, so the next fill finds them
+    // in place rather than adding new ones.
 }
 
 void cStripDragSourcesFrame::InstallBlockSelectSwitch(cSwitchWidget *blockSelectSwitch)

@@ -146,7 +146,6 @@ void cParametricForm::CreateRTAComponents()
     mRTACover = new cColouredWidget(mRTAPage, QColor(0, 0, 0, 150));
     mRTACover->setObjectName(QStringLiteral("mRTACover"));
     mRTACover->setGeometry(0, 0, 714, 176);
-    mRTACover->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The switch stays usable over the cover.
     mRTATabRTASwitch->raise();
 

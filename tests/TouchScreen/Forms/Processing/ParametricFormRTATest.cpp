@@ -185,6 +185,18 @@ TEST_F(ParametricFormRTATest, SwitchingTheAnalyserOffDimsTheTabAndReleasesEveryR
     EXPECT_EQ(mForm->GetPositionButton()->GetState(), 0);
     for (size_t i = 0; i < spies.size(); ++i)
         EXPECT_EQ(spies[i]->count(), 1) << i;
+
+    // The cover takes the touches meant for the controls under it; only
+    // the tab's own RTA switch stands above it.
+    QWidget *page = mForm->GetRTAPage();
+    const auto touched = [page](QWidget *control) {
+        return page->childAt(control->mapTo(page, control->rect().center()));
+    };
+    for (QWidget *control : {static_cast<QWidget *>(mForm->GetPositionButton()),
+                             static_cast<QWidget *>(mForm->GetOpacity()), static_cast<QWidget *>(RTA(0).mAvg)})
+        EXPECT_EQ(touched(control), cover) << control->objectName().toStdString();
+    QWidget *onSwitch = touched(mForm->GetRTATabRTASwitch());
+    EXPECT_TRUE(onSwitch == mForm->GetRTATabRTASwitch() || mForm->GetRTATabRTASwitch()->isAncestorOf(onSwitch));
 }
 
 TEST_F(ParametricFormRTATest, TheOpenLibraryMovesWithTheAnalyser)
