@@ -55,6 +55,8 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace ParametricFormDetail
 {
 // A band's values on the selector, in the selector's own band layout.
@@ -338,6 +340,7 @@ void cParametricForm::CreateUI()
             mPEQPage, firstGainTarget + band,
             QStringLiteral("CPR%1GainHighlightWidget").arg(QString::fromLatin1(PEQBandControls::BandName(band))),
             controls.mGain->geometry(), int(5 * s));
+        controls.mGainHighlight->SetIndicatorIconSize(QSize(int(std::lround(120 * s)), int(std::lround(20 * s))));
         // A band's gain can only be reset.
         controls.mGainHighlight->mNoCopy = true;
         controls.mGainHighlight->mNoPaste = true;
@@ -489,13 +492,6 @@ void cParametricForm::ChangeChannel(cChannel *Channel)
         mGraph->GetPreampLPFBand()->SetVisible(Channel->IsInput());
     }
     mGraph->ChangeChannel(Channel->GetChannelStripKey());
-    // An FX unit's page shows its own channel, not the selected one.
-    if (mFXUnit)
-    {
-        mGraphHighlight->SetChannelLocked(Channel->GetChannelStripKey());
-        for (const sBand &band : mBands)
-            band.mGainHighlight->SetChannelLocked(Channel->GetChannelStripKey());
-    }
     UpdatePermissionsBlocks();
     UpdateTFTConnectedControls();
     UpdateControlsHiddenText(false, false);

@@ -236,6 +236,25 @@ TEST_F(ParametricFormTest, TheFXUnitPageNeverLinksTheFilterCurves)
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return mFXForm->GetGraph()->GetGraphGain(0) == SWORD(-0x0100); }));
 }
 
+// The FX unit's page follows the selected channel as the channel page does:
+// its overlays judge and send for the selected channel, locked to none.
+TEST_F(ParametricFormTest, TheFXUnitPagesOverlaysFollowTheSelectedChannelAndShowTheirIcons)
+{
+    mFXForm.reset(MakeForm(true));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Select(Channel(INPUT_CHANNEL, 2));
+    Select(Channel(INPUT_CHANNEL, 4));
+    for (cParametricForm *form : {mForm, mFXForm.get()})
+    {
+        EXPECT_FALSE(form->GetGraphHighlight()->IsChannelLocked());
+        for (int band = 0; band < 4; ++band)
+        {
+            EXPECT_FALSE(form->GetBand(band).mGainHighlight->IsChannelLocked()) << band;
+            EXPECT_EQ(form->GetBand(band).mGainHighlight->GetIconSize(), QSize(120, 20)) << band;
+        }
+    }
+}
+
 TEST_F(ParametricFormTest, AFieldTakenByTheExternalRotarySelectsItsBandOnTheGraph)
 {
     std::vector<int> requests;
