@@ -14,6 +14,8 @@
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/RTAWidget.h"
 
+#include "QtGUIComponents/Widgets/UIUtility.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -190,7 +192,7 @@ void cPEQWithRTAWidget::UpdateRTAScalePixmap()
     using namespace PEQWithRTAUnderlayDetail;
     if (mRTAHeight < 0)
         return;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(mScaleGrid.mFont);
     const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-60"));
     mRTAScaleTextHeight = metrics.height();
     QImage image(labelWidth + Scaled(5.0) + Scaled(4.0), 2 * mRTAScaleTextHeight + mRTAHeight,
@@ -201,6 +203,7 @@ void cPEQWithRTAWidget::UpdateRTAScalePixmap()
     const int lowest = int(std::ceil((mRangeMin + METER_OFFSET) / 256.0));
     const int step = RTAScaleLabelStep(highest, lowest, mRTAHeight, mRTAScaleTextHeight);
     QPainter painter(&image);
+    painter.setFont(mScaleGrid.mFont);
     painter.setPen(Qt::white);
     for (int dB = lowest; dB <= highest; ++dB)
     {
@@ -283,7 +286,9 @@ void cPEQWithRTAWidget::PaintRTA(QPainter &painter)
     if (mRTAHeight <= 0)
         return;
     painter.save();
-    painter.setClipRect(QRect(0, mRTATop, width(), mRTAHeight));
+    // The strip lies inside the graph's border.
+    const double border = mScaleGrid.mBorderWidth;
+    painter.setClipRect(QRectF(border, mRTATop, width() - 2 * border, mRTAHeight));
     if (mLineType)
         PaintLineRTA(painter);
     else
@@ -398,15 +403,31 @@ void cPEQWithRTAWidget::BeginGesture(QPoint point)
         cParametricGraphBase::BeginGesture(point);
         return;
     }
-    const double radius = 32.0 * PEQWithRTAUnderlayDetail::Scaling();
+    // Distances to the handles' boxes; the drag keeps the grab's offset.
+    const int radius = int(32.0 * PEQWithRTAUnderlayDetail::Scaling());
     const QPoint top(width() / 2, mRTATop);
     const QPoint bottom(width() / 2, mRTABottom);
-    const double toTop = std::hypot(point.x() - top.x(), point.y() - top.y());
-    const double toBottom = std::hypot(point.x() - bottom.x(), point.y() - bottom.y());
-    if (toBottom < radius && toBottom < toTop)
-        SelectBand(RTA_BOTTOM_SELECTED, false);
-    else if (toTop < radius)
-        SelectBand(RTA_TOP_SELECTED, false);
+    const int toTop = int(cUIUtility::GetLocationDelta(point, GetRect(top)).mDistance);
+    const int toBottom = int(cUIUtility::GetLocationDelta(point, GetRect(bottom)).mDistance);
+    SWORD chosen = NO_BAND_SELECTED;
+    int best = radius;
+    if (toTop < best)
+    {
+        chosen = RTA_TOP_SELECTED;
+        best = toTop;
+    }
+    if (toBottom < best)
+        chosen = RTA_BOTTOM_SELECTED;
+    if (chosen == NO_BAND_SELECTED)
+        return;
+    mRTADragOffset = (chosen == RTA_TOP_SELECTED ? top.y() : bottom.y()) - point.y();
+    SelectBand(chosen, false);
+}
+
+bool cPEQWithRTAWidget::AcceptsSelection(SWORD band) const
+{
+    // While the analyser's height is edited only its handles are taken.
+    return !mAdjustingRTAScale || band == RTA_TOP_SELECTED || band == RTA_BOTTOM_SELECTED;
 }
 
 void cPEQWithRTAWidget::UpdateGesture(QPoint point)
@@ -418,9 +439,10 @@ void cPEQWithRTAWidget::UpdateGesture(QPoint point)
         return;
     }
     const int minimum = PEQWithRTAUnderlayDetail::RoundHalfAway(height() * RTA_MINIMUM_HEIGHT_FRACTION);
+    const int y = point.y() + mRTADragOffset;
     if (selected == RTA_TOP_SELECTED)
     {
-        mRTATop = std::clamp(point.y(), GetRTAMinYTop(), GetRTAMaxYTop());
+        mRTATop = std::clamp(y, GetRTAMinYTop(), GetRTAMaxYTop());
         mTopFraction = GetRTAYTopFraction(mRTATop);
         if (mRTAManager != nullptr)
             mRTAManager->PostPEQRTATopYFraction(mTopFraction);
@@ -433,7 +455,7 @@ void cPEQWithRTAWidget::UpdateGesture(QPoint point)
     }
     else
     {
-        mRTABottom = std::clamp(point.y(), GetRTAMinYBottom(), GetRTAMaxYBottom());
+        mRTABottom = std::clamp(y, GetRTAMinYBottom(), GetRTAMaxYBottom());
         mBottomFraction = GetRTAYBottomFraction(mRTABottom);
         if (mRTAManager != nullptr)
             mRTAManager->PostPEQRTABottomYFraction(mBottomFraction);
@@ -518,10 +540,11 @@ void cPEQWithRTAWidget::PEQRTABottomYFractionUpdated(UWORD BottomYFraction)
 
 void cPEQWithRTAWidget::SetAdjustingRTAScale(bool AdjustingRTAScale)
 {
+    if (AdjustingRTAScale)
+        SelectBand(NO_BAND_SELECTED, false);
     mAdjustingRTAScale = AdjustingRTAScale;
     if (AdjustingRTAScale)
     {
-        SelectBand(NO_BAND_SELECTED, false);
         mOverviewDirty = true;
         mRTAScaleTimer.stop();
         mRTAScaleHeld = true;

@@ -32,7 +32,6 @@
 
 namespace PEQWithRTAWidgetDetail
 {
-constexpr double FLAT_DB = 0.05;
 
 // A screen's graph registers its objects under the screen's prefix, so the
 // same page shown on two screens makes two sets; a graph made for no screen
@@ -58,10 +57,6 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
       mSurfacePAFL(cSurfaceDiscovery::PAFLNumber()) // until the bank switcher's link answers
 {
     using namespace PEQWithRTAWidgetDetail;
-    // The page's filters and bands exist before Init: the page shows or
-    // hides the filter curves as the channel changes.
-    mHPFBand = std::make_unique<cHPFBand>(this, true);
-    mLPFBand = std::make_unique<cLPFBand>(this, true);
     SetUpFourBands();
     GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
     // One pen for every frequency line, the five gains labelled.
@@ -99,13 +94,12 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode, bool initRTA)
         return;
     }
     mMode = mode;
-    // Only a channel has a preamp: elsewhere its filter points must not be
-    // picked.
-    const bool filters = mode != RTA_PEQ_MODE_FX_UNIT && mode != RTA_PEQ_MODE_TWELVE_BANDS;
-    if (!filters)
+    // Only a channel has a preamp: an FX unit and the twelve-band EQ have no
+    // filter curves at all.
+    if (mode != RTA_PEQ_MODE_FX_UNIT && mode != RTA_PEQ_MODE_TWELVE_BANDS)
     {
-        mHPFBand->SetVisible(false);
-        mLPFBand->SetVisible(false);
+        mHPFBand = std::make_unique<cHPFBand>(this, true);
+        mLPFBand = std::make_unique<cLPFBand>(this, true);
     }
     if (mode == RTA_PEQ_MODE_TWELVE_BANDS)
         SetUpTwelveBands();
@@ -115,14 +109,22 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode, bool initRTA)
     const int type = GetTouchScreenType();
     {
         cSyscallPollLocker lock;
-        mPEQObject = MakePEQObject(ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind, type).constData());
-        // The twelve-band EQ has no filters to drive.
-        if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
+        // The widget takes each of its drivers' names in turn.
+        const QByteArray peqName = ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind, type);
+        mPEQObject = MakePEQObject(peqName.constData());
+        QWidget::setObjectName(QString::fromUtf8(peqName));
+        // Only the filter curves there are have drivers.
+        if (mHPFBand != nullptr)
         {
-            mHPFObject = MakeNetObject<cHPFWidgetDriver>(
-                ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind, type).constData(), this);
-            mLPFObject = MakeNetObject<cLPFWidgetDriver>(
-                ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind, type).constData(), this);
+            const QByteArray hpfName = ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind, type);
+            mHPFObject = MakeNetObject<cHPFWidgetDriver>(hpfName.constData(), this);
+            QWidget::setObjectName(QString::fromUtf8(hpfName));
+        }
+        if (mLPFBand != nullptr)
+        {
+            const QByteArray lpfName = ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind, type);
+            mLPFObject = MakeNetObject<cLPFWidgetDriver>(lpfName.constData(), this);
+            QWidget::setObjectName(QString::fromUtf8(lpfName));
         }
         mPAFLObject = std::make_unique<cSwitchWidgetDriver>(
             ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind, type).constData(), nullptr, nullptr);
@@ -141,10 +143,6 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode, bool initRTA)
     }
     connect(mPAFLObject.get(), &cSwitchWidgetDriver::Pressed, this, &cPEQWithRTAWidget::SurfacePAFLChanged,
             Qt::QueuedConnection);
-    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
-        if (cUIRTAControlManager *rta = holder->GetUIRTAControlManager())
-            connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
-                    &cPEQWithRTAWidget::UpdateRTASource);
     if (initRTA)
         InitRTA();
     else
@@ -158,8 +156,8 @@ tNetObjectPtr<cParametricWidgetDriver> cPEQWithRTAWidget::MakePEQObject(const ch
 
 void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)
 {
+    // The analyser it shows follows at the next paint.
     mChannel = key;
-    UpdateRTASource();
     Redraw();
 }
 
@@ -177,18 +175,6 @@ void cPEQWithRTAWidget::SetRTASource(UBYTE rtaNumber, sChannelStripKey channel)
     mRTAChannel = channel;
     Redraw();
     emit RTASourceChanged(rtaNumber, channel);
-}
-
-void cPEQWithRTAWidget::UpdateRTASource()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    const cUIRTAControlManager *rta = holder != nullptr ? holder->GetUIRTAControlManager() : nullptr;
-    UBYTE number = NO_RTA;
-    if (rta != nullptr && mChannel != UNUSED_CHANNEL_KEY)
-        for (UBYTE n = 0; n < cUIRTAControlManager::NUMBER_OF_RTAS && number == NO_RTA; ++n)
-            if (rta->GetCurrentChannelSource(n) == mChannel)
-                number = n;
-    SetRTASource(number, number == NO_RTA ? UNUSED_CHANNEL_KEY : mChannel);
 }
 
 void cPEQWithRTAWidget::CreateScale()
@@ -264,8 +250,7 @@ void cPEQWithRTAWidget::PaintCurves(QPainter &painter)
         // Bypassed filters first, so that the active ones lie on top.
         for (bool pass : {true, false})
             for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
-                // A filter without a frequency from its unit yet has nothing to show.
-                if (filter != nullptr && filter->IsVisible() && filter->GetFreq() != 0 && filter->IsBypassed() == pass)
+                if (filter != nullptr && filter->IsVisible() && filter->IsBypassed() == pass)
                 {
                     QColor colour = pass ? bypassed : mFillSeparateCurves ? filter->GetColour() : overview;
                     colour.setAlpha(pass ? 150 : 100);
@@ -281,29 +266,25 @@ void cPEQWithRTAWidget::PaintCurves(QPainter &painter)
                                                                  : colour);
             }
     }
-    if (mBands.empty())
+    // The sum of the active bands, column by column: with band pass on
+    // always, else only over more than one band.
+    if (mBands.empty() || (!mBandPass && mBands.size() < 2))
         return;
-    // The sum of the active bands, column by column.
     const int columns = graph->GetWidth();
     QVector<float> rows(columns, float(zero));
-    bool flat = true;
     for (int i = 0; i < columns; ++i)
     {
         double sum = 0.0;
         for (const std::unique_ptr<cPEQBand> &band : mBands)
             if (band->GetBandBypass() == 0 && i < band->GetResponse().size())
                 sum += band->GetResponse()[i];
-        flat = flat && std::abs(sum) < FLAT_DB;
         rows[i] = float((graph->GetGainTop() - sum) * graph->GetPixelsPerDB() + 0.5);
     }
-    // A flat EQ lies on the 0 dB line, which the scale already draws.
-    if (flat && !mBandPass)
-        return;
     QColor pen = mBypass ? bypassed : overview;
     if (!mBypass)
         pen.setAlpha(180);
     const QPainterPath sum = path(rows);
     if (mBandPass || !mFillSeparateCurves)
-        painter.fillPath(sum, mBypass ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 60));
+        painter.fillPath(sum, mBypass ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 100));
     painter.strokePath(sum, QPen(pen, 2));
 }

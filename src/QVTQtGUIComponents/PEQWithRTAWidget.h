@@ -107,6 +107,7 @@ public:
     UBYTE GetRTANumber() const { return mRTANumber; }
     sChannelStripKey GetRTAChannel() const { return mRTAChannel; }
     const QPixmap &GetScale() const { return mScale; }
+    const QFont &GetScaleFont() const { return mScaleGrid.mFont; }
 
     // Reports a new analyser for the channel when it differs from the last.
     void SetRTASource(UBYTE rtaNumber, sChannelStripKey channel);
@@ -138,8 +139,6 @@ signals:
     void RTASourceChanged(UBYTE RTANumber, sChannelStripKey Channel);
 
 public slots:
-    // Which analyser has the graph's channel as its source.
-    void UpdateRTASource();
     void SurfacePAFLChanged(UBYTE SurfacePAFL);
     void RTAMeterDataUpdated();
     void RTAFollowEnableUpdated(UBYTE RTANumber, bool FollowEnable);
@@ -161,6 +160,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
+    bool AcceptsSelection(SWORD band) const override;
     // Under the poll lock: the bands' driver named `name`; a graph with a
     // driver of its own layout makes that one.
     virtual tNetObjectPtr<cParametricWidgetDriver> MakePEQObject(const char *name);
@@ -233,6 +233,8 @@ private:
     QPixmap mRTAScalePixmap;
     int mRTAScaleTextHeight = 0;
     bool mAdjustingRTAScale = false;
+    // Rows from the finger to the analyser handle it grabbed.
+    int mRTADragOffset = 0;
     QString mRTACaption;
     int mRTAScaleOpacity = 0;
     bool mRTAScaleHeld = false;

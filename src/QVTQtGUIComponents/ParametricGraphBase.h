@@ -63,6 +63,9 @@ public:
     // Every size: the graph, every curve's columns and the band-pass point.
     virtual void InitBasedOnSize();
     void SelectBand(SWORD band, bool emitSignal);
+    // Whether SelectBand may take `band` now; a graph may refuse some while
+    // it is being edited otherwise.
+    virtual bool AcceptsSelection(SWORD) const { return true; }
     // A control point's hit square: int(8 s) either side, truncated after
     // the subtraction, side int(16 s).
     static QRect GetRect(QPoint centre);

@@ -96,6 +96,8 @@ void cParametricGraphBase::DrawControlPoints(QPainter &painter) const
 
 void cParametricGraphBase::SelectBand(SWORD band, bool emitSignal)
 {
+    if (!AcceptsSelection(band))
+        return;
     mSelectedBand = band;
     if (emitSignal)
     {

@@ -260,7 +260,9 @@ TEST_F(cPEQWithRTAWidgetTest, AResizeDrawsTheScaleAtTheNewSize)
     ASSERT_TRUE(gridAt(before, oldColumn, 10));
     Graph()->resize(700, 300);
     QApplication::processEvents();
-    const QImage after = Graph()->grab().toImage();
+    Graph()->grab();
+    // The scale itself: the curves drawn over it cover the 0 dB line.
+    const QImage after = Graph()->GetScale().toImage();
     const int newColumn = kiloHertzColumn();
     ASSERT_NE(newColumn, oldColumn);
     EXPECT_EQ(Graph()->GetScale().size(), QSize(700, 300));
@@ -290,17 +292,47 @@ TEST_F(cPEQWithRTAWidgetTest, TheFilterPointsAreDrawnOnlyWhileTheirCurvesShow)
     EXPECT_EQ(greenPixels(), 0);
 }
 
+// Every visible filter curve is drawn, one its unit has not yet given a
+// frequency too, and the sum of the bands is drawn even when it is flat.
+TEST_F(cPEQWithRTAWidgetTest, EveryVisibleFilterAndTheSumOfAFlatEQAreDrawn)
+{
+    // Pixels that differ from the bare scale, away from the band handles.
+    const auto differing = [&](int firstRow, int lastRow) {
+        const QImage scale = Graph()->GetScale().toImage();
+        const QImage shown = Graph()->grab().toImage();
+        const auto nearHandle = [&](int x) {
+            for (int band = 0; band < Graph()->GetNumberOfBands(); ++band)
+                if (std::abs(x - Graph()->GetBand(band)->GetHandleX()) < 12)
+                    return true;
+            return false;
+        };
+        int count = 0;
+        for (int y = firstRow; y <= lastRow; ++y)
+            for (int x = 10; x < shown.width() - 10; ++x)
+                count += !nearHandle(x) && scale.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    const int zero = int(Graph()->GetGraph()->YOrigin());
+    ASSERT_EQ(Graph()->GetPreampHPFBand()->GetFreq(), 0);
+    EXPECT_GT(differing(zero + 12, Graph()->height() - 10), 0) << "the filters";
+    Graph()->GetPreampHPFBand()->SetVisible(false);
+    Graph()->GetPreampLPFBand()->SetVisible(false);
+    EXPECT_EQ(differing(zero + 12, Graph()->height() - 10), 0);
+    // The sum on the 0 dB line, away from the band handles.
+    EXPECT_GT(differing(zero - 1, zero + 1), 200) << "the flat sum on the 0 dB line";
+}
+
 TEST_F(cPEQWithRTAWidgetTest, AnFXUnitsGraphHasNoFilterPointToPick)
 {
     cPEQWithRTAWidget fx(nullptr, DEFAULT_CONTROL_DATA, false);
     fx.resize(400, 200);
     fx.Init("Shared FX Test", cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT);
-    EXPECT_FALSE(fx.GetPreampHPFBand()->IsVisible());
-    EXPECT_FALSE(fx.GetPreampLPFBand()->IsVisible());
+    EXPECT_EQ(fx.GetHPFBand(), nullptr);
+    EXPECT_EQ(fx.GetLPFBand(), nullptr);
     EXPECT_TRUE(Graph()->GetPreampHPFBand()->IsVisible()); // a channel's graph shows them
     fx.show();
     QApplication::processEvents();
-    const QPoint hpf(fx.GetPreampHPFBand()->GetHandleX(), fx.GetPreampHPFBand()->GetHandleY());
+    const QPoint hpf(Graph()->GetPreampHPFBand()->GetHandleX(), Graph()->GetPreampHPFBand()->GetHandleY());
     LeftButtonDrag::Press(&fx, hpf);
     EXPECT_NE(fx.GetSelectedBand(), cParametricGraphBase::HPF_BAND_SELECTED);
 }

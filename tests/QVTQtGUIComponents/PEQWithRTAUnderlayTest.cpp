@@ -153,7 +153,8 @@ TEST_F(Underlay, TheStripFollowsItsFractionsAndItsTopHandlePushesTheBottom)
     QApplication::processEvents();
     QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(WIDTH / 2, 16));
     ASSERT_EQ(mWidget->GetSelectedBand(), cPEQWithRTAWidget::RTA_TOP_SELECTED);
-    QMouseEvent move(QEvent::MouseMove, QPointF(WIDTH / 2, 180), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    // Grabbed 2 rows under the handle: the handle keeps that offset.
+    QMouseEvent move(QEvent::MouseMove, QPointF(WIDTH / 2, 182), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(mWidget.get(), &move);
     Settle();
     EXPECT_EQ(mManager->GetPEQRTATopYFraction(), (180 - 14) * 65535 / 250);
@@ -164,6 +165,68 @@ TEST_F(Underlay, TheStripFollowsItsFractionsAndItsTopHandlePushesTheBottom)
     QApplication::sendEvent(mWidget.get(), &far);
     Settle();
     EXPECT_EQ(mManager->GetPEQRTATopYFraction(), 65535);
+}
+
+// While the strip's height is edited only its handles can be chosen: a
+// band chosen from outside, or by a page, is refused.
+TEST_F(Underlay, WhileTheStripIsEditedOnlyItsHandlesAreSelected)
+{
+    mManager->PEQRTASetAdjustingPosition(1);
+    Settle();
+    ASSERT_TRUE(mWidget->IsAdjustingRTAScale());
+    QSignalSpy bands(mWidget.get(), &cParametricGraphBase::PEQBandSelected);
+    mWidget->ExternalSelectPEQBand(1);
+    mWidget->ExternalSelectHPFBand();
+    mWidget->SelectBand(2, true);
+    EXPECT_EQ(mWidget->GetSelectedBand(), cParametricGraphBase::NO_BAND_SELECTED);
+    EXPECT_EQ(bands.count(), 0);
+    mWidget->SelectBand(cPEQWithRTAWidget::RTA_BOTTOM_SELECTED, false);
+    EXPECT_EQ(mWidget->GetSelectedBand(), cPEQWithRTAWidget::RTA_BOTTOM_SELECTED);
+
+    mManager->PEQRTASetAdjustingPosition(0);
+    Settle();
+    mWidget->ExternalSelectPEQBand(1);
+    EXPECT_EQ(mWidget->GetSelectedBand(), 1);
+}
+
+// The analyser a graph shows is worked out as it paints: a new channel or a
+// new source of the manager's reports nothing before then.
+TEST_F(Underlay, TheAnalyserSourceIsReportedOnlyFromThePaint)
+{
+    QSignalSpy sources(mWidget.get(), &cPEQWithRTAWidget::RTASourceChanged);
+    mManager->NetworkUpdateCurrentChannelSource(1, INPUT_CHANNEL, 4);
+    mWidget->ChangeChannel(sChannelStripKey{INPUT_CHANNEL, 4});
+    Settle();
+    EXPECT_EQ(sources.count(), 0);
+    EXPECT_EQ(mWidget->GetRTANumber(), cPEQWithRTAWidget::NO_RTA);
+    mWidget->ChangeChannel(INPUT_3);
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
+    Render();
+    ASSERT_EQ(sources.count(), 1);
+    EXPECT_EQ(sources.last().at(0).value<UBYTE>(), 0);
+}
+
+// The scale's labels are measured in the scale font, and the analyser is
+// drawn inside the graph's border only.
+TEST_F(Underlay, TheScaleIsMeasuredInTheScaleFontAndTheStripKeepsInsideTheBorder)
+{
+    mManager->NetworkSetPEQRTADBRangeMin(0x5000);
+    Settle();
+    const QFontMetrics metrics(mWidget->GetScaleFont());
+    EXPECT_EQ(mWidget->GetRTAScalePixmap().width(), metrics.horizontalAdvance(QStringLiteral("-60")) + 5 + 4);
+    EXPECT_EQ(mWidget->GetRTAScalePixmap().height(), 2 * metrics.height() + mWidget->GetRTABottom() -
+                                                         mWidget->GetRTATop());
+
+    mManager->NetworkSetPEQRTATopYFraction(0);
+    mManager->NetworkSetPEQRTAOpacity(100);
+    Settle();
+    const QImage before = Render();
+    Feed(AnalyserZeroOn(INPUT_3, 0x7F00)); // full strip
+    const QImage after = Render();
+    const QRect strip = Strip();
+    EXPECT_GT(Differing(before, after, strip.adjusted(1, 0, -1, 0)), 0);
+    EXPECT_EQ(Differing(before, after, QRect(0, strip.top(), 1, strip.height())), 0) << "left border";
+    EXPECT_EQ(Differing(before, after, QRect(WIDTH - 1, strip.top(), 1, strip.height())), 0) << "right border";
 }
 
 TEST_F(Underlay, ARangeChangeShowsTheScaleAdjustingHoldsItAndShowRTAOffHidesItAtOnce)

@@ -140,8 +140,24 @@ TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
         ASSERT_EQ(widget.GetNumberOfBands(), c.bands) << c.name;
         ASSERT_NE(widget.GetPEQObject(), nullptr);
         EXPECT_EQ(widget.GetPEQObject()->GetNumberOfBands(), c.bands) << c.name;
-        EXPECT_EQ(widget.GetPreampHPFBand()->IsVisible(), c.filters) << c.name;
-        EXPECT_EQ(widget.GetPreampLPFBand()->IsVisible(), c.filters) << c.name;
+        {
+            // Without filter curves there is nothing to hand out, nor to drive.
+            cTraceCollector traces;
+            EXPECT_EQ(widget.GetPreampHPFBand() != nullptr, c.filters) << c.name;
+            EXPECT_EQ(widget.GetPreampLPFBand() != nullptr, c.filters) << c.name;
+            EXPECT_EQ(traces.Count(QStringLiteral("HPF not available - will return null!")), c.filters ? 0 : 1);
+            EXPECT_EQ(traces.Count(QStringLiteral("LPF not available - will return null!")), c.filters ? 0 : 1);
+            EXPECT_EQ(widget.GetHPFObject() != nullptr, c.filters) << c.name;
+            EXPECT_EQ(widget.GetLPFObject() != nullptr, c.filters) << c.name;
+        }
+        if (c.filters)
+        {
+            EXPECT_TRUE(widget.GetPreampHPFBand()->IsVisible());
+            EXPECT_TRUE(widget.GetPreampLPFBand()->IsVisible());
+        }
+        // The widget takes its drivers' names in turn, the last one standing.
+        EXPECT_EQ(widget.objectName().toStdString(),
+                  std::string(c.name) + (c.filters ? " LPF Graph Widget" : " PEQ Graph Widget"));
         EXPECT_EQ(widget.GetBand(0)->GetColour(), c.first) << c.name;
         EXPECT_EQ(widget.GetBand(c.bands - 1)->GetColour(), c.last) << c.name;
         EXPECT_EQ(widget.GetBand(0)->GetEQType(), c.firstType) << c.name;
@@ -151,12 +167,6 @@ TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
             // The low shelf reaches 200 Hz, the high shelf down to 2 kHz.
             EXPECT_EQ(widget.GetFreqRangeMax(0), 26007) << c.name;
             EXPECT_EQ(widget.GetFreqRangeMin(3), 41314) << c.name;
-        }
-        if (c.mode == cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS)
-        {
-            // Nothing to drive for the filters the twelve-band EQ lacks.
-            EXPECT_EQ(widget.GetHPFObject(), nullptr);
-            EXPECT_EQ(widget.GetLPFObject(), nullptr);
         }
     }
 }

@@ -315,9 +315,6 @@ void cParametricForm::CreateUI()
     using namespace ParametricFormDetail;
     const double s = cScreenScaling::GetScalingFactor();
     mGraph = new cPEQWithRTAWidget(this, *this, false);
-    // The page's own name for the graph, kept whole: the touch widget's
-    // setObjectName would drop its leading letter.
-    mGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
     mGraph->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 10, 748, 334));
 
     mGraphHighlight = new cCPRHighlightWidget(this, mFXUnit ? CPR_TARGET_FX_PEQ : CPR_TARGET_PEQ, QString(),
@@ -362,6 +359,10 @@ void cParametricForm::CreateUI()
         connect(this, &cParametricForm::RequestHPFGraphBandSelection, mGraph,
                 &cPEQWithRTAWidget::ExternalSelectHPFBand);
     }
+    // The graph names itself after its drivers; the page's own name goes
+    // back, kept whole: the touch widget's setObjectName would drop its
+    // leading letter.
+    mGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
     connect(this, &cParametricForm::RequestPEQGraphBandSelection, mGraph, &cPEQWithRTAWidget::ExternalSelectPEQBand);
 
     CreateLibraries();

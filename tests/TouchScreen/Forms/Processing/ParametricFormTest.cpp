@@ -23,6 +23,7 @@
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "PEQPageFixture.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -224,13 +225,16 @@ TEST_F(ParametricFormTest, TheFXUnitPageNeverLinksTheFilterCurves)
     mFXForm.reset(MakeForm(true));
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mFXForm->objectName(), "FXParametricForm");
-    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject()->GetName(), std::string("Pr FX Unit HPF Graph Widget"));
+    // No filter curves, so no filter drivers either.
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFObject(), nullptr);
+    EXPECT_EQ(mFXForm->GetGraph()->GetLPFObject(), nullptr);
+    EXPECT_EQ(mFXForm->GetGraph()->GetHPFBand(), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Pr FX Unit HPF Graph Widget"), nullptr);
     mSelector->SendWord(0x1003, 0x3000);
     mSelector->Send(0x1007, {1});
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetHPFGraphFreq() == 0x3000; }));
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetGraph()->GetPreampLPFBand()->IsBypassed(); }));
     EXPECT_EQ(mFXForm->GetGraph()->GetHPFGraphFreq(), 0);
-    EXPECT_FALSE(mFXForm->GetGraph()->GetPreampLPFBand()->IsBypassed());
     // Its bands follow the selector all the same.
     mSelector->SendWord(0x1036, 0x7F00);
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return mFXForm->GetGraph()->GetGraphGain(0) == SWORD(-0x0100); }));

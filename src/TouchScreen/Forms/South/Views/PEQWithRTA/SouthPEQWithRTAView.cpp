@@ -67,7 +67,6 @@ void cSouthPEQWithRTAView::Reconfigure()
     namespace P = SouthAnalyserViewsProtocol;
     DestroyGraph();
     mGraph = new cPEQWithRTAWidget(this, *this, true);
-    mGraph->QWidget::setObjectName(QString::fromLatin1(P::PEQ_GRAPH_NAME_FORMAT).arg(mViewIndex));
     // Only shows: a touch goes to the view, which the south area takes.
     mGraph->setEnabled(false);
     mGraph->setGeometry(cQVTScreenScaling::GetScaledGeometry(GRAPH_X, GRAPH_Y, GRAPH_WIDTH, GRAPH_HEIGHT));
@@ -76,6 +75,8 @@ void cSouthPEQWithRTAView::Reconfigure()
     mGraph->show();
     mGraph->Init(P::Numbered(P::PEQ_GRAPH_BASE_NAME_FORMAT, unsigned(mViewIndex)).c_str(),
                  cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+    // The graph names itself after its drivers; the view's name goes back.
+    mGraph->QWidget::setObjectName(QString::fromLatin1(P::PEQ_GRAPH_NAME_FORMAT).arg(mViewIndex));
     CreateStaticAssignments();
     // A rebuilt graph shows the channel selected now.
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
