@@ -1047,10 +1047,11 @@ void cMixer::UpdateFollowPan(UBYTE input, const sPanXFade &mainPan, UWORD fadeTi
         if (bus >= NUMBER_OF_BUSES ||
             mBusTypes[bus] != (matrix ? MIX_TYPE_STEREO_MATRIX_LEFT : MIX_TYPE_STEREO_AUX_LEFT))
             continue;
-        int value = fadeTime == 0 ? mainPan.mPan : mainPan.mTarget;
+        // A main pan held past full right mirrors to a word past the pan law
+        // (its gains stay as they were), as a straight entry keeps one.
+        UWORD position = fadeTime == 0 ? mainPan.mPan : mainPan.mTarget;
         if (setting.mInvert)
-            value = cPanLookup::HARD_RIGHT_WORD - value;
-        const UWORD position = UWORD(value < 0 ? 0 : value);
+            position = UWORD(cPanLookup::HARD_RIGHT_WORD - position);
         if (matrix)
         {
             SetMatrixPan(mInputAttributes, input, bus, position, fadeTime);
@@ -1075,13 +1076,8 @@ bool cMixer::IsMixNumberFollowPanOn(UBYTE bus) const
     if (!mFollowPanSettings)
         return false;
     for (const sFollowPanSetting &setting : mFollowPanSettings->GetFollowPanSettings())
-    {
-        const eChannelStripType kind = setting.mChannelStripKey.mChannelStripType;
-        if (kind != STEREO_AUX_CHANNEL && kind != STEREO_FX_SEND_CHANNEL && kind != STEREO_MATRIX_CHANNEL)
-            continue;
         if (mMixerConfiguration.GetNumberOfMixChannel(setting.mChannelStripKey) == bus)
             return setting.mFollow;
-    }
     return false;
 }
 

@@ -679,6 +679,34 @@ TEST_F(cMixerTest, FollowPanSendsTrackTheMainPan)
     });
 }
 
+// A main pan held past full right mirrors to a word past the pan law, whose
+// gains stay as they were, as a straight entry keeps such a pan; and the
+// first entry for a bus gives its follow flag whatever its strip type.
+TEST_F(cMixerTest, AnInvertedFollowPanMirrorsAPanPastFullRightUnclamped)
+{
+    Start();
+    const std::vector<UBYTE> list = {5, 0, 1, 1, 11, 0, 1, 0};
+    Locked([&] { mMixer->SetImageControl1(mMixer->GetRecords(), 0, 0x1000, 0); });
+    ASSERT_TRUE(cCoreRunner::Post(mFollowPan->GetHandle(), cFollowPanSettings::PARAM_SETTINGS, list));
+    Locked([&] {
+        const GAIN left = Record(0).mAuxPanGainL[STEREO_AUX_L];
+        const GAIN right = Record(0).mAuxPanGainR[STEREO_AUX_R];
+        mMixer->SetImageControl1(mMixer->GetRecords(), 0, 0x5000, 0);
+        mMixer->SyncFollowPans(0);
+        EXPECT_EQ(Record(0).mMatrixPan[STEREO_MATRIX_L].mPan, 0x5000);
+        EXPECT_EQ(Record(0).mAuxPan[STEREO_AUX_L].mPan, UWORD(0x4A00 - 0x5000));
+        EXPECT_EQ(Record(0).mAuxPanGainL[STEREO_AUX_L], left) << "not panned hard left";
+        EXPECT_EQ(Record(0).mAuxPanGainR[STEREO_AUX_R], right);
+    });
+
+    // A mono aux entry first for its bus: its follow flag is the bus's.
+    ASSERT_TRUE(cCoreRunner::Post(mFollowPan->GetHandle(), cFollowPanSettings::PARAM_SETTINGS, {4, 0, 1, 0}));
+    Locked([&] {
+        ASSERT_EQ(mFollowPan->GetFollowPanSettings().size(), 1u);
+        EXPECT_TRUE(mMixer->IsMixNumberFollowPanOn(MONO_AUX));
+    });
+}
+
 TEST_F(cMixerTest, NewConfigurationKeepsOnlySoloSafeAndClearsEveryCrosspoint)
 {
     Start(4);
