@@ -516,7 +516,8 @@ void cCopyPasteResetManager::StoreStatus(const sCommand &command, const cJTNetMe
     stored = sStoredStatus();
     if (message == nullptr || message->GetLength() == 0)
         return;
-    stored.mHasData = true;
+    // The data is what follows the first byte.
+    stored.mHasData = message->GetLength() > 1;
     stored.mFirstByte = message->GetDataBufferUBYTE(0);
     stored.mData.assign(message->GetDataBuffer() + 1, message->GetDataBuffer() + message->GetLength());
 }

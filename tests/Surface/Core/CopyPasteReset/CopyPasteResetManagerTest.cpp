@@ -21,11 +21,15 @@
 namespace
 {
 // A processing object: answers a status request with its own status (its
-// name's length, then 0xA0 + the request count) and records every message.
+// name's length, then 0xA0 + the request count; or, short, the first byte
+// alone) and records every message.
 class cStatusPeer : public cNetObject
 {
 public:
-    explicit cStatusPeer(const char *name, bool refuse = false) : cNetObject(name, 16), mRefuse(refuse) {}
+    explicit cStatusPeer(const char *name, bool refuse = false, bool firstByteOnly = false)
+        : cNetObject(name, 16), mRefuse(refuse), mFirstByteOnly(firstByteOnly)
+    {
+    }
     ~cStatusPeer() override { Unregister(); }
     void EntrypointMessage(cJTNetMessage &message) override
     {
@@ -35,18 +39,22 @@ public:
         mReceived.push_back(received);
         if (message.mMethod == M_ALL_GET_CURRENT_STORE)
         {
-            mMessage.SetLength(mRefuse ? 0 : 3);
+            mMessage.SetLength(mRefuse ? 0 : mFirstByteOnly ? 1 : 3);
             if (!mRefuse)
             {
                 mMessage.SetDataBufferUBYTE(1, 0);
-                mMessage.SetDataBufferUBYTE(UBYTE(std::string(GetName()).size()), 1);
-                mMessage.SetDataBufferUBYTE(UBYTE(0xA0 + mReceived.size()), 2);
+                if (!mFirstByteOnly)
+                {
+                    mMessage.SetDataBufferUBYTE(UBYTE(std::string(GetName()).size()), 1);
+                    mMessage.SetDataBufferUBYTE(UBYTE(0xA0 + mReceived.size()), 2);
+                }
             }
             SendReply(message.mConnectionId, message.mSource, mRefuse ? M_REPLY_FAIL : M_REPLY_OK);
         }
     }
     std::vector<sReceived> mReceived;
     bool mRefuse;
+    bool mFirstByteOnly;
 };
 
 const char *const INPUT_CHANNEL_OBJECTS[] = {ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR,
@@ -99,9 +107,9 @@ protected:
         cCopyPasteResetHelpers::DeleteInstance();
     }
 
-    cStatusPeer *Peer(const std::string &name, bool refuse = false)
+    cStatusPeer *Peer(const std::string &name, bool refuse = false, bool firstByteOnly = false)
     {
-        cStatusPeer *peer = Make<cStatusPeer>(name.c_str(), refuse);
+        cStatusPeer *peer = Make<cStatusPeer>(name.c_str(), refuse, firstByteOnly);
         mPeers[name] = peer;
         return peer;
     }
@@ -334,6 +342,35 @@ TEST_F(CopyPasteResetManager, InsertADynamicsPastedOnInsertBBorrowsTheCopiedData
     ASSERT_EQ(target->mReceived.size(), 1u);
     EXPECT_EQ(target->mReceived[0].mMethod, M_ALL_SET_CURRENT_STORE);
     EXPECT_EQ(target->mReceived[0].mPayload, (std::vector<UBYTE>{1, 16, 0xA1}));
+}
+
+// The data of a status is what follows its first byte: a reply of the first
+// byte alone holds none, so the paste traces it and sends nothing, and the
+// other insert's data may stand in for it.
+TEST_F(CopyPasteResetManager, AStatusReplyOfItsFirstByteAloneHoldsNoData)
+{
+    mInserts[{0, false}] = {SOURCE_DYNAMICS_UNIT, 3, 0};
+    mInserts[{0, true}] = {SOURCE_DYNAMICS_UNIT, 4, 0};
+    mInserts[{5, true}] = {SOURCE_DYNAMICS_UNIT, 7, 0};
+    mInserts[{6, false}] = {SOURCE_DYNAMICS_UNIT, 8, 0};
+    Peer("Dynamics Unit 04");
+    Peer("Dynamics Unit 05", false, true);
+    cStatusPeer *insertB = Peer("Dynamics Unit 08");
+    cStatusPeer *insertA = Peer("Dynamics Unit 09");
+    // Insert B of input 1 answers with its first byte alone.
+    Copy(CPR_TARGET_DYNAMICS_INSERT_B, INPUT_CHANNEL, 0);
+    EXPECT_FALSE(mManager->GetStoredStatus(CPR_DATA_DYNAMICS_INSERT_B).mHasData);
+    {
+        cTraceCollector traces;
+        Paste(CPR_TARGET_DYNAMICS_INSERT_A, INPUT_CHANNEL, 6);
+        EXPECT_EQ(traces.Count("Trying to set status with no data for"), 1);
+    }
+    EXPECT_TRUE(insertA->mReceived.empty());
+    // Insert A's data stands in for the first-byte-only insert B.
+    Copy(CPR_TARGET_DYNAMICS_INSERT_A, INPUT_CHANNEL, 0);
+    Paste(CPR_TARGET_DYNAMICS_INSERT_B, INPUT_CHANNEL, 5);
+    ASSERT_EQ(insertB->mReceived.size(), 1u);
+    EXPECT_EQ(insertB->mReceived[0].mPayload, (std::vector<UBYTE>{1, 16, 0xA1}));
 }
 
 TEST_F(CopyPasteResetManager, MissingObjectsAndRefusedRepliesSkipOnlyTheirCommand)
