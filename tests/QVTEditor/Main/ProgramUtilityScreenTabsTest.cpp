@@ -10,6 +10,7 @@
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
 #include "QVTCommon/Protocol/MIDISecuritySetupProtocol.h"
 #include "QVTCommon/Protocol/ShowManagerScreenProtocol.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
@@ -25,6 +26,19 @@ namespace ProgramUtilityScreenTabsTest
 {
 constexpr char LISTENER[] = "Program Utility Screen Tabs Test Listener";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+
+// The case's own listener, made and let go under the poll lock.
+std::unique_ptr<cListener> NewListener()
+{
+    cSyscallPollLocker lock;
+    return std::make_unique<cListener>(LISTENER, 4);
+}
+
+void ForgetListener(std::unique_ptr<cListener> &listener)
+{
+    cSyscallPollLocker lock;
+    listener.reset();
+}
 } // namespace ProgramUtilityScreenTabsTest
 
 TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowListsAndAPlaceWithoutATabOpensNothing)
@@ -39,11 +53,7 @@ TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowLi
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
+        std::unique_ptr<cListener> listener = NewListener();
         const int found = ShownState();
         ASSERT_GE(found, 0) << "the touch screen never told its state";
         ASSERT_TRUE(found != TFT_SWITCH_SETUP_UTILITY && found < TFT_SWITCH_NONE) << "state " << found;
@@ -59,14 +69,53 @@ TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowLi
         EXPECT_NE(finder.Find(OnScreen(SM::USB_SHOW_LIST_NAME)), INVALID_HANDLE);
 
         EXPECT_TRUE(GoBackTo(finder, *listener, found));
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-        }
+        ForgetListener(listener);
     }
     EXPECT_TRUE(NeverPrinted("Unknown screen state"));
     EXPECT_TRUE(NeverPrinted({"Can't find", MS::OBJECT_NAME}));
     EXPECT_TRUE(NeverPrinted({"Can't find", "Show List Box"}));
     EXPECT_TRUE(NeverPrinted({"ERROR", "Forms/Setup/UtilitySetupForm"}));
+}
+
+// A program of its own, with the probe: its case presses a tab.
+class SharedKalixVantorDiagnostics : public SharedKalixVantorProgram
+{
+protected:
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
+};
+
+// The utility screen's Diagnostic tab makes the diagnostics page when a
+// user first presses it: its net object appears then, and not before,
+// however often the surface setup screen has shown.
+TEST_F(SharedKalixVantorDiagnostics, TheDiagnosticTabOfTheUtilityScreenMakesThePageWhenFirstPressed)
+{
+    using namespace ProgramUtilityScreenTabsTest;
+    using namespace ProgramPeerMessages;
+    using ProgramIOScreenControls::GoBackTo;
+    using ProgramIOScreenControls::ShownState;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener = NewListener();
+        const int found = ShownState();
+        ASSERT_GE(found, 0) << "the touch screen never told its state";
+        const std::string page = OnProgram(DiagnosticModeProtocol::UI_OBJECT_NAME);
+        ASSERT_TRUE(SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                           GoToBookmark("Surface/Audio/AudioSync")));
+        ASSERT_TRUE(probe.WaitFor("SurfaceSetupForm", "visible", "true"));
+        ASSERT_TRUE(GoBackTo(finder, *listener, TFT_SWITCH_SETUP_UTILITY));
+        EXPECT_EQ(finder.Find(page), INVALID_HANDLE) << "made before its tab showed";
+        ASSERT_TRUE(probe.WaitFor("UtilitySetupForm", "visible", "true"));
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Utility"));
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Diagnostic"));
+        EXPECT_TRUE(finder.Appears(page));
+        EXPECT_TRUE(probe.WaitFor("DiagnosticForm", "visible", "true"));
+
+        EXPECT_TRUE(GoBackTo(finder, *listener, found));
+        ForgetListener(listener);
+    }
+    EXPECT_TRUE(NeverPrinted({"Can't find", DiagnosticModeProtocol::UI_OBJECT_NAME}));
 }
 } // namespace ProgramFixture

@@ -22,7 +22,6 @@
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
-#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
@@ -314,18 +313,4 @@ void cSurfaceSetupForm::CreateAllTabs()
 {
     for (eMainTab main : SurfaceSetupFormDetail::CREATE_ALL_TABS_ORDER)
         mUi->mMetaTabWidget->RequestTabChange(mTree.GetMainTab(main));
-}
-
-void cSurfaceSetupForm::AboutToShowForm()
-{
-    // Kept from before the diagnostics had a tab of their own: peers and
-    // the surface's diagnostic mode find the page's object once the screen
-    // was shown.
-    if (mDiagnosticForm == nullptr)
-    {
-        mDiagnosticForm = new cDiagnosticForm(*this, this);
-        AddChildForm(mDiagnosticForm);
-        mDiagnosticForm->hide();
-    }
-    cFormBase::AboutToShowForm();
 }

@@ -17,7 +17,6 @@
 #include <memory>
 
 class Ui_cTabbedForm;
-class cDiagnosticForm;
 class cMetaTabWidget;
 class cPAFLForm;
 class cTabWidget;
@@ -80,8 +79,6 @@ public:
     void CreateAllTabs();
 
     // The diagnostics page is made the first time the screen shows.
-    void AboutToShowForm() override;
-    cDiagnosticForm *GetDiagnosticForm() const { return mDiagnosticForm; }
     cPAFLForm *GetPAFLForm() const { return mPAFLForm; }
 
     cFormBase *GetPage(ePage page) const { return mPages[size_t(page)]; }
@@ -107,7 +104,6 @@ private:
     cSetupTabTree mTree;
     std::array<cFormBase *, NUMBER_OF_PAGES> mPages{};
     cPAFLForm *mPAFLForm = nullptr;
-    cDiagnosticForm *mDiagnosticForm = nullptr;
     int mScreenState = -1;
     eZorvaneConnection mTopology = eZorvaneConnection(0);
 };

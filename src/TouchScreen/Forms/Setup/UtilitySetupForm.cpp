@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
+#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
+
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QVTQtGUIComponents/MetaTabWidget.h"
@@ -9,6 +11,7 @@
 #include "TouchScreen/Core/TitleToolbar.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
+#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
 #include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
 #include "TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
@@ -28,7 +31,7 @@ const char *const HELP_TAGS[F::NUMBER_OF_MAIN_TABS] = {"MemorySetup", "UtilitySe
 const char *const MAIN_PATHS[F::NUMBER_OF_MAIN_TABS] = {"Memory", "Utility", "Control"};
 // The main tab each page stands under.
 constexpr F::eMainTab PAGE_MAIN[F::NUMBER_OF_PAGES] = {F::MAIN_CONTROL, F::MAIN_CONTROL, F::MAIN_MEMORY,
-                                                       F::MAIN_MEMORY, F::MAIN_UTILITY};
+                                                       F::MAIN_MEMORY,  F::MAIN_UTILITY, F::MAIN_UTILITY};
 
 struct sBookmarkPlace
 {
@@ -36,7 +39,9 @@ struct sBookmarkPlace
     const char *mButton;
 };
 // The places a bookmark can name, with the tab buttons that show them.
-// The Utility places past the event logs have no tab on this screen.
+// The Utility places past the event logs open nothing: the date and time,
+// calibration and firmware have no tab on this screen, and the diagnostics
+// tab is one a user presses, never a bookmark's.
 constexpr sBookmarkPlace PLACES[] = {{"Memory", "MemoryTab Styled"},
                                      {"Memory/ShowManager", "Show ManagerTab Styled"},
                                      {"Memory/LibraryManager", "Library ManagerTab Styled"},
@@ -97,6 +102,8 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData &controlData, cEventLogF
         break;
     }
     mPageTabs[PAGE_EVENT_LOG] = mGroups[MAIN_UTILITY]->AddTab(eventLabel, mEventLog);
+    // The diagnostics page is made when its tab first shows.
+    mPageTabs[PAGE_DIAGNOSTIC] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Diagnostic"), nullptr);
     connect(mEventLog, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
 
     mMainGroup = new cTabGroup;
@@ -182,6 +189,7 @@ void cUtilitySetupForm::MakePage(ePage page)
     case PAGE_SECURITY: made = new cMIDISecuritySetupForm(*this, this); break;
     case PAGE_SHOW_MANAGER: made = new cShowManagerForm(*this, this); break;
     case PAGE_LIBRARY_MANAGER: made = new cLibraryManagerForm(*this, this); break;
+    case PAGE_DIAGNOSTIC: made = new cDiagnosticForm(*this, this); break;
     default: return;
     }
     mPages[page] = made;
@@ -322,6 +330,8 @@ BookmarkCandidateList cUtilitySetupForm::GetBookmarkCandidates() const
     BookmarkCandidateList candidates;
     for (const UtilitySetupFormDetail::sBookmarkPlace &place : UtilitySetupFormDetail::PLACES)
     {
+        if (qstrcmp(place.mPath, "Utility/Diagnostic") == 0)
+            continue;
         sBookmarkCandidate candidate;
         candidate.mPath = QString::fromLatin1(place.mPath);
         candidate.mObjectName = QString::fromLatin1(place.mButton);
@@ -395,13 +405,15 @@ QString cUtilitySetupForm::GetCurrentFormPath() const
         path += QStringLiteral("MIDI");
     else if (active == mPageTabs[PAGE_SECURITY])
         path += QStringLiteral("Security");
+    else if (active == mPageTabs[PAGE_DIAGNOSTIC])
+        path += QStringLiteral("Diagnostic");
     return path;
 }
 
 void cUtilitySetupForm::CreateAllForms()
 {
     mShownOnce = true;
-    for (ePage page : {PAGE_MIDI, PAGE_SECURITY, PAGE_SHOW_MANAGER, PAGE_LIBRARY_MANAGER, PAGE_EVENT_LOG})
+    for (ePage page : {PAGE_MIDI, PAGE_SECURITY, PAGE_SHOW_MANAGER, PAGE_LIBRARY_MANAGER, PAGE_DIAGNOSTIC, PAGE_EVENT_LOG})
     {
         MakePage(page);
         LoadAndActivate(page);

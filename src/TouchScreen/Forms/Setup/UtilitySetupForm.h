@@ -39,6 +39,7 @@ public:
         PAGE_SHOW_MANAGER,
         PAGE_LIBRARY_MANAGER,
         PAGE_EVENT_LOG,
+        PAGE_DIAGNOSTIC,
         NUMBER_OF_PAGES
     };
     enum eMainTab

@@ -9,7 +9,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/DiagnosticModeUINetObject.h"
-#include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -192,19 +191,5 @@ TEST_F(DiagnosticFormTest, ListsAreReadOnlyWithinTheirPayload)
     // A message without its count changes nothing.
     ManagerPublishes({0});
     EXPECT_EQ(mForm->GetNetObject()->GetNames(), QStringList{QString::fromUtf8("Vol \xC3\xA9")});
-}
-
-TEST_F(DiagnosticFormTest, TheSurfaceSetupScreenMakesThePageWhenFirstShown)
-{
-    mForm.reset();
-    cSurfaceSetupForm setup(FormTestControlData(), nullptr);
-    EXPECT_EQ(setup.GetDiagnosticForm(), nullptr);
-    setup.AboutToShowForm();
-    cDiagnosticForm *page = setup.GetDiagnosticForm();
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(setup.ChildForms().contains(page));
-    setup.AboutToHideForm();
-    setup.AboutToShowForm();
-    EXPECT_EQ(setup.GetDiagnosticForm(), page);
 }
 } // namespace

@@ -4,6 +4,7 @@
 // bookmarks and paths; beside it the sorted list box and the static help
 // page.
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
 
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MetaTabWidget.h"
@@ -169,6 +170,21 @@ TEST_P(UtilitySetupFormTest, TheScreenShowsItsTitleAndMainTabsAndMakesEachPageOn
     Click(QStringLiteral("UtilityTab Styled"));
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("UtilitySetup")});
     EXPECT_EQ(mForm->GetPageTabWidget()->GetPane()->GetCurrentTabContents(), mEventLog);
+    // The diagnostics page comes with its tab's first showing; a bookmark
+    // never offers it.
+    EXPECT_EQ(mForm->GetPage(U::PAGE_DIAGNOSTIC), nullptr);
+    Click(QStringLiteral("DiagnosticTab Styled"));
+    auto *diagnostic = dynamic_cast<cDiagnosticForm *>(mForm->GetPage(U::PAGE_DIAGNOSTIC));
+    ASSERT_NE(diagnostic, nullptr);
+    EXPECT_EQ(mForm->GetCurrentChild(), diagnostic);
+    EXPECT_TRUE(diagnostic->isVisible());
+    EXPECT_EQ(mForm->GetCurrentFormPath(), QStringLiteral("Utility/Diagnostic"));
+    EXPECT_FALSE(UtilityPaths(mForm->GetBookmarkCandidates()).contains(QStringLiteral("Utility/Diagnostic")));
+    Click(mForm->GetPageTab(U::PAGE_EVENT_LOG)->objectName() + QStringLiteral(" Styled"));
+    EXPECT_EQ(mForm->GetCurrentChild(), mEventLog);
+    EXPECT_FALSE(diagnostic->isVisible());
+    Click(QStringLiteral("DiagnosticTab Styled"));
+    EXPECT_EQ(mForm->GetPage(U::PAGE_DIAGNOSTIC), diagnostic) << "reused";
     Click(QStringLiteral("MemoryTab Styled"));
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("MemorySetup")});
     Click(QStringLiteral("Library ManagerTab Styled"));
