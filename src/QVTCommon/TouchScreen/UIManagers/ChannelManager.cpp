@@ -79,16 +79,18 @@ void cChannelManager::NewMixerConfiguration(const sMixerConfigurationSettings &m
 {
     mMixer = mixer;
     mInput = input;
-    Resync(mMixes);
+    // Each mix is validated once every mix holds its points again: a stereo
+    // pair's check patches its right half after its left.
+    Resync(mMixes, true);
 }
 
 void cChannelManager::NewInputConfiguration(const sInputConfigurationSettings &input)
 {
     mInput = input;
-    Resync(mInputs);
+    Resync(mInputs, false);
 }
 
-void cChannelManager::Resync(const QList<cChannel *> &channels)
+void cChannelManager::Resync(const QList<cChannel *> &channels, bool validate)
 {
     if (mPoints == nullptr)
     {
@@ -105,6 +107,9 @@ void cChannelManager::Resync(const QList<cChannel *> &channels)
         channel->ReleaseAllParentage();
     for (cChannel *channel : channels)
         channel->SyncState(mMixer, mInput, false);
+    if (validate)
+        for (cChannel *channel : channels)
+            mPoints->PerformInitialReceivePointValidation(channel);
 }
 
 int cChannelManager::KeyIndex(const sChannelStripKey &key)

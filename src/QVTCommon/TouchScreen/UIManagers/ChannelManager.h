@@ -104,7 +104,9 @@ public:
 private:
     static int KeyIndex(const sChannelStripKey &key);
     void MakeList(QList<cChannel *> &list, int kind, int count, int firstNumber, cUINameColourManager *names);
-    void Resync(const QList<cChannel *> &channels);
+    // Releases and claims the channels' points again; `validate` then runs
+    // each one's initial receive-point validation.
+    void Resync(const QList<cChannel *> &channels, bool validate);
     void PairAndSync(QList<cChannel *> &list, int first, int count);
 
     bool mModel = false;

@@ -198,8 +198,6 @@ void cChannel::ClaimAudioParentage()
         }
     }
     mClaimed = true;
-    if (mPoints != nullptr && !GetClaimedReceivePoints().isEmpty())
-        mPoints->PerformInitialReceivePointValidation(this);
 }
 
 void cChannel::ReleaseAllParentage()

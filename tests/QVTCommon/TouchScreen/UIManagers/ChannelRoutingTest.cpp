@@ -394,6 +394,35 @@ TEST_F(ChannelRouting, AMixerChangeMovesTheClaimsToTheNewStrip)
     EXPECT_FALSE(mix->GetClaimedReceivePoints().isEmpty());
 }
 
+// A new input configuration re-claims the inputs' points and patches
+// nothing: inputs 3/4 becoming a pair keep both sources as the rack has them.
+TEST_F(ChannelRouting, ANewInputConfigurationPatchesNoInput)
+{
+    Patch(TARGET_INPUT_SOURCE_A, 2, SOURCE_STAGEBOX_INPUT, 20);
+    Patch(TARGET_INPUT_SOURCE_A, 3, SOURCE_STAGEBOX_INPUT, 40);
+    sInputConfigurationSettings paired = RoutingTestPairs();
+    paired.mStereo[1] = 1;
+    mChannels->NewInputConfiguration(paired);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Input(3)->IsClaimed());
+    EXPECT_TRUE(SameSource(FeedOf(TARGET_INPUT_SOURCE_A, 2), SOURCE_STAGEBOX_INPUT, 20));
+    EXPECT_TRUE(SameSource(FeedOf(TARGET_INPUT_SOURCE_A, 3), SOURCE_STAGEBOX_INPUT, 40));
+}
+
+// A new mixer configuration validates each mix once every mix holds its
+// points again: a stereo aux's right half that the rack fed apart from its
+// left follows the left.
+TEST_F(ChannelRouting, ANewMixerConfigurationValidatesEachMixOnceAllHoldTheirPoints)
+{
+    Patch(TARGET_STEREO_AUX_EXTERNAL_INPUT_LEFT, 1, SOURCE_STAGEBOX_INPUT, 30);
+    mPoints->Update(sAudioTarget{TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT, 1}, sAudioSource{SOURCE_STAGEBOX_INPUT, 50, 0});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SameSource(FeedOf(TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT, 1), SOURCE_STAGEBOX_INPUT, 50));
+    mChannels->NewMixerConfiguration(RoutingTestMixer(), RoutingTestPairs(), false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SameSource(FeedOf(TARGET_STEREO_AUX_EXTERNAL_INPUT_RIGHT, 1), SOURCE_STAGEBOX_INPUT, 31));
+}
+
 TEST_F(ChannelRouting, ARackSocketOwnsItsPointAndGivesAnInputItsPreamp)
 {
     MakeSockets();
