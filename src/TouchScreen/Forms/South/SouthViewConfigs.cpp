@@ -332,8 +332,9 @@ void cGeneralInfoConfig::Init()
     if (gRegistryRouter != nullptr)
         MakeFillOptionList();
     mAvailableFields = new tFieldModel(this);
-    for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
-        mAvailableFields->append(new cGeneralInfoField(it.key(), it.value()));
+    // Listed by name, as the user reads them.
+    for (const QPair<int, QString> &field : GetAvailableFields())
+        mAvailableFields->append(new cGeneralInfoField(field.first, field.second));
     mChosenFields = new tFieldModel(this);
     FillChosenModel();
 }
