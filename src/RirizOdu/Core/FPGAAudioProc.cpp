@@ -127,6 +127,12 @@ cFPGAAudioProc::cFPGAAudioProc(cUSBDriverFDSP *driver, eFPGAProcessors processor
 
 cFPGAAudioProc::~cFPGAAudioProc() = default;
 
+void cFPGAAudioProc::USBStart()
+{
+    if (mDriver != nullptr)
+        mDriver->USBStart();
+}
+
 bool cFPGAAudioProc::CoefficientRangeOk(UWORD address, int words) const
 {
     if (ULONG(address) + ULONG(words) <= CONSTANTS_BASE)

@@ -118,6 +118,9 @@ public:
 
     cUSBDriverFDSP *GetUSBDriver() const { return mDriver; }
     eFPGAProcessors GetProcessorId() const { return mProcessor; }
+    // Starts the processor's link driver, so that what is queued goes out
+    // now rather than at the link's next service. Nothing without a driver.
+    void USBStart();
 
 protected:
     // Header, program image, then nothing else: each processor writes its

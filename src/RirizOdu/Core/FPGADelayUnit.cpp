@@ -37,6 +37,12 @@ bool cFPGADelayUnit::WriteDelayAmount(int channel, ULONG delay)
     return true;
 }
 
+void cFPGADelayUnit::USBStart()
+{
+    if (mDriver != nullptr)
+        mDriver->USBStart();
+}
+
 void cFPGADelayUnit::StartSDRAMInitSequence()
 {
     const ULONG zero = 0;

@@ -35,6 +35,8 @@ public:
     // address's maximum (32,767 samples for inputs, 65,535 for mixes).
     bool WriteDelayAmount(int channel, ULONG delay);
     void StartSDRAMInitSequence();
+    // Starts the delay unit's link driver; nothing without a driver.
+    void USBStart();
 
 private:
     cUSBDriverFDSP *mDriver;

@@ -278,6 +278,9 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                                                UWORD(128 * index + 63), UWORD(index), false));
         }
     }
+    // What the units queued goes out now.
+    if (inputProcessor != nullptr)
+        inputProcessor->USBStart();
 }
 
 cInputChannel::~cInputChannel()

@@ -149,6 +149,9 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
                                                UWORD(256 * mixNumber + 165), UWORD(mixNumber), mReset));
         }
     }
+    // What the units queued goes out now.
+    if (mixProcessor != nullptr)
+        mixProcessor->USBStart();
 }
 
 cMixChannel::~cMixChannel()

@@ -14,6 +14,8 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/USBManager.h"
+#include "Support/SimulatedBoard.h"
 #include "Support/TraceCollector.h"
 
 #include <algorithm>
@@ -32,6 +34,21 @@ protected:
     void SetStatus(const cJTNetMessage &) override {}
     void PackageStatus() override { mMessage.SetLength(0); }
     void CopyDefaultToCurrentStore() override {}
+};
+
+// Another driver on the processors' board link: it counts each service the
+// link gives its drivers.
+class cServiceCounter : public cUSBDriverBase
+{
+public:
+    explicit cServiceCounter(cUSBManager *link) : cUSBDriverBase(link) { AddDriver(1, 0); }
+    ~cServiceCounter() override { RemoveDriver(); }
+    bool USBSetup() override
+    {
+        ++mServices;
+        return false;
+    }
+    int mServices = 0;
 };
 } // namespace ChannelUnitsTestDetail
 
@@ -132,6 +149,39 @@ TEST_F(ChannelUnits, AMixMutesAndRestoresItsExternalInputThroughItsAttenuator)
     EXPECT_EQ(static_cast<cDigitalAttenuator *>(channel->GetUnit(cMixChannel::UNIT_DIGITAL_ATTENUATOR))
                   ->GetAttenuation(),
               0);
+}
+
+// A channel starts its processor's link once its units are made, so that
+// what they queued goes out then.
+TEST_F(ChannelUnits, AChannelStartsItsProcessorsLinkOnceItsUnitsAreMade)
+{
+    cSimulatedBoards boards;
+    boards.Add("/dev/jt_mix_rack", "Version 3.4");
+    cUSBManager link("/dev/jt_mix_rack", "Version 3.4");
+    ASSERT_TRUE(link.HasDevice());
+    cUSBDriverFDSP fdsp(&link);
+    cFPGAInputProc input(&fdsp);
+    cFPGAMixProc mix(&fdsp);
+    cFPGADelayUnit delay(&fdsp);
+    ChannelUnitsTestDetail::cServiceCounter counter(&link);
+    const int before = counter.mServices;
+    {
+        cSyscallPollLocker lock;
+        Own(new cInputChannel(7, *mStorage, &input, &delay, nullptr));
+    }
+    EXPECT_GT(counter.mServices, before) << "the input channel";
+    const int afterInput = counter.mServices;
+    {
+        cSyscallPollLocker lock;
+        Own(new cMixChannel(4, nullptr, *mStorage, 0, "Aux", &mix, &delay, nullptr, 0, ""));
+    }
+    EXPECT_GT(counter.mServices, afterInput) << "the mix channel";
+    const int afterMix = counter.mServices;
+    delay.USBStart();
+    EXPECT_GT(counter.mServices, afterMix) << "the delay unit";
+    // The channels go before the processors they write to.
+    cSyscallPollLocker lock;
+    mOwned.clear();
 }
 
 TEST_F(ChannelUnits, AnInputChannelCreatesItsSixteenUnitsUnderTheirNames)
