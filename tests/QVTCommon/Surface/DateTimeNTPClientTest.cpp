@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -112,7 +113,20 @@ protected:
 
     bool WaitForRequests(size_t count)
     {
-        return QTest::qWaitFor([&] { return mResponder.mRequests.size() >= count; }, 3000);
+        return QTest::qWaitFor([&] { return mResponder.mRequests.size() >= count; }, WaitLimits::ConditionMs());
+    }
+    // How many requests came from `port`.
+    size_t RequestsFrom(quint16 port) const
+    {
+        size_t count = 0;
+        for (const sRequest &request : mResponder.mRequests)
+            count += request.mPort == port ? 1 : 0;
+        return count;
+    }
+    bool Seeking() const
+    {
+        cSyscallPollLocker lock;
+        return mClient->IsSeeking();
     }
 
     cSettingsSandbox mSettings;
@@ -299,7 +313,7 @@ TEST_F(cNTPClientTest, SetDateTimeWaitsForTheManager)
 {
     // Not found when searched for: a manager that appears later is not used.
     MakeClient(true, "Lonely ");
-    Pump(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Seeking(); }, WaitLimits::ConditionMs()));
     MakeManager("Lonely Date Time Manager");
     mClient->SetDateTime(1234);
     Pump(200);
@@ -317,13 +331,26 @@ TEST_F(cNTPClientTest, FollowsTheManagersChangesAndItsTimer)
     mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
     // Found: the repeating timer now sends requests on its own.
     ASSERT_TRUE(WaitForRequests(4));
+    std::set<quint16> oldPorts;
+    for (const sRequest &request : mResponder.mRequests)
+        oldPorts.insert(request.mPort);
 
     MakeClient(); // a new client, slow timer, to see a change cause a request
     mClient->SetSyncIntervalMs(600000);
     mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
     ASSERT_TRUE(cCoreRunner::Settle());
-    Pump(50);
-    const size_t before = mResponder.mRequests.size();
+    // The new client's own first request, from a port of its own: the old
+    // client's last ones may still be on their way.
+    quint16 port = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const sRequest &request : mResponder.mRequests)
+                if (!oldPorts.count(request.mPort))
+                    port = request.mPort;
+            return port != 0;
+        },
+        WaitLimits::ConditionMs()));
+    const size_t before = RequestsFrom(port);
     {
         cSyscallPollLocker lock;
         cJTNetMessage change(1);
@@ -334,5 +361,5 @@ TEST_F(cNTPClientTest, FollowsTheManagersChangesAndItsTimer)
         change.SetDataBufferUBYTE(1, 0);
         mManager->InformOtherObjects(change);
     }
-    ASSERT_TRUE(WaitForRequests(before + 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RequestsFrom(port) >= before + 1; }, WaitLimits::ConditionMs()));
 }
