@@ -142,13 +142,11 @@ protected:
         mForm->show();
         Settle();
     }
+    // The shows and layouts the forms posted to themselves.
     void Settle()
     {
         for (int n = 0; n < 20; ++n)
-        {
             QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
     }
     bool Shown(QWidget *widget) const { return widget != nullptr && widget->isVisibleTo(mForm); }
 
@@ -393,6 +391,11 @@ TEST_F(DynamicsInsertFormTest, APressAsksTheUnitAndTheSwitchFollowsOnlyItsAnswer
     // Unbound, a press asks nothing.
     form.SetDynamicsUnitClient(nullptr, false);
     ClickNearCorner(form.GetPressOverlay());
-    Settle();
+    // A while in which the unit would have answered an ask.
+    for (int n = 0; n < 20; ++n)
+    {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
     EXPECT_EQ(Client(5)->GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
 }

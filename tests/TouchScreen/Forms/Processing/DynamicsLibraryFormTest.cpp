@@ -195,15 +195,19 @@ protected:
         return false;
     }
     // The surface's Libraries switch reporting to its relay.
+    // The relay answers every report with the switch's state, which the
+    // form, linked to it first, has heard before this case does.
     void Press(bool on)
     {
+        int answers = 0;
+        const QMetaObject::Connection answered =
+            QObject::connect(mIntermediate, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, mForm,
+                             [&answers] { ++answers; }, Qt::QueuedConnection);
         SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mIntermediate->GetHandle(), mIntermediate->GetHandle(),
                                            LibraryFormProtocol::P_SWITCH_STATE, {UBYTE(on ? 1 : 0)}));
-        for (int i = 0; i < 20; ++i)
-        {
-            QThread::msleep(5);
-            Settle();
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, WaitLimits::ConditionMs())) << "the relay never answered";
+        QObject::disconnect(answered);
+        Settle();
     }
     int UserLibraries() const { return mClient->GetLibrariesList(LIBRARY_LOCATION_USER).size(); }
 

@@ -299,8 +299,11 @@ TEST_F(MultiChannelOverviewTest, ATwoFingerPressSelectsNoStripAndAOneFingerPress
     EXPECT_TRUE(mWidget->GetMultiTouchActive());
     QTest::touchEvent(surface, screen).stationary(0).release(1, onSixth, surface);
     QTest::touchEvent(surface, screen).release(0, onFifth, surface);
-    QTest::qWait(100);
-    EXPECT_FALSE(mWidget->GetMultiTouchActive());
+    // The last finger's release ends the multi-touch on a queued call.
+    EXPECT_TRUE(Until([&] {
+        QCoreApplication::processEvents();
+        return !mWidget->GetMultiTouchActive();
+    }));
     EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 0));
 
     // One finger alone selects.
@@ -784,14 +787,17 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
         QColor mFill;
     } fills[] = {{1, 1, 0, QColor(64, 64, 64)}, {0, 0, 0, QColor(Qt::black)}, {0, 1, 1, QColor(Qt::black)},
                  {0, 1, 0, QColor(Qt::cyan)}};
+    // The mixer's own first values come over the new links with their
+    // syncs: once the core has handled every message and made every link
+    // they are in, and each state is written once.
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
     for (const auto &f : fills)
     {
-        // The mixer's own first values may still arrive over the new links:
-        // the states are written again until they are the ones shown.
+        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
+        QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
+        QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
         EXPECT_TRUE(Until([&] {
-            QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
-            QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
-            QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
             QCoreApplication::processEvents();
             return QQmlProperty::read(meter, "color").value<QColor>() == f.mFill;
         })) << f.mBypassed << f.mOn << f.mMute;
@@ -802,8 +808,8 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
     QQuickItem *clip = Find(meter, "clipItem");
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->isVisible());
+    QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", 1);
     EXPECT_TRUE(Until([&] {
-        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", 1);
         QCoreApplication::processEvents();
         return !clip->isVisible();
     }));

@@ -118,15 +118,21 @@ protected:
             made += mForm->GetPage(P::ePage(page)) != nullptr ? 1 : 0;
         return made;
     }
-    // The order a rack's select object reports on the channel's link, until
-    // the link is there and the form has followed.
-    bool SendOrderUntil(int input, UBYTE order, const std::function<bool()> &followed)
+    // The order a rack's select object reports, once, when the channel's
+    // link is there; whether the form follows.
+    ::testing::AssertionResult SendOrderOnceLinked(int input, UBYTE order, const std::function<bool()> &followed)
     {
-        return cTouchScreenModel::Until([&] {
-            mSelects[size_t(input)]->Send(0x1000, {order});
-            QCoreApplication::processEvents();
-            return followed();
-        });
+        cUnitStandIn &select = *mSelects[size_t(input)];
+        const auto linked = [&] {
+            cSyscallPollLocker lock;
+            return select.GetNumberOfInformListItems(0x1000) > 0;
+        };
+        if (!cTouchScreenModel::Until(linked))
+            return ::testing::AssertionFailure() << "the form never linked to input " << input + 1 << "'s order";
+        select.Send(0x1000, {order});
+        if (!cTouchScreenModel::Until(followed))
+            return ::testing::AssertionFailure() << "the form never followed the order " << int(order);
+        return ::testing::AssertionSuccess();
     }
 
     cFormTestSwitchImages mSwitchImages;
@@ -233,7 +239,7 @@ TEST_F(ProcessingFormTest, AnInputShowsCompFirstUnderlinedUntilItsOrderSaysPEQFi
     EXPECT_EQ(mForm->GetChannelCompPEQSwitch()->GetState(), 1);
 
     // The rack's select object of input 2 says PEQ first.
-    ASSERT_TRUE(SendOrderUntil(1, 1, [&] { return mForm->GetChannelPEQComp(); }));
+    ASSERT_TRUE(SendOrderOnceLinked(1, 1, [&] { return mForm->GetChannelPEQComp(); }));
     EXPECT_EQ(Labels(), INPUT_TABS_PEQ_FIRST);
     EXPECT_FALSE(mForm->IsUnderlined());
     EXPECT_FALSE(mForm->GetTab(P::PAGE_COMP)->GetUnderlineLabel());

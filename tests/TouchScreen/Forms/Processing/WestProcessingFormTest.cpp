@@ -607,20 +607,23 @@ TEST(WestProcessingColumn, ReleasingOnASectionOpensItsTab)
 TEST_F(WestProcessingFormTest, TheOnSurfaceFlagAndTheMetersFollowTheSelectedChannel)
 {
     const QPoint box(44, 101);
+    // The option manager's listeners of input 5's flag.
+    const auto listeners = [&] {
+        cSyscallPollLocker lock;
+        return Peers().mOptions->GetNumberOfInformListItems(0x1004);
+    };
+    const int others = listeners();
     Select(PatchedInput(5, 4));
     EXPECT_EQ(mForm->GetOnSurfaceParameter(), UWORD(0x1004));
     EXPECT_TRUE(mForm->GetTrimMeterDriver()->IsLeftLinked());
     EXPECT_TRUE(mForm->GetPreampModelMeterDriver()->IsLeftLinked());
     // The link to the option manager is made by the builder on its own
-    // time: the manager's change is repeated until the link carries it.
-    EXPECT_TRUE(M::Until([&] {
-        Peers().mOptions->ChangeByte(0x1004, 1);
-        return mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents);
-    }));
-    EXPECT_TRUE(M::Until([&] {
-        Peers().mOptions->ChangeByte(0x1004, 0);
-        return !mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents);
-    }));
+    // time: the manager's change goes once the link is in place.
+    ASSERT_TRUE(M::Until([&] { return listeners() > others; }));
+    Peers().mOptions->ChangeByte(0x1004, 1);
+    EXPECT_TRUE(M::Until([&] { return mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents); }));
+    Peers().mOptions->ChangeByte(0x1004, 0);
+    EXPECT_TRUE(M::Until([&] { return !mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents); }));
 
     // A mix: the link goes, the model meter is unlinked, the trim meter
     // stays on the mix's own point.
@@ -629,17 +632,10 @@ TEST_F(WestProcessingFormTest, TheOnSurfaceFlagAndTheMetersFollowTheSelectedChan
     EXPECT_TRUE(mForm->GetTrimMeterDriver()->IsLeftLinked());
     EXPECT_FALSE(mForm->GetPreampModelMeterDriver()->IsLeftLinked());
     // The removal goes through the link builder, which works on ticks.
-    const auto settle = [] {
-        for (int i = 0; i < 30; ++i)
-        {
-            cCoreRunner::Tick();
-            QThread::msleep(10);
-            QCoreApplication::processEvents();
-        }
-    };
-    settle();
+    EXPECT_TRUE(M::Until([&] { return listeners() == others; })) << "the link to the option manager stayed";
     Peers().mOptions->ChangeByte(0x1004, 1);
-    settle();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     EXPECT_FALSE(mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents));
     Q_UNUSED(box)
 }
