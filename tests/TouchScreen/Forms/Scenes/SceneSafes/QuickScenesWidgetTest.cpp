@@ -18,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,13 +109,48 @@ protected:
     static QQuickItem *Matrix(cQuickScenesWidget &widget, const QString &area)
     {
         QQuickItem *matrix = nullptr;
-        for (int turn = 0; turn < 100 && !matrix; ++turn)
-        {
-            matrix = Find(widget, "matrix_" + area);
-            if (!matrix)
-                QTest::qWait(20);
-        }
+        (void)QTest::qWaitFor([&] { return (matrix = Find(widget, "matrix_" + area)) != nullptr; },
+                              WaitLimits::ConditionMs());
         return matrix;
+    }
+    // Whether a header under `owner` still moves or fades: each header runs
+    // its 200 ms animations as children of its owner.
+    static bool Moving(const QObject &owner)
+    {
+        for (const QAbstractAnimation *animation : owner.findChildren<QAbstractAnimation *>())
+            if (animation->state() == QAbstractAnimation::Running)
+                return true;
+        return false;
+    }
+    // Waits until no header of the three areas moves or fades.
+    bool HeadersStill() const
+    {
+        return QTest::qWaitFor(
+            [&] { return !Moving(mAreas.inputs.owner) && !Moving(mAreas.sockets.owner) && !Moving(mAreas.otherOwner); },
+            WaitLimits::ConditionMs());
+    }
+    // Waits until the grid has grown to its area's columns and rows: its
+    // size follows them through a 200 ms behaviour.
+    static bool GridGrown(QQuickItem *matrix)
+    {
+        QQuickItem *grid = In<QQuickItem>(matrix, "grid");
+        return grid != nullptr && QTest::qWaitFor(
+                                      [&] {
+                                          const double step = 50 * matrix->property("zoom").toDouble();
+                                          return grid->width() == matrix->property("columnCount").toInt() * step &&
+                                                 grid->height() == matrix->property("rowCount").toInt() * step;
+                                      },
+                                      WaitLimits::ConditionMs());
+    }
+    // The next frame the widget draws, once asked for.
+    static QImage NextFrame(cQuickScenesWidget &widget)
+    {
+        QSignalSpy rendered(widget.quickWindow(), &QQuickWindow::afterRendering);
+        widget.quickWindow()->update();
+        if (!QTest::qWaitFor([&] { return rendered.count() > 0; }, WaitLimits::ConditionMs()))
+            return QImage();
+        QCoreApplication::processEvents();
+        return widget.grabFramebuffer();
     }
 
     cUISceneSafeManager mManager{nullptr};
@@ -269,7 +306,8 @@ TEST_F(QuickScenesWidget, AOneColumnAreaShowsRowHeadersAndTheAllCellOnly)
     QQuickItem *inputs = Matrix(*widget, "Inputs");
     QQuickItem *sockets = Matrix(*widget, "Sockets");
     ASSERT_TRUE(inputs && sockets);
-    QTest::qWait(300);
+    ASSERT_TRUE(HeadersStill());
+    ASSERT_TRUE(GridGrown(inputs));
     auto *inputColumns = In<cTreeInstantiator>(inputs, "columnInstantiator");
     auto *socketColumns = In<cTreeInstantiator>(sockets, "columnInstantiator");
     auto *socketRows = In<cTreeInstantiator>(sockets, "rowInstantiator");
@@ -333,7 +371,8 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     ASSERT_NE(instantiator, nullptr);
     QQuickItem *delegate = instantiator->DelegateOf(group);
     ASSERT_NE(delegate, nullptr);
-    QTest::qWait(300);
+    // The fresh tree's top level has faded and moved in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Moving(owner); }, WaitLimits::ConditionMs()));
     ASSERT_TRUE(group->folded());
     EXPECT_EQ(columns->rowCount(), 2);
 
@@ -341,8 +380,10 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_FALSE(group->folded()) << "a tap unfolds";
     EXPECT_EQ(columns->rowCount(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(instantiator->DelegateOf(send)->property("opacity").toDouble(), 1.0, 2000);
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(instantiator->DelegateOf(send)->property("opacity").toDouble(), 1.0,
+                              WaitLimits::ConditionMs());
+    // The members have moved in beside the group.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Moving(owner); }, WaitLimits::ConditionMs()));
 
     const QPoint again = delegate->mapToScene(QPointF(5, 5)).toPoint();
     Drag(&widget, again, again + QPoint(31, 0));
@@ -358,7 +399,8 @@ TEST_F(QuickScenesWidget, AGridTapTogglesACellAndAPanEndingOnOneDoesNot)
     auto widget = Build(cSceneSafeNode::GlobalSafe, false, false);
     QQuickItem *matrix = Matrix(*widget, "Inputs");
     ASSERT_NE(matrix, nullptr);
-    QTest::qWait(300);
+    ASSERT_TRUE(HeadersStill());
+    ASSERT_TRUE(GridGrown(matrix));
     QQuickItem *grid = In<QQuickItem>(matrix, "grid");
     ASSERT_NE(grid, nullptr);
     const double step = 50 * matrix->property("zoom").toDouble();
@@ -429,8 +471,9 @@ TEST_F(QuickScenesWidget, TheScreenRendersItsPanelTabsAndMatrix)
     mAreas.inputs.leaf[0][0]->setOnGS(cSceneSafeNode::On);
     SafesArea::RunPosted();
     ASSERT_NE(Matrix(*widget, "Inputs"), nullptr);
-    QTest::qWait(400);
-    const QImage frame = widget->grabFramebuffer();
+    ASSERT_TRUE(HeadersStill());
+    ASSERT_TRUE(GridGrown(Matrix(*widget, "Inputs")));
+    const QImage frame = NextFrame(*widget);
     ASSERT_EQ(frame.size(), QSize(1024, 768));
     const QString shot = QDir::temp().filePath("kv-safes-screen.png");
     frame.save(shot);

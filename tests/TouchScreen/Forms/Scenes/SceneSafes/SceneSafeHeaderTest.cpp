@@ -4,9 +4,11 @@
 #include "SafesArea.h"
 
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -152,12 +154,24 @@ TEST(SceneSafeHeader, FoldUndoneWithinTheAnimationTurnsBackFromWhereItIs)
 {
     sColumns tree;
     WaitForAnimations();
-    tree.group->setFolded(false);
-    QTest::qWait(100);
-    for (int tick = 0; tick < 50 && tree.l2->animatedOffset() <= 4.0f; ++tick)
-        QTest::qWait(10); // a loaded machine may not have drawn a step yet
-    const float between = tree.l2->animatedOffset();
+    // Unfolded, line 2 moves from 4 to 6; the fold is undone once it has
+    // left 4 and before it is at 6. A loaded machine may draw no step in
+    // between: it folds back and unfolds again.
+    float between = 4.0f;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < WaitLimits::ConditionMs())
+    {
+        tree.group->setFolded(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.l2->animatedOffset() > 4.0f; }, WaitLimits::ConditionMs()));
+        between = tree.l2->animatedOffset();
+        if (between < 6.0f)
+            break;
+        tree.group->setFolded(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.l2->animatedOffset() == 4.0f; }, WaitLimits::ConditionMs()));
+    }
     ASSERT_GT(between, 4.0f);
+    ASSERT_LT(between, 6.0f) << "the move was never seen under way";
 
     tree.group->setFolded(true);
     EXPECT_NEAR(tree.l2->animatedOffset(), between, 0.35f) << "no jump to either end";
