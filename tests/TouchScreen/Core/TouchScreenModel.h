@@ -146,6 +146,23 @@ public:
             timeoutMs);
     }
 
+    // Until the forms and the core are both quiet: the forms' posted events
+    // and queued calls, and every message the core has queued (one leaves
+    // the buffer only once handled, its follow-ups queued); a few rounds,
+    // for what each passes the other. A link the builder cannot make yet
+    // is not waited for. False when the core never empties its buffer.
+    static bool Quiet()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            QCoreApplication::processEvents();
+            if (!WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }))
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
     // The rack's per-type name and colour objects.
     std::vector<std::unique_ptr<cListener>> mRackNames;
     // The surface's objects the screens link to.

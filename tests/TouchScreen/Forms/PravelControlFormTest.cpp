@@ -170,14 +170,7 @@ protected:
         mForm->show();
         Settle();
     }
-    void Settle()
-    {
-        for (int n = 0; n < 20; ++n)
-        {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-    }
+    void Settle() { ASSERT_TRUE(cTouchScreenModel::Quiet()); }
     // Writes a parameter of the unit as a control elsewhere would.
     void WriteUnit(UWORD parameter, UWORD value)
     {

@@ -187,13 +187,13 @@ protected:
         return sent;
     }
     // The panels' controls report what they were set to through their net
-    // objects, on ticks: enough rounds for every report to be in.
+    // objects, on ticks: enough rounds for every report to be in. A tick
+    // returns once the core has dealt with it and queued what it passes on.
     static void SettleControls()
     {
         for (int i = 0; i < 6; ++i)
         {
             cCoreRunner::Tick();
-            QThread::msleep(2);
             QCoreApplication::processEvents();
         }
     }

@@ -72,14 +72,7 @@ protected:
         Settle();
         return login;
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            QCoreApplication::processEvents();
-            QTest::qWait(2);
-        }
-    }
+    static void Settle() { ASSERT_TRUE(cTouchScreenModel::Quiet()); }
     static QStringList Rows(const cLoginForm *form)
     {
         QStringList rows;

@@ -142,12 +142,7 @@ protected:
         mForm->show();
         Settle();
     }
-    // The shows and layouts the forms posted to themselves.
-    void Settle()
-    {
-        for (int n = 0; n < 20; ++n)
-            QCoreApplication::processEvents();
-    }
+    void Settle() { ASSERT_TRUE(cTouchScreenModel::Quiet()); }
     bool Shown(QWidget *widget) const { return widget != nullptr && widget->isVisibleTo(mForm); }
 
     QTemporaryDir mDir;
@@ -391,11 +386,6 @@ TEST_F(DynamicsInsertFormTest, APressAsksTheUnitAndTheSwitchFollowsOnlyItsAnswer
     // Unbound, a press asks nothing.
     form.SetDynamicsUnitClient(nullptr, false);
     ClickNearCorner(form.GetPressOverlay());
-    // A while in which the unit would have answered an ask.
-    for (int n = 0; n < 20; ++n)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    Settle();
     EXPECT_EQ(Client(5)->GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
 }

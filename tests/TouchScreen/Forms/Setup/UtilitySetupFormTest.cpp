@@ -89,14 +89,7 @@ protected:
         mForm->AboutToShowForm();
         Settle();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            QCoreApplication::processEvents();
-            QTest::qWait(2);
-        }
-    }
+    static void Settle() { ASSERT_TRUE(cTouchScreenModel::Quiet()); }
     QWidget *Button(const QString &name) const { return mForm->findChild<QWidget *>(name); }
     void Click(const QString &name)
     {
