@@ -25,12 +25,16 @@
 #include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "Support/QuickWidgetFrame.h"
 #include "Support/RemoteConnectionStandIn.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+
+#include <cmath>
 
 namespace HomeScreenTestDetail
 {
@@ -67,6 +71,16 @@ QStringList Messages(const cSystemNode *node)
     return texts;
 }
 
+// Holds the holder's own one-second clock while it lives: the holder's
+// timer events go nowhere.
+class cHeldHolderClock : public QObject
+{
+public:
+    cHeldHolderClock() { cUIManagerHolder::Instance()->installEventFilter(this); }
+    ~cHeldHolderClock() override { cUIManagerHolder::Instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer; }
+};
+
 class HomeScreenTest : public testing::TestWithParam<double>
 {
 protected:
@@ -102,14 +116,14 @@ protected:
         QCoreApplication::processEvents();
         mModel.reset();
     }
-    // Lets the view lay out and draw what changed.
-    static void Settle()
+    // Lets the view lay out and draw what changed: the queued work of the
+    // forms and the core, then frames drawn after it (a laid-out row may
+    // fit its texts again on the next).
+    void Settle()
     {
-        for (int i = 0; i < 5; ++i)
-        {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
+        ASSERT_TRUE(cTouchScreenModel::Quiet());
+        for (int frame = 0; frame < 2 && mView; ++frame)
+            ASSERT_TRUE(DrawNextFrame(*mView));
     }
     QQuickItem *Tab(const QString &name) const
     {
@@ -127,7 +141,7 @@ protected:
     cHomeScreen *mHome = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
     cSystemInfoPanel *mPanel = nullptr;
-    cQuickSystemInfo *mView = nullptr;
+    QPointer<cQuickSystemInfo> mView; // goes with a case's deleted home screen
 };
 } // namespace HomeScreenTestDetail
 
@@ -178,18 +192,13 @@ TEST_P(HomeScreenTest, ThePanelFillsTheHomeScreenAndTheViewShowsTheUnitsUserAndC
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->property("color").value<QColor>(), QColor("#00ccff"));
     EXPECT_EQ(clock->property("font").value<QFont>().family(), QStringLiteral("Digital-7 Mono"));
-    // The holder's own clock ticks every second as well; on a loaded machine
-    // one may land between a tick sent here and the look at the text, so a
-    // tick sent here is sent again until it is the one shown.
+    // The holder's own clock, which ticks every second, is held, so the
+    // tick sent here is the last one the clock is told.
+    const cHeldHolderClock held;
     const auto shows = [&](const QString &time) {
-        for (int attempt = 0; attempt < 5; ++attempt)
-        {
-            emit cUIManagerHolder::Instance()->TimeSignal(time);
-            Settle();
-            if (clock->property("text").toString() == time)
-                return true;
-        }
-        return false;
+        emit cUIManagerHolder::Instance()->TimeSignal(time);
+        Settle();
+        return clock->property("text").toString() == time;
     };
     EXPECT_TRUE(shows(QStringLiteral("12:34:56"))) << clock->property("text").toString().toStdString();
     mHolder->hide();
@@ -284,7 +293,7 @@ TEST_P(HomeScreenTest, AUnitInSyncShowsAGreenTick)
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->property("source").toUrl().toString(), QStringLiteral("qrc:/Icons/Green_tick.svg"));
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return icon->property("status").toInt() == cStatus::DEVICE_OK; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(DrawNextFrame(*mView));
     const QImage shot = mView->grabFramebuffer();
     // Some pixel of the tick is clearly green.
     const QRectF area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
@@ -395,8 +404,8 @@ TEST_P(HomeScreenTest, ABoxOpensInTheSlideOutAndAGoneBoxOffersToBeDismissed)
     ASSERT_NE(slide, nullptr);
     // It slides out from under the tree's panel and stops beside it.
     QQuickItem *left = Named(mView, QStringLiteral("systemStatusPanel"));
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return slide->x() >= left->x() + left->width() - 0.5; }, WaitLimits::ConditionMs()));
-    QTest::qWait(50);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return std::abs(slide->x() - (left->x() + left->width())) <= 0.5; },
+                                         WaitLimits::ConditionMs()));
     EXPECT_NEAR(slide->x(), left->x() + left->width(), 0.5);
     const double s = GetParam();
     EXPECT_NEAR(slide->width(), 264 * s, 0.5);

@@ -7,6 +7,7 @@
 
 #include "TouchScreen/Forms/Home/HomeScreenFixture.h"
 
+#include "Support/QuickWidgetFrame.h"
 #include "Support/TextFit.h"
 
 #include <QDir>
@@ -31,11 +32,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolder.get()));
         mView = mHome->GetSystemInfoPanel()->GetView();
         ASSERT_NE(mView->rootObject(), nullptr) << "the QML did not build";
-        for (int i = 0; i < 5; ++i)
-        {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
+        for (int frame = 0; frame < 2; ++frame)
+            ASSERT_TRUE(DrawNextFrame(*mView));
     }
     void TearDown() override
     {
@@ -61,7 +59,9 @@ TEST_P(HomeScreenTextFitTest, EveryTextFitsItsControlAndTheClockItsPanel)
     ASSERT_NE(clock, nullptr);
     // A time as wide as the clock shows.
     clock->setProperty("text", QStringLiteral("88:88:88"));
-    QTest::qWait(50);
+    // The clock fits its text as the view draws it.
+    for (int frame = 0; frame < 2; ++frame)
+        ASSERT_TRUE(DrawNextFrame(*mView));
     const QString screen = QStringLiteral("Home x%1").arg(GetParam());
     mHolder->grab().save(QDir::temp().filePath(QStringLiteral("HomeTextFit-%1.png").arg(GetParam())));
     const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mHome, screen);

@@ -6,6 +6,7 @@
 #include "SafesScreenAreas.h"
 
 #include "Support/QmlEngineTeardown.h"
+#include "Support/QuickWidgetFrame.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
@@ -24,7 +25,6 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -141,16 +141,6 @@ protected:
                                                  grid->height() == matrix->property("rowCount").toInt() * step;
                                       },
                                       WaitLimits::ConditionMs());
-    }
-    // The next frame the widget draws, once asked for.
-    static QImage NextFrame(cQuickScenesWidget &widget)
-    {
-        QSignalSpy rendered(widget.quickWindow(), &QQuickWindow::afterRendering);
-        widget.quickWindow()->update();
-        if (!QTest::qWaitFor([&] { return rendered.count() > 0; }, WaitLimits::ConditionMs()))
-            return QImage();
-        QCoreApplication::processEvents();
-        return widget.grabFramebuffer();
     }
 
     cUISceneSafeManager mManager{nullptr};
@@ -473,7 +463,8 @@ TEST_F(QuickScenesWidget, TheScreenRendersItsPanelTabsAndMatrix)
     ASSERT_NE(Matrix(*widget, "Inputs"), nullptr);
     ASSERT_TRUE(HeadersStill());
     ASSERT_TRUE(GridGrown(Matrix(*widget, "Inputs")));
-    const QImage frame = NextFrame(*widget);
+    ASSERT_TRUE(DrawNextFrame(*widget));
+    const QImage frame = widget->grabFramebuffer();
     ASSERT_EQ(frame.size(), QSize(1024, 768));
     const QString shot = QDir::temp().filePath("kv-safes-screen.png");
     frame.save(shot);
