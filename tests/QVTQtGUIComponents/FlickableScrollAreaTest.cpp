@@ -149,19 +149,26 @@ TEST_F(FlickableScrollAreaTest, AControlThatPaintsItselfWholeIsRepaintedAloneNot
     meter->setStyleSheet(QStringLiteral("background-color: rgb(77, 77, 79);"));
     meter->setAttribute(Qt::WA_OpaquePaintEvent);
     meter->setGeometry(20, 60, 10, 100);
+    // The first paint of the shown meter comes in the pass that paints
+    // whatever else its showing made dirty.
+    cPaintCounter firstPaint;
+    meter->installEventFilter(&firstPaint);
     meter->show();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.mPaints > 0; }, WaitLimits::ConditionMs()));
+    meter->removeEventFilter(&firstPaint);
     cPaintCounter meterPaints;
     cPaintCounter overlayPaints;
     cPaintCounter contentPaints;
     meter->installEventFilter(&meterPaints);
     mArea->GetOverlay()->installEventFilter(&overlayPaints);
     mArea->widget()->installEventFilter(&contentPaints);
+    // Each update is painted, in its own pass, before the next.
     for (int frame = 0; frame < 5; ++frame)
     {
         meter->update(0, frame * 10, 10, 10);
-        QTest::qWait(30);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meterPaints.mPaints > frame; }, WaitLimits::ConditionMs()));
     }
+    QCoreApplication::processEvents();
     EXPECT_EQ(meterPaints.mPaints, 5);
     EXPECT_EQ(overlayPaints.mPaints, 0);
     EXPECT_EQ(contentPaints.mPaints, 0);

@@ -3,6 +3,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -378,7 +379,7 @@ TEST(MeterWidget, BarsFedApartRepaintOnTheSameFrameOnceTheirFirstValueIsShown)
     QApplication::processEvents();
     while (clock.elapsed() < 8)
         QApplication::processEvents(QEventLoop::AllEvents, 1);
-    for (int round = 0; round < 40 && clock.elapsed() < 5000; ++round)
+    for (int round = 0; round < 40 && clock.elapsed() < WaitLimits::ConditionMs(); ++round)
     {
         FeedFromAPlainThread(early, 3, round * 3);
         FeedFromAPlainThread(late, 3, round * 7);
