@@ -55,6 +55,23 @@ size_t Count(const std::vector<std::string> &lines, const std::string &line)
 {
     return size_t(std::count(lines.begin(), lines.end(), line));
 }
+
+// Tells, under the stack's lock, whether a device has answered its whole
+// sequence: until its last late subscription is answered the manager drops
+// the device's events.
+class cSequencedManager : public cShureDeviceManager
+{
+public:
+    using cShureDeviceManager::cShureDeviceManager;
+    bool Sequenced(const std::string &node)
+    {
+        cPortGuard lock(*this);
+        for (const auto &device : mDevices)
+            if (NodeNameFromCID(device.first) == node)
+                return device.second.mLateSubscribeDone;
+        return false;
+    }
+};
 } // namespace ShureDeviceSequenceLoopbackTestDetail
 
 using namespace ShureDeviceSequenceLoopbackTestDetail;
@@ -84,7 +101,7 @@ protected:
         options.mInterface = config.mInterface;
         options.mFirstCheck = std::chrono::milliseconds(10);
         options.mTickPeriod = std::chrono::milliseconds(10);
-        mManager = std::make_unique<cShureDeviceManager>(&mReports, std::move(options));
+        mManager = std::make_unique<cSequencedManager>(&mReports, std::move(options));
         mManager->WaitForLibStarted();
         ASSERT_TRUE(mManager->IsLibStarted());
     }
@@ -105,7 +122,7 @@ protected:
 
     cRecordingShureReports mReports;
     std::vector<std::unique_ptr<cFakeShureReceiver>> mFakes;
-    std::unique_ptr<cShureDeviceManager> mManager;
+    std::unique_ptr<cSequencedManager> mManager;
 };
 
 TEST_F(cShureSequenceLoopback, EachFamilyIsSubscribedReadAndLateSubscribedInAscendingRunsAndReportsItsValues)
@@ -151,11 +168,11 @@ TEST_F(cShureSequenceLoopback, AnEventAfterTheSequenceIsReportedAndAGainGoesOutA
     cFakeShureReceiver &fake = *mFakes[1]; // the AXT
     const std::string node = Node(1);
     ASSERT_TRUE(Until([&] { return fake.Requests().size() >= 17u + 18u + 12u; }));
-    // The late answers may still be on their way: send until one comes through.
-    ASSERT_TRUE(Until([&] {
-        fake.SendEvent(0x02000104, {1});
-        return Count(mReports.Lines(), "mute " + node + " 1 1 0") == 1;
-    }));
+    // The late answers may still be on their way: the event goes once they
+    // are all in.
+    ASSERT_TRUE(Until([&] { return mManager->Sequenced(node); }));
+    fake.SendEvent(0x02000104, {1});
+    ASSERT_TRUE(Until([&] { return Count(mReports.Lines(), "mute " + node + " 1 1 0") == 1; }));
     fake.SendEvent(0x02000102, {0xF4});
     ASSERT_TRUE(Until([&] { return Count(mReports.Lines(), "gain " + node + " 1 -12 0") == 1; }));
 
