@@ -927,7 +927,7 @@ TEST_F(UserInterfaceShellTest, TheSceneUpdateKeyClosesTheHelp)
 // The unified screen asks the surface's scene questions from the start: a
 // recall question shows above the screens, holds the screen transitions and
 // closes the help until it is answered.
-TEST_F(UserInterfaceShellTest, ASurfaceRecallQuestionHoldsTheScreenUntilAnswered)
+TEST_F(UserInterfaceShellTest, ASurfaceRecallQuestionShowsOverTheScreenWithoutHoldingIt)
 {
     cSceneManagerIntermediateClient scenes;
     cUIManagerHolder::Instance()->SetSceneManagerClient(&scenes);
@@ -946,8 +946,10 @@ TEST_F(UserInterfaceShellTest, ASurfaceRecallQuestionHoldsTheScreenUntilAnswered
     emit scenes.SurfaceSceneRecallConfirmationRequest(0);
     ASSERT_TRUE(Until([&] { return question() != nullptr; }));
     EXPECT_EQ(PopupTexts(question()), (QStringList{"Recall Scene?", "Recall scene 1.", "Continue?"}));
-    EXPECT_TRUE(mDialog->AreScreenTransitionsDisabled());
-    EXPECT_FALSE(viewer->IsShown());
+    // The screen is not held while the question waits: changes of screen
+    // and the help stay as they were.
+    EXPECT_FALSE(mDialog->AreScreenTransitionsDisabled());
+    EXPECT_TRUE(viewer->IsShown());
 
     auto *no = question()->findChild<cSwitchWidget *>(QStringLiteral("No Button"));
     ASSERT_NE(no, nullptr);

@@ -7,7 +7,6 @@
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/GlobalLayerHost.h"
-#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +38,6 @@ cSceneConfirmationPopupsForm::~cSceneConfirmationPopupsForm()
             Reply(kind, false);
         Discard(popup);
     }
-    FollowOpenQuestions();
 }
 
 void cSceneConfirmationPopupsForm::ConnectSignalSlots()
@@ -113,24 +111,14 @@ void cSceneConfirmationPopupsForm::CreateSceneStoreConfirmationPopup()
 
 void cSceneConfirmationPopupsForm::Ask(eKind kind, const QString &title, const QString &text)
 {
-    // Without a dialog nobody sees the question: the surface is told no at
-    // once rather than left waiting.
-    if (GetGlobalLayerHostForType(GetTouchScreenType()) == nullptr)
-    {
-        ERR_TRACE("No user interface dialog to ask \"%s\": answered no", qPrintable(title));
-        Reply(kind, false);
-        return;
-    }
+    // Without a dialog the question is traced and left unanswered here: the
+    // surface may take its answer from another screen.
     cPopupMessage *&popup = Slot(kind);
-    // The old question gives way without the screen being let go between.
-    mReplacing = true;
     Discard(popup);
-    mReplacing = false;
     popup = new cPopupMessage(this, title, text, BUTTONS_YES_NO, MESSAGE_ICON_WARNING, false, true, this, false);
     if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
         manager->DisconnectCurrentWidget();
     AddSceneConfirmationPopupsFormToGlobalLayer(sLayeredWidgetDetail{popup, popup->Location(), UI_LAYER_POPUP, true});
-    FollowOpenQuestions();
 }
 
 cPopupMessage *&cSceneConfirmationPopupsForm::Slot(eKind kind)
@@ -178,7 +166,6 @@ void cSceneConfirmationPopupsForm::RemoveFromGlobalLayer(QWidget *widget)
     // Back under the form, hidden, until it is replaced or the form goes.
     widget->hide();
     widget->setParent(this);
-    FollowOpenQuestions();
 }
 
 void cSceneConfirmationPopupsForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
@@ -217,22 +204,4 @@ QString cSceneConfirmationPopupsForm::SceneText(UWORD scene) const
     if (name.isEmpty())
         return QString::number(int(scene) + 1);
     return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
-void cSceneConfirmationPopupsForm::FollowOpenQuestions()
-{
-    if (mReplacing)
-        return;
-    bool open = false;
-    for (const cPopupMessage *popup : {mRecallPopup, mUndoRecallPopup, mStorePopup, mUndoStorePopup})
-        open = open || (popup != nullptr && !popup->isHidden());
-    if (open == mTransitionsBlocked)
-        return;
-    auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetUserInterfaceDialogForType(GetTouchScreenType()));
-    if (dialog == nullptr)
-        return;
-    mTransitionsBlocked = open;
-    dialog->DisableScreenTransition(open, false);
-    if (open)
-        dialog->HideHelp();
 }

@@ -66,14 +66,10 @@ private:
     bool Reply(eKind kind, bool yes);
     // The name in double quotation marks, or the number shown.
     QString SceneText(UWORD scene) const;
-    // Screen transitions stay blocked while a question is on show.
-    void FollowOpenQuestions();
 
     cPopupMessage *mRecallPopup = nullptr;
     cPopupMessage *mUndoRecallPopup = nullptr;
     cPopupMessage *mStorePopup = nullptr;
     cPopupMessage *mUndoStorePopup = nullptr;
     UWORD mStoreSceneIndex = 0xFFFF;
-    bool mTransitionsBlocked = false;
-    bool mReplacing = false;
 };

@@ -23,6 +23,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
@@ -315,19 +316,20 @@ TEST_F(SceneConfirmationPopupsFormTest, DeletingTheFormAnswersAnOpenUndoStoreQue
     EXPECT_TRUE(mHost->mShown.empty()) << "the popup leaves the layer with the form";
 }
 
-// Nobody could answer: the surface hears no at once instead of waiting.
-TEST_F(SceneConfirmationPopupsFormTest, WithoutADialogTheSurfaceIsToldNoAtOnce)
+// Nobody here can answer: the question is traced and the surface gets no
+// answer from this screen, so one given on another screen still counts.
+TEST_F(SceneConfirmationPopupsFormTest, WithoutADialogTheQuestionIsTracedAndNotAnswered)
 {
     SetUserInterfaceDialogGetter(nullptr);
+    cTraceCollector traces;
     ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), SMI::P_UNDO_STORE_CONFIRM_REQUEST, {0, 3},
                                   mIntermediate->GetHandle()));
-    const std::vector<tBytes> replies = Replies(SMI::P_UNDO_STORE_CONFIRM_REPLY);
-    ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies.front(), (tBytes{0}));
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return traces.Count("Request to AddToGlobalLayer when user interface dialog is NULL") == 1; }));
     EXPECT_TRUE(mHost->mShown.empty());
-    EXPECT_EQ(mForm->UndoStorePopup(), nullptr);
+    EXPECT_EQ(AnswerCount(), 0u);
     mForm.reset();
-    EXPECT_EQ(AnswerCount(), 1u) << "nothing more at the end";
+    EXPECT_EQ(AnswerCount(), 0u) << "a question never shown is not answered at the end either";
 }
 
 TEST_F(SceneConfirmationPopupsFormTest, WithoutAClientTheFormListensToNothing)
