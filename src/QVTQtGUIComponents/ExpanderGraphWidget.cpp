@@ -519,7 +519,9 @@ void cExpanderGraphWidget::EndGesture(QPoint) {}
 
 void cExpanderGraphWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (!mInitialised || !isEnabled())
+    // Only the left button picks a point; another would hand the rotary to
+    // a point the user never meant to drag.
+    if (!mInitialised || !isEnabled() || event->button() != Qt::LeftButton)
         return;
     BeginGesture(event->localPos().toPoint());
 }

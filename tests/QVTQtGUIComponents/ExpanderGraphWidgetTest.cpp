@@ -261,6 +261,27 @@ TEST_F(ExpanderGraphWidgetTest, PointsCloserThanTheirBoxGiveTheLowerPoint)
               cExpanderGraphWidget::EXPANDER_POINT_NONE);
 }
 
+TEST_F(ExpanderGraphWidgetTest, OnlyALeftButtonPressPicksAPoint)
+{
+    mGraph->resize(229, 229);
+    mGraph->SetUpperThreshold(-10.0f);
+    mGraph->SetLowerThreshold(-40.0f);
+    mGraph->SetDepth(1.0f);
+    QApplication::processEvents();
+    Paint();
+    QSignalSpy selected(mGraph.get(), &cExpanderGraphWidget::DragPointSelected);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+    {
+        QTest::mousePress(mGraph.get(), button, Qt::NoModifier, mGraph->GetUpperPointPosition());
+        QTest::mouseRelease(mGraph.get(), button, Qt::NoModifier, mGraph->GetUpperPointPosition());
+        EXPECT_EQ(mGraph->GetSelectedDragPoint(), cExpanderGraphWidget::EXPANDER_POINT_NONE) << button;
+    }
+    EXPECT_EQ(selected.count(), 0);
+    LeftButtonDrag::Press(mGraph.get(), mGraph->GetUpperPointPosition());
+    EXPECT_EQ(mGraph->GetSelectedDragPoint(), cExpanderGraphWidget::EXPANDER_POINT_UPPER);
+    EXPECT_EQ(selected.count(), 1);
+}
+
 TEST_F(ExpanderGraphWidgetTest, ASecondInitIsTracedAndKeepsTheFirstDriver)
 {
     cExpanderGraphDriver *driver = mGraph->GetDriver();
