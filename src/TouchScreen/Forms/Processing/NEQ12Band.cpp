@@ -386,7 +386,7 @@ void cNEQ12Band::CreateBand(int b)
     const auto makeBox = [&](int row) {
         auto *box = new cValueWidget(int(GetControlFlags()), parent);
         box->SetCustomStyle(style);
-        box->Init(project->Style(VALUE_STYLE), project->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
+        box->Init(project->Style(VALUE_STYLE), project->Style(UNITS_STYLE), cValueWidget::SLIDER, nullptr);
         box->setGeometry(cQVTScreenScaling::GetScaledGeometry(x, row, BOX_WIDTH, BOX_HEIGHT));
         box->setFixedSize(Scaled(BOX_WIDTH), Scaled(BOX_HEIGHT));
         connect(box, &cValueWidget::ConnectionChanged, this, &cNEQ12Band::GraphRepresentedTextFieldSelected);
@@ -404,6 +404,7 @@ void cNEQ12Band::CreateBand(int b)
     band.mGainHighlight->SetIndicatorIconSize(QSize(int(std::lround(120 * s)), int(std::lround(20 * s))));
     band.mGainHighlight->SetFontStyle(fonts->mSmallWhiteTextStyle);
     band.mGainHighlight->SetImageOffset(0);
+    band.mGainHighlight->SetRoundedCornerFlags(6);
     band.mGainHighlight->hide();
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     if (holder != nullptr && holder->GetCopyPasteResetManager() != nullptr)

@@ -116,7 +116,7 @@ cTextDisplay *MakeText(const QString &text, QWidget *parent, const QRect &geomet
 cValueWidget *MakeOptionBox(int controlFlags)
 {
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
-    auto *box = new cValueWidget(fonts->Style(1), fonts->Style(2), controlFlags, cValueWidget::VALUE_BOX, nullptr);
+    auto *box = new cValueWidget(fonts->Style(1), fonts->Style(2), controlFlags, cValueWidget::SLIDER, nullptr);
     box->SetCustomStyle(QStringLiteral("_RTA_NEQ"));
     box->setFixedSize(Scaled(COMPONENT_WIDTH), Scaled(36));
     return box;
@@ -322,8 +322,9 @@ void cNEQ12Band::CreateRTAAssignments()
         if (const char *decay = controls.mRMSDecayDriver->GetObjectName())
             Queue(surface, UWORD(R::P_RMS_DECAY_ALPHA + n), decay, VALUE, true);
         both(surface, UWORD(R::P_PEAK_ALPHA + n), controls.mPkDriver->GetAudioObject());
-        // A reset is a press: it goes to the analyser alone, unsynced.
-        Queue(NameOf(controls.mClearDriver->GetAudioObject()), VALUE, surface, UWORD(R::P_CONTROL_RESET + n), false,
+        // The clear switch shows the analyser's reset as the others show
+        // theirs, but takes no value at link time: a reset is a press.
+        Queue(surface, UWORD(R::P_CONTROL_RESET + n), NameOf(controls.mClearDriver->GetAudioObject()), VALUE, true,
               false);
         both(surface, UWORD(R::P_METER_DATA_PAUSED + n), controls.mFreezeDriver->GetAudioObject());
     }

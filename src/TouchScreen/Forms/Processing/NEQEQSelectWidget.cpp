@@ -48,7 +48,7 @@ cNEQEQSelectWidget::cNEQEQSelectWidget(QWidget *parent, cEQTypeSwitchDriver::eEQ
     QBoxLayout *layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
                                                        : static_cast<QBoxLayout *>(new QVBoxLayout(this));
     layout->setContentsMargins(0, 0, 0, 0);
-    SetButtonSpacing(DEFAULT_BUTTON_SPACING);
+    SetButtonSpacing(int(DEFAULT_BUTTON_SPACING * cScreenScaling::GetScalingFactor()));
     layout->addWidget(mShelf);
     layout->addWidget(mBell);
     layout->addWidget(mPass);
@@ -102,7 +102,7 @@ void cNEQEQSelectWidget::SetButtonSize(int width, int height)
 void cNEQEQSelectWidget::SetButtonSpacing(int spacing)
 {
     if (layout() != nullptr)
-        layout()->setSpacing(int(spacing * cScreenScaling::GetScalingFactor()));
+        layout()->setSpacing(spacing);
 }
 
 int cNEQEQSelectWidget::PassBase(int code) const

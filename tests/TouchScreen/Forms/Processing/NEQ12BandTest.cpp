@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/EQUserControlVisibilityManager.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/RTAButtonRotary.h"
 #include "QVTQtGUIComponents/TabBar.h"
 #include "QVTQtGUIComponents/TabController.h"
@@ -35,6 +36,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 class cNEQ12BandTest : public cProcessingPagesTest
 {
@@ -562,5 +564,46 @@ TEST_F(cNEQ12BandTest, ThePositionSwitchsArtworkLoadsFromThePathsAsWritten)
         const QImage image(QString::fromLatin1(path));
         EXPECT_FALSE(image.isNull()) << path;
         EXPECT_EQ(image.size(), QSize(70, 36)) << path;
+    }
+}
+
+TEST_F(cNEQ12BandTest, TheBandAndVisualisationBoxesAreSlidersAndEachGainHighlightHasItsCorners)
+{
+    for (int b = 0; b < 12; ++b)
+    {
+        SCOPED_TRACE(b);
+        for (const cValueWidget *box : {Band(b).mFrequency, Band(b).mWidth, Band(b).mGain})
+            EXPECT_EQ(box->GetDisplayStyle(), cValueWidget::SLIDER);
+        EXPECT_EQ(Band(b).mGainHighlight->GetRoundedCornerFlags(), 6);
+    }
+    for (const cValueWidget *box : {mPage->GetRangeMin(), mPage->GetRangeMax(), mPage->GetOpacity()})
+        EXPECT_EQ(box->GetDisplayStyle(), cValueWidget::SLIDER);
+}
+
+TEST_F(cNEQ12BandTest, EachClearSwitchFollowsItsAnalysersResetBothWays)
+{
+    namespace R = RTAControlProtocol;
+    for (int rta = 0; rta < 2; ++rta)
+    {
+        SCOPED_TRACE(rta);
+        cSwitchWidget *clear = RTA(rta).mClear;
+        ASSERT_NE(clear, nullptr);
+        const UWORD reset = UWORD(R::P_CONTROL_RESET + rta);
+        // The surface's reset shows on the switch ...
+        ASSERT_TRUE(UntilTicked([&] {
+            mSurfaceRTA->Send(reset, {1});
+            QApplication::processEvents();
+            return clear->GetIsOn();
+        }));
+        mSurfaceRTA->Send(reset, {0});
+        ASSERT_TRUE(UntilTicked([&] {
+            QApplication::processEvents();
+            return !clear->GetIsOn();
+        }));
+        // ... and a press reaches the surface.
+        mSurfaceRTA->Clear();
+        QTest::mousePress(clear, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_TRUE(UntilTicked([&] { return mSurfaceRTA->Got(reset, {1}); }));
+        QTest::mouseRelease(clear, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
 }

@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTQtGUIComponents/NEQImages.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Processing/NEQEQSelectWidget.h"
 
@@ -12,6 +13,7 @@
 #include "Support/TraceCollector.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMouseEvent>
 
 #include <memory>
@@ -190,6 +192,21 @@ TEST_F(cNEQEQSelectWidgetTest, TheLitesTypesLightTheSwitchesAndAnotherSidesTypeC
     // The next press sends as usual.
     Press(mLow->GetBellSwitch());
     EXPECT_EQ(Values(CS::PARAM_GEQ12_BAND_1_TYPE, 1), std::vector<int>{0});
+}
+
+TEST_F(cNEQEQSelectWidgetTest, TheSpacingGivenIsTheLayoutsAndConstructionScalesTheDefaultOnce)
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(1.5);
+    {
+        cNEQEQSelectWidget side(nullptr, cEQTypeSwitchDriver::EQ_FREQUENCY_LOW, Qt::Vertical);
+        ASSERT_NE(side.layout(), nullptr);
+        EXPECT_EQ(side.layout()->spacing(), 15);
+        // A caller passes pixels, already scaled.
+        side.SetButtonSpacing(19);
+        EXPECT_EQ(side.layout()->spacing(), 19);
+    }
+    cScreenScaling::SetScalingFactor(factor);
 }
 
 TEST(cNEQImagesTest, EverySetLoadsItsOwnArtworkAndOnlyTheTypeButtonHasNoDerivedDisabledImages)
