@@ -143,7 +143,7 @@ TEST_F(MultiChannelOverviewTest, TheLayerSetsWhetherTheLayerCanChangeUpAndDown)
         bool mDown;
     };
     ShowMiddleBank();
-    for (const sCase &c : {sCase{3, true, true}, sCase{0, false, true}, sCase{5, true, true}, sCase{255, false, false},
+    for (const sCase &c : {sCase{3, true, true}, sCase{0, false, true}, sCase{5, true, true}, sCase{255, true, false},
                            sCase{1, true, true}})
     {
         Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, c.mLayer);

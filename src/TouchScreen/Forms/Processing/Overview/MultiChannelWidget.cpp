@@ -421,9 +421,9 @@ void cMultiChannelWidget::ChangeLayer(UBYTE layer)
 {
     using namespace MultiChannelWidgetDetail;
     mCurrentLayer = layer;
-    // 255 is no layer at all: neither way leads anywhere from it.
+    // 255 is no layer at all: no layer lies below it.
     mCanChangeLayerDown = layer <= LAST_LAYER_WITH_A_LAYER_BELOW;
-    mCanChangeLayerUp = layer != 0 && mCanChangeLayerDown;
+    mCanChangeLayerUp = layer != 0;
     emit canChangeLayerDownChanged();
     emit canChangeLayerUpChanged();
 }
