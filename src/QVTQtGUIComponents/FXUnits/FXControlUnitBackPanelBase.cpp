@@ -24,6 +24,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScrollArea.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
@@ -389,7 +390,8 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mOutputsPanel->hide();
     mOutputsStyledPanel = new cStyledPanel(mOutputsPanel);
     mOutputsStyledPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mOutputsArea = new QScrollArea(mOutputsStyledPanel);
+    // A finger or the mouse drags the targets along.
+    mOutputsArea = new cScrollArea(mOutputsStyledPanel);
     mOutputsArea->setFrameShape(QFrame::NoFrame);
     mOutputsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mOutputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -23,7 +23,7 @@ class cSwitchControlDriverWrapper;
 class cUINameColourManager;
 class cUserControlDataRepresenter;
 class cValueWidget;
-class QScrollArea;
+class cScrollArea;
 class cListboxControlDriverWrapper;
 class cAudioSendReceivePointManager;
 class cPermissionBlockingWidget;
@@ -88,7 +88,7 @@ public:
     cSwitchWidget *GetDualMonoSwitch() const { return mDualMonoSwitch; }
     cSwitchWidget *GetViewOutputsSwitch() const { return mViewOutputsSwitch; }
     cColouredWidget *GetOutputsPanel() const { return mOutputsPanel; }
-    QScrollArea *GetOutputsArea() const { return mOutputsArea; }
+    cScrollArea *GetOutputsArea() const { return mOutputsArea; }
     cTextDisplay *GetOutputsTitle() const { return mOutputsTitle; }
     cTextDisplay *GetOutputLabel(int output) const { return output == 0 ? mOutputLabels[0] : mOutputLabels[1]; }
     cTextDisplay *GetOutputTargets(int output) const { return output == 0 ? mOutputTargets[0] : mOutputTargets[1]; }
@@ -231,7 +231,7 @@ private:
     cSwitchWidget *mViewOutputsSwitch = nullptr;
     cColouredWidget *mOutputsPanel = nullptr;
     cStyledPanel *mOutputsStyledPanel = nullptr;
-    QScrollArea *mOutputsArea = nullptr;
+    cScrollArea *mOutputsArea = nullptr;
     QWidget *mOutputsContent = nullptr;
     cTextDisplay *mOutputsTitle = nullptr;
     cTextDisplay *mOutputLabels[2] = {nullptr, nullptr};

@@ -39,6 +39,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScrollArea.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
 #include "Support/TraceCollector.h"
@@ -48,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -797,6 +800,31 @@ TEST_P(FXBackPanelTest, ShowingTheOutputsScrollsThemBackToTheirStart)
     EXPECT_EQ(bar->value(), 500) << "hiding keeps the place";
     mPanel->GetViewOutputsSwitch()->SetState(1);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// A finger or the mouse drags the output targets along, as on the unit's
+// touch screen: the press lands on a target's text and reaches the area.
+TEST_P(FXBackPanelTest, ADragOnTheOutputsMovesThemAlong)
+{
+    Make(3);
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = mPanel->GetOutputsArea()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 100) << "the targets are wider than their area";
+    QWidget *viewport = mPanel->GetOutputsArea()->viewport();
+    const auto mouse = [&](QEvent::Type type, QPoint point) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QWidget *target = viewport->childAt(point) ? viewport->childAt(point) : viewport;
+        QMouseEvent event(type, target->mapFrom(viewport, point), viewport->mapToGlobal(point), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    const int y = viewport->height() / 2;
+    mouse(QEvent::MouseButtonPress, QPoint(150, y));
+    mouse(QEvent::MouseMove, QPoint(70, y));
+    mouse(QEvent::MouseButtonRelease, QPoint(70, y));
+    EXPECT_EQ(bar->value(), 80);
 }
 
 // The screen's scaling changes after the panel was made: Resize takes the
