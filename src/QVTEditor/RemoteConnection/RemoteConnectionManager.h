@@ -415,6 +415,8 @@ private:
     bool mLinksOfThisAttempt = false;
     QMetaObject::Connection mBusyClientConnection;
     bool mBusyLinksMade = false;
+    // A manual-busy value was heard while the busy status links were made.
+    bool mManualBusyHeard = false;
     ULONG mLinksRequestedBase = 0;
     ULONG mPreviousLinksMade = 0;
     int mLinkingStallCount = 0;

@@ -43,6 +43,7 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
         ERR_TRACE("mShowRecallActivationManager should not be NULL!");
 
     mBusyLinksMade = false;
+    mManualBusyHeard = false;
     {
         cSyscallPollLocker lock;
         if (cSystemBusyStatusNode *node = gSystemBusyStatusNode.load(std::memory_order_acquire))
@@ -79,9 +80,11 @@ void cRemoteConnectionManager::SystemBusyLinksMade()
         return;
     }
     mBusyLinksMade = true;
-    // Checked once now, and again on each manual-busy value the busy status
-    // client hears: an attempt never waits for a value that may not come.
-    SystemBusyStatusClientSyncd();
+    // The check judges the client's manual-busy value, so it waits for one:
+    // one heard while the links were made is checked now, otherwise the
+    // next one the client hears starts it. Without a client no value comes.
+    if (mManualBusyHeard || BusyStatusClient() == nullptr)
+        SystemBusyStatusClientSyncd();
 }
 
 bool cRemoteConnectionManager::IsSystemQuiet() const
@@ -101,8 +104,13 @@ bool cRemoteConnectionManager::IsSystemQuiet() const
 
 void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
 {
-    if (!mSyncingSystemBusy->active() || !mBusyLinksMade)
+    if (!mSyncingSystemBusy->active())
         return;
+    if (!mBusyLinksMade)
+    {
+        mManualBusyHeard = true;
+        return;
+    }
     if (!IsSystemQuiet())
     {
         mNotQuietTimer.start(); // emits ReleaseThreadForSystemBusyStatus
@@ -113,6 +121,7 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
     if (cSystemBusyStatusClient *client = BusyStatusClient())
         client->SetSystemBusy(true);
     mBusyLinksMade = false;
+    mManualBusyHeard = false;
     emit SystemBusySyncCompleteSignal();
 }
 

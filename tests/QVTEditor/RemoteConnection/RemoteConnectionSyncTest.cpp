@@ -74,6 +74,17 @@ protected:
         cRemoteConnectionLocalSystem::Install(nullptr);
     }
     std::string Host(const char *name) const { return std::string(UNIT_HOST) + "/" + name; }
+    // The unit's manual-busy value reaches the client, as the editor's busy
+    // status manager relays it once the attempt has linked the two.
+    static void HearManualBusy(cSystemBusyStatusClient *client)
+    {
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, client->GetHandle(), 0,
+                                           cSystemBusyStatusClient::P_MANUAL_BUSY, {0, 0}));
+    }
+    bool BusyLinksMade() const
+    {
+        return mBusyManager->GetNumberOfInformListItems(0x1002) >= 1 && !(gSystemBuilder && gSystemBuilder->IsBusy());
+    }
 
     cScriptedLocalSystem mLocal;
     cActivation mActivationManager;
@@ -94,6 +105,8 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     QSignalSpy connected(mManager.get(), &cRemoteConnectionManager::ConnectedStateEnteredSignal);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy"); }));
+    HearManualBusy(busyClient.get());
     ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()))
         << ActiveStates() << " reason " << mManager->GetConnectionFailureReason().toStdString();
 
@@ -147,6 +160,26 @@ TEST_F(RemoteConnectionSync, AsMasterTheAttemptWaitsUntilTheActivationIsDoneAndN
     EXPECT_EQ(mLocal.mShowsComplete, std::vector<std::string>{"Kalix Vantor"});
     emit mManager->UserDisconnectedSignal();
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
+}
+
+// The quiet check judges the client's manual-busy value: once the busy
+// status links are made it waits for the unit's value to reach the client,
+// and only then hands the busy status over.
+TEST_F(RemoteConnectionSync, TheQuietCheckWaitsForTheUnitsManualBusyValue)
+{
+    MakeMatchingRack();
+    tNetObjectPtr<cSystemBusyStatusClient> busyClient = MakeNetObject<cSystemBusyStatusClient>();
+    cUIManagerHolder::Instance()->SetSystemBusyStatusClient(busyClient.get());
+    QSignalSpy handedOver(mManager.get(), &cRemoteConnectionManager::SystemBusySyncCompleteSignal);
+    mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
+    ASSERT_TRUE(WaitUntil([&] { return InState("SyncingSystemBusy") && BusyLinksMade(); })) << ActiveStates();
+    // A period in which nothing may happen, not a limit.
+    EXPECT_FALSE(WaitUntil([&] { return handedOver.count() > 0; }, 500));
+    EXPECT_TRUE(InState("SyncingSystemBusy")) << ActiveStates();
+    HearManualBusy(busyClient.get());
+    ASSERT_TRUE(WaitUntil([&] { return handedOver.count() == 1; })) << ActiveStates();
+    EXPECT_TRUE(busyClient->IsSystemBusy());
+    CancelAndWaitUntilOffline();
 }
 
 TEST_F(RemoteConnectionSync, ScenesAreCountedUntilNoneRemain)
