@@ -242,11 +242,14 @@ void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, 
 {
     if (sourceMethod == cCompressor::P_MAKEUP_RANGE)
     {
-        // The unit's own range for the cached model.
+        // The relay's own list for the cached model: the unit's minimum, and
+        // +15 dB for the bus model and +18 dB for every other, the ducker too (it
+        // runs no make-up, so its screen's range changes nothing).
         const ULONG model = mCache[cCompressor::P_TYPE - FIRST];
+        const GAIN maximum = model == COMP_TYPE_BUS ? GAIN(3840) : GAIN(4608);
         mMessage.SetLength(5);
         mMessage.SetDataBufferUWORD(GainToUWORD(CompressorMaths::MinMakeupGain(model)), 0);
-        mMessage.SetDataBufferUWORD(GainToUWORD(CompressorMaths::MaxMakeupGain(model)), 2);
+        mMessage.SetDataBufferUWORD(GainToUWORD(maximum), 2);
         mMessage.SetDataBufferUBYTE(0, 4);
     }
     else if (sourceMethod >= FIRST && sourceMethod <= LAST_CACHED)

@@ -2,6 +2,7 @@
 #include "RirizOdu/Core/CompressorFixture.h"
 
 #include "RirizOdu/Core/CompressorIntermediate.h"
+#include "RirizOdu/Core/CompressorMaths.h"
 
 using namespace ProcessingFixture;
 
@@ -85,13 +86,14 @@ TEST_F(CompressorIntermediate, InitialCacheBeforeAnyUnitAnswers)
     EXPECT_EQ(relay->GetBandGain(1), 0);
 }
 
-TEST_F(CompressorIntermediate, TheMakeupRangeComesFromTheUnitsOneRangeFunction)
+TEST_F(CompressorIntermediate, TheMakeupRangeComesFromTheRelaysOwnListForTheCachedModel)
 {
     StartRelay(false);
     ClientSends(cCompressor::P_TYPE, cBytes().U8(COMP_TYPE_DUCKER));
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_DUCKER));
-    // The ducker has no make-up: 0 to 0, as the unit itself answers.
-    EXPECT_EQ(Synced(cCompressor::P_MAKEUP_RANGE), (std::vector<UBYTE>{0x80, 0x00, 0x80, 0x00, 0}));
+    // The ducker: 0 to +18 dB from the relay, while the unit itself has no make-up.
+    EXPECT_EQ(Synced(cCompressor::P_MAKEUP_RANGE), (std::vector<UBYTE>{0x80, 0x00, 0x92, 0x00, 0}));
+    EXPECT_EQ(CompressorMaths::MaxMakeupGain(COMP_TYPE_DUCKER), 0);
     ClientSends(cCompressor::P_TYPE, cBytes().U8(COMP_TYPE_BUS));
     EXPECT_EQ(Synced(cCompressor::P_MAKEUP_RANGE), (std::vector<UBYTE>{0x7B, 0x00, 0x8F, 0x00, 0}));
 
