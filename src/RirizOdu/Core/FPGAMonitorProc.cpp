@@ -1,6 +1,7 @@
 #include "RirizOdu/Core/FPGAMonitorProc.h"
 
 #include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/USBDriverFDSP.h"
 
 namespace FPGAMonitorProcDetail
 {
@@ -91,4 +92,10 @@ void cFPGAMonitorProc::SetMonitorPFLUtilityCoef(UBYTE channel, UWORD offset, ULO
         return;
     }
     WriteCoefficientMemory(UWORD(channel * MONITOR_CHANNEL_WORDS + offset), value);
+}
+
+void cFPGAMonitorProc::USBStart()
+{
+    if (cUSBDriverFDSP *driver = GetUSBDriver())
+        driver->USBStart();
 }

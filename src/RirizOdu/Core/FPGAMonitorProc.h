@@ -59,6 +59,9 @@ public:
     // The word at channel x 256 + offset, low four bits cleared. An offset
     // outside the channel's page is traced and nothing written.
     void SetMonitorPFLUtilityCoef(UBYTE channel, UWORD offset, ULONG value);
+    // Starts the link driver; nothing without one (and nothing to start
+    // without a board).
+    void USBStart();
 
 private:
     UWORD PageAddress(int channel, int offset, const char *what) const;
