@@ -46,7 +46,7 @@ public:
 private:
     int PixelsFor(int value) const
     {
-        if (mMaximum == mMinimum || value <= mMinimum)
+        if (value <= mMinimum)
             return 0;
         if (value >= mMaximum)
             return mLength;

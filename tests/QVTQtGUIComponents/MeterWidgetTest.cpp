@@ -77,13 +77,18 @@ TEST(MeterWidget, GainsMapToTruncatedPixelsWithinTheBar)
     EXPECT_EQ(bar->GetPeak(), 0);
 }
 
-TEST(MeterWidget, EqualBoundsLightNothing)
+// An empty range keeps the rule: at or below it nothing, above it the whole bar.
+TEST(MeterWidget, EqualBoundsLightTheWholeBarAboveThemAndNothingAtOrBelow)
 {
     cMeterWidget meter;
     meter.Init(0, 0, cMeterWidget::DEFAULT_METER);
-    meter.NewMeterValueLog(100, 100);
-    EXPECT_EQ(meter.GetBasicMeter()->GetLevel(), 0);
+    ASSERT_GT(meter.GetMaxPixels(), 0);
+    meter.NewMeterValueLog(100, 0);
+    EXPECT_EQ(meter.GetBasicMeter()->GetLevel(), meter.GetMaxPixels());
     EXPECT_EQ(meter.GetBasicMeter()->GetPeak(), 0);
+    meter.NewMeterValueLog(-100, 100);
+    EXPECT_EQ(meter.GetBasicMeter()->GetLevel(), 0);
+    EXPECT_EQ(meter.GetBasicMeter()->GetPeak(), meter.GetMaxPixels());
 }
 
 TEST(MeterWidget, SteppedLevelsLightWholeStepsAndCopyTheirThresholds)

@@ -163,16 +163,22 @@ TEST_F(cPeakFillMeterTest, HorizontalMeterFillsToTheRight)
     EXPECT_EQ(QColor(picture.pixel(93, 2)), QColor(Qt::blue));
 }
 
-TEST(PeakFillMeter, EmptyRangeShowsAnEmptyMeter)
+// An empty range: above it the whole meter, at or below it nothing.
+TEST(PeakFillMeter, EmptyRangeShowsAFullMeterAboveItAndAnEmptyOneAtOrBelow)
 {
     sPeakMeterWidgetImages images = ColouredSet();
     cPeakFillMeterWidget meter;
     meter.Init(-100, -100, cPeakFillMeterWidget::DEFAULT_ORANGE, &images);
     meter.SetConnected(true);
-    meter.NewMeterValueLog(0, 0);
+    meter.NewMeterValueLog(-100, -100);
     EXPECT_EQ(meter.GetLevelInPixels(), 0);
-    meter.NewMeterValueLog(-200, -50);
     EXPECT_EQ(meter.GetPeakInPixels(), 0);
+    meter.NewMeterValueLog(-200, -50);
+    EXPECT_EQ(meter.GetLevelInPixels(), 0);
+    EXPECT_GT(meter.GetPeakInPixels(), 0);
+    meter.NewMeterValueLog(0, 0);
+    EXPECT_EQ(meter.GetLevelInPixels(), meter.GetPeakInPixels());
+    EXPECT_GT(meter.GetLevelInPixels(), 0);
 }
 
 TEST(PeakFillMeter, FactoryStylesFollowChannelOverlayAndOffset)
