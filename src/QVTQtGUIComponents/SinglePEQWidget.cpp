@@ -490,8 +490,9 @@ void cSinglePEQWidget::paintEvent(QPaintEvent *)
     using namespace SinglePEQWidgetDetail;
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    const int s = int(cScreenScaling::GetScalingFactor());
-    painter.setClipRect(rect().adjusted(s, s, -s, -s));
+    // Inset by the scaling factor as it is, a fraction on most screens.
+    const double s = cScreenScaling::GetScalingFactor();
+    painter.setClipRect(QRectF(rect()).adjusted(s, s, -s, -s));
     painter.fillRect(rect(), QColor(0, 0, 0, BACKGROUND_ALPHA));
     if (!mInitialised || mCurve == nullptr)
         return;

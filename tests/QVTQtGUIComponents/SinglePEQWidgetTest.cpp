@@ -9,6 +9,7 @@
 #include "QVTQtGUIComponents/SinglePEQWidget.h"
 #include "QVTQtGUIComponents/SinglePEQWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -282,6 +283,29 @@ TEST_F(cSinglePEQWidgetTest, PaintsTheCurveInTheBandColourOrGreyWhenBypassed)
     const QColor expected(blend(82, background.red()), blend(87, background.green()), blend(92, background.blue()));
     const QColor over = colourAt(column, zeroRow - 10);
     EXPECT_TRUE(near(over, expected)) << over.name().toStdString() << " " << expected.name().toStdString();
+}
+
+// The background is clipped to the widget inset by the scaling factor as it
+// is, a fraction: drawn at twice the pixels, an inset of 1.5 leaves three
+// device columns clear, not two.
+TEST_F(cSinglePEQWidgetTest, TheBackgroundIsInsetByTheFractionalScalingFactor)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    const auto alphaAt = [&](int x, int y) {
+        QImage image(mWidget->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2.0);
+        image.fill(Qt::transparent);
+        mWidget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return qAlpha(image.pixel(x, y));
+    };
+    cScreenScaling::SetScalingFactor(1.5);
+    const int inside = alphaAt(3, 120);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(alphaAt(2, 120), 0) << "inside the inset of 1.5";
+    const int right = 2 * mWidget->width() - 1;
+    EXPECT_EQ(alphaAt(right - 2, 120), 0) << "inside the inset of 1.5";
+    EXPECT_EQ(alphaAt(right - 3, 120), inside);
+    cScreenScaling::SetScalingFactor(before);
 }
 
 TEST_F(cSinglePEQWidgetTest, LabelsFadeInOnChangesStayHiddenAfterAChannelChangeAndFollowTheType)
