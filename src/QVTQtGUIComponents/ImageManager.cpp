@@ -81,7 +81,11 @@ cImageManager::cImageManager()
     mConstructions.fetch_add(1);
 }
 
-cImageManager::~cImageManager() = default;
+cImageManager::~cImageManager()
+{
+    mFaderImages.reset();
+    mTextureImages.reset();
+}
 
 cImageManager *cImageManager::Instance()
 {

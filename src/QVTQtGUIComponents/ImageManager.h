@@ -68,8 +68,10 @@ public:
     // How many managers were built, for tests of the single creation.
     static int ConstructionCount();
 
-    const std::unique_ptr<cFaderImages> mFaderImages;
-    const std::unique_ptr<cTextureImages> mTextureImages;
+    // Released first when the manager goes, fader images before textures,
+    // then the manager's own images.
+    std::unique_ptr<cFaderImages> mFaderImages;
+    std::unique_ptr<cTextureImages> mTextureImages;
     const QImage mGEQConstQLogo;
     const QImage mGEQNonConstQLogo;
     const QImage mGEQDigiQLogo;
