@@ -91,6 +91,7 @@ Item {
         sourceComponent: PanBase {
             objectName: "routingPanelPan"
             scaleFactor: panel.s
+            mixKind: panel.sendData ? (panel.sendData.isMatrix ? "MTX" : (panel.sendData.isAux ? "AUX" : "")) : ""
             driver: panel.sendData ? panel.sendData.panBackend : null
             tftConnectable: panel.tftConnectable && !panel.panBlocked
             enableMouseControl: !panel.tftConnectable && !panel.panBlocked

@@ -78,6 +78,9 @@ Item {
         sourceComponent: PanBase {
             objectName: "panControl"
             scaleFactor: panel.s
+            // The send goes to the mix on show.
+            mixKind: _parent && _parent.currentChannel
+                     ? (_parent.currentChannel.isMatrix ? "MTX" : (_parent.currentChannel.isAux ? "AUX" : "")) : ""
             driver: panel.sendData ? panel.sendData.panBackend : null
             tftConnectable: panel.tftConnectable && !panel.panLocked
             enableMouseControl: !panel.tftConnectable && !panel.panLocked

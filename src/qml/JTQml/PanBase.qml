@@ -18,6 +18,9 @@ Item {
     property alias panBaseImage: base
     property bool havePermission: true
     property Item popupParent: null
+    // The kind of mix the pan sends to: "MTX" for a matrix, "AUX" for an
+    // aux, empty for any other; its rim takes that mix's colour.
+    property string mixKind: ""
     readonly property real panAngle: Math.PI / 3
     readonly property real eyebrowWidth: 8 * scaleFactor
     readonly property real textMargin: 10 * scaleFactor
@@ -51,6 +54,7 @@ Item {
         anchors.fill: parent
         sourceSize { width: width; height: height }
         source: "image://graphicsfactory/" + (root.displayAsConnected ? "PAN_ACTIVE" : "PAN_INACTIVE")
+                + (root.mixKind !== "" ? "_" + root.mixKind : "")
     }
 
     // The eyebrow: a short bar on the arc, turned about the bottom centre.

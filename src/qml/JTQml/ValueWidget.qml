@@ -38,9 +38,13 @@ Item {
         decimalPlaces: JTCCFormat.NO_DECIMAL_PLACES
     }
 
+    // The image is asked for at the item's size less 2 s each way, and
+    // placed inside that margin.
     Image {
         id: background
+        objectName: "valueBackground"
         anchors.fill: parent
+        anchors.margins: _screenScalingFactor
         sourceSize { width: width; height: height }
         source: "image://graphicsfactory/" + (!root.enabled ? "VALUE_DISABLED"
                 : (root.displayAsConnected ? "VALUE_ACTIVE" : "VALUE_INACTIVE")) + root.style

@@ -129,6 +129,38 @@ TEST(QmlValueWidget, DragMovesTheWholeRangeOver270Pixels)
     EXPECT_EQ(window.Find<QQuickItem>("valueText")->property("text").toString(), QString("65535"));
 }
 
+TEST(QmlValueWidget, TheImageIsAskedForAtTheItemsSizeLessTwiceTheScaleAndPlacedInside)
+{
+    cQmlControlWindow window;
+    ASSERT_TRUE(window.Load("Item { width: 400; height: 400\n"
+                            "  ValueWidget { objectName: 'box'; x: 50; y: 100; width: 80; height: 40 } }",
+                            {{QStringLiteral("_screenScalingFactor"), 1.5}}));
+    auto *image = window.Find<QQuickItem>("valueBackground");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->property("sourceSize").toSize(), QSize(77, 37));
+    EXPECT_DOUBLE_EQ(image->x(), 1.5);
+    EXPECT_DOUBLE_EQ(image->y(), 1.5);
+    EXPECT_DOUBLE_EQ(image->width(), 77.0);
+    EXPECT_DOUBLE_EQ(image->height(), 37.0);
+}
+
+TEST(QmlPan, TheRimWordFollowsTheKindOfMixItSendsTo)
+{
+    for (const char *kind : {"", "MTX", "AUX"})
+    {
+        SCOPED_TRACE(kind);
+        cQmlControlWindow window;
+        ASSERT_TRUE(window.Load("Item { width: 400; height: 400\n"
+                                "  PanBase { objectName: 'pan'; mixKind: '" +
+                                QByteArray(kind) + "' } }"));
+        auto *pan = window.Find<QQuickItem>("pan");
+        ASSERT_NE(pan, nullptr);
+        const QString expected = QStringLiteral("image://graphicsfactory/PAN_INACTIVE") +
+                                 (*kind ? QStringLiteral("_") + QLatin1String(kind) : QString());
+        EXPECT_EQ(pan->property("panBaseImage").value<QObject *>()->property("source").toString(), expected);
+    }
+}
+
 TEST(QmlFactoryButton, HoldClicksOnceAfterItsTimeAndNotWhenReleasedEarlier)
 {
     cQmlControlWindow window;

@@ -82,6 +82,8 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isDCA READ IsDCA NOTIFY isDCAChanged)
     Q_PROPERTY(bool isFX READ IsFX NOTIFY isFXChanged)
     Q_PROPERTY(bool isFXReturn READ IsFXReturn NOTIFY isFXReturnChanged)
+    Q_PROPERTY(bool isAux READ IsAux NOTIFY ChannelStripKeyChanged)
+    Q_PROPERTY(bool isMatrix READ IsMatrix NOTIFY ChannelStripKeyChanged)
     Q_PROPERTY(bool isMonitor READ IsMonitor NOTIFY isMonitorChanged)
     Q_PROPERTY(int channelNumber READ GetChannelNumber NOTIFY channelNumberChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)

@@ -110,6 +110,11 @@ bool cRoutingSendData::isAux() const
     return mChannel != nullptr && mChannel->IsAux();
 }
 
+bool cRoutingSendData::isMatrix() const
+{
+    return mChannel != nullptr && mChannel->IsMatrix();
+}
+
 bool cRoutingSendData::isMuteGroup() const
 {
     return mChannel != nullptr && mChannel->GetChannelKind() == cChannel::MUTE_GROUP_KIND;

@@ -41,6 +41,7 @@ class cRoutingSendData : public QObject, public cControlData
     Q_PROPERTY(bool is5P1 READ is5P1 CONSTANT)
     Q_PROPERTY(bool isLCRPlus READ isLCRPlus CONSTANT)
     Q_PROPERTY(bool isAux READ isAux CONSTANT)
+    Q_PROPERTY(bool isMatrix READ isMatrix CONSTANT)
     Q_PROPERTY(bool isMuteGroup READ isMuteGroup CONSTANT)
 public:
     // The drivers' names end in "<word> <routing type> <strip type>.<strip
@@ -65,6 +66,7 @@ public:
     bool hidden() const;
     bool isMain() const;
     bool isAux() const;
+    bool isMatrix() const;
     bool isMuteGroup() const;
     QObject *GetSendLevelBackend() const;
     QObject *GetPanBackend() const;

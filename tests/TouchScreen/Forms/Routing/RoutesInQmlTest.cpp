@@ -53,6 +53,22 @@ protected:
     // The panel loaders of a detail row, in the order of its entries.
     QList<QQuickItem *> PanelLoaders(QQuickItem *detail) const { return ItemsUnder(detail, "detailPanelLoader"); }
     static QQuickItem *LoadedPanel(QQuickItem *loader) { return loader->property("item").value<QQuickItem *>(); }
+    // The first aux's view and the panel of its first input, loaded (null
+    // with a failure when they do not come).
+    QQuickItem *FirstInputPanelOfTheFirstAux(QQuickItem *&view)
+    {
+        view = ShowView(Channel(STEREO_AUX_CHANNEL, 0), "mixLoader");
+        EXPECT_NE(view, nullptr);
+        if (view == nullptr)
+            return nullptr;
+        QQuickItem *detail = nullptr;
+        EXPECT_TRUE(Until([&] { return (detail = ItemUnder(view, "inputsDetail")) != nullptr; }));
+        if (detail == nullptr)
+            return nullptr;
+        QQuickItem *panel = LoadedPanel(PanelLoaders(detail).at(0));
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    }
 
     void Press(const QPoint &at)
     {
@@ -221,6 +237,19 @@ TEST_F(RoutesInQmlTest, AFollowingMixCoversItsSourcesPansAndATouchThereMovesNoth
     EXPECT_DOUBLE_EQ(pan->GetValue(), locked);
 }
 
+// A source's send pan into an aux wears the aux's rim.
+TEST_F(RoutesInQmlTest, ASendPanIntoAnAuxAsksForTheAuxRim)
+{
+    Make();
+    QQuickItem *view = nullptr;
+    QQuickItem *panel = FirstInputPanelOfTheFirstAux(view);
+    ASSERT_NE(panel, nullptr);
+    QQuickItem *panControl = nullptr;
+    ASSERT_TRUE(Until([&] { return (panControl = ItemUnder(panel, "panControl")) != nullptr; }));
+    EXPECT_EQ(panControl->property("panBaseImage").value<QObject *>()->property("source").toString(),
+              QStringLiteral("image://graphicsfactory/PAN_INACTIVE_AUX"));
+}
+
 TEST_F(RoutesInQmlTest, APressOnTheOverviewBeforeTheDetailIsLaidOutMovesNothing)
 {
     Make();
@@ -370,11 +399,8 @@ TEST_F(RoutesInQmlTest, TheFXReturnAndGroupTabsShowTheirEntriesAndTheirStripScro
 TEST_F(RoutesInQmlTest, WithoutTheRoutingPermissionTheKeysAreDisabled)
 {
     cRoutingQuickWidget *widget = Make();
-    QQuickItem *view = ShowView(Channel(STEREO_AUX_CHANNEL, 0), "mixLoader");
-    ASSERT_NE(view, nullptr);
-    QQuickItem *detail = nullptr;
-    ASSERT_TRUE(Until([&] { return (detail = ItemUnder(view, "inputsDetail")) != nullptr; }));
-    QQuickItem *panel = LoadedPanel(PanelLoaders(detail).at(0));
+    QQuickItem *view = nullptr;
+    QQuickItem *panel = FirstInputPanelOfTheFirstAux(view);
     ASSERT_NE(panel, nullptr);
     const QList<QQuickItem *> keys = {ItemUnder(panel, "sendOnButton"), ItemUnder(panel, "prePostButton"),
                                       ItemUnder(view, "followMainPanButton")};

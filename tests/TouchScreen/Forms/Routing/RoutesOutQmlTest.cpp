@@ -555,6 +555,33 @@ TEST_F(RoutesOutQmlTest, TheDCAAndMuteGroupTabsShowTheirGridsAndSetTheHelp)
     widget->setHaveDCAAssignmentsPermission(true);
 }
 
+// Each send pan wears the rim of the kind of mix it sends to.
+TEST_F(RoutesOutQmlTest, ASendPanAsksForTheRimOfItsDestinationsKind)
+{
+    cRoutingQuickWidget *widget = Make();
+    QQuickItem *view = ShowRoutesOut(Channel(INPUT_CHANNEL, 4));
+    ASSERT_NE(view, nullptr);
+    QList<QQuickItem *> panels;
+    ASSERT_TRUE(Until([&] { return (panels = ItemsBelow(view, "routingPanel")).size() == widget->outCount(); }));
+    int checked = 0;
+    for (cRoutingSendData *destination : Destinations())
+    {
+        if (!destination->hasPan() || destination->isLCRPlus())
+            continue;
+        QQuickItem *panel = PanelOf(panels, destination);
+        if (panel == nullptr)
+            continue;
+        QQuickItem *pan = nullptr;
+        ASSERT_TRUE(Until([&] { return (pan = ItemBelow(panel, "routingPanelPan")) != nullptr; }));
+        const QString word = destination->isMatrix() ? "_MTX" : destination->isAux() ? "_AUX" : "";
+        EXPECT_EQ(pan->property("panBaseImage").value<QObject *>()->property("source").toString(),
+                  QStringLiteral("image://graphicsfactory/PAN_INACTIVE") + word)
+            << destination->name().toStdString();
+        checked += word.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(checked, 0) << "no aux or matrix destination with a pan";
+}
+
 TEST_F(RoutesOutQmlTest, ADestinationThatFollowsTheMainPanIsCoveredUntilItStopsFollowing)
 {
     cRoutingQuickWidget *widget = Make();
