@@ -66,9 +66,8 @@ void cRemoteConnectionManager::ContinueConnectToUnit()
     mStartPending = false;
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (holder->GetChannelSelectListener() != nullptr)
-            // The unit's channels replace the editor's: nothing is selected
-            // until the unit's surface reports its own selection.
-            holder->GetChannelSelectListener()->SelectChannel(UNUSED_CHANNEL_KEY);
+            // The attempt starts on the first input strip.
+            holder->GetChannelSelectListener()->SelectChannel(sChannelStripKey{INPUT_CHANNEL, 0});
     // A configuration the unit reports from here on is taken up by this
     // attempt's own links, not by the links of the last connection.
     mLinksOfThisAttempt = false;

@@ -352,7 +352,7 @@ TEST_F(RemoteConnectionManager, WithoutALocalBusyManagerTheSystemBuilderIsNeverH
     EXPECT_FALSE(gSystemBuilder->IsBusy());
 }
 
-TEST_F(RemoteConnectionManager, AnAttemptSelectsNoChannelUntilTheUnitReportsOne)
+TEST_F(RemoteConnectionManager, AnAttemptSelectsTheFirstInputChannel)
 {
     std::unique_ptr<cProbe> banks;
     tNetObjectPtr<cUIChannelSelectListener> listener;
@@ -368,11 +368,11 @@ TEST_F(RemoteConnectionManager, AnAttemptSelectsNoChannelUntilTheUnitReportsOne)
     QSignalSpy started(mManager.get(), &cRemoteConnectionManager::StartConnectToUnitSignal);
     mManager->ConnectToUnit(QStringLiteral("Custom"), QStringLiteral("127.0.0.3"), false, 2);
     ASSERT_TRUE(WaitUntil([&] { return started.count() == 1; }));
-    EXPECT_EQ(listener->GetSelectedChannel(), UNUSED_CHANNEL_KEY);
-    // The surface hears that nothing is selected.
+    EXPECT_EQ(listener->GetSelectedChannel(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+    // The surface hears the first input selected.
     EXPECT_TRUE(WaitUntil([&] {
         const std::vector<sReceived> sent = banks->ReceivedWithMethod(BankSwitcherProtocol::PARAM_SELECTED_CHANNEL);
-        return sent.size() >= 2 && sent[1].mPayload == std::vector<UBYTE>{0, 0, 0};
+        return sent.size() >= 2 && !sent[1].mPayload.empty() && sent[1].mPayload[0] == INPUT_CHANNEL;
     }));
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected"); }));
 
