@@ -64,6 +64,9 @@ void WriteTraceLine(eTraceKind kind, const char *file, int line, const char *tex
     TraceSinkFunction sink = gTraceSink.load(std::memory_order_acquire);
     if (!sink)
     {
+        // No logger yet: said first, as the logger slot says it once one
+        // has been published.
+        qDebug() << "Event Logger has not been created yet!";
         qDebug().noquote() << logged;
         return;
     }

@@ -1,9 +1,12 @@
 #include "JTNet/Core/Trace.h"
+#include "JTNet/Core/TraceSink.h"
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 
 #include <gtest/gtest.h>
 
 #include <QMutex>
+#include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <chrono>
 #include <string>
@@ -37,7 +40,33 @@ struct cLoggerGuard
     cLoggerGuard() { cEventLogger::SetInstance(&mLogger); }
     ~cLoggerGuard() { cEventLogger::SetInstance(nullptr); }
 };
+
+QStringList gTraceTestQtMessages;
+void RecordTraceTestQtMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    gTraceTestQtMessages.append(message);
+}
 } // namespace
+
+// Before any event logger exists, every kind but the plain trace says so on
+// the Qt debug output, then gives its text there.
+TEST(Trace, WithoutAnEventLoggerEachKindSaysSoBeforeItsText)
+{
+    SetTraceSink(nullptr);
+    const QtMessageHandler previous = qInstallMessageHandler(RecordTraceTestQtMessage);
+    gTraceTestQtMessages.clear();
+    testing::internal::CaptureStdout();
+    DebugErrTrace("f.cpp", 3, "fn", "e=%d", 1);
+    DebugNotifTrace("f.cpp", 3, "fn", "n=%d", 2);
+    DebugTrace("f.cpp", 3, "fn", "p=%d", 3);
+    testing::internal::GetCapturedStdout();
+    qInstallMessageHandler(previous);
+    // The logger slot as the other cases leave it.
+    cEventLogger::SetInstance(nullptr);
+    const QString missing = QStringLiteral("Event Logger has not been created yet!");
+    EXPECT_EQ(gTraceTestQtMessages,
+              (QStringList{missing, QStringLiteral("ERROR: e=1\t(file:///f.cpp:3:)"), missing, QStringLiteral("n=2")}));
+}
 
 TEST(Trace, LongTextIsCutAt511CharactersBeforeTheFileTail)
 {
