@@ -271,12 +271,9 @@ bool cChannelMapper::HandleTalkbackParameter(cJTNetMessage &message)
         InformOtherObjects(message);
         return true;
     }
-    case P_TALKING:
-    case P_ACTIVE_TALKBACK_GROUPS:
-    case P_TALKBACK_ACTIVATION:
-        // Told to listeners, never taken.
-        return true;
     default:
+        // Talking, the active groups and the activation are told to
+        // listeners, never taken: the base traces them as unhandled.
         return false;
     }
 }

@@ -1,6 +1,7 @@
 // The patch bay's talkback groups, the signal generator and the
 // external-input sequence.
 #include "RirizOdu/Core/ChannelMapperFixture.h"
+#include "Support/TraceCollector.h"
 
 namespace ChannelMapperFixture
 {
@@ -125,6 +126,24 @@ TEST_F(cChannelMapperTalkbackTest, TalkSwitchesAHeldBusOnTheFourthTickAndBackAga
     EXPECT_EQ(Payloads(*mWatcher, P_TALKING), std::vector<tBytes>{{0}});
     Ticks(4);
     EXPECT_TRUE(Same(ExternalInput(mAux), own));
+}
+
+// Talking, the active group count and the activation are told, never taken:
+// received, each is the base's unhandled method, traced and passed on to no
+// listener.
+TEST_F(cChannelMapperTalkbackTest, TheToldOnlyParametersReceivedAreTracedAsUnhandled)
+{
+    StartTalkback();
+    for (const UWORD parameter : {P_TALKING, P_ACTIVE_TALKBACK_GROUPS, P_TALKBACK_ACTIVATION})
+    {
+        SCOPED_TRACE(parameter);
+        Link(parameter);
+        mWatcher->Take();
+        cTraceCollector traces;
+        Send(parameter, {1});
+        EXPECT_EQ(traces.Count(QStringLiteral("Unknown Method: %1 ").arg(parameter)), 1);
+        EXPECT_TRUE(Payloads(*mWatcher, parameter).empty());
+    }
 }
 
 TEST_F(cChannelMapperTalkbackTest, OnlyOneGroupStaysActiveWithoutAdditiveMode)
