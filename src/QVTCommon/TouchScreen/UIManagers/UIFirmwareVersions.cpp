@@ -29,17 +29,12 @@ std::function<QString()> &HelpSource()
     return source;
 }
 
-// The version the unit reported as text; before it was asked for (a unit
-// whose version is refused is never asked), the version its type text ends
-// with; else its numbers: "V1.9" and the letter, or the third number.
+// The version the unit reported as text; without one its numbers: "V1.9"
+// and the letter, or the third number.
 QString UnitVersion(const cDiscoveryObjectBase &unit)
 {
     if (!unit.GetVersionString().empty())
         return QString::fromStdString(unit.GetVersionString());
-    const std::string &type = unit.GetUnitTypeText();
-    for (size_t i = type.size(); i-- > 0;)
-        if (type[i] == 'V' && i + 1 < type.size() && type[i + 1] >= '0' && type[i + 1] <= '9')
-            return QString::fromStdString(type.substr(i));
     const sUnitVersion &version = unit.GetVersion();
     const QString head = QStringLiteral("V%1.%2").arg(version.mMajor).arg(version.mMinor);
     return version.mRevisionIsLetter ? head + QChar::fromLatin1(version.mRevisionLetter)

@@ -20,6 +20,8 @@ public:
         this->mVersionString = versionText;
         this->mUnitName = unitName;
     }
+    // The type text the unit's identification carried.
+    void SetTypeText(const std::string &text) { this->mUnitTypeText = text; }
     void SendUnitTypeInvalidMessage() override {}
     void SendConnectionTimeoutMessage() override {}
     void SendVersionMismatchMessage() override {}

@@ -66,6 +66,9 @@ TEST_F(UIFirmwareVersions, TheReportHasSixteenLabelledLines)
     SetServicePaths(paths);
     cUIFirmwareVersions::SetHelpVersionSource([] { return QStringLiteral("Help 4"); });
     mRack->Identify(UNIT_TYPE_HV30, UnitVersion(1, 9, 0, 'A'), "");
+    // Its type text names a version too, but only the reported text or the
+    // numbers give the firmware.
+    mRack->SetTypeText("Kalix HV30 V30Stagebox");
     mSurface->Identify(UNIT_TYPE_V6200, UnitVersion(1, 9, 3, 0), "V1.9A - Rev. 81794");
 
     const QStringList lines = Lines(cUIFirmwareVersions(mSurface.get(), mRack.get()).GetAllVersionInfo());
