@@ -117,7 +117,7 @@ Item {
                 root.driver.requestToggleExternalControl()
         }
         onPressed: {
-            if (!root.enableMouseControl || mouse.button !== Qt.LeftButton)
+            if (!root.enableMouseControl)
                 return
             startX = mouse.x
             startY = mouse.y
@@ -126,11 +126,11 @@ Item {
                 root.driver.requstDisplayAsConnectedToExternalControl()
         }
         onReleased: {
-            if (root.enableMouseControl && mouse.button === Qt.LeftButton && root.driver && root.driver.requstDisplayAsDisconnectedFromExternalControl)
+            if (root.enableMouseControl && root.driver && root.driver.requstDisplayAsDisconnectedFromExternalControl)
                 root.driver.requstDisplayAsDisconnectedFromExternalControl()
         }
         onPositionChanged: {
-            if (!root.enableMouseControl || !(pressedButtons & Qt.LeftButton) || !root.driver)
+            if (!root.enableMouseControl || !root.driver)
                 return
             var dx = mouse.x - startX
             var dy = mouse.y - startY

@@ -92,14 +92,24 @@ public:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    void Press(const QPoint &at) { QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at); }
+    // A press of `button` (the left one unless told): the moves until its
+    // release carry that button.
+    void Press(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mButtons = button;
+        QTest::mousePress(mWidget.get(), button, Qt::NoModifier, at);
+    }
     void Move(const QPoint &to)
     {
         // QTest's move carries no buttons on a widget; a drag needs them.
         QMouseEvent move(QEvent::MouseMove, to, mWidget->mapToGlobal(to), Qt::NoButton, mButtons, Qt::NoModifier);
         QCoreApplication::sendEvent(mWidget.get(), &move);
     }
-    void Release(const QPoint &at) { QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Release(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(mWidget.get(), button, Qt::NoModifier, at);
+        mButtons = Qt::LeftButton;
+    }
     void Click(const QPoint &at) { QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at); }
     // A drag in steps of at most 4 pixels, as a hand would move.
     void Drag(const QPoint &from, const QPoint &to)

@@ -113,6 +113,12 @@ TEST(QmlRotary, MouseControlTurnsOneDegreePerPixelAndHoldsAtTheEnds)
     EXPECT_DOUBLE_EQ(rotary->property("angle").toDouble(), 135.0);
     window.Drag(QPoint(150, 150), QPoint(190, 150));
     EXPECT_DOUBLE_EQ(window.Root()->property("value").toDouble(), 1.0);
+    // The right button turns it the same way.
+    window.Root()->setProperty("value", 0.5);
+    window.Press(QPoint(150, 150), Qt::RightButton);
+    window.Move(QPoint(160, 145));
+    window.Release(QPoint(160, 145), Qt::RightButton);
+    EXPECT_NEAR(rotary->property("angle").toDouble(), 15.0, 0.005);
 }
 
 TEST(QmlValueWidget, DragMovesTheWholeRangeOver270Pixels)
