@@ -161,11 +161,13 @@ bool cStageBoxSceneSafesOrRecallFilter::GetFXReturnSceneSafesOrRecallFilterFromJ
     for (int e = 0; e < NUMBER_OF_FX_RETURN_INPUTS; ++e)
     {
         SceneSafeRecordLayouts::VisitInputBase(mFXReturns[e], reader);
-        // Both halves of a return belong to the same DCAs and mute groups.
+        // Both halves of a return belong to the same DCAs and mute groups. Halves
+        // apart are kept as read, so the line is filed without an error: a kept
+        // filter is read again from the store at every boot.
         if (e % 2 == 1)
             for (int n = 0; n < 32; ++n)
                 if (mFXReturns[e].DCAOrMuteGroup(n) != mFXReturns[e - 1].DCAOrMuteGroup(n))
-                    ERR_TRACE("L/R Off");
+                    HISTORY_TRACE("L/R Off");
     }
     return true;
 }
