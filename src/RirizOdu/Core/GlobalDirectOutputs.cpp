@@ -87,6 +87,10 @@ UBYTE cDirectOutputGlobal::GetSetting(eSetting setting) const
 bool cDirectOutputGlobal::StoreSetting(eSetting setting, UBYTE value)
 {
     using namespace GlobalDirectOutputsDetail;
+    // A follow option is on or off: the screens show it as a switch, and
+    // one that is kept as any other byte would trace at every later boot.
+    if (setting != SETTING_PICK_OFF_POINT)
+        value = value != 0 ? 1 : 0;
     if (GetSetting(setting) == value)
         return false;
     if (setting == SETTING_PICK_OFF_POINT)

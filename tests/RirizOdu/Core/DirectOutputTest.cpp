@@ -218,10 +218,10 @@ TEST_F(DirectOutputTest, TheGlobalSettingsReachEveryDirectOutputThroughTheirLink
     ASSERT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
     EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{2, 3, 0, 0, 0, 1}));
 }
-// The global settings keep every byte as it came: a pick-off point the
-// processor lacks and a flag byte other than 0 or 1 are stored, informed
-// when they differ and reported by the status, with no error line.
-TEST_F(DirectOutputTest, TheGlobalSettingsKeepTheBytesAsSent)
+// The global pick-off point is kept as it came, one the processor lacks
+// too, informed when it differs and reported by the status, with no error
+// line; a follow option is kept as on or off, whatever non-zero byte set it.
+TEST_F(DirectOutputTest, TheGlobalPickOffPointIsKeptAsSentAndAFollowOptionAsOnOrOff)
 {
     cDirectOutputDriver *output = MakeDirectOutput(0);
     cDirectOutputGlobal *global = nullptr;
@@ -238,15 +238,15 @@ TEST_F(DirectOutputTest, TheGlobalSettingsKeepTheBytesAsSent)
     EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 9);
     EXPECT_EQ(output->GetUnit()->GetPickOffPoint(), 9) << "informed to the direct outputs";
     Send(global, UWORD(cDirectOutputGlobal::P_FIRST_SETTING + cDirectOutputGlobal::SETTING_FOLLOW_FADER), Byte(2));
-    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_FADER), 2);
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_FADER), 1);
     EXPECT_TRUE(output->GetUnit()->GetFollowFader());
 
     cProbe *asker = Listener("Global Direct Output Byte Asker");
     Send(global, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
     ASSERT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
-    EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{2, 9, 2, 0, 0, 0}));
-    // A status's flag bytes are kept as sent too.
+    EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{2, 9, 1, 0, 0, 0}));
+    // So are a status's follow options.
     Send(global, M_ALL_SET_CURRENT_STORE, {2, 3, 0, 5, 0, 1});
-    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_MUTE), 5);
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_MUTE), 1);
 }
 } // namespace DirectOutputTestDetail
