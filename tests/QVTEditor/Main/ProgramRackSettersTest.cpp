@@ -71,14 +71,18 @@ std::vector<sBadValue> BadValues()
     return {
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {0xFF, 0x00}},
         {ChannelGangingProtocol::OBJECT_NAME, ChannelGangingProtocol::FIRST_GANG_PARAMETER, gang},
-        {SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::P_SIGNAL_TYPE, {0xFF}},
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_INPUT_SOURCE_A, patch},
+        // Kept as sent, and written as silence, as the neutral words or as
+        // a self-keyed side chain.
+        {SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::P_SIGNAL_TYPE, {0xFF}},
         {Numbered(SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 3), SideChainSelectProtocol::P_SOURCE, {0x63, 0}},
         {Numbered(SideChainSelectProtocol::GATE_NAME, 4), SideChainSelectProtocol::P_SOURCE, {0xFF, 0}},
-        // Kept as sent, and written as silence or as the neutral words.
         {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
         {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
         {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, {9}},
+        // A follow option is kept as on: the direct output menu shows it
+        // as a switch, which traced any other byte.
+        {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_FOLLOW_FADER, {2}},
         // An Amp76 whose A/B switch is neither 0 nor 1 is on, and kept as 1:
         // each screen showing it as a boolean traced any other byte.
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_TYPE, {COMP_TYPE_AMP76}},
@@ -91,13 +95,11 @@ std::vector<sBadValue> BadValues()
 
 // What a stored bad value printed at every boot.
 const char *const BOOT_ERRORS[] = {
+    "Bad conversion to boolean",
     "Unahndled mTargetPAFLMix",
     "Unknown mChannelStripType = 99",
-    "Unknown SignalType = 255",
     "mSourceType = 255",
     "SourceType out of range: 255",
-    "Unhandled eChannelStripType: 99",
-    "Unhandled eChannelStripType: 255",
     "Unhandled eWordClockOut 99",
 };
 
@@ -106,6 +108,9 @@ const char *const KEPT_NOTES[] = {
     "Invalid stereo image mode 99",
     "Unhandled Mode: 7",
     "Unknown Direct Output Source",
+    "Unknown SignalType = 255",
+    "Unhandled eChannelStripType: 99",
+    "Unhandled eChannelStripType: 255",
 };
 
 } // namespace ProgramRackSettersTest
@@ -143,8 +148,7 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
         const QByteArray refusals[] = {
             "Main PAFL Gains: target PAFL mix type 255 out of range, refused",
             "Channel Ganging: gang kind 99 out of range, refused",
-            "Channel Mapper: 128 source record(s) out of range, refused",
-            "Signal Generator Manager: signal type 255 out of range, refused"};
+            "Channel Mapper: 128 source record(s) out of range, refused"};
         for (const QByteArray &refused : refusals)
             EXPECT_EQ(output.count(refused), 1) << refused.constData();
     }
@@ -161,6 +165,8 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
         EXPECT_FALSE(output.contains(error)) << error << ": " << output.constData();
     EXPECT_FALSE(output.contains("stored value(s) out of range")) << output.constData();
     EXPECT_TRUE(output.contains("Unhandled Mode: 7")) << "the kept preamp mode is applied at boot";
+    EXPECT_TRUE(output.contains("Unknown SignalType = 255")) << "the kept signal type is applied at boot";
+    EXPECT_TRUE(output.contains("Unhandled eChannelStripType: 99")) << "the kept side-chain key is applied at boot";
     for (const QByteArray &line : output.split('\n'))
         for (const char *note : KEPT_NOTES)
             EXPECT_FALSE(line.contains(note) && line.startsWith("ERROR")) << line.constData();
