@@ -118,7 +118,7 @@ void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect
         DrawIcon(painter, IconSlot(rect, 6), QStringLiteral("LAST_RECALLED"));
     if (mAttributes.mLastRecalledAndStartUp && client->PowerUpSceneIndex() == i)
         DrawIcon(painter, IconSlot(rect, 7), QStringLiteral("VODAZUV_START_UP_SCENE"));
-    if (mAttributes.mUpdating && client->GetScenesToUpdate().contains(i))
+    if (mAttributes.mUpdating && client->GetScenesToUpdate().contains(int(i)))
         DrawIcon(painter, IconSlot(rect, 3), QStringLiteral("UPDATING"));
     painter.setOpacity(1.0);
 }

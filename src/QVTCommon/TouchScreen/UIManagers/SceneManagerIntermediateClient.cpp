@@ -364,9 +364,7 @@ void cSceneManagerIntermediateClient::SetPowerUpScene(UWORD scene)
 void cSceneManagerIntermediateClient::ApplySceneUpdate(const cStageBoxSceneSafesOrRecallFilter *rack,
                                                        const cSurfaceSceneSafesOrRecallFilter *surface)
 {
-    QList<UWORD> sorted = mScenesToUpdate.values();
-    std::sort(sorted.begin(), sorted.end());
-    const std::vector<int> scenes(sorted.begin(), sorted.end());
+    const std::vector<int> scenes(mScenesToUpdate.begin(), mScenesToUpdate.end());
     mUpdateRunning[0] = true;
     mUpdateRunning[1] = true;
     if (mRackData)

@@ -165,8 +165,9 @@ public:
     static UWORD CrossFadeTicks(UWORD time);
 
     // The scenes the next scene update applies to.
-    const QSet<UWORD> &GetScenesToUpdate() const { return mScenesToUpdate; }
-    void SetScenesToUpdate(const QSet<UWORD> &scenes) { mScenesToUpdate = scenes; }
+    // The scenes the next update applies to, in the order given.
+    const QList<int> &GetScenesToUpdate() const { return mScenesToUpdate; }
+    void SetScenesToUpdate(const QList<int> &scenes) { mScenesToUpdate = scenes; }
 
     int GetRemoteSceneUpdateState() const { return mRemoteScope; }
     int GetLocalSceneUpdateState() const { return mLocalScope; }
@@ -339,7 +340,7 @@ private:
     std::array<bool, 2> mCurrentSettingsRecalled{};
     std::array<unsigned int, 2> mObjectsBeingAdded{};
     std::array<std::atomic<bool>, 2> mUpdateRunning{};
-    QSet<UWORD> mScenesToUpdate;
+    QList<int> mScenesToUpdate;
     std::atomic<bool> mCrossFadeRunning{false};
     std::atomic<bool> mRecallActive{false};
     std::atomic<bool> mEmbeddedRecallActive{false};

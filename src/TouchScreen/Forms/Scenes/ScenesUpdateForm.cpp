@@ -28,6 +28,8 @@
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesScreenParts.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include <tuple>
@@ -353,12 +355,12 @@ bool cScenesUpdateForm::SceneEligible(UWORD scene) const
            mClient->GetSceneIsAllowed(scene);
 }
 
-QSet<UWORD> cScenesUpdateForm::ScenesToUpdate() const
+QList<int> cScenesUpdateForm::ScenesToUpdate() const
 {
-    return mClient != nullptr ? mClient->GetScenesToUpdate() : QSet<UWORD>();
+    return mClient != nullptr ? mClient->GetScenesToUpdate() : QList<int>();
 }
 
-void cScenesUpdateForm::StoreScenesToUpdate(const QSet<UWORD> &scenes)
+void cScenesUpdateForm::StoreScenesToUpdate(const QList<int> &scenes)
 {
     if (mClient != nullptr)
         mClient->SetScenesToUpdate(scenes);
@@ -383,11 +385,11 @@ void cScenesUpdateForm::SceneListItemClicked(int index)
     if (scene >= NUMBER_OF_SCENES)
         return;
     // A chosen scene can always be taken out; only an eligible one goes in.
-    QSet<UWORD> scenes = ScenesToUpdate();
+    QList<int> scenes = ScenesToUpdate();
     if (scenes.contains(scene))
-        scenes.remove(scene);
+        scenes.removeAll(scene);
     else if (SceneEligible(scene))
-        scenes.insert(scene);
+        scenes.append(scene);
     StoreScenesToUpdate(scenes);
 }
 
@@ -406,7 +408,10 @@ QSet<UWORD> cScenesUpdateForm::EligibleScenes() const
 void cScenesUpdateForm::SelectScenesAllButtonPressed()
 {
     mSceneList->SetNoSelectedItem();
-    StoreScenesToUpdate(EligibleScenes());
+    const QSet<UWORD> eligible = EligibleScenes();
+    QList<int> scenes(eligible.begin(), eligible.end());
+    std::sort(scenes.begin(), scenes.end());
+    StoreScenesToUpdate(scenes);
 }
 
 void cScenesUpdateForm::SelectScenesNoneButtonPressed()
@@ -423,7 +428,7 @@ void cScenesUpdateForm::SceneUpdateSelectRangeFormDisplayStateChange(bool displa
         return;
     const UWORD from = mRangePopup->GetFromSceneNumber();
     const UWORD to = mRangePopup->GetToSceneNumber();
-    QSet<UWORD> scenes = ScenesToUpdate();
+    QList<int> scenes = ScenesToUpdate();
     // In the cue view the position to show is the first row of the range.
     int shown = CueViewShown() ? -1 : int(from);
     for (int position = 0; position < mSceneList->Count(); ++position)
@@ -433,8 +438,8 @@ void cScenesUpdateForm::SceneUpdateSelectRangeFormDisplayStateChange(bool displa
             continue;
         if (shown < 0)
             shown = position;
-        if (SceneEligible(scene))
-            scenes.insert(scene);
+        if (SceneEligible(scene) && !scenes.contains(scene))
+            scenes.append(scene);
     }
     mSceneList->SetNoSelectedItem();
     StoreScenesToUpdate(scenes);

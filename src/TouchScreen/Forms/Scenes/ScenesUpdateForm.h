@@ -142,9 +142,9 @@ private:
     void UpdateCueListWidgetsToPlaylist();
     // The scene of the row at a shown position, or 0xFFFF.
     UWORD SceneAtPosition(int position) const;
-    QSet<UWORD> ScenesToUpdate() const;
+    QList<int> ScenesToUpdate() const;
     // The list stored in the client, the rows redrawn, the buttons updated.
-    void StoreScenesToUpdate(const QSet<UWORD> &scenes);
+    void StoreScenesToUpdate(const QList<int> &scenes);
 
     void UpdateButtonStates();
     void SetButtonsEnabled(bool listHasRows, bool scopeOn, bool applyOk, bool cancelOk);

@@ -396,7 +396,9 @@ TEST_F(SceneManagerIntermediateClientTest, BusyCountsCopyProgressAndUpdatesAreSh
     EXPECT_EQ(complete.count(), 1);
 
     QSignalSpy updated(mStandIn.get(), &cSceneManagerIntermediateClient::ScenesUpdateCompleteSignal);
-    mStandIn->SetScenesToUpdate({3, 4});
+    // The list is the caller's, order and all.
+    mStandIn->SetScenesToUpdate({4, 3, 9});
+    EXPECT_EQ(mStandIn->GetScenesToUpdate(), (QList<int>{4, 3, 9}));
     mStandIn->ApplySceneUpdate(nullptr, nullptr);
     mStandIn->ScenesUpdated(RACK);
     EXPECT_EQ(updated.count(), 0);

@@ -291,7 +291,12 @@ protected:
     }
     QPoint CentreOf(QWidget *widget) const { return widget->mapTo(mPage, widget->rect().center()); }
 
-    tScenes Selection() const { return mClient->GetScenesToUpdate(); }
+    // The update list as a set: the order the user chose in is not what these cases look at.
+    tScenes Selection() const
+    {
+        const QList<int> &scenes = mClient->GetScenesToUpdate();
+        return tScenes(scenes.begin(), scenes.end());
+    }
     QString CountText() const { return mPage->NumberOfSelectedScenesTextDisplay()->GetText(); }
     static QStringList Lines(cPopupMessage *popup)
     {
@@ -545,7 +550,7 @@ TEST_F(ScenesUpdateFormTest, TheCountAndApplyFollowTheScenesThatCanBeWritten)
     for (const auto &row : rows)
     {
         SCOPED_TRACE(row.mName);
-        mClient->SetScenesToUpdate(row.mSelection);
+        mClient->SetScenesToUpdate(QList<int>(row.mSelection.begin(), row.mSelection.end()));
         // Any header report makes the page count again.
         mPage->SceneHeaderChanged(0);
         EXPECT_EQ(CountText(), row.mText);
@@ -581,6 +586,7 @@ TEST_F(ScenesUpdateFormTest, ASceneTwiceInTheCueListIsTakenOnceAndEitherRowToggl
 
     Press(mPage->SelectScenesAllButton());
     EXPECT_EQ(Selection(), (tScenes{3, 7}));
+    EXPECT_EQ(mClient->GetScenesToUpdate().size(), 2) << "each scene once in the list";
     EXPECT_EQ(CountText(), "2 Scenes Selected");
     Press(mPage->SelectScenesNoneButton());
 
