@@ -539,6 +539,25 @@ tBackEnd *InputBackEnd(QQuickItem *loader)
     return strip != nullptr ? QQmlProperty::read(strip, "backEnd").value<tBackEnd *>() : nullptr;
 }
 
+// A block's gain-reduction meter as the user sees it: drawn down from the
+// top over the last 25 dB on the back end's driver, lit or grey with the
+// block's in/out.
+void ExpectGRMeter(QQuickItem *strip, const char *name, QObject *driver, bool shown)
+{
+    SCOPED_TRACE(name);
+    QQuickItem *meter = strip != nullptr ? strip->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    ASSERT_NE(meter, nullptr);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(QQmlProperty::read(meter, "driver").value<QObject *>(), driver);
+    EXPECT_TRUE(QQmlProperty::read(meter, "inverted").toBool());
+    EXPECT_EQ(QQmlProperty::read(meter, "min").toInt(), -25 * 256);
+    EXPECT_EQ(QQmlProperty::read(meter, "max").toInt(), 0);
+    EXPECT_EQ(QQmlProperty::read(driver, "decayStep").toInt(), -0x7FFF);
+    const QString style = QQmlProperty::read(meter, "style").toString();
+    EXPECT_EQ(style, QQmlProperty::read(meter, "active").toBool() ? "TINY_GR_METER" : "TINY_GREY_GR_METER");
+    EXPECT_EQ(meter->isVisible(), shown);
+}
+
 using tMixBackEnd = cMultiChannelMixOutputStripBackEnd;
 tMixBackEnd *MixBackEnd(QQuickItem *loader)
 {
@@ -894,6 +913,8 @@ TEST_F(MultiChannelOverviewTest, AMixStripNamesItsDriversAfterItsSlotAndLinksThe
     ASSERT_EQ(mWidget->GetSlotChannel(2), five);
     tMixBackEnd *backEnd = MixBackEnd(Item("MixOutputStripLoader 3"));
     ASSERT_NE(backEnd, nullptr);
+    ExpectGRMeter(QQmlProperty::read(Item("MixOutputStripLoader 3"), "item").value<QQuickItem *>(), "CompGRMeter",
+                  backEnd->CompGRMeterDriver(), five->HasComp());
     EXPECT_EQ(backEnd->GetStripIndex(), 2);
     EXPECT_EQ(backEnd->GetMixOutputChannel(), five);
     EXPECT_EQ(backEnd->TrimDriver()->netObjectName(), "MultiChannel Mo Trim 2");
@@ -1062,6 +1083,8 @@ TEST_F(MultiChannelOverviewTest, AnInputStripsEQGraphsLinkBothWaysToItsInputsRel
               Channel(INPUT_CHANNEL, 9)->GetPEQIntermediateName());
 
     QQuickItem *strip = qobject_cast<QQuickItem *>(QQmlProperty::read(Item("InputStripLoader 2"), "item").value<QObject *>());
+    ExpectGRMeter(strip, "GateGRMeter", backEnd->GateGRMeterDriver(), Channel(INPUT_CHANNEL, 9)->HasGate());
+    ExpectGRMeter(strip, "CompGRMeter", backEnd->CompGRMeterDriver(), Channel(INPUT_CHANNEL, 9)->HasComp());
     EXPECT_NE(Find(strip, "Multichannel IP Gate Graph 1"), nullptr);
     EXPECT_NE(Find(strip, "Multichannel Ip Comp Graph 1"), nullptr);
     const struct

@@ -217,6 +217,17 @@ Item {
                     color: "transparent"
                 }
             }
+            MultiChannelStripGRMeter {
+                objectName: "GateGRMeter"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 2 * multiChannel.scaling
+                width: multiChannel.meterWidth
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate
+                driver: gateGRMeter
+                active: gateBypass !== null && gateBypass.value
+            }
             Image {
                 objectName: "GateLogo"
                 anchors.centerIn: parent
@@ -365,6 +376,17 @@ Item {
                     a76RatioDriver: compA76Ratio
                     abDriver: compAB
                 }
+            }
+            MultiChannelStripGRMeter {
+                objectName: "CompGRMeter"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 2 * multiChannel.scaling
+                width: multiChannel.meterWidth
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+                driver: compGRMeter
+                active: compBypass.value
             }
             Image {
                 objectName: "CompLogo"

@@ -232,6 +232,17 @@ Item {
                     abDriver: compAB
                 }
             }
+            MultiChannelStripGRMeter {
+                objectName: "CompGRMeter"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 2 * multiChannel.scaling
+                width: multiChannel.meterWidth
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+                driver: compGRMeter
+                active: compBypass.value
+            }
             Image {
                 objectName: "CompLogo"
                 anchors.centerIn: parent
