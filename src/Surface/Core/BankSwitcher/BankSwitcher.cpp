@@ -1421,14 +1421,10 @@ void cBankSwitcher::ActionTick()
             const cChannelStripControl *control = ControlOn(layer, s);
             peaking = control != nullptr && !IsHiddenByShortFlag(control) && control->IsPeaking();
         }
-        // Told on a change: the LEDs keep their state between ticks.
-        if (!mLayerPeakKnown || peaking != mLayerPeaking[layer])
-        {
-            mLayerPeaking[layer] = peaking;
-            PublishByte(UWORD(P_LAYER_PEAK + layer), peaking ? 1 : 0);
-        }
+        // Told every tick: the link to the peak LEDs has no sync, so an LED
+        // object that restarts learns the state at the next tick.
+        PublishByte(UWORD(P_LAYER_PEAK + layer), peaking ? 1 : 0);
     }
-    mLayerPeakKnown = mResolvedValid;
     for (auto &listener : mListeners)
         listener->ActionTick();
 }

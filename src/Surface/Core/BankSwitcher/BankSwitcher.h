@@ -366,7 +366,6 @@ private:
     bool mRecallFiltered = false;
     bool mTracking = false;
     bool mChangedSinceTracking = false;
-    bool mLayerPeaking[NUMBER_OF_LAYERS] = {};
     UBYTE mGEQSection = 0;
     UBYTE mGEQSections = 0;
     UBYTE mGEQRow[8] = {}; // (first, last) per section
@@ -375,5 +374,4 @@ private:
     UWORD mGEQGains[NUMBER_OF_GEQ_BANDS] = {};
     bool mRTAFollow[2] = {};
     std::unique_ptr<sRTAProcessedMeterData> mRTAData;
-    bool mLayerPeakKnown = false;
 };

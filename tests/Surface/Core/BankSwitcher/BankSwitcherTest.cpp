@@ -144,6 +144,21 @@ TEST_F(cBankSwitcherTest, ALinkMadeAfterTheStripsAreShownLearnsTheirRangesDCAMut
     }
 }
 
+// Each tick tells every layer whether a strip on it is peaking, changed or
+// not: the peak LEDs' link has no sync, so an LED object that restarts
+// learns the state at the next tick.
+TEST_F(cBankSwitcherTest, EveryTickTellsEachLayerWhetherAStripOnItPeaks)
+{
+    Link(LEFT, cBankSwitcher::P_LAYER_PEAK);
+    Link(LEFT, UWORD(cBankSwitcher::P_LAYER_PEAK + 5));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mPanel->Clear();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Told(cBankSwitcher::P_LAYER_PEAK), (std::vector<std::vector<UBYTE>>{{0}, {0}}));
+    EXPECT_EQ(Told(UWORD(cBankSwitcher::P_LAYER_PEAK + 5)), (std::vector<std::vector<UBYTE>>{{0}, {0}}));
+}
+
 // A bank's region of the surface's store: its begin sentinel, six layers of
 // 8-byte strips, one freeze layer a strip and its end sentinel, each where
 // the store aligns it; a bank without strips holds the two sentinels only.
