@@ -574,10 +574,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
                     connect(proxies, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
                     channel->TopologyChanged();
                 }
-    if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
     {
+        // The point manager's links follow those of the channels, proxies
+        // and remote I/O status managers, ahead of the active inputs'.
         cSyscallPollLocker lock;
-        active->CreateAssignments(context.mRackPrefix);
+        if (auto *points = GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER))
+            points->CreateAssignments(context.mRackPrefix);
+        if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
+            active->CreateAssignments(context.mRackPrefix);
     }
     mPreviewLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60),
                                                            "PREVIEW");

@@ -274,10 +274,8 @@ tFactory BuiltInFactory(tHeld which)
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Made in a region that holds the dispatch lock.
-            auto *points = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::OBJECT_NAME,
-                                                             c.mHolder->GetUINameColourManager());
-            points->CreateAssignments(c.mRackPrefix);
-            return points;
+            return new cAudioSendReceivePointManager(cAudioSendReceivePointManager::OBJECT_NAME,
+                                                     c.mHolder->GetUINameColourManager());
         };
     case H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cActiveInputChannelManager; };

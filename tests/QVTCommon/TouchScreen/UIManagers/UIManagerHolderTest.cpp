@@ -12,6 +12,8 @@
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -196,6 +198,29 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
     UIH::DeleteInstance();
     for (const char *name : names)
         EXPECT_FALSE(HolderRegistered(name)) << name;
+}
+
+// The point manager asks for its links after the channels, the socket
+// proxies and the remote I/O status managers have asked for theirs: the
+// rack's absent objects hold them all in the builder's queue, in order.
+TEST_F(UIManagerHolder, ThePointManagersLinksFollowThoseOfTheRemoteIOStatusManagers)
+{
+    UIH::Instance()->InitialEnquiryComplete();
+    int index = 0;
+    int lastStatus = -1;
+    int firstPoints = -1;
+    gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
+        const std::string paths = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
+        if (paths.find("Strond Status Manager") != std::string::npos)
+            lastStatus = index;
+        if (firstPoints < 0 && paths.find(cAudioSendReceivePointManager::OBJECT_NAME) != std::string::npos)
+            firstPoints = index;
+        ++index;
+        return false;
+    });
+    ASSERT_GE(lastStatus, 0);
+    ASSERT_GE(firstPoints, 0);
+    EXPECT_GT(firstPoints, lastStatus);
 }
 
 TEST_F(UIManagerHolder, MakesEntriesInOrderWithTheDispatchLockWhereTheyNeedIt)
