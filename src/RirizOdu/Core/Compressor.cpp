@@ -144,6 +144,26 @@ const sRange *RangeOf(cCompressor::eField field)
     return nullptr;
 }
 
+// Switches kept as a byte: any byte but 0 is on, and is kept as the one
+// value the screens show as a boolean.
+struct sSwitch
+{
+    cCompressor::eField mField;
+    const char *mName;
+};
+const sSwitch SWITCHES[] = {
+    {cCompressor::F_BURN_STATE, "opto burn state"},
+    {cCompressor::F_TRANSIENT_STATE, "opto transient state"},
+    {cCompressor::F_AB, "A/B state"},
+};
+bool IsSwitch(cCompressor::eField field)
+{
+    for (const sSwitch &s : SWITCHES)
+        if (s.mField == field)
+            return true;
+    return false;
+}
+SLONG SwitchValue(SLONG value) { return value != 0 ? cCompressor::SWITCH_ON : 0; }
 } // namespace CompressorDetail
 
 using namespace CompressorDetail;
@@ -158,6 +178,24 @@ SLONG cCompressor::RangeDefault(eField field)
 {
     const sRange *range = RangeOf(field);
     return range ? range->mDefault : 0;
+}
+
+void cCompressor::RepairStoredFields()
+{
+    for (const sSwitch &s : SWITCHES)
+    {
+        const SLONG value = Field(s.mField);
+        if (value == SwitchValue(value))
+            continue;
+        TRACE("%s: %s stored as %d, kept as on", GetName(), s.mName, int(value));
+        SetField(s.mField, SwitchValue(value));
+    }
+}
+
+void cCompressor::NormaliseSwitches(SLONG *values)
+{
+    for (const sSwitch &s : SWITCHES)
+        values[s.mField] = SwitchValue(values[s.mField]);
 }
 
 cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolatileStorageManager &storage,
@@ -201,7 +239,10 @@ cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolati
         LoadDefaultsByCurrentType();
     }
     else
+    {
+        RepairStoredFields();
         UpdateCompressorDriver();
+    }
     SetChanged(false);
     mSideChain->SetChanged(false);
 }
@@ -588,8 +629,12 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
         return PASS_ON;
     }
     MarkChanged();
-    // The A/B, burn and transient bytes are kept as sent: zero or not.
     bool corrected = false;
+    if (IsSwitch(p.mField))
+    {
+        corrected = value != SwitchValue(value);
+        value = SwitchValue(value);
+    }
     if (method == P_MAKEUP)
     {
         // The listeners hear the make-up the unit keeps, not what it was sent.

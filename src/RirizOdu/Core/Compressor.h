@@ -183,6 +183,10 @@ public:
     static bool IsInRange(eField field, SLONG value);
     // The opto model's attack and recovery states are 0 to 2.
     static constexpr SLONG LAST_OPTO_STATE = 2;
+    // The A/B switch and the opto burn and transient switches are on for any
+    // byte but 0, and kept as 0 (off) or this: the screens show them as
+    // booleans.
+    static constexpr SLONG SWITCH_ON = 1;
     static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
     // The unit's region of the store (its first sentinel).
@@ -203,6 +207,11 @@ private:
     struct sStatusValues;
 
     void SetField(eField field, SLONG value);
+    // At boot: a switch stored as another byte than 0 or 1 is kept as on,
+    // one note.
+    void RepairStoredFields();
+    // Every switch of `values` (one per field) as 0 or 1.
+    static void NormaliseSwitches(SLONG *values);
     void LoadResetValues(ULONG model);
     bool TypeInRange(const char *what) const;
 

@@ -164,6 +164,7 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
     }
     for (int f : {F_ENABLE, F_SOFT_KNEE, F_PARALLEL, F_BRUVIK_DETECTOR, F_LEVEL_AMP_LIMIT})
         received[f] = received[f] != 0;
+    NormaliseSwitches(received);
 
     // Starting values, then what the model uses.
     SLONG *v = values.mFields;

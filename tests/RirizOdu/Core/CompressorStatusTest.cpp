@@ -160,17 +160,17 @@ TEST_F(CompressorStatus, BadVersionsModelsAndRatios)
     Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(mUnit->Field(cCompressor::F_MAKEUP), 3840);
 
-    // An A/B switch that is neither 0 nor 1 is kept as it came: zero or not.
+    // An A/B switch that is neither 0 nor 1 is on.
     status[1] = COMP_TYPE_AMP76;
     status[32] = 0x7F;
     Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0x7F);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 1);
 }
 
 // A status is recalled whole whatever step or switch it carries past its
-// table: the steps and the switch bytes are kept as they came (a switch is
-// on for any byte but 0); the model then writes what it has for such a step.
+// table: the steps are kept as they came and the switches are on for any
+// byte but 0; the model then writes what it has for such a step.
 TEST_F(CompressorStatus, AStepOrSwitchPastItsTableIsRecalledWithTheRestOfTheStatus)
 {
     struct sCase
@@ -187,10 +187,10 @@ TEST_F(CompressorStatus, AStepOrSwitchPastItsTableIsRecalledWithTheRestOfTheStat
         {COMP_TYPE_BUS, 55, 2, 7, cCompressor::F_BUS_RATIO, 7},
         {COMP_TYPE_OPTO, 19, 1, 3, cCompressor::F_ATTACK_STATE, 3},
         {COMP_TYPE_OPTO, 20, 1, 5, cCompressor::F_RECOVERY_STATE, 5},
-        {COMP_TYPE_OPTO, 21, 1, 0xFF, cCompressor::F_BURN_STATE, 0xFF},
-        {COMP_TYPE_OPTO, 22, 1, 0x7F, cCompressor::F_TRANSIENT_STATE, 0x7F},
+        {COMP_TYPE_OPTO, 21, 1, 0xFF, cCompressor::F_BURN_STATE, 1},
+        {COMP_TYPE_OPTO, 22, 1, 0x7F, cCompressor::F_TRANSIENT_STATE, 1},
         {COMP_TYPE_AMP76, 27, 1, 5, cCompressor::F_AMP76_RATIO, 5},
-        {COMP_TYPE_LEVEL_AMP, 32, 1, 2, cCompressor::F_AB, 2},
+        {COMP_TYPE_LEVEL_AMP, 32, 1, 2, cCompressor::F_AB, 1},
     };
     Start();
     for (const sCase &c : cases)

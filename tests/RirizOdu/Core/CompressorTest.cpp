@@ -161,9 +161,10 @@ TEST_F(Compressor, ARatioPastTheTableIsKeptAsItsLastStepAndPassedOnSo)
     }
 }
 
-// A switch is a byte, zero or not: another byte than 0 or 1 is kept as sent,
-// runs as on, and the message is passed on unchanged.
-TEST_F(Compressor, ASwitchSentAsAnotherByteIsKeptAsSentRunsAsOnAndIsPassedOnUnchanged)
+// A switch sent as another byte than 0 or 1 is on: it is kept as 1, and
+// every listener, the sender among them, hears the 1 the unit keeps, so
+// that no screen shows a byte it cannot show as a boolean.
+TEST_F(Compressor, ASwitchSentAsAnotherByteIsKeptAsOnAndToldBackSo)
 {
     struct sCase
     {
@@ -186,24 +187,12 @@ TEST_F(Compressor, ASwitchSentAsAnotherByteIsKeptAsSentRunsAsOnAndIsPassedOnUnch
         ASSERT_EQ(mUnit->Field(c.mField), 0) << c.mParameter;
         Commands();
         mClient->Clear();
-        const auto written = [this] {
-            std::vector<std::pair<UWORD, std::vector<ULONG>>> words;
-            for (const sFDSPCommand &command : Commands())
-                words.emplace_back(command.mAddress, command.mWords);
-            return words;
-        };
         SendByte(c.mParameter, c.mSent);
-        EXPECT_EQ(mUnit->Field(c.mField), c.mSent) << c.mParameter;
-        const auto asSent = written();
-        EXPECT_FALSE(asSent.empty()) << c.mParameter;
+        EXPECT_EQ(mUnit->Field(c.mField), 1) << c.mParameter;
+        EXPECT_FALSE(Commands().empty()) << c.mParameter;
         const auto told = mClient->ReceivedWithMethod(c.mParameter);
         ASSERT_EQ(told.size(), 1u) << c.mParameter;
-        EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{c.mSent}) << c.mParameter;
-        // The words are those of on.
-        SendByte(c.mParameter, 0);
-        Commands();
-        SendByte(c.mParameter, 1);
-        EXPECT_EQ(written(), asSent) << c.mParameter;
+        EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{1}) << c.mParameter;
     }
 }
 

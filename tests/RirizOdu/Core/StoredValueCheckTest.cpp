@@ -451,9 +451,9 @@ TEST_F(StoredCompressorCheck, BusStepsStoredPastTheirTablesAreKeptAndWrittenWith
     EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_ATTACK), 3);
 }
 
-// The A/B switch stored as another byte than 0 or 1 is a byte, zero or not:
-// the next boot keeps it as it is, without a note.
-TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsKeptAsItIsAtTheNextBoot)
+// The A/B switch kept as another byte than 0 or 1, which each screen showing
+// it as a boolean would trace at every boot, is on: it is kept as 1.
+TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsKeptAsOnAtTheNextBoot)
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_AMP76);
@@ -463,9 +463,11 @@ TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsKeptAsItI
     testing::internal::CaptureStdout();
     Create(false);
     const std::string boot = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(boot.find("A/B state"), std::string::npos) << boot;
+    const sNoteLines note = NoteLines(boot, std::string(NAME) + ": A/B state stored as 127, kept as on");
+    EXPECT_EQ(note.mCount, 1) << boot;
+    EXPECT_FALSE(note.mAnError) << boot;
     EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
-    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0x7F);
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 1);
 }
 
 class StoredPatchCheck : public ChannelMapperFixture::cChannelMapperTest
