@@ -721,6 +721,11 @@ void cAudioCoreDM::StrondDeviceStatusChanged(int location, const cStrondStatusMa
 {
     if (mChannelSelectorManager)
         mChannelSelectorManager->StrondDeviceStatusChanged(location);
+    // Cards that lost digital assistance get unity trims back before the
+    // inputs hand the patch bay the trims of the cards that keep it; the
+    // patch bay is told of any location, and traces one it has not.
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->StrondDeviceStatusChanged(cStrondStatusManager::GetTrimReset(location, status));
     // Location 0 is the own link, 1 to 3 the option-card slots.
     cStageBoxStrondAnalogueInputDriver *inputs =
         location >= 0 ? GetStrondAnalogueInputDriver(location - 1) : nullptr;
@@ -729,10 +734,6 @@ void cAudioCoreDM::StrondDeviceStatusChanged(int location, const cStrondStatusMa
         ERR_TRACE("Unhandled Strond Status Changed %d", location);
         return;
     }
-    // Cards that lost digital assistance get unity trims back before the
-    // inputs hand the patch bay the trims of the cards that keep it.
-    if (cChannelMapper *mapper = GetChannelMapper())
-        mapper->StrondDeviceStatusChanged(cStrondStatusManager::GetTrimReset(location, status));
     inputs->StrondDeviceStatusChanged();
 }
 

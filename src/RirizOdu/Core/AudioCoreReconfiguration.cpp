@@ -213,43 +213,43 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
     CreateAndResetMixChannels(old);
     mStorage.SetNextFreeOffset(nextFree);
     CreateMixIntermediates();
-    if (mStageBoxMIDIManager)
-        SetStageBoxMIDIManager(mStageBoxMIDIManager);
 
     // 7 to 13: everything that depends on the mixes.
     for (const std::unique_ptr<cInputChannel> &input : mInputChannels)
         if (input)
             input->NewMixerConfiguration();
-    if (mFollowPanSettings)
-        mFollowPanSettings->NewMixerConfiguration();
-    if (mAutoMicMixer)
-        mAutoMicMixer->CreatePAFLAssignments();
-    // The selectors take their preamp links off the old mixes before the
-    // patch bay takes the new configuration, and link the new ones after.
-    if (mChannelSelectorManager)
-        mChannelSelectorManager->NewMixerConfigurationPart1();
-    if (cChannelMapper *mapper = GetChannelMapper())
-        mapper->NewMixerConfiguration();
-    if (mChannelSelectorManager)
-        mChannelSelectorManager->NewMixerConfigurationPart2();
-    if (mDynamicsManager)
-        mDynamicsManager->NewMixerConfiguration();
-    // After the patch bay, so the analysers' inputs take the new layout.
-    if (mRTAControlDriver)
-        mRTAControlDriver->NewMixerConfiguration();
-    for (const tObject &controller : mSourceSelectControllers)
-        if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
-            selector->NewMixerConfiguration(now);
-    // The mix gangs link again to the rebuilt mix channels.
-    if (cChannelGangingMaster *ganging = GetChannelGanging())
-        ganging->NewMixerConfiguration();
+    if (mStageBoxMIDIManager)
+        SetStageBoxMIDIManager(mStageBoxMIDIManager);
     // The global safes and the role filters follow the new mix layout.
     if (mSceneSafeManager)
         mSceneSafeManager->NewMixerConfiguration();
     if (mRoleManager)
         mRoleManager->NewMixerConfiguration();
+    // The selectors take their preamp links off the old mixes before the
+    // patch bay takes the new configuration, and link the new ones after.
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart1();
+    // The mix gangs link again to the rebuilt mix channels.
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->NewMixerConfiguration();
+    if (mFollowPanSettings)
+        mFollowPanSettings->NewMixerConfiguration();
+    if (mAutoMicMixer)
+        mAutoMicMixer->CreatePAFLAssignments();
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->NewMixerConfiguration();
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->NewMixerConfigurationPart2();
+    // After the patch bay, so the analysers' inputs take the new layout.
+    if (mRTAControlDriver)
+        mRTAControlDriver->NewMixerConfiguration();
+    if (mDynamicsManager)
+        mDynamicsManager->NewMixerConfiguration();
     if (mIPControllerHolder)
         mIPControllerHolder->MixerConfigurationChanging();
+    for (const tObject &controller : mSourceSelectControllers)
+        if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
+            selector->NewMixerConfiguration(now);
     if (mConfigurationListener)
         mConfigurationListener->NewMixerConfiguration(&old);
 }
@@ -280,20 +280,21 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         }
     if (gZKIdentification)
         memcpy(mInputStereo, gZKIdentification->GetInputConfiguration().mStereo, sizeof(mInputStereo));
+    // Input gangs lose the right-hand members of new pairs.
+    if (cChannelGangingMaster *ganging = GetChannelGanging())
+        ganging->NewInputStereoConfiguration();
     SetInputStereoPairings(true);
     CreateInputIntermediates();
 
     // 6: everything that follows the pairs.
     if (mInputMixerDriver)
         mInputMixerDriver->NewInputStereoConfiguration();
-    if (cChannelMapper *mapper = GetChannelMapper())
-        mapper->NewInputStereoConfiguration();
     if (mChannelSelectorManager)
         mChannelSelectorManager->NewInputStereoConfiguration();
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->NewInputStereoConfiguration();
     if (mRTAControlDriver)
         mRTAControlDriver->NewInputStereoConfiguration();
-    if (mAutoMicMixer && gZKIdentification)
-        mAutoMicMixer->NewInputStereoConfiguration(gZKIdentification->GetInputConfiguration());
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
         if (mInputChannels[n])
         {
@@ -301,6 +302,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
             if (cDirectOutputDriver *direct = GetDirectOutputDriver(n))
                 direct->NewInputStereoConfiguration();
         }
+    if (mAutoMicMixer && gZKIdentification)
+        mAutoMicMixer->NewInputStereoConfiguration(gZKIdentification->GetInputConfiguration());
     for (const std::unique_ptr<cMixChannel> &mix : mMixChannels)
         if (mix)
             mix->NewInputStereoConfiguration();
@@ -328,10 +331,6 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
                 options->ResetStereoPair(UBYTE(2 * k));
         }
     }
-    // Input gangs lose the right-hand members of new pairs.
-    if (cChannelGangingMaster *ganging = GetChannelGanging())
-        ganging->NewInputStereoConfiguration();
-
     // 9.
     if (mDynamicsManager)
         mDynamicsManager->NewInputStereoConfiguration();

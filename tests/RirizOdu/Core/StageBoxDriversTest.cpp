@@ -240,10 +240,12 @@ TEST_F(StageBoxDriversTest, ABoxStatusPutsTheTrimsOfItsUnassistedCardsBackToUnit
         EXPECT_EQ(RemoteTrim(c.mInput, false), Coefficient(c.mReset ? 0 : trim));
     }
 
-    // A location the rack does not have is traced and touches no trim.
+    // A location the rack does not have is told to the patch bay first,
+    // which traces it too, and touches no trim.
     cTraceCollector traces;
     mCore->StrondDeviceStatusChanged(4, status);
     mCore->StrondDeviceStatusChanged(0, NoBoxStatus());
+    EXPECT_EQ(traces.Count("Unhandled StrondLocation 4"), 1);
     EXPECT_EQ(traces.Count("Unhandled Strond Status Changed 4"), 1);
     EXPECT_EQ(RemoteTrim(32, false), Coefficient(trim));
 }
