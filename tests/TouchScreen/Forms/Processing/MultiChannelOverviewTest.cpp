@@ -1268,6 +1268,50 @@ TEST_F(MultiChannelOverviewReceiverTest, AStripFollowsTheReceiverOnEitherSideOfI
     EXPECT_TRUE(other.GetDisplay());
 }
 
+// A strip's back end answers the wireless status itself, as its view and
+// any other caller read it, and tells its changes.
+TEST_F(MultiChannelOverviewReceiverTest, AStripsBackEndCarriesTheWirelessStatusAsItsOwnProperties)
+{
+    Patch(0, SOURCE_STAGEBOX_INPUT, 0);
+    auto *receivers = cTouchScreenModel::Holder()->GetHeld<cUISennheiserMediaControlManager>(
+        cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);
+    ASSERT_NE(receivers, nullptr);
+    ASSERT_NE(Input(0)->GetInputSource(), nullptr);
+    cMultiChannelInputStripBackEnd backEnd;
+    QSignalSpy shown(&backEnd, SIGNAL(displayExternalDeviceStatusChanged()));
+    QSignalSpy bars(&backEnd, SIGNAL(externalDeviceBatteryBarsChanged()));
+    backEnd.setInputChannel(Input(0));
+    EXPECT_FALSE(backEnd.property("displayExternalDeviceStatus").toBool());
+
+    cUISennheiserMediaControlDevice *receiver = receivers->GetExternalDevice(4);
+    receiver->SetBatteryPercentage(100);
+    receiver->SetConnected(true);
+    receiver->SetDeviceTypeValid(1);
+    receiver->SetAudioSource(Input(0)->GetInputSource()->GetSource());
+    receivers->AudioSourceChanged(4, 0, Input(0)->GetInputSource()->GetSource());
+    backEnd.DeviceStatus()->RefreshExternalDevices();
+    ASSERT_TRUE(backEnd.DeviceStatus()->GetDisplay());
+    const struct
+    {
+        const char *mName;
+        QVariant mValue;
+    } properties[] = {{"displayExternalDeviceStatus", true},
+                      {"externalDeviceBatteryBars", 5},
+                      {"externalDeviceConnected", true},
+                      {"displayExternalDeviceBatteryBars", true},
+                      {"externalDeviceBatteryBarsInvalid", cMultiChannelStripDeviceStatus::BATTERY_BARS_INVALID},
+                      {"displayExternalDeviceBatteryTime", false}};
+    for (const auto &p : properties)
+    {
+        const QVariant value = backEnd.property(p.mName);
+        ASSERT_TRUE(value.isValid()) << p.mName;
+        EXPECT_EQ(value.toString(), p.mValue.toString()) << p.mName;
+        EXPECT_EQ(value, backEnd.DeviceStatus()->property(p.mName)) << p.mName;
+    }
+    EXPECT_GE(shown.count(), 1);
+    EXPECT_GE(bars.count(), 1);
+}
+
 } // namespace MultiChannelOverviewSourceTest
 
 namespace MultiChannelOverviewInTheDialogTest
