@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
@@ -49,4 +50,7 @@ void RegisterPatchingMatrixQmlTypes()
     qmlRegisterUncreatableType<cDigitalOutputSRCListBoxBackend>("JTItems", 1, 0, "DigitalOutputSRCListBoxBackend",
                                                                 owned);
     cVirtualSoundCheckBackend::RegisterQmlType();
+    // The sockets the matrices show come from the socket manager.
+    qmlRegisterUncreatableType<cSocket>("JTDrivers", 1, 0, "Socket",
+                                        QStringLiteral("cSocket should be created by the backend only"));
 }

@@ -101,7 +101,7 @@ cVirtualSoundCheckBackend::~cVirtualSoundCheckBackend()
 void cVirtualSoundCheckBackend::RegisterQmlType()
 {
     qmlRegisterUncreatableType<cVirtualSoundCheckBackend>("JTItems", 1, 0, "VirtualSoundCheckBackend",
-                                                          QStringLiteral("The I/O screen owns its sound-check back end"));
+                                                          QStringLiteral("cPatchingMatrixWidget owns this object"));
 }
 
 void cVirtualSoundCheckBackend::LinkToPatchBay()

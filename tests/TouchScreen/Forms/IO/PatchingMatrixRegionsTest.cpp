@@ -511,6 +511,34 @@ TEST(PatchingMatrixRows, QmlKnowsTheMatrixBaseButOnlyItsDerivedMatricesAreMade)
     for (const char *name : {"ePatchingMatrixType", "ePatchScreenGroupings", "cTabModel*", "cTabInfo*", "cIORow*"})
         EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 }
+
+// The types the I/O screen's files name but never make: each is known to
+// QML and refused there with its reason.
+TEST(PatchingMatrixRows, TheScreensUncreatableTypesAreRefusedWithTheirReasons)
+{
+    RegisterTouchScreenMetaTypes();
+    const struct
+    {
+        const char *mSource;
+        const char *mReason;
+    } cases[] = {
+        {"import JTDrivers 1.0\nSocket {}\n", "cSocket should be created by the backend only"},
+        {"import JTItems 1.0\nVirtualSoundCheckBackend {}\n", "cPatchingMatrixWidget owns this object"},
+        {"import JTItems 1.0\nMicPreController {}\n", "cPatchingMatrixWidget owns this object"},
+        {"import JTDrivers 1.0\nChannel {}\n", "Cannot instantiate channels"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mSource);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(c.mSource, QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_EQ(made, nullptr);
+        EXPECT_TRUE(component.errorString().contains(QString::fromLatin1(c.mReason)))
+            << component.errorString().toStdString();
+    }
+}
 } // namespace PatchingMatrixFixture
 
 namespace PatchingMatrixFixture
