@@ -4,7 +4,6 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/SoftPageCheck.h"
 
 #include <cstring>
 
@@ -61,7 +60,6 @@ cSoftRotaryControlManager::cSoftRotaryControlManager(const char *name, cNonVolat
         *mSentinelBeginning = SENTINEL_BEGINNING;
         *mSentinelEnd = SENTINEL_END;
     }
-    PutBackStoredPagesThatAreNone();
     mTrackingChanges = false;
     mChangedPages = sSoftRotarySceneSafeRecallFilters{};
     QueueControlLink(GetName(), PARAM_CURRENT_PROCESSING_PAGE, PROCESSING_PAGE_SWITCH, PARAMETER_BASE, false, true,
@@ -86,26 +84,6 @@ void cSoftRotaryControlManager::LoadDefaults()
     *mCurrentProcessingPage = 0;
     *mCurrentSettingsPage = 0;
     InformObjectsOfNewSettings();
-}
-
-void cSoftRotaryControlManager::PutBackStoredPagesThatAreNone()
-{
-    using namespace SoftRotaryControlManagerDetail;
-    // An older surface took any bytes as a page; each east page showing
-    // one traced it at every boot.
-    for (int page = 0; page < PAGES_PER_SIDE; ++page)
-    {
-        if (!SoftPageCheck::Accept(mProcessingPages[page], GetName()))
-        {
-            mProcessingPages[page].mUpper = MakeBlock(DEFAULT_PROCESSING[page].mUpper);
-            mProcessingPages[page].mLower = MakeBlock(DEFAULT_PROCESSING[page].mLower);
-        }
-        if (!SoftPageCheck::Accept(mSettingsPages[page], GetName()))
-        {
-            mSettingsPages[page].mUpper = MakeBlock(DEFAULT_SETTINGS[page].mUpper);
-            mSettingsPages[page].mLower = MakeBlock(DEFAULT_SETTINGS[page].mLower);
-        }
-    }
 }
 
 void cSoftRotaryControlManager::FillPage(cJTNetMessage &target, const sSoftPage &page)
@@ -162,8 +140,6 @@ bool cSoftRotaryControlManager::SetSoftPage(const cJTNetMessage &message, sSoftP
     int offset = 0;
     GetSoftPageFromJTNetMessage(message, offset, received.mUpper);
     GetSoftPageFromJTNetMessage(message, offset, received.mLower);
-    if (!SoftPageCheck::Accept(received, GetName()))
-        return false;
     if (received != pages[page])
     {
         pages[page] = received;
@@ -176,9 +152,6 @@ void cSoftRotaryControlManager::TakeSoftPage(cJTNetMessage &message, sSoftPage *
 {
     if (SetSoftPage(message, pages, page, changed))
         InformOtherObjects(message);
-    else if (message.GetLength() >= sSoftPage::WIRE_SIZE)
-        // A whole page that is no page is told back with the one in force.
-        PublishPage(message.mMethod, pages[page]);
 }
 
 void cSoftRotaryControlManager::SetCurrentPage(cJTNetMessage &message, UBYTE *current)
@@ -240,17 +213,13 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         ERR_TRACE("%s: status of %d bytes refused", GetName(), int(message.GetLength()));
         return false;
     }
-    // The pages stand alone: one that is no page keeps the page in force,
-    // the others are taken.
     sSoftPage received[2][PAGES_PER_SIDE];
-    bool accepted[2][PAGES_PER_SIDE];
     int offset = 1;
     for (int side = 0; side < 2; ++side)
         for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {
             GetSoftPageFromJTNetMessage(message, offset, received[side][page].mUpper);
             GetSoftPageFromJTNetMessage(message, offset, received[side][page].mLower);
-            accepted[side][page] = SoftPageCheck::Accept(received[side][page], GetName());
         }
     sSoftRotarySceneSafeRecallFilters filter = GetSceneSafeRecallFilter(update);
     for (int side = 0; side < 2; ++side)
@@ -260,7 +229,7 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         bool *changed = side == 0 ? ProcessingFlags(mChangedPages) : SettingsFlags(mChangedPages);
         for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {
-            if (!accepted[side][page] || (!ignoreSafes && flags[page]))
+            if (!ignoreSafes && flags[page])
                 continue;
             if (received[side][page] == pages[page])
                 continue;

@@ -70,18 +70,16 @@ public:
     static void AddSoftPageToJTNetMessage(cJTNetMessage &message, int &offset, const sSoftControlBlock &block);
 
 private:
-    // False, traced, for a payload shorter than a page or a page that is no
-    // page (SoftPageCheck).
+    // False, traced, for a payload shorter than a page. The fields are
+    // not read here: the east pages and the soft-rotary layer give them
+    // their meaning and refuse a page they cannot show.
     bool SetSoftPage(const cJTNetMessage &message, sSoftPage *pages, int page, bool *changed);
-    // SetSoftPage, then the page passed on, or told back when refused.
+    // SetSoftPage, then the message passed on as it came.
     void TakeSoftPage(cJTNetMessage &message, sSoftPage *pages, int page, bool *changed);
-    // Puts back its default in place of each stored page that is no page.
-    void PutBackStoredPagesThatAreNone();
     void SetCurrentPage(cJTNetMessage &message, UBYTE *current);
     void GetStatus(const cJTNetMessage &request, const sSoftPage *processing, const sSoftPage *settings);
     // Applies a status to the two page sets; false, traced, when it is
-    // short, of another version or holds a page that is no page (nothing is
-    // then changed).
+    // short or of another version (nothing is then changed).
     bool SetStatus(const cJTNetMessage &message, bool update, bool ignoreSafes, sSoftPage *processing,
                    sSoftPage *settings);
     void UpdateCurrentStore(const cJTNetMessage &request);

@@ -239,14 +239,13 @@ TEST_F(SoftRotaries, DefaultsSetEveryFlagAndPublishEveryParameter)
         EXPECT_TRUE(changed.mLeft[page] && changed.mRight[page]) << page;
 }
 
-// A page the east pages cannot show is refused on receipt, traced once and
-// told back with the page in force; a status holding one takes the other
-// pages and keeps that one; one found stored goes back to its default.
-TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundStored)
+// The manager does not read the fields: a page the east pages would not
+// show (theirs to refuse) is stored, passed on as sent and persisted, alone
+// or in a status, and is still there after a restart.
+TEST_F(SoftRotaries, APageIsKeptAsSentWhatEverItsFieldsHold)
 {
     ListenToAll();
     const tBytes before = CurrentStatus();
-    const tBytes inForce(before.begin() + 29, before.begin() + 57); // processing page 1
     auto with = [](int field, UBYTE value) {
         tBytes page = Page(4);
         page[size_t(field)] = value;
@@ -259,7 +258,7 @@ TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundS
     };
     const sCase cases[] = {
         {"sends over compressor part 2", with(14, SOFT_ROTARY_BLOCK_COMP_2)},
-        {"block type 9", with(0, 9)},
+        {"block type 10", with(0, 10)},
         {"behaviour 118", with(15, 118)},
         {"locked strip type 200", with(2, 200)},
         {"send to strip type 200", with(19, 200)},
@@ -269,56 +268,46 @@ TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundS
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mName);
+        ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, before));
         mListener->Clear();
         cTraceCollector traces;
         ASSERT_TRUE(Post(0x1001, c.mPage));
-        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
         const auto told = mListener->ReceivedWithMethod(0x1001);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told.front().mPayload, inForce);
-        EXPECT_EQ(CurrentStatus(), before);
+        EXPECT_EQ(told.front().mPayload, c.mPage) << "passed on as sent";
+        tBytes expected = before;
+        std::copy(c.mPage.begin(), c.mPage.end(), expected.begin() + 29);
+        EXPECT_EQ(CurrentStatus(), expected) << "stored as processing page 1";
 
+        ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, before));
         tBytes status = before;
         std::copy(c.mPage.begin(), c.mPage.end(), status.begin() + 113);
         ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, status));
-        EXPECT_EQ(CurrentStatus(), before) << "a status with one keeps that page in force";
+        EXPECT_EQ(CurrentStatus(), status) << "a recall takes it as settings page 1";
     }
 
-    // Each page of a status stands alone: a recall or an update whose one
-    // page is no page takes the other five and keeps that one in force.
-    for (UWORD method : {UWORD(M_ALL_SET_CURRENT_STORE), UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)})
-    {
-        SCOPED_TRACE(method);
-        std::vector<tBytes> scene(6, Page(5));
-        scene[4] = with(0, 9);
-        tBytes expected = Status(std::vector<tBytes>(6, Page(5)));
-        std::copy(before.begin() + 113, before.begin() + 141, expected.begin() + 113);
-        mListener->Clear();
-        cTraceCollector traces;
-        ASSERT_TRUE(Post(method, Status(scene)));
-        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
-        if (method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)
-        {
-            const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
-            ASSERT_EQ(replies.size(), 1u);
-            EXPECT_EQ(replies.front().mPayload, expected);
-            EXPECT_EQ(CurrentStatus(), before) << "an update changes no page of its own";
-            continue;
-        }
-        EXPECT_EQ(CurrentStatus(), expected);
-        ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, before));
-        ASSERT_EQ(CurrentStatus(), before);
-    }
+    // A scene update takes the page from the scene like any other.
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, before));
+    std::vector<tBytes> scene(6, Page(5));
+    scene[4] = with(0, 10);
+    mListener->Clear();
+    ASSERT_TRUE(Post(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(scene)));
+    const auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().mPayload, Status(scene));
+    EXPECT_EQ(CurrentStatus(), before) << "an update changes no page of its own";
 
-    // Stored by an older surface: the store's processing page 1 made no page.
+    // Found in the store at start-up, it stays: the user's page is not
+    // reset to the default.
     {
         cSyscallPollLocker lock;
         const_cast<sSoftPage &>(mManager->GetProcessingPage(1)).mUpper.mFields[sSoftControlBlock::F_BEHAVIOUR] = 118;
     }
+    const tBytes stored = CurrentStatus();
+    ASSERT_EQ(stored[29 + 1], 118);
     Close();
-    cTraceCollector traces;
     Open();
-    EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
-    EXPECT_EQ(CurrentStatus(), before) << "processing page 1 is its default again";
+    EXPECT_EQ(CurrentStatus(), stored);
 }
 } // namespace
