@@ -37,8 +37,10 @@ bool cZKBoxIdentificationBase::IsLongEnough(const cJTNetMessage &message, int le
 
 void cZKBoxIdentificationBase::SetUnitName(const char *text, int available)
 {
+    // The 16 bytes of the field as they stand, so that the name query gives
+    // back what was set, bytes after a NUL included.
     std::memset(mUnitName, 0, sizeof mUnitName);
-    for (int i = 0; i < UnitIdent::UNIT_NAME_LENGTH && i < available && text[i] != '\0'; ++i)
+    for (int i = 0; i < UnitIdent::UNIT_NAME_LENGTH && i < available; ++i)
         mUnitName[i] = text[i];
     if (mUnitName[UnitIdent::UNIT_NAME_LENGTH - 1] == '\0')
         return; // a shorter name keeps its blanks

@@ -24,8 +24,8 @@ public:
 
     // The name is NUL-terminated within its 17 bytes.
     const char *GetUnitName() const { return mUnitName; }
-    // Takes at most 16 bytes of `text`, stopping at its first NUL or at
-    // `available`; a name filling all 16 loses its trailing blanks.
+    // Takes the first 16 bytes of `text` as they stand, those beyond
+    // `available` as NUL; when byte 15 is a blank, the trailing blanks go.
     void SetUnitName(const char *text, int available);
     UBYTE GetMIDIChannel() const { return mMIDIChannel; }
     // The program version the unit reports, this program's own unless a
