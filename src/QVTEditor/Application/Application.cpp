@@ -401,11 +401,6 @@ sSurfaceSetup cApplication::SurfaceSetup()
         if (cApplication *application = Instance())
             application->ShutDownRequested(quit);
     };
-    // A new target rack: the shutdown that follows ends the pass for the next.
-    setup.mRestartRequested = [] {
-        if (cApplication *application = Instance())
-            application->RestartAfterShutDown();
-    };
     // The selector the rack's channel selector manager gave the program.
     setup.mChannelSelectorNumber = [] {
         const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
@@ -1142,11 +1137,6 @@ void cApplication::ShutDownRequested(bool quit)
     mShutDownWithQuit = quit;
     emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
     emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
-}
-
-void cApplication::RestartAfterShutDown()
-{
-    mRestartAfterShutDown = true;
 }
 
 void cApplication::RestartPass()

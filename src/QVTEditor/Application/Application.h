@@ -146,8 +146,6 @@ public:
     void DiscoveryFailed(eDiscoveryUnit unit, eDiscoveryFailure failure, UWORD connectionId);
     void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
-    // The next safe shutdown ends the pass for a restart instead.
-    void RestartAfterShutDown();
     // Stops the ticks and the dispatch thread and, when asked, the event
     // loop; without it the screens go and the main window stays until it is
     // closed or SIGTERM comes. The launcher takes the rest down at the end

@@ -5,9 +5,9 @@
 // the stopped dispatch; SIGTERM and closing the window still end the
 // program in order with status 0.
 //
-// No screen of the program asks for this shut-down yet and a peer on a link
-// is refused, so the request is sent here as the touch screen's surface
-// discovery sends it, from within the process.
+// No screen of the program asks for this shut-down yet, so the request is
+// sent here as the touch screen's surface discovery sends it, from within
+// the process.
 #include "Common/Qt/UnixSignalManager.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"

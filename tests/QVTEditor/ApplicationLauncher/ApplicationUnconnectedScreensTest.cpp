@@ -2,8 +2,10 @@
 // program's hooks, run in a copy of this test program with a home of its
 // own: the application's failure request reaches the touch screen's
 // display, whose page makes its network-connection counter; a target
-// chosen on the page reaches the program's own surface, and the pass ends
-// for a restart, after which the next pass runs on the stored target.
+// chosen on the page is stored. A new rack reaches the program's own
+// surface, which ends the program (it connects to the rack when started
+// again); a new surface ends the pass for a restart, after which the next
+// pass runs on the stored target.
 //
 // The units of this program are in the process and always answer, so the
 // failure is asked for the way the application's state machine asks for
@@ -191,7 +193,8 @@ sSeen RunRetargetPasses(eTarget target)
     return seen;
 }
 
-void ExpectARestartOnTheNewTarget(const sSeen &seen)
+// `passes`: 1 when the retarget ends the program, 2 when it restarts it.
+void ExpectTheNewTargetStored(const sSeen &seen, int passes)
 {
     ASSERT_TRUE(seen.mConnected);
     EXPECT_TRUE(seen.mRootPage) << "the failure request did not show a fresh failure page";
@@ -199,7 +202,7 @@ void ExpectARestartOnTheNewTarget(const sSeen &seen)
     EXPECT_FALSE(seen.mRackCounter) << "a rack that timed out does not answer";
     EXPECT_TRUE(seen.mTargetPage);
     EXPECT_TRUE(seen.mCounterGoneWithPage) << "the new page needs the counter's name";
-    EXPECT_EQ(seen.mPasses, 2) << "the retarget ended the program instead of restarting it";
+    EXPECT_EQ(seen.mPasses, passes);
     EXPECT_TRUE(seen.mStoredTarget.startsWith("127.0.0.5")) << seen.mStoredTarget.constData();
     EXPECT_EQ(seen.mStatus, 0);
 }
@@ -216,16 +219,16 @@ void ExpectARestartOnTheNewTarget(const sSeen &seen)
         return;                                                                                                        \
     }
 
-TEST(ApplicationUnconnectedScreens, AVodAzuvChosenOnTheFailurePageRestartsTheProgramOnIt)
+TEST(ApplicationUnconnectedScreens, AVodAzuvChosenOnTheFailurePageIsStoredAndEndsTheProgram)
 {
-    KV_IN_UNCONNECTED_CHILD("AVodAzuvChosenOnTheFailurePageRestartsTheProgramOnIt")
-    ApplicationUnconnectedScreensTest::ExpectARestartOnTheNewTarget(
-        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_VODAZUV));
+    KV_IN_UNCONNECTED_CHILD("AVodAzuvChosenOnTheFailurePageIsStoredAndEndsTheProgram")
+    ApplicationUnconnectedScreensTest::ExpectTheNewTargetStored(
+        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_VODAZUV), 1);
 }
 
 TEST(ApplicationUnconnectedScreens, ASurfaceChosenOnTheFailurePageRestartsTheProgramOnIt)
 {
     KV_IN_UNCONNECTED_CHILD("ASurfaceChosenOnTheFailurePageRestartsTheProgramOnIt")
-    ApplicationUnconnectedScreensTest::ExpectARestartOnTheNewTarget(
-        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_SURFACE));
+    ApplicationUnconnectedScreensTest::ExpectTheNewTargetStored(
+        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_SURFACE), 2);
 }

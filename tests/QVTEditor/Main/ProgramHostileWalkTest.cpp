@@ -36,6 +36,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <gtest/gtest.h>
@@ -306,8 +307,9 @@ std::map<UWORD, int> DeclaredParameters(const QByteArray &output)
     return declared;
 }
 
-// A request a walk leaves out for one object, while that object still ends
-// the program on it: a fault of the object, to be mended, not a rule.
+// A request a walk leaves out for one object, because doing what it asks is
+// that object's job for any peer: it ends the program or points it at
+// another rack for the next start.
 struct sSkipped
 {
     const char *mName;
@@ -317,9 +319,12 @@ struct sSkipped
 // To send them again, empty this table (or set KV_WALK_NO_SKIP=1).
 const std::vector<sSkipped> &Skipped()
 {
-    // Nothing is left out today: a link's shut-down and retarget requests
-    // are refused by the objects themselves.
-    static const std::vector<sSkipped> skipped;
+    static const std::vector<sSkipped> skipped = {
+        {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::M_SURFACE_SAFE_SHUTDOWN,
+         "a safe shut-down quits the program or stops its dispatch"},
+        {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::P_SURFACE_TARGET_RACK,
+         "a new target rack is stored for the next start and may end the program"},
+    };
     return skipped;
 }
 

@@ -1,7 +1,8 @@
-// Requests that would end, freeze or restart the running program, sent by a
-// peer on a link: the surface's shut-down (with and without quitting) and a
-// new target rack (with and without its restart flag). The program refuses
-// them, keeps serving, keeps its rack files and ends cleanly on SIGTERM.
+// Requests a touch screen on another unit sends the surface, from a peer on
+// a link: a new target rack is stored in the rack files and passed on, a
+// safe shut-down that quits ends the program, and a target rack that asks
+// for a shutdown ends it too (it connects to the new target when it is
+// started again), with status 0 and no second pass.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -23,6 +24,10 @@ namespace ProgramFixture
 {
 namespace ProgramLinkRequestsTest
 {
+// The surface's rack files in the program's home.
+const char *const HOST_NAME_FILE = "VantorStageBoxHostName.dat";
+const char *const OFFLINE_MODE_FILE = "VantorStageBoxOfflineMode.dat";
+
 // All of `path`, or "<missing>".
 QByteArray Contents(const QString &path)
 {
@@ -30,84 +35,76 @@ QByteArray Contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-int Count(const QByteArray &text, const QByteArray &line)
+// Sends `method` with `payload` to the surface identification of the
+// program on `port`, from a peer of its own that is gone on return. With
+// `heard`, it waits until the dispatch has answered a later find; a request
+// that ends the program is not waited for.
+void SendToIdentification(quint16 port, UWORD method, const std::vector<UBYTE> &payload, bool heard)
 {
-    int found = 0;
-    for (int at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1))
-        ++found;
-    return found;
+    const std::string identification =
+        std::string("127.0.0.1/") + IdentificationProtocol::SURFACE_IDENTIFICATION_NAME;
+    cPeerUnit peer(port);
+    cNameFinder &finder = peer.Finder();
+    const UWORD handle = finder.Find(identification);
+    ASSERT_NE(handle, INVALID_HANDLE);
+    std::unique_ptr<cListener> sender;
+    {
+        cSyscallPollLocker lock;
+        sender = std::make_unique<cListener>("Program Test Link Requester", 1);
+    }
+    finder.Send(handle, *sender, method, payload);
+    if (heard)
+        EXPECT_NE(finder.Find(std::string("127.0.0.1/") + MixMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
+    cSyscallPollLocker lock;
+    sender.reset();
+}
+
+// The program ended by itself, in order and with status 0.
+::testing::AssertionResult EndedWithStatusZero(cRunningProgram &program)
+{
+    if (!program.WaitForEnd())
+        return ::testing::AssertionFailure() << "did not end: " << program.Output().constData();
+    if (program.Process().exitStatus() != QProcess::NormalExit || program.Process().exitCode() != 0)
+        return ::testing::AssertionFailure() << "status " << program.Process().exitCode() << ": "
+                                             << program.Output().constData();
+    return ::testing::AssertionSuccess();
 }
 } // namespace ProgramLinkRequestsTest
 
-// One program takes all four in turn, each from a peer of its own, and must
-// still be serving after each: on their own they once ended the program (a
-// quitting shut-down after 1.2 s, a target with its restart flag), stopped
-// its dispatch under a live window (a shut-down without quitting) or
-// rewrote the rack files (any target).
-TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheProgramKeepsServing)
+TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreTaken)
 {
     namespace Ident = IdentificationProtocol;
     using namespace ProgramLinkRequestsTest;
-    struct sRequest
+    const QString hostNameFile = HomeRoots().mPersistentDataDirectory + HOST_NAME_FILE;
+    const QString offlineModeFile = HomeRoots().mPersistentDataDirectory + OFFLINE_MODE_FILE;
     {
-        const char *mCase;
-        UWORD mMethod;
-        std::vector<UBYTE> mPayload;
-    };
-    const sRequest requests[] = {
-        {"shut down and quit", Ident::M_SURFACE_SAFE_SHUTDOWN, {1}},
-        {"shut down, no quit", Ident::M_SURFACE_SAFE_SHUTDOWN, {0}},
-        {"target rack, restart", Ident::P_SURFACE_TARGET_RACK, {1, 0, 'p', 'e', 'e', 'r', 0}},
-        {"target rack, no restart", Ident::P_SURFACE_TARGET_RACK, {0, 1, 'p', 'e', 'e', 'r', 0}},
-    };
-    const QString hostNameFile = HomeRoots().mPersistentDataDirectory + "VantorStageBoxHostName.dat";
-    const QString offlineModeFile = HomeRoots().mPersistentDataDirectory + "VantorStageBoxOfflineMode.dat";
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    const std::string identification = std::string("127.0.0.1/") + Ident::SURFACE_IDENTIFICATION_NAME;
-    UWORD handle = INVALID_HANDLE;
-    for (const sRequest &request : requests)
-    {
-        SCOPED_TRACE(request.mCase);
-        const int from = program.Output().size();
-        {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            // The find opens this peer's link.
-            const UWORD found = finder.Find(identification);
-            ASSERT_NE(found, INVALID_HANDLE);
-            if (handle != INVALID_HANDLE)
-                EXPECT_EQ(found, handle) << "the same object throughout";
-            handle = found;
-            // What the surface wrote at its first boot: no target, not offline.
-            EXPECT_EQ(Contents(hostNameFile), QByteArray());
-            EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
-            std::unique_ptr<cListener> sender;
-            {
-                cSyscallPollLocker lock;
-                sender = std::make_unique<cListener>("Program Test Link Requester", 1);
-            }
-            // Twice: the second is refused without a word.
-            finder.Send(handle, *sender, request.mMethod, request.mPayload);
-            finder.Send(handle, *sender, request.mMethod, request.mPayload);
-            EXPECT_TRUE(program.WaitForOutput("refused from link", WaitLimits::ConditionMs(), from));
-            // A quitting shut-down took 1.2 s to end the program: wait past it.
-            program.ReadFor(2000);
-            ASSERT_EQ(program.Process().state(), QProcess::Running) << program.Output().constData();
-            // The dispatch still answers finds.
-            EXPECT_NE(finder.Find(std::string("127.0.0.1/") + MixMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
-            EXPECT_EQ(finder.Find(identification), handle);
-            {
-                cSyscallPollLocker lock;
-                sender.reset();
-            }
-        }
-        EXPECT_EQ(Count(program.Output().mid(from), "refused from link"), 1) << program.Output().mid(from).constData();
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        // What the surface wrote at its first boot: no target, not offline.
+        EXPECT_EQ(Contents(hostNameFile), QByteArray());
+        EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
+        ASSERT_NO_FATAL_FAILURE(
+            SendToIdentification(mPort, Ident::P_SURFACE_TARGET_RACK, {0, 1, 'f', 'a', 'r', 0}, true));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Contents(hostNameFile) == "far"; }));
+        EXPECT_EQ(Contents(offlineModeFile), QByteArray("offline"));
+        EXPECT_EQ(program.Process().state(), QProcess::Running) << "no shutdown asked";
+
+        // The rack of this computer again, under a name of its own, with a
+        // shutdown: the program ends, it does not start a second pass.
+        ASSERT_NO_FATAL_FAILURE(
+            SendToIdentification(mPort, Ident::P_SURFACE_TARGET_RACK, {1, 1, 'p', 'e', 'e', 'r', 0}, false));
+        ASSERT_TRUE(EndedWithStatusZero(program));
+        EXPECT_FALSE(program.Output().contains("System Restart")) << "ended, not restarted";
+        EXPECT_FALSE(program.Output().contains("refused from link")) << program.Output().constData();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_EQ(Contents(hostNameFile), QByteArray());
-    EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
-    EXPECT_FALSE(program.Output().contains("Surface Shutdown Requested")) << program.Output().constData();
+    EXPECT_EQ(Contents(hostNameFile), QByteArray("peer"));
+    EXPECT_EQ(Contents(offlineModeFile), QByteArray("offline"));
+
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running()) << "started again for the new target";
+    ASSERT_NO_FATAL_FAILURE(SendToIdentification(mPort, Ident::M_SURFACE_SAFE_SHUTDOWN, {1}, false));
+    ASSERT_TRUE(EndedWithStatusZero(again));
+    EXPECT_FALSE(again.Output().contains("refused from link")) << again.Output().constData();
 }
 
 } // namespace ProgramFixture

@@ -4,7 +4,7 @@
 // page: the failure page's network-connection counters, which live only
 // while that page is shown, are absent from a program that is up, and a
 // fresh home boots twice without an error line. (The failure page and the
-// restart a new target brings are driven through the program's own
+// end or restart a new target brings are driven through the program's own
 // assembly in tests/QVTEditor/ApplicationLauncher.)
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"

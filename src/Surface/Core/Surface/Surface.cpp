@@ -966,12 +966,6 @@ void cSurface::ShutDownRequested(bool quit)
         mSetup.mShutDownRequested(quit);
 }
 
-void cSurface::RestartRequested()
-{
-    if (mSetup.mRestartRequested)
-        mSetup.mRestartRequested();
-}
-
 void cSurface::SetSurfaceLock(bool locked)
 {
     mSurfaceLocked = locked;

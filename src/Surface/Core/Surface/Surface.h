@@ -87,9 +87,6 @@ struct sSurfaceSetup
     // The editor asked the surface to shut down (quitting when true); may
     // be called on the dispatch thread. Empty: nobody is asked.
     std::function<void(bool)> mShutDownRequested;
-    // The shutdown that follows is for a restart (the target rack changed);
-    // may be called on the dispatch thread. Empty: the shutdown quits.
-    std::function<void()> mRestartRequested;
     // The rack's mixer configuration as it stands. Empty: the surface keeps
     // the blank-store configuration.
     std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
@@ -273,7 +270,6 @@ public:
 
     // cSurfaceIdentificationHandler, cSurfaceUserHandler
     void ShutDownRequested(bool quit) override;
-    void RestartRequested() override;
     void StageboxConnectionCancelRequested() override {}
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineStrondDevice(UBYTE slot) override;

@@ -243,31 +243,9 @@ void cSurfaceIdentification::FillTargetRack(cJTNetMessage &message) const
     std::memcpy(out + 2, mStageBoxHostName, sizeof mStageBoxHostName);
 }
 
-bool cSurfaceIdentification::IsFromThisProgram(const cJTNetMessage &message, const char *request)
-{
-    if (message.mConnectionId == LOCAL_CONNECTION_ID)
-        return true;
-    // One line per link: a peer repeating itself must not fill the log.
-    const size_t slot = message.mConnectionId < mRefusedLinks.size() ? message.mConnectionId : 0;
-    if (!mRefusedLinks.test(slot))
-    {
-        mRefusedLinks.set(slot);
-        ERR_TRACE("%s: %s refused from link %d", GetName(), request, int(message.mConnectionId));
-    }
-    return false;
-}
-
-void cSurfaceIdentification::ConnectionTerminated(UWORD connectionId, bool lost)
-{
-    // The next unit on this link is another peer, with a line of its own.
-    if (connectionId != LOCAL_CONNECTION_ID && connectionId < mRefusedLinks.size())
-        mRefusedLinks.reset(connectionId);
-    cZKBoxIdentificationBase::ConnectionTerminated(connectionId, lost);
-}
-
 void cSurfaceIdentification::SetTargetRack(const cJTNetMessage &message)
 {
-    if (!IsFromThisProgram(message, "target rack") || !IsLongEnough(message, 2, "target rack"))
+    if (!IsLongEnough(message, 2, "target rack"))
         return;
     // The name ends at its NUL or at the end of the payload, whichever
     // comes first.
@@ -279,11 +257,10 @@ void cSurfaceIdentification::SetTargetRack(const cJTNetMessage &message)
     mStageBoxOfflineMode = message.GetDataBufferUBYTE(1) != 0;
     WriteStageBoxFiles();
     InformOtherObjects(message);
+    // A shutdown that quits: the program ends, and connects to the new
+    // target when it is started again.
     if (message.GetDataBufferUBYTE(0) != 0 && mHandler != nullptr)
-    {
-        mHandler->RestartRequested();
         mHandler->ShutDownRequested(true);
-    }
 }
 
 void cSurfaceIdentification::EntrypointMessage(cJTNetMessage &message)
@@ -314,7 +291,7 @@ void cSurfaceIdentification::EntrypointMessage(cJTNetMessage &message)
         break;
     }
     case Ident::M_SURFACE_SAFE_SHUTDOWN:
-        if (IsFromThisProgram(message, "safe shutdown") && IsLongEnough(message, 1, "safe shutdown"))
+        if (IsLongEnough(message, 1, "safe shutdown"))
             StartSafeShutdown(message.GetDataBufferUBYTE(0) != 0);
         break;
     case Ident::M_SURFACE_FIND_HARDWARE_IDENTS:

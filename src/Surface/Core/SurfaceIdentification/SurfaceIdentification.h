@@ -7,9 +7,10 @@
 // are read from the "interfaces" file and never written back.
 //
 // The safe shut-down (M_SURFACE_SAFE_SHUTDOWN) and the target rack
-// (P_SURFACE_TARGET_RACK, which may restart the program) are taken only from this program's own objects (connection 0:
-// its touch screen, its application); from a link they are refused with one
-// trace line per link, nothing written and nothing stopped.
+// (P_SURFACE_TARGET_RACK, which ends the program when its first byte asks
+// for a shutdown) are taken from any sender: the surface discovery object of
+// a touch screen on another unit sends both. The host name is cut to 16
+// characters and the files' paths are this object's own.
 //
 // Messages, ticks and new listeners arrive on the dispatch thread. The
 // setters are called while the surface is built, under the dispatch lock;
@@ -21,7 +22,6 @@
 #include "QVTCommon/ZKBoxIdentificationBase.h"
 
 #include <QString>
-#include <bitset>
 
 // What the identification asks of the surface that owns it.
 class cSurfaceIdentificationHandler
@@ -30,9 +30,6 @@ public:
     virtual ~cSurfaceIdentificationHandler() = default;
     // The editor asks the surface to shut down, quitting when `quit`.
     virtual void ShutDownRequested(bool quit) = 0;
-    // A new target rack is stored and the software is to start again for
-    // it; the shutdown request follows at once.
-    virtual void RestartRequested() = 0;
     virtual void StageboxConnectionCancelRequested() = 0;
     virtual void SetSurfaceLock(bool locked) = 0;
     // Loads the offline remote I/O device of `slot`.
@@ -67,7 +64,6 @@ public:
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-    void ConnectionTerminated(UWORD connectionId, bool lost) override;
 
     void SetProcessingBoardVersion(const char *text) { CopyVersion(mProcessingBoardVersion, text); }
     void SetDigitalAudioBoardVersion(const char *text) { CopyVersion(mDigitalAudioBoardVersion, text); }
@@ -115,9 +111,6 @@ private:
         pair[1] = second;
     }
     void InitialiseToDefaultNetworkSettings();
-    // True for a message of this program's own objects; a link's is refused
-    // and traced once for that link, naming `request`.
-    bool IsFromThisProgram(const cJTNetMessage &message, const char *request);
     void SetTargetRack(const cJTNetMessage &message);
     void ReplyVersion(const cJTNetMessage &request, const char (&field)[BOARD_VERSION_SIZE]);
     void ReplyBytes(const cJTNetMessage &request, const UBYTE *bytes, UWORD length);
@@ -151,7 +144,4 @@ private:
     bool mSurfaceLock = false;
     UBYTE mProcessingBoardHardwareId = 0;
     UBYTE mAudioBoardHardwareId = 0;
-    // The links already told that their requests are refused; slot 0 stands
-    // for any id beyond the table.
-    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRefusedLinks;
 };

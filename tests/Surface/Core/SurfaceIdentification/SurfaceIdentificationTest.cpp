@@ -28,7 +28,6 @@ class cRecordingHandler : public cSurfaceIdentificationHandler
 {
 public:
     void ShutDownRequested(bool quit) override { mShutDowns.push_back(quit); }
-    void RestartRequested() override { ++mRestarts; }
     void StageboxConnectionCancelRequested() override { ++mCancels; }
     void SetSurfaceLock(bool locked) override { mLocks.push_back(locked); }
     void LoadOfflineStrondDevice(UBYTE slot) override { mDevices.push_back(slot); }
@@ -36,7 +35,6 @@ public:
 
     std::vector<bool> mShutDowns;
     int mCancels = 0;
-    int mRestarts = 0;
     std::vector<bool> mLocks;
     std::vector<UBYTE> mDevices;
     int mWatches = 0;
@@ -190,6 +188,31 @@ TEST_F(SurfaceIdentification, AUnitNameWithoutItsNULIsTakenAsFarAsThePayloadGoes
     }
 }
 
+// The 16 bytes of the field are kept as they stand: what follows the name's
+// NUL comes back in the name query, and the name is what precedes the NUL.
+TEST_F(SurfaceIdentification, TheUnitNameFieldIsKeptAsItStands)
+{
+    Start();
+    tBytes field = Bytes("FOH");
+    field.push_back(0);
+    const tBytes rest = Bytes("left  over");
+    field.insert(field.end(), rest.begin(), rest.end());
+    field.resize(17, 0);
+    Ask(260, field);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "FOH");
+    EXPECT_EQ(Reply(259), tBytes(field.begin(), field.begin() + 16));
+    EXPECT_EQ(Read(mFiles.mUnitNameFile), QByteArray("FOH"));
+    // All 16 used and ending in blanks: the blanks go, back to the last
+    // byte that is not one.
+    tBytes full = Bytes("A");
+    full.push_back(0);
+    const tBytes blanks = Bytes("bc          ");
+    full.insert(full.end(), blanks.begin(), blanks.end());
+    full.resize(16, ' ');
+    Ask(260, full);
+    EXPECT_EQ(Reply(259), Padded(std::string("A\0bc", 4), 16, 0));
+}
+
 TEST_F(SurfaceIdentification, NetworkSettingsMessagesChangeOnlyWhatTheyCarry)
 {
     Start();
@@ -264,9 +287,9 @@ TEST_F(SurfaceIdentification, TheTargetRackIsStoredWrittenPassedOnAndMayAskForAS
     Ask(0x1003, {1, 1, 'r', 0});
     EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("r"));
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
+    // A shutdown that quits: the program ends, and reads the new target
+    // when it is started again.
     EXPECT_EQ(mHandler.mShutDowns, std::vector<bool>{true});
-    // The shutdown is one for a restart: the next pass reads the new target.
-    EXPECT_EQ(mHandler.mRestarts, 1);
     // Too short to carry the flags: dropped.
     testing::internal::CaptureStdout();
     Ask(0x1003, {1});
@@ -328,10 +351,9 @@ TEST_F(SurfaceIdentification, NewListenersAndStateChangesHearTheApplicationState
     EXPECT_EQ(lock->ReceivedWithMethod(PARAMETER_BASE)[0].mPayload, tBytes{0});
 }
 
-// A shut-down or a new target rack would end, freeze or restart the program
-// and rewrite the rack files: only the program's own objects (connection 0)
-// may ask; a peer on a link is refused, traced once for its link.
-TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram)
+// A shut-down and a new target rack are taken from a peer on a link as from
+// the program's own objects: a touch screen on another unit sends both.
+TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenFromAnyLink)
 {
     namespace Ident = IdentificationProtocol;
     struct sRequest
@@ -339,12 +361,13 @@ TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram
         const char *mCase;
         UWORD mMethod;
         tBytes mPayload;
+        const char *mHostNameFile; // after the request
     };
     const sRequest requests[] = {
-        {"shut down and quit", Ident::M_SURFACE_SAFE_SHUTDOWN, {1}},
-        {"shut down, stay", Ident::M_SURFACE_SAFE_SHUTDOWN, {0}},
-        {"retarget and restart", Ident::P_SURFACE_TARGET_RACK, {1, 0, 'p', 'e', 'e', 'r', 0}},
-        {"retarget", Ident::P_SURFACE_TARGET_RACK, {0, 1, 'p', 'e', 'e', 'r', 0}},
+        {"shut down and quit", Ident::M_SURFACE_SAFE_SHUTDOWN, {1}, "oldrack"},
+        {"shut down, stay", Ident::M_SURFACE_SAFE_SHUTDOWN, {0}, "oldrack"},
+        {"retarget and shut down", Ident::P_SURFACE_TARGET_RACK, {1, 0, 'p', 'e', 'e', 'r', 0}, "peer"},
+        {"retarget", Ident::P_SURFACE_TARGET_RACK, {0, 1, 'f', 'a', 'r', 0}, "far"},
     };
     Write(mFiles.mStageBoxHostNameFile, "oldrack");
     Write(mFiles.mStageBoxOfflineModeFile, "off");
@@ -355,42 +378,21 @@ TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram
     Drain();
     ASSERT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
 
-    const auto sendAll = [&](UWORD connection) {
-        for (const sRequest &request : requests)
-            Post(connection, mIdentification->GetHandle(), mAsker->GetHandle(), request.mMethod, request.mPayload);
-        Drain();
-    };
-    const auto count = [](const std::string &text, const std::string &line) {
-        size_t found = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++found;
-        return found;
-    };
     testing::internal::CaptureStdout();
-    sendAll(5);
-    sendAll(5);
-    sendAll(6);
-    gRegistryRouter->ConnectionTerminated(5, false);
-    sendAll(5); // a new peer on the same link
-    const std::string refused = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(mHandler.mShutDowns.empty());
-    EXPECT_EQ(mHandler.mRestarts, 0);
-    EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "oldrack");
-    EXPECT_FALSE(mIdentification->GetStageBoxOfflineMode());
-    EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("oldrack"));
-    EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("off"));
-    EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << "nothing passed on";
-    EXPECT_EQ(count(refused, "refused from link 5"), 2u) << refused;
-    EXPECT_EQ(count(refused, "refused from link 6"), 1u) << refused;
-    EXPECT_EQ(count(refused, "Surface Identification: safe shutdown refused from link 5"), 2u) << "the first request names itself";
-
-    // The program's own objects keep every behaviour.
-    sendAll(0);
+    for (const sRequest &request : requests)
+    {
+        SCOPED_TRACE(request.mCase);
+        Post(5, mIdentification->GetHandle(), mAsker->GetHandle(), request.mMethod, request.mPayload);
+        Drain();
+        EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray(request.mHostNameFile));
+    }
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("refused"), std::string::npos) << output;
     EXPECT_EQ(mHandler.mShutDowns, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(mIdentification->GetStageBoxOfflineMode());
     EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "127.0.0.1");
-    EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("peer"));
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
-    EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 3u);
+    EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 3u) << "both passed on";
 }
 
 // Only a first line that is exactly "offline" turns the offline mode on.
