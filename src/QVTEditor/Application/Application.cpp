@@ -1003,14 +1003,20 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         if (mMeteringRepeater == nullptr)
             mMeteringRepeater = MakeNetObject<cEditorMeteringRepeater>(
                 METERING_REPEATER_NAME, mSurface->GetStorage(), &cApplication::RackMixCounts, &RackChannelIsStereo);
-        // The rack's scene headers, for readers of scene names.
-        if (mSceneHeaderGetter == nullptr)
-            mSceneHeaderGetter = MakeNetObject<cVodAzuvSceneHeaderGetter>(cVodAzuvSceneHeaderGetter::OBJECT_NAME, "");
         // The surface builds what links to the rack; the local rack has no
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());
         cRemoteConnectionLocalSystem::Instance()->PostSurfaceInhibitIPControllerConnections(
             cApplicationSettings::InhibitSurfaceControllers());
+        // The rack's scene headers, for readers of scene names, under the
+        // rack's own name prefix.
+        if (mSceneHeaderGetter == nullptr)
+        {
+            const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            const std::string prefix = rack != nullptr ? rack->GetNamePrefix() : std::string();
+            mSceneHeaderGetter =
+                MakeNetObject<cVodAzuvSceneHeaderGetter>(cVodAzuvSceneHeaderGetter::OBJECT_NAME, prefix.c_str());
+        }
     }
     // The dynamics pages' histories, fed by the repeater made above: made on
     // this (the GUI) thread, so their rebuilds run here too.
