@@ -97,7 +97,8 @@ void cUIIOCustomNameManager::SetName(UWORD parameter, const QString &text)
     {
         QMutexLocker lock(&mMutex);
         QString &name = mNames[size_t(UIIOCustomNameManagerDetail::Index(parameter))];
-        if (text == name || stored == name)
+        // Only the very text of the name in force changes nothing.
+        if (text == name)
             return;
         name = stored;
     }

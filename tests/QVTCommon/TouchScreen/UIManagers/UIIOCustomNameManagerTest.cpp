@@ -133,7 +133,7 @@ TEST_F(UIIOCustomNameManager, TheSyncLinksFillEveryNameFromTheRackAndTheSurface)
     EXPECT_EQ(changed, (std::vector<int>{2, 3, 4, 6, 7, 9, 10, 11}));
 }
 
-TEST_F(UIIOCustomNameManager, ARenameSendsOneCutNameToTheUnitAndItsEchoChangesNothing)
+TEST_F(UIIOCustomNameManager, ARenameSendsTheCutNameToTheUnitAndOnlyTheNameInForceChangesNothing)
 {
     StartUI();
     TakeSignals();
@@ -147,12 +147,18 @@ TEST_F(UIIOCustomNameManager, ARenameSendsOneCutNameToTheUnitAndItsEchoChangesNo
     EXPECT_EQ(informs[0].mPayload, NameField("ABCDEFGHIJKLMNOPQR"));
     EXPECT_EQ(TakeSignals(), std::vector<int>{cSocket::LOC_VODAZUV_IO_PORT_B});
 
-    // The same text again, whole or cut, sends and signals nothing.
-    mUI->SetIOPort2CustomName("ABCDEFGHIJKLMNOPQRSTU");
+    // The name in force again sends and signals nothing; the longer text
+    // differs from it, so it is cut and sent again.
     mUI->SetIOPort2CustomName("ABCDEFGHIJKLMNOPQR");
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(mEditor->Take().empty());
     EXPECT_TRUE(TakeSignals().empty());
+    mUI->SetIOPort2CustomName("ABCDEFGHIJKLMNOPQRSTU");
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> again = mEditor->Take();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].mPayload, NameField("ABCDEFGHIJKLMNOPQR"));
+    EXPECT_EQ(TakeSignals(), std::vector<int>{cSocket::LOC_VODAZUV_IO_PORT_B});
 
     // The unit's own echo of the stored name changes nothing either.
     FromEditor(mRack.get(), 0x1001, NameField("ABCDEFGHIJKLMNOPQR"));
