@@ -54,9 +54,8 @@ void cDiagnosticsWatcher::run()
     while (mRunning.load())
     {
         LogEventThreadPing(thrower);
-        // Sleep in short slices so that destruction does not wait a whole step.
-        for (int slept = 0; slept < mStepIntervalMs && mRunning.load(); slept += 50)
-            QThread::msleep(ulong(qMin(50, mStepIntervalMs - slept)));
+        // One sleep a step: destruction waits for it to end.
+        QThread::msleep(ulong(mStepIntervalMs));
     }
     mStopped = true;
 }
