@@ -5,12 +5,9 @@
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 
 namespace ZELOptionCardDetail
 {
-constexpr const char *ZEL_CONTEXT = "I/O Port Card Status";
-
 bool IsMode(int mode) { return mode >= 0 && mode < NUMBER_OF_ZEL_MODES; }
 } // namespace ZELOptionCardDetail
 
@@ -35,10 +32,8 @@ void cZELOptionCard::CreateStaticAssignments(const std::string &unitPrefix)
 
 sZELModeInfo cZELOptionCard::GetModeInfo(eZELMode mode) const
 {
-    sZELModeInfo info = ZEL_MODE_INFO[IsMode(mode) ? mode : GetMode()];
-    info.mName = QCoreApplication::translate(ZEL_CONTEXT, info.mName.toUtf8().constData());
-    info.mDescription = QCoreApplication::translate(ZEL_CONTEXT, info.mDescription.toUtf8().constData());
-    return info;
+    // The row as it stands: only the mode list translates its names.
+    return ZEL_MODE_INFO[IsMode(mode) ? mode : GetMode()];
 }
 
 sZELModeInfo cZELOptionCard::ModeTableEntry(eZELMode mode)

@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/OptionCards/PortBPlusDanteOptionCard.h"
 #include "QVTCommon/TouchScreen/OptionCards/ZELOptionCard.h"
 #include "Support/CoreHarness.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/TraceCollector.h"
 
 #include <QSignalSpy>
@@ -44,6 +45,13 @@ TEST(CardModels, AZELModelFollowsThePairAndKeepsTheModeForAPairTheTableLacks)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mode.Heard(), (std::vector<std::vector<UBYTE>>{{2}})) << "a new model is in mode 2";
     EXPECT_EQ(card->GetCurrentModeInfo().mName, "3- Redundancy Off: In1-32 Link1, 33-64 Link2");
+    {
+        // A copy of the row as it stands: the getters translate nothing.
+        const cMarkingTranslator marks({{"I/O Port Card Status", "<%1>"}, {"Zel Mode Names", "<%1>"}});
+        EXPECT_EQ(card->GetCurrentModeInfo().mName, "3- Redundancy Off: In1-32 Link1, 33-64 Link2");
+        EXPECT_EQ(card->GetModeInfo(ZEL_MODE_REDUNDANT).mDescription,
+                  cZELOptionCard::ModeTableEntry(ZEL_MODE_REDUNDANT).mDescription);
+    }
 
     QSignalSpy changed(card.get(), &cZELOptionCard::ModeChanged);
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), cZELOptionCard::P_ENABLE_REDUNDANT, {0}));
