@@ -1,6 +1,8 @@
 // A process-wide instance made on first use and deleted on request, each
-// under one mutex, so that any thread may ask for it. T declares
-// cLockedSingleton<T> a friend when its constructor is private.
+// under one mutex, so that any thread may ask for it. Once made it is read
+// without the mutex (an acquire load); only while there is none does a
+// caller take the mutex and look again. T declares cLockedSingleton<T> a
+// friend when its constructor is private.
 //
 //     class cDiscovery : public cLockedSingleton<cDiscovery> { ... };
 //
@@ -11,16 +13,24 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+
 template <class T>
 class cLockedSingleton
 {
 public:
     static T *Instance()
     {
+        if (T *instance = InstanceSlot().load(std::memory_order_acquire))
+            return instance;
         QMutexLocker lock(&Mutex());
-        if (InstanceSlot() == nullptr)
-            InstanceSlot() = new T;
-        return InstanceSlot();
+        T *instance = InstanceSlot().load(std::memory_order_relaxed);
+        if (instance == nullptr)
+        {
+            instance = new T;
+            InstanceSlot().store(instance, std::memory_order_release);
+        }
+        return instance;
     }
 
     // The instance is deleted outside the mutex, so that its destructor may
@@ -30,8 +40,8 @@ public:
         T *instance;
         {
             QMutexLocker lock(&Mutex());
-            instance = InstanceSlot();
-            InstanceSlot() = nullptr;
+            instance = InstanceSlot().load(std::memory_order_relaxed);
+            InstanceSlot().store(nullptr, std::memory_order_release);
         }
         delete instance;
     }
@@ -46,9 +56,9 @@ private:
         static QMutex mutex;
         return mutex;
     }
-    static T *&InstanceSlot()
+    static std::atomic<T *> &InstanceSlot()
     {
-        static T *instance = nullptr;
+        static std::atomic<T *> instance{nullptr};
         return instance;
     }
 };
