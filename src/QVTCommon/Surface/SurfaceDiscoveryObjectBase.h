@@ -11,6 +11,7 @@
 #include "QVTCommon/Surface/DiscoveryObjectBase.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 class cRemoteSurfaceHardwareDiscovery;
@@ -96,6 +97,11 @@ public:
     int GetNumberOfAnalogueOutputSockets() const;
     int GetNumberOfDigitalInputSockets() const;
     int GetNumberOfDigitalOutputSockets() const;
+    // The last known far-end identity of the rack-to-surface link (an
+    // eZorvaneConnection value, 0 "not connected" until one is told), for
+    // what starts before the link's own report reaches it. Any thread.
+    int GetZorvaneConnection() const { return mZorvaneConnection.load(std::memory_order_relaxed); }
+    void SetZorvaneConnection(int connection) { mZorvaneConnection.store(connection, std::memory_order_relaxed); }
 
 protected:
     bool IsOwnUnitType(int type) const override { return IsSurfaceUnitType(type); }
@@ -124,4 +130,5 @@ private:
     std::array<bool, 7> mBoardHardwareConfigurations{};
     std::array<UBYTE, 2> mHardwareIdents{};
     std::unique_ptr<cRemoteSurfaceHardwareDiscovery> mHardwareDiscovery;
+    std::atomic<int> mZorvaneConnection{0};
 };

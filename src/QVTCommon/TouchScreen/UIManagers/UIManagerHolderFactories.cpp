@@ -293,7 +293,10 @@ tFactory BuiltInFactory(tHeld which)
                 ERR_TRACE("No socket manager for the socket proxies");
                 return nullptr;
             }
-            return new cSocketProxyManager(sockets, ZORVANE_NOT_CONNECTED);
+            // The proxies start from the surface's last known link identity.
+            const int known = c.mSurface != nullptr ? c.mSurface->GetZorvaneConnection() : ZORVANE_NOT_CONNECTED;
+            const bool valid = known >= ZORVANE_NOT_CONNECTED && known <= ZORVANE_SURFACE_2;
+            return new cSocketProxyManager(sockets, valid ? eZorvaneConnection(known) : ZORVANE_NOT_CONNECTED);
         };
     case H::HELD_UI_CHANNEL_SELECT_LISTENER:
         return [](const H::sHeldObjectContext &c) -> QObject * {

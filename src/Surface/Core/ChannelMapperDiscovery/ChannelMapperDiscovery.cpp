@@ -5,6 +5,8 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 
 namespace ChannelMapperDiscoveryDetail
@@ -324,6 +326,10 @@ void cChannelMapperDiscovery::UpdateNewObject(UWORD connectionId, UWORD handle, 
 void cChannelMapperDiscovery::FarEndZorvaneIdChanged(int connection)
 {
     mFarEnd = connection;
+    // Kept on the surface's discovery object too, for what the screens make
+    // before this report reaches them.
+    if (cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        surface->SetZorvaneConnection(connection);
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(UBYTE(connection), 0);
     mMessage.mConnectionId = INVALID_CONNECTION_ID;

@@ -12,6 +12,8 @@
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -198,6 +200,21 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
     UIH::DeleteInstance();
     for (const char *name : names)
         EXPECT_FALSE(HolderRegistered(name)) << name;
+}
+
+// The socket proxies start from the surface's last known link identity,
+// before the link's own report reaches them.
+TEST_F(UIManagerHolder, TheSocketProxiesStartFromTheSurfacesLastKnownLinkIdentity)
+{
+    {
+        cSyscallPollLocker lock;
+        cSurfaceDiscovery::Instance()->Connect(std::string(), nullptr);
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetZorvaneConnection(ZORVANE_VODAZUV_IO_PORT_B);
+    }
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    ASSERT_NE(holder->GetSocketProxyManager(), nullptr);
+    EXPECT_EQ(holder->GetSocketProxyManager()->GetZorvaneConnection(), ZORVANE_VODAZUV_IO_PORT_B);
 }
 
 // The point manager asks for its links after the channels, the socket

@@ -12,6 +12,8 @@
 #include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -261,7 +263,11 @@ TEST_F(cMirrorTest, TheFarEndIsPublishedAndTheVirtualRangeHeld)
 {
     {
         cSyscallPollLocker lock;
+        cSurfaceDiscovery::Instance()->Connect(std::string(), nullptr);
         mMirror->FarEndZorvaneIdChanged(3);
+        // The surface's discovery object keeps it for what starts later.
+        EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetZorvaneConnection(), 3);
+        cSurfaceDiscovery::DeleteInstance();
     }
     cProbe *listener = Make<cProbe>("Far End Listener", 2);
     {
