@@ -45,28 +45,12 @@ void DeleteRestorer(cArchiverRestorerBase *restorer)
 
 const QString &cShowFileManager::SHOW_FOLDER = ::SHOW_FOLDER;
 
-// Extraction progress, written on the manager's Qt thread and read on ticks.
-class cShowFileManager::cExtractionListener : public cArchiveProgressListener
-{
-public:
-    explicit cExtractionListener(std::atomic<UBYTE> &progress) : mProgress(progress) {}
-    void ProgressUpdate(qint64 done, qint64 total) override
-    {
-        mProgress.store(total > 0 ? UBYTE(done * MAX_PROGRESS / total) : 0, std::memory_order_relaxed);
-    }
-    void Finished() override { mProgress.store(MAX_PROGRESS, std::memory_order_relaxed); }
-
-private:
-    std::atomic<UBYTE> &mProgress;
-};
-
 cShowFileManager::cShowFileManager(cShowSceneManagerAccess *sceneManager)
     : QObject(nullptr)
     , cNetObject(SFM::OBJECT_NAME, SFM::NUMBER_OF_PARAMETERS, true, false)
     , cSystemBusyTrigger(SFM::OBJECT_NAME)
     , mSceneManager(sceneManager)
     , mRackPrefix(CurrentRackPrefix())
-    , mExtractionListener(std::make_unique<cExtractionListener>(mExtractionProgress))
 {
     const sServicePaths paths = GetServicePaths();
     if (!paths.mInternalShowDirectory.isEmpty() && !QDir().mkpath(paths.mInternalShowDirectory))
@@ -138,7 +122,7 @@ QString cShowFileManager::LocationFolder(eShowLocation location) const
     case SHOW_LOCATION_USB:
     {
         const QString drive = cUSBHotPlugFileManager::LockedDriveDirectory();
-        return mUSBPresent && !drive.isEmpty() ? drive + paths.mUSBShowDirectory : QString();
+        return drive.isEmpty() ? QString() : drive + paths.mUSBShowDirectory;
     }
     default: return QString();
     }
@@ -588,15 +572,13 @@ void cShowFileManager::RecallRequest(const cJTNetMessage &message)
     mRecallRequesterConnection = message.mConnectionId;
     mRecallRequesterHandle = message.mSource;
     mExtracting = true;
-    mExtractionProgress.store(0);
     RemoveShowFolder();
     emit StartShowExtraction(show->GetFile().absoluteFilePath(), GetServicePaths().mTempShowDirectory);
 }
 
 void cShowFileManager::ExtractShow(QString archivePath, QString outputFolder)
 {
-    const bool extracted = cArchiveManager::Extract(archivePath, outputFolder, mExtractionListener.get());
-    mExtractionProgress.store(MAX_PROGRESS);
+    const bool extracted = cArchiveManager::Extract(archivePath, outputFolder);
     SendSelf(SFM::M_EXTRACT_COMPLETE, extracted ? 1 : 0);
 }
 
@@ -879,10 +861,7 @@ void cShowFileManager::ActionTick()
         InformByte(SFM::P_ARCHIVE_PROGRESS,
                    UBYTE(((mArchiveProgress * 3) >> 2) + (mCompressionProgress.load(std::memory_order_relaxed) >> 2)));
     if (mRestoreInProgress)
-    {
-        const UBYTE extraction = UBYTE(mExtractionProgress.load(std::memory_order_relaxed) >> 2);
-        InformByte(SFM::P_RESTORE_PROGRESS, UBYTE(extraction + ((mRestoreProgress * 3) >> 2)));
-    }
+        InformByte(SFM::P_RESTORE_PROGRESS, mRestoreProgress);
     if (mReRequestActivation)
         RequestPendingShowRecall();
     ProcessCopyShowActions();
@@ -987,10 +966,9 @@ bool cShowFileManager::RenameShowLocked(cShow *show, const QString &newName)
     return show->ReNameShowFile(newName);
 }
 
-void cShowFileManager::USBChanged(const cJTNetMessage &message)
+void cShowFileManager::USBChanged(const cJTNetMessage &)
 {
     QMutexLocker lists(&mShowListsMutex);
-    mUSBPresent = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
     RemoveShowsByLocation(SHOW_LOCATION_USB);
     const QString folder = LocationFolder(SHOW_LOCATION_USB);
     if (!folder.isEmpty())

@@ -116,8 +116,6 @@ private slots:
     void CopyShowActionHandlerSlot();
 
 private:
-    class cExtractionListener;
-
     struct sCopyOutcome
     {
         UBYTE mResult = 0;
@@ -213,10 +211,7 @@ private:
     sShowKey mRecallKey;
     UWORD mRecallRequesterConnection = 0;
     UWORD mRecallRequesterHandle = 0;
-    std::atomic<UBYTE> mExtractionProgress{0};
-    std::unique_ptr<cExtractionListener> mExtractionListener;
 
-    bool mUSBPresent = false;
     int mStallTimeoutMs = DEFAULT_STALL_TIMEOUT_MS;
     int mLastProgressSum = -1;
     QElapsedTimer mStallTimer;

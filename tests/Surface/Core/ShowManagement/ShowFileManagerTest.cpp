@@ -388,6 +388,12 @@ TEST_F(cShowFileManagerTest, RefusedActivationIsAskedAgainOnEveryTickAndNothingI
         cCoreRunner::Tick();
     EXPECT_GE(mActivation->mRequests.load(), 4);
     EXPECT_EQ(mTargets[0]->mStatus, std::vector<UBYTE>{9});
+    // The extraction is done but nothing is restored: the recall's progress
+    // is the restore progress alone, 0.
+    const std::vector<sReceived> progress = mClient->ReceivedWithMethod(SFM::P_RESTORE_PROGRESS);
+    ASSERT_FALSE(progress.empty());
+    for (const sReceived &received : progress)
+        EXPECT_EQ(received.mPayload, std::vector<UBYTE>{0});
     mClient->Clear();
     // A second recall while this one waits is refused.
     EXPECT_EQ(Request(SFM::M_RECALL, RecallPayload("Gig", false, false), SFM::M_RECALL_REPLY),
@@ -796,6 +802,22 @@ TEST_F(cShowCopyTest, UserShowGoesToTheDriveAndAUSBShowToTheUserFolder)
     }
     // No temporary is left beside the copies.
     EXPECT_EQ(Files("usb/Shows"), QStringList({"Demo.tar.gz", "Gig.tar.gz", "Tour.tar.gz"}));
+}
+
+// The hot-plug message's byte means nothing: the USB list is rebuilt from the
+// drive's folder whatever it holds.
+TEST_F(cShowCopyTest, AnyHotPlugMessageRebuildsTheUSBListFromTheDrive)
+{
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Tour.tar.gz"), "usb tour"));
+    StartWithDrive(1);
+    ASSERT_TRUE(WriteFile(Path("usb/Shows/Second.tar.gz"), "usb second"));
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), SFM::P_USB_CHANGED, {0}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 2);
+    }
+    EXPECT_EQ(mClient->ReceivedWithMethod(SFM::P_SHOW_ADDED).size(), 2u);
 }
 
 // The drive's show folder is another program's too: only this program's
