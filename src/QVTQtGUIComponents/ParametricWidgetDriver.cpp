@@ -259,16 +259,3 @@ void cParametricWidgetDriver::EntrypointMessage(cJTNetMessage &message)
         return;
     }
 }
-
-void cParametricWidgetDriver::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                              UWORD sourceMethod)
-{
-    const UWORD length = FillPayload(sourceMethod, mMessage);
-    if (length == 0)
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    mMessage.SetLength(length);
-    SendReply(connectionId, handle, destinationMethod);
-}

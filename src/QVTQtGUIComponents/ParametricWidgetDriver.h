@@ -22,8 +22,6 @@ public:
 
     void ActionTick() override;
     void EntrypointMessage(cJTNetMessage &message) override;
-    // A synced link starts with the value the driver holds.
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Per band the gain, frequency, width and frequency range, then the
     // band-pass frequency: every listener starts with the widget's values.

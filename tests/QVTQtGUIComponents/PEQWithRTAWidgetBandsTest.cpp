@@ -4,6 +4,7 @@
 // alone with the selected one filled. Its objects carry the prefix of the
 // screen it is built for.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTQtGUIComponents/HPFBand.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
@@ -205,4 +206,24 @@ TEST(cPEQWithRTAWidgetNames, EveryObjectCarriesTheScreensPrefixAndNoScreenNone)
             << c.type;
         EXPECT_EQ(traces.Count(QStringLiteral("Unknown touchscreen type")), 0) << c.type;
     }
+}
+
+// A peer that links from the graph's driver with sync hears nothing at once:
+// the driver keeps no values of its own to send.
+TEST(cPEQWithRTAWidgetDriver, ASyncedLinkFromTheDriverGetsNoValue)
+{
+    cProjectFontManager::Init(1.0f);
+    cCoreRunner core;
+    cPEQWithRTAWidget widget(nullptr, DEFAULT_CONTROL_DATA, false);
+    widget.resize(400, 200);
+    widget.Init("Sync", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL, false);
+    cProbe peer("Sync Peer", 0x40);
+    const UWORD h = peer.GetHandle();
+    const UWORD p = PEQGraphWidgetProtocol::P_BAND_PASS_FREQ;
+    ASSERT_TRUE(cCoreRunner::Post(widget.GetPEQObject()->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                                  {0, 0, UBYTE(h >> 8), UBYTE(h), UBYTE(p >> 8), UBYTE(p), UBYTE(p >> 8), UBYTE(p), 0,
+                                   1}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (const sReceived &received : peer.Received())
+        EXPECT_NE(received.mMethod, p);
 }

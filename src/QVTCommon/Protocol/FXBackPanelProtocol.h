@@ -1,7 +1,7 @@
 // The net objects an FX unit's back panel makes for its controls, as other
 // units find them: each name carries the FX unit from 1 and starts with the
 // touch screen's prefix. The lists hold their index at 0x1000, the numbers
-// their controller word, Apply and Cancel a momentary switch (1 presses).
+// their controller word.
 #pragma once
 
 namespace FXBackPanelProtocol
@@ -13,11 +13,5 @@ inline constexpr char SYSTEM_FX_CHANNEL_NUMBER[] = "FXUnit %d System FX Channel 
 inline constexpr char INSERT_FX_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Channel Number";
 inline constexpr char DUAL_MONO_LEFT_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Dual Mono Left Channel Number";
 inline constexpr char DUAL_MONO_RIGHT_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Dual Mono Right Channel Number";
-// Apply and Cancel as a remote or an external controller presses them:
-// 1 at 0x1000 is a press and release. A press acts only while the panel
-// has the button enabled, exactly as a touch would; the button always reads
-// released afterwards.
-inline constexpr char APPLY[] = "FX Unit %d Back Panel Apply";
-inline constexpr char CANCEL[] = "FX Unit %d Back Panel Cancel";
 inline constexpr unsigned short P_VALUE = 0x1000;
 } // namespace FXBackPanelProtocol

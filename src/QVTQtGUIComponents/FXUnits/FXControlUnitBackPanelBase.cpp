@@ -26,7 +26,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScrollArea.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -331,16 +330,10 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mCancelButton = MakeSwitch(MOMENTARY_RED, Tr("Cancel"), Tr("Cancel"));
     mCancelButton->setEnabled(false);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::CancelPressed);
-    if (mUnit != nullptr)
-    {
-        // A peer or an external controller presses them as a touch would.
-        mApplyDriver = new cSwitchControlDriverWrapper(mApplyButton, DriverName(P::APPLY).c_str());
-        connect(mApplyDriver, &cSwitchControlDriverWrapper::Pressed, this,
-                [this](UBYTE pressed) { DriverPressed(mApplyButton, pressed); });
-        mCancelDriver = new cSwitchControlDriverWrapper(mCancelButton, DriverName(P::CANCEL).c_str());
-        connect(mCancelDriver, &cSwitchControlDriverWrapper::Pressed, this,
-                [this](UBYTE pressed) { DriverPressed(mCancelButton, pressed); });
-    }
+    // Named for the window's readers, as the unit's other controls are; the
+    // buttons have no net objects: only a touch presses them.
+    mApplyButton->QWidget::setObjectName(QString::fromStdString(DriverName(APPLY_BUTTON_NAME)));
+    mCancelButton->QWidget::setObjectName(QString::fromStdString(DriverName(CANCEL_BUTTON_NAME)));
     mApplyCross = new cImageWidget(this);
     mCancelCross = new cImageWidget(this);
     for (cImageWidget *cross : {mApplyCross, mCancelCross})
@@ -1003,18 +996,6 @@ bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(const sAudioSource
 }
 
 // --------------------------------------------------------------- apply
-
-void cFXControlUnitBackPanelBase::DriverPressed(cSwitchWidget *button, UBYTE pressed)
-{
-    // A momentary button: released again, as after a touch.
-    button->SetState(0);
-    if (pressed == 0 || !button->isEnabled())
-        return;
-    if (button == mApplyButton)
-        ApplyPressed();
-    else if (button == mCancelButton)
-        CancelPressed();
-}
 
 void cFXControlUnitBackPanelBase::ApplyPressed()
 {

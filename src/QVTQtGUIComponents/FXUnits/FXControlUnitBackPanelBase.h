@@ -19,7 +19,6 @@ class cColouredWidget;
 class cFXUnit;
 class cImageWidget;
 class cListSelectionWidget;
-class cSwitchControlDriverWrapper;
 class cUINameColourManager;
 class cUserControlDataRepresenter;
 class cValueWidget;
@@ -47,6 +46,10 @@ public:
         NUMBER_OF_PATCHING_TYPES = 3,
         PATCHING_UNHANDLED = -1
     };
+    // The Apply and Cancel buttons' object names, with the unit from 1,
+    // behind the touch screen's prefix.
+    static constexpr char APPLY_BUTTON_NAME[] = "FX Unit %d Back Panel Apply";
+    static constexpr char CANCEL_BUTTON_NAME[] = "FX Unit %d Back Panel Cancel";
     static constexpr int WIDTH = 790;
     static constexpr int HEIGHT = 272;
 
@@ -80,8 +83,6 @@ public:
     cPopupMessage *GetUnassignPopup() const { return mUnassignPopup; }
     cSwitchWidget *GetApplyButton() const { return mApplyButton; }
     cSwitchWidget *GetCancelButton() const { return mCancelButton; }
-    cSwitchControlDriverWrapper *GetApplyDriver() const { return mApplyDriver; }
-    cSwitchControlDriverWrapper *GetCancelDriver() const { return mCancelDriver; }
     cImageWidget *GetApplyCross() const { return mApplyCross; }
     cImageWidget *GetCancelCross() const { return mCancelCross; }
     cTextDisplay *GetConfigurationNotice() const { return mConfigurationNotice; }
@@ -178,7 +179,6 @@ private:
     static bool IsInconsistent(const sAudioSource &first, const sAudioSource &second);
     void ShowDirty(bool applyCross, bool applyEnabled, bool cancelEnabled, bool inconsistent);
     // Whether a peer's press may act as a touch: only on an enabled button.
-    void DriverPressed(cSwitchWidget *button, UBYTE pressed);
     void TakeNameChange(sChannelStripKey key);
     // The strip's name, or "Unavailable" when the configuration lacks it;
     // whether it has it.
@@ -214,8 +214,6 @@ private:
     cPermissionBlockingWidget *mPermission = nullptr;
     cSwitchWidget *mApplyButton = nullptr;
     cSwitchWidget *mCancelButton = nullptr;
-    cSwitchControlDriverWrapper *mApplyDriver = nullptr;
-    cSwitchControlDriverWrapper *mCancelDriver = nullptr;
     cImageWidget *mApplyCross = nullptr;
     cImageWidget *mCancelCross = nullptr;
     cTextDisplay *mConfigurationNotice = nullptr;

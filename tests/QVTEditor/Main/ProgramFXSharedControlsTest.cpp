@@ -34,6 +34,7 @@
 #include "QVTCommon/Surface/LibraryData.h"
 #include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBackPanelBase.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Constants/FXTypes.h"
 #include "Support/CoreHarness.h"
@@ -52,6 +53,7 @@ namespace ProgramFixture
 {
 namespace ProgramFXSharedControlsTestDetail
 {
+using cBackPanel = cFXControlUnitBackPanelBase;
 namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
 namespace LFMP = LibraryFileManagerProtocol;
@@ -388,16 +390,20 @@ TEST_F(SharedKalixVantorEffects, TheFXScreenMakesEveryUnitsBackPanelWithItsLists
             for (const char *driver :
                  {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST,
                   BP::SYSTEM_FX_CHANNEL_NUMBER, BP::INSERT_FX_CHANNEL_NUMBER, BP::DUAL_MONO_LEFT_CHANNEL_NUMBER,
-                  BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER, BP::APPLY, BP::CANCEL})
+                  BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER})
                 EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
+        // Apply and Cancel are pressed by touch alone: no peer finds them.
+        for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
+            for (const char *button : {cBackPanel::APPLY_BUTTON_NAME, cBackPanel::CANCEL_BUTTON_NAME})
+                EXPECT_EQ(finder.Find(SCREEN + Named(button, unit)), INVALID_HANDLE) << Named(button, unit);
     });
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
 // A peer chooses on FX unit 1's back panel through its drivers: fed from
-// mono group 1 rather than what feeds it now; Apply patches the rack's
-// channel mapper so, and a later choice that Cancel takes back leaves the
-// rack and the panel as Apply left them.
+// mono group 1 rather than what feeds it now; Apply, touched on the shown
+// back panel, patches the rack's channel mapper so, and a later choice that
+// Cancel takes back leaves the rack and the panel as Apply left them.
 TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancelTakesAChoiceBack)
 {
     using namespace ProgramFXSharedControlsTestDetail;
@@ -419,8 +425,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         }
         const std::string patching = SCREEN + Named(BP::PATCHING_TYPE_LIST, 1);
         const std::string system = SCREEN + Named(BP::SYSTEM_FX_CHANNEL_TYPE_LIST, 1);
-        for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::APPLY, BP::CANCEL,
-                                   BP::SYSTEM_FX_CHANNEL_NUMBER})
+        for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_NUMBER})
             ASSERT_TRUE(finder.Appears(SCREEN + Named(format, 1))) << Named(format, 1);
         {
             cSyscallPollLocker lock;
@@ -436,8 +441,9 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
 
         const UWORD patchingList = finder.Find(patching);
         const UWORD systemList = finder.Find(system);
-        const UWORD apply = finder.Find(SCREEN + Named(BP::APPLY, 1));
-        const UWORD cancel = finder.Find(SCREEN + Named(BP::CANCEL, 1));
+        const QByteArray apply = QByteArray::fromStdString(SCREEN_PREFIX + Named(cBackPanel::APPLY_BUTTON_NAME, 1));
+        const QByteArray cancel = QByteArray::fromStdString(SCREEN_PREFIX + Named(cBackPanel::CANCEL_BUTTON_NAME, 1));
+        ASSERT_TRUE(probe.Click("BackPanelButton")) << "the FX screen never turned to the back panels";
         finder.Send(patchingList, *sender, BP::P_VALUE, {MIX_RETURN});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});
@@ -445,9 +451,8 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
             << "the panel never took the peer's choice";
         // Apply acts once the panel has weighed the choice against the
         // rack's patching and enabled it: pressed once then.
-        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::APPLY, 1)), "enabled", "true"))
-            << "the panel never enabled Apply";
-        finder.Send(apply, *sender, BP::P_VALUE, {1});
+        ASSERT_TRUE(probe.WaitFor(apply, "enabled", "true")) << "the panel never enabled Apply";
+        ASSERT_TRUE(probe.Click(apply));
         const bool patched = cPeerUnit::WaitUntil([&] {
             const std::vector<UBYTE> table = Last(listener, RACK);
             return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
@@ -459,14 +464,13 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         // Any change of the unit's points discards the panel's proposal: the
         // next choice waits until the panel has both points of the patch
         // applied, which leaves nothing to apply.
-        EXPECT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::APPLY, 1)), "enabled", "false"))
+        EXPECT_TRUE(probe.WaitFor(apply, "enabled", "false"))
             << "the panel never took the rack's patching it applied";
 
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
-        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::CANCEL, 1)), "enabled", "true"))
-            << "the panel never enabled Cancel";
-        finder.Send(cancel, *sender, BP::P_VALUE, {1});
+        ASSERT_TRUE(probe.WaitFor(cancel, "enabled", "true")) << "the panel never enabled Cancel";
+        ASSERT_TRUE(probe.Click(cancel));
         const bool restored =
             cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; });
         EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";

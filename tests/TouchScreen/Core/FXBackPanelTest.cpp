@@ -4,6 +4,7 @@
 // reads from what feeds the unit, the permission cover over the patching
 // controls, and the universal panel's dress for each effect family.
 #include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
+#include "JTNet/Core/RegistryRouter.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -46,6 +47,7 @@
 #include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -737,28 +739,24 @@ TEST_P(FXBackPanelTest, TheOutputTargetsFollowWhereTheUnitsOutputsGoAndANewPatch
     EXPECT_FALSE(mPanel->GetOutputsPanel()->isVisible());
 }
 
-TEST_P(FXBackPanelTest, APressFromTheNetworkActsOnlyOnAnEnabledButtonAndLeavesItReleased)
+// Apply and Cancel are pressed by touch only: no peer finds a net object of
+// theirs, and a press acts only on an enabled button.
+TEST_P(FXBackPanelTest, ApplyAndCancelHaveNoNetObjectsAndActOnlyWhenEnabled)
 {
     using namespace FXBackPanelTestDetail;
     Make(10);
     Feed(10, SOURCE_MONO_GROUP, 2);
-    cSwitchWidgetDriver *apply = mPanel->GetApplyDriver()->GetDriver();
-    ASSERT_NE(apply, nullptr);
+    for (QWidget *button : {static_cast<QWidget *>(mPanel->GetApplyButton()),
+                            static_cast<QWidget *>(mPanel->GetCancelButton())})
+    {
+        const QByteArray name = button->objectName().toUtf8();
+        EXPECT_TRUE(name.contains(" Back Panel Apply") || name.contains(" Back Panel Cancel")) << name.constData();
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(name.constData()), nullptr) << name.constData();
+    }
     ASSERT_FALSE(mPanel->GetApplyButton()->isEnabled());
-    ChooseSystemFX(3, 4);
-    mPanel->GetApplyButton()->setEnabled(false);
-    apply->WriteSwitch(1);
-    QCoreApplication::processEvents();
+    QTest::mouseClick(mPanel->GetApplyButton(), Qt::LeftButton);
     EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_GROUP, 2)) << "a disabled Apply patched";
-    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
-
-    ChooseSystemFX(3, 4);
-    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
-    apply->WriteSwitch(1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_AUX, 4));
-    EXPECT_TRUE(Is(Fed(10, 1), SOURCE_MONO_AUX, 4));
-    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
 }
 
 TEST_P(FXBackPanelTest, TheListsAndTheOutputsPanelCarryTheirTexts)
