@@ -350,11 +350,10 @@ void cCompressorGraphWidget::CreateGraphics()
     using namespace CompressorGraphWidgetDetail;
     mScalePixmap = QPixmap(std::max(1, mSize), std::max(1, mSize));
     mScalePixmap.fill(PLOT_COLOUR);
-    if (mDrawScale)
-    {
-        QPainter painter(&mScalePixmap);
-        PaintDynamicsGraphScale(painter, mSize, mSize, isEnabled(), GetScaleFont(), GetScaleTextColour());
-    }
+    // The grid only with the scale; the labels whenever the graph is enabled.
+    QPainter painter(&mScalePixmap);
+    PaintDynamicsGraphScale(painter, mSize, mSize,
+                            sDynamicsGraphScale{mDrawScale, isEnabled(), true, GetScaleFont(), GetScaleTextColour()});
     mGraphicsDirty = false;
 }
 

@@ -103,30 +103,39 @@ QFont GetDynamicsGraphScaleFont() { return cFontManager::Instance()->mScaledFont
 
 QColor GetDynamicsGraphScaleTextColour() { return DynamicsGraphDrawingDetail::LABEL_COLOUR; }
 
-void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const QFont &font, const QColor &colour)
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, const sDynamicsGraphScale &scale)
 {
     using namespace DynamicsGraphDrawingDetail;
     const double s = Factor();
-    painter.setPen(QPen(GRID_COLOUR, s));
-    for (signed char level : DB_LINES)
+    if (scale.mGrid)
     {
-        const int c = int((20 - level) * w / 92.0);
-        const int y = int((20 - level) * h / 92.0);
-        painter.drawLine(QPointF(w - c + s / 2.0, 0), QPointF(w - c + s / 2.0, h));
-        painter.drawLine(QPointF(0, y + s / 2.0), QPointF(w, y + s / 2.0));
+        // The compressor's lines lie on pixel centres and leave room for the
+        // labels; the gate's are offset by half a scaling unit, full length.
+        const double offset = scale.mCompressor ? 0.5 : s / 2.0;
+        const double bottom = scale.mCompressor && scale.mLabels ? h - LABEL_HEIGHT : h;
+        const double left = !scale.mCompressor ? 0 : scale.mLabels ? 21 : 2;
+        painter.setPen(QPen(GRID_COLOUR, s));
+        for (signed char level : DB_LINES)
+        {
+            const int c = int((20 - level) * w / 92.0);
+            const int y = int((20 - level) * h / 92.0);
+            painter.drawLine(QPointF(w - c + offset, 0), QPointF(w - c + offset, bottom));
+            painter.drawLine(QPointF(left, y + offset), QPointF(w, y + offset));
+        }
     }
-    if (!labels)
+    if (!scale.mLabels)
         return;
-    painter.setFont(font);
-    painter.setPen(colour);
+    painter.setFont(scale.mFont);
+    painter.setPen(scale.mColour);
     for (signed char level : DB_LINES)
     {
         const int c = int((20 - level) * w / 92.0);
         const int y = int((20 - level) * h / 92.0);
         const QString text = QString::number(int(level));
-        painter.drawText(QRect(1, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRect(0, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
                          text);
-        painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - 14, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter, text);
+        painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - LABEL_HEIGHT, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter,
+                         text);
     }
 }
 

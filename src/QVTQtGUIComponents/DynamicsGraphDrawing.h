@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
@@ -28,7 +29,6 @@ QBrush GetDynamicsGraphFrameBrush(int width);
 QColor GetDynamicsGraphFrameColour();
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName);
 
-class QFont;
 class QPainter;
 class QPoint;
 
@@ -36,10 +36,22 @@ class QPoint;
 QFont GetDynamicsGraphScaleFont();
 QColor GetDynamicsGraphScaleTextColour();
 
+// What a graph's scale image shows: the grid when the graph draws its scale,
+// the labels when it is enabled, in the compressor's layout (lines on pixel
+// centres, kept clear of the labels) or the gate's (full length, offset by
+// half a scaling unit).
+struct sDynamicsGraphScale
+{
+    bool mGrid = true;
+    bool mLabels = true;
+    bool mCompressor = false;
+    QFont mFont;
+    QColor mColour;
+};
+
 // The grid at 0, -20, -40 and -60 dB over a w x h plot of the -72..+20 dB
-// axes, with their labels in the font and colour given when `labels` (an
-// enabled graph).
-void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const QFont &font, const QColor &colour);
+// axes and its labels, as `scale` says.
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, const sDynamicsGraphScale &scale);
 // The threshold marker at the left edge: a triangle pointing left at height
 // `y`, moved right by `border` where the graph's frame takes room inside
 // the plot.

@@ -179,7 +179,13 @@ void cGateGraph::DriverValueReceived(int index)
     case IN: mBypass = driver->GetValue(IN) == 0; break;
     case DEPTH:
     case THRESHOLD: FlushDriverValues(); break;
-    case TYPE: mType = driver->GetValue(TYPE); break;
+    case TYPE:
+        mType = driver->GetValue(TYPE);
+        // Noted as it arrives, not at every paint that meets it: the gate
+        // unit keeps such a type and runs it as a gate, so it is no fault.
+        if (mType < GATE_TYPE_GATE || mType > GATE_TYPE_SOURCE_EXPANDER)
+            TRACE("Unhandled Type: %d", int(mType));
+        break;
     default: break;
     }
 }
@@ -215,8 +221,9 @@ void cGateGraph::CreateScalePixmap()
     mScalePixmap.fill(mCornerColour);
     QPainter painter(&mScalePixmap);
     painter.fillPath(GetDynamicsGraphOuterPath(w, h, mStyleName), PLOT_COLOUR);
-    if (mDrawScale)
-        PaintDynamicsGraphScale(painter, w, h, isEnabled(), GetScaleFont(), GetScaleTextColour());
+    // The grid only with the scale; the labels whenever the graph is enabled.
+    PaintDynamicsGraphScale(painter, w, h,
+                            sDynamicsGraphScale{mDrawScale, isEnabled(), false, GetScaleFont(), GetScaleTextColour()});
     mGraphicsDirty = false;
 }
 
@@ -383,11 +390,8 @@ void cGateGraph::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // Both points grabbed together part again into the nearer one.
     if (GetCurrentDragPoint() == GATE_POINT_BOTH)
-    {
-        const eGateDragPoint nearest = FindNearestDragPoint(event->pos());
-        SetCurrentDragPoint(nearest);
-        emit DragPointSelected(nearest);
-    }
+        SetCurrentDragPoint(FindNearestDragPoint(event->pos()));
     update();
 }

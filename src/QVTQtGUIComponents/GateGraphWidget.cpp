@@ -15,9 +15,9 @@ cGateGraphWidget::cGateGraphWidget(QWidget *parent) : QWidget(parent), mGraph(ne
 
 cGateGraphWidget::~cGateGraphWidget() = default;
 
-int cGateGraphWidget::BorderWidth() const
+double cGateGraphWidget::BorderWidth() const
 {
-    return int(std::max(1.0, cScreenScaling::GetScalingFactor()));
+    return std::max(1.0, double(cScreenScaling::GetScalingFactor()));
 }
 
 void cGateGraphWidget::SetBorderColour(const QColor &colour)
@@ -42,8 +42,9 @@ void cGateGraphWidget::GateGraphDragPointSelected(cGateGraph::eGateDragPoint Dra
 void cGateGraphWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int b = BorderWidth();
-    mGraph->setGeometry(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
+    // The border is taken whole before the graph is placed and sized.
+    const double b = BorderWidth();
+    mGraph->setGeometry(int(b), int(b), std::max(0, int(width() - 2 * b)), std::max(0, int(height() - 2 * b)));
     mBorderDirty = true;
 }
 

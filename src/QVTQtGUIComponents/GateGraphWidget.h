@@ -18,7 +18,7 @@ public:
     ~cGateGraphWidget() override;
 
     cGateGraph *GetGraph() const { return mGraph; }
-    int BorderWidth() const;
+    double BorderWidth() const;
     void SetBorderColour(const QColor &colour);
     QColor GetBorderColour() const { return mBorderColour; }
 

@@ -377,7 +377,7 @@ TEST_F(CompressorGraphTest, TheSeventySixModelsGainPointStaysWhereTheRackPutsIt)
 }
 
 // The scale labels take the font style's colour (a green no point of the
-// graph has); without the scale there is nothing of it.
+// graph has), with the scale or without it, while the graph is enabled.
 TEST_F(CompressorGraphTest, TheScaleLabelsTakeTheFontStylesColour)
 {
     static const QColor green(0, 255, 0);
@@ -385,7 +385,11 @@ TEST_F(CompressorGraphTest, TheScaleLabelsTakeTheFontStylesColour)
     EXPECT_EQ(greenPixels(), 0);
     mGraph->SetFontStyle(sFontStyle{nullptr, &green});
     EXPECT_GT(greenPixels(), 0);
+    // Without the scale only the grid goes: the labels follow the widget's
+    // enabled state alone (the east graphs draw no scale but show labels).
     mGraph->SetDrawScale(false);
+    EXPECT_GT(greenPixels(), 0);
+    mGraph->setEnabled(false);
     EXPECT_EQ(greenPixels(), 0);
 }
 

@@ -4,6 +4,8 @@
 #include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace
@@ -55,4 +57,67 @@ TEST(DynamicsGraphLook, TheAreaFillsAreTranslucentBlueAndGrey)
     EXPECT_EQ(GetDynamicsGraphActiveFillColour(), QColor(0, 174, 239, 102));
     EXPECT_EQ(GetDynamicsGraphBypassedFillColour(), QColor(82, 87, 92, 150));
 }
+// The scale image of a 230 x 230 plot at scale 1: the compressor's grid on
+// pixel centres, its vertical lines stopping 15 pixels above the bottom and
+// its horizontal ones starting at x = 21 while labels show (2 without); the
+// gate's grid full length.
+TEST(DynamicsGraphLook, TheCompressorsGridLeavesRoomForTheLabelsAndTheGatesRunsFullLength)
+{
+    cScreenScaling::SetScalingFactor(1.0);
+    constexpr int SIZE = 230;
+    const QColor grid(29, 29, 29);
+    const auto draw = [&](bool compressor, bool labels) {
+        QImage image(SIZE, SIZE, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        PaintDynamicsGraphScale(painter, SIZE, SIZE, sDynamicsGraphScale{true, labels, compressor, QFont(), Qt::black});
+        return image;
+    };
+    const int column = SIZE - int(40 * SIZE / 92.0); // the -20 dB line from the right
+    const int row = int(40 * SIZE / 92.0);           // and from the top
+    const QImage compressor = draw(true, true);
+    EXPECT_EQ(QColor(compressor.pixel(column, SIZE - 16)), grid);
+    EXPECT_EQ(QColor(compressor.pixel(column, SIZE - 14)), QColor(Qt::black)) << "stops 15 above the bottom";
+    EXPECT_EQ(QColor(compressor.pixel(20, row)), QColor(Qt::black)) << "starts at x = 21";
+    EXPECT_EQ(QColor(compressor.pixel(22, row)), grid);
+    const QImage disabled = draw(true, false);
+    EXPECT_EQ(QColor(disabled.pixel(column, SIZE - 2)), grid);
+    EXPECT_EQ(QColor(disabled.pixel(1, row)), QColor(Qt::black));
+    EXPECT_EQ(QColor(disabled.pixel(3, row)), grid);
+    const QImage gate = draw(false, true);
+    EXPECT_EQ(QColor(gate.pixel(column, SIZE - 2)), grid);
+    EXPECT_EQ(QColor(gate.pixel(1, row)), grid);
+}
+
+// The labels sit in 19 x 15 boxes at the left edge and at the bottom edge,
+// centred on their lines.
+TEST(DynamicsGraphLook, TheLabelBoxesLieAtTheLeftAndBottomEdges)
+{
+    cScreenScaling::SetScalingFactor(1.0);
+    constexpr int SIZE = 230;
+    QFont font;
+    font.setPixelSize(8);
+    QImage drawn(SIZE, SIZE, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        PaintDynamicsGraphScale(painter, SIZE, SIZE, sDynamicsGraphScale{false, true, true, font, Qt::white});
+    }
+    QImage expected(SIZE, SIZE, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        for (int level : {0, -20, -40, -60})
+        {
+            const int c = int((20 - level) * SIZE / 92.0);
+            const int y = int((20 - level) * SIZE / 92.0);
+            painter.drawText(QRect(0, y - 7, 19, 15), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
+            painter.drawText(QRect(SIZE - c - 9, SIZE - 15, 19, 15), Qt::AlignCenter, QString::number(level));
+        }
+    }
+    EXPECT_TRUE(drawn == expected);
+}
+
 } // namespace

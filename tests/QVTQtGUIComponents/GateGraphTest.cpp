@@ -14,7 +14,6 @@
 #include "GraphLabelPixels.h"
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
-#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +85,7 @@ protected:
     // A pixel of the plot, in plot coordinates.
     QColor PlotPixel(const QImage &image, int x, int y) const
     {
-        const int b = mFrame->BorderWidth();
+        const int b = int(mFrame->BorderWidth());
         return image.pixelColor(x + b, y + b);
     }
 
@@ -119,6 +118,33 @@ TEST_F(GateGraphTest, ReceivedLevelsAreHeldToTheirRanges)
     EXPECT_FALSE(mGraph->IsBypassed());
     Receive(D::P_GATE_GRAPH_TYPE, {1});
     EXPECT_EQ(mGraph->GetType(), cGateGraph::GATE_TYPE_DUCKER);
+    // A type past the four is noted once, as it arrives, not per paint; the
+    // gate unit keeps such a type, so it is no error.
+    testing::internal::CaptureStdout();
+    Receive(D::P_GATE_GRAPH_TYPE, {4});
+    Paint();
+    Paint();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    size_t count = 0;
+    for (size_t at = printed.find("Unhandled Type: 4"); at != std::string::npos;
+         at = printed.find("Unhandled Type: 4", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << printed;
+    EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
+}
+
+// The frame's border is taken whole first: at a scale of 1.5 the graph lies
+// one pixel in and is the frame less three pixels each way.
+TEST_F(GateGraphTest, TheGraphFillsTheFrameInsideItsBorder)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    mFrame->resize(100, 80);
+    QApplication::processEvents();
+    EXPECT_EQ(mGraph->geometry(), QRect(1, 1, 97, 77));
+    cScreenScaling::SetScalingFactor(1.0);
+    mFrame->resize(232, 232);
+    QApplication::processEvents();
+    EXPECT_EQ(mGraph->geometry(), QRect(1, 1, 230, 230));
 }
 
 TEST_F(GateGraphTest, ShortPayloadsAreTracedAndChangeNothing)
@@ -181,7 +207,8 @@ TEST_F(GateGraphTest, OverlappingPointsDragTogetherAndReleaseReselectsTheNearer)
     const QPoint depthAt = mGraph->GetDepthPointPosition();
     QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, depthAt);
     EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
-    ASSERT_GE(selected.count(), 2);
+    // The release only parts the points: the press alone told the form.
+    EXPECT_EQ(selected.count(), 1);
 }
 
 TEST_F(GateGraphTest, DragsStopAtTheLimits)
@@ -337,6 +364,10 @@ TEST_F(GateGraphTest, TheStyleChoosesThePenAndTheFontStyleTheLabels)
     mGraph->SetFontStyle(sFontStyle{nullptr, &red});
     EXPECT_GT(redPixels(), 0) << "the labels kept their colour";
     EXPECT_EQ(mGraph->GetScaleTextColour(), red);
+    // Without the scale only the grid goes: the labels follow the widget's
+    // enabled state alone.
     mGraph->SetDrawScale(false);
+    EXPECT_GT(redPixels(), 0);
+    mGraph->setEnabled(false);
     EXPECT_EQ(redPixels(), 0);
 }
