@@ -380,7 +380,7 @@ TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelec
         ASSERT_NE(editor, nullptr);
         EXPECT_FALSE(editor->isVisible());
         ASSERT_NE(editor->GetQuickScenesWidget(), nullptr);
-        EXPECT_FALSE(editor->GetQuickScenesWidget()->IsLoaded()) << "the hidden editor builds no scene yet";
+        EXPECT_NE(editor->GetQuickScenesWidget()->rootObject(), nullptr) << "the hidden editor's screen is built with it";
 
         // An answer nobody asked for opens nothing.
         emit mClient->StageBoxSceneRecallFilterReceived(3);

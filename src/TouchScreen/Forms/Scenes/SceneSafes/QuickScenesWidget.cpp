@@ -20,15 +20,8 @@ cQuickScenesWidget::cQuickScenesWidget(cUISceneSafeManager *manager, QQmlObjectL
     GetContext()->setContextProperty(QStringLiteral("_parent"), this);
     GetContext()->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-}
-
-void cQuickScenesWidget::Load()
-{
-    // The matrices of every area are tens of thousands of items: they are
-    // built once the editor is first shown, not while it waits hidden.
-    if (mLoaded)
-        return;
-    mLoaded = true;
+    // Built with the widget, so its root object and any load error are
+    // there before it is first shown.
     setSource(QUrl(QStringLiteral("qrc:/Scenes/SceneSafes/SceneSafesForm.qml")));
 }
 
@@ -102,7 +95,6 @@ void cQuickScenesWidget::SetVisibleLater(bool visible)
 
 void cQuickScenesWidget::showEvent(QShowEvent *event)
 {
-    Load();
     SetVisibleLater(true);
     cQQuickWidgetWithOwnContext::showEvent(event);
 }

@@ -42,10 +42,6 @@ public:
 
     void SetLocked(bool locked);
     void SetTitle(const QString &title);
-    // Builds the screen's QML now if it is not built yet; showing the
-    // widget builds it too. Until then rootObject() is null.
-    void Load();
-    bool IsLoaded() const { return mLoaded; }
 
 signals:
     void apply();
@@ -74,5 +70,4 @@ private:
     bool mVisible = false;
     bool mDirty;
     bool mAlwaysAllowCancel;
-    bool mLoaded = false;
 };

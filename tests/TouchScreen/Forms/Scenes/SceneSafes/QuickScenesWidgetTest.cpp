@@ -71,9 +71,8 @@ protected:
         }
         else
         {
-            // Hidden, it builds its screen only when asked to.
-            EXPECT_EQ(widget->rootObject(), nullptr);
-            widget->Load();
+            // Hidden, its screen is already built.
+            EXPECT_NE(widget->rootObject(), nullptr);
         }
         return widget;
     }
