@@ -7,7 +7,8 @@
 namespace ParameterLinkRequestDetail
 {
 bool Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
-           UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove, bool optional)
+           UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove, bool optional,
+           const sParameterLinkingCommand::tNotFoundCallBack &notFound = {})
 {
     sParameterLinkingCommand command;
     if (!command.SetSourcePath(source.c_str()) || !command.SetDestinationPath(destination.c_str()))
@@ -17,7 +18,7 @@ bool Queue(const std::string &source, UWORD sourceParameter, const std::string &
     command.mSync = sync;
     command.mRemove = remove ? 1 : 0;
     if (optional)
-        command.mNotFoundCallBack = [](sParameterLinkingCommand *) {};
+        command.mNotFoundCallBack = notFound ? notFound : [](sParameterLinkingCommand *) {};
     gSystemBuilder->AddLinkCommandToList(command, bidirectional);
     return true;
 }
@@ -43,9 +44,10 @@ bool RequestParameterLinkWithSyncByte(const std::string &source, UWORD sourcePar
 }
 
 bool RequestOptionalParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
-                                  UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove)
+                                  UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove,
+                                  const sParameterLinkingCommand::tNotFoundCallBack &notFound)
 {
     return gSystemBuilder != nullptr && ParameterLinkRequestDetail::Queue(source, sourceParameter, destination,
                                                                            destinationParameter, sync, bidirectional,
-                                                                           remove, true);
+                                                                           remove, true, notFound);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/ParameterLinkingCommand.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ bool RequestParameterLinkWithSyncByte(const std::string &source, UWORD sourcePar
                                       bool remove = false);
 // The same for a link whose objects may not exist: the sync byte goes as
 // given, and an object that is not found drops the command instead of
-// holding up the builder's queue.
+// holding up the builder's queue, calling `notFound` when one is given.
 bool RequestOptionalParameterLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
-                                  UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove = false);
+                                  UWORD destinationParameter, UBYTE sync, bool bidirectional, bool remove = false,
+                                  const sParameterLinkingCommand::tNotFoundCallBack &notFound = {});

@@ -76,12 +76,17 @@ std::string cEmbeddedPatchRecallPatchNameInt::NamingObjectName(eBoxType type, co
 void cEmbeddedPatchRecallPatchNameInt::CreateAssignments(const std::string &unitName)
 {
     using namespace EmbeddedPatchRecallPatchNameIntDetail;
-    // Optional links: a unit without these objects drops them rather than
-    // holding up the system builder.
+    // Optional links: a unit without these objects drops them, with a
+    // trace, rather than holding up the system builder.
     RequestOptionalParameterLink(unitName + "/" + PATCH_ORDER_MANAGER_NAME, P_PATCH_ORDER, GetName(),
-                                 P_LISTENER_PATCH_ORDER, SYNC_NOW, false);
+                                 P_LISTENER_PATCH_ORDER, SYNC_NOW, false, false, &CallBackFunction);
     RequestOptionalParameterLink(unitName + "/" + PATCH_NAME_DESCRIPTION_MANAGER_NAME, P_PATCH_NAMES, GetName(),
-                                 P_LISTENER_PATCH_NAMES, SYNC_NOW, false);
+                                 P_LISTENER_PATCH_NAMES, SYNC_NOW, false, false, &CallBackFunction);
+}
+
+void cEmbeddedPatchRecallPatchNameInt::CallBackFunction(sParameterLinkingCommand *)
+{
+    ERR_TRACE("Could not Connect to Unit");
 }
 
 void cEmbeddedPatchRecallPatchNameInt::FindPatchManager(const std::string &unitName)

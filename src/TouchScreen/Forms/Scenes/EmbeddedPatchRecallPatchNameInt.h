@@ -16,6 +16,8 @@
 #include <array>
 #include <string>
 
+struct sParameterLinkingCommand;
+
 class QString;
 class cEmbeddedPatchRecallOwner;
 
@@ -44,6 +46,8 @@ public:
     // "<unitName>/<object>"; empty for the oRQ-Vemo family (which is
     // linked to) and an unknown family.
     static std::string NamingObjectName(eBoxType type, const std::string &unitName, const std::string &rackPrefix);
+    // The system builder's call when a link end of the unit is not found.
+    static void CallBackFunction(sParameterLinkingCommand *command);
 
 private:
     static constexpr UWORD NONE = 0xFFFF;

@@ -24,6 +24,7 @@
 #include "Support/FreeUnitAddress.h"
 #include "Support/NetworkedCore.h"
 #include "Support/RunningProgram.h"
+#include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallOwner.h"
 
@@ -380,8 +381,12 @@ TEST_F(EmbeddedPatchRecallPatchNameIntTest, AnOrqVemoRackIsNamedOnceAllItsNamesH
 TEST_F(EmbeddedPatchRecallPatchNameIntTest, ARackWithoutTheOrderObjectsDoesNotHoldUpTheSystemBuilder)
 {
     ASSERT_TRUE(StartFarUnit("Far Rack", UnitFindProtocol::DODEVE_FIND_STRING, QStringLiteral("0=Intro")));
+    cTraceCollector traces;
     MakeNaming("Far Rack", BOX_TYPE_ORQ_VEMO);
     EXPECT_TRUE(WaitUntil([&] { return BuilderIdle(); }));
+    // Each link the rack cannot take says so.
+    EXPECT_TRUE(WaitUntil([&] { return traces.Count("Could not Connect to Unit") == 2; }))
+        << traces.Count("Could not Connect to Unit");
     LetTicksRun();
     EXPECT_TRUE(BuilderIdle());
     EXPECT_TRUE(mHolder.Names().empty());
