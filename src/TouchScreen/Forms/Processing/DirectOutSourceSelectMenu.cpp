@@ -55,7 +55,6 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData &contr
     mSourceList->UpdateList();
     mSourceList->SetCurrentIndex(0);
     mSourcePoint = UBYTE(DIRECT_OUT_SOURCE_CHOICES[0].mId);
-    mReportedPoint = mSourcePoint;
     connect(mSourceList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cDirectOutSourceSelectMenu::SourcePointComboChanged);
     connect(this, &cDirectOutSourceSelectMenu::PrivateUpdateSourcePoint, this,
@@ -180,24 +179,10 @@ void cDirectOutSourceSelectMenu::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s: a source point without its byte is dropped", GetName());
         return;
     }
-    mReportedPoint = message.GetDataBufferUBYTE(0);
-    emit PrivateUpdateSourcePoint(mReportedPoint);
+    emit PrivateUpdateSourcePoint(message.GetDataBufferUBYTE(0));
     // A local choice goes to the rack; the rack's value to the other
     // listeners. Neither goes back to where it came from.
     InformOtherObjects(message);
-}
-
-void cDirectOutSourceSelectMenu::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                                 UWORD sourceMethod)
-{
-    if (sourceMethod != DirectOutSourceMenuProtocol::P_SOURCE_POINT)
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    mMessage.SetLength(DirectOutSourceMenuProtocol::SOURCE_POINT_LENGTH);
-    mMessage.SetDataBufferUBYTE(mReportedPoint, 0);
-    SendReply(connectionId, handle, destinationMethod);
 }
 
 void cDirectOutSourceSelectMenu::NewSourcePoint(UBYTE Value)

@@ -37,8 +37,6 @@ public:
     QString GetCurrentSource() const;
     UBYTE GetCurrentSourcePoint() const { return mSourcePoint; }
     void EntrypointMessage(cJTNetMessage &message) override;
-    // A synced listener of the source point gets the last one heard.
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     cListSelectionWidget *GetSourceList() const { return mSourceList; }
     cSwitchWidget *GetFollowFaderSwitch() const { return mFollowFader; }
@@ -62,9 +60,6 @@ private:
     void CreateAssignments();
 
     UBYTE mSourcePoint = 0;
-    // The last source point the net object passed on. Dispatch thread (or
-    // under the dispatch lock).
-    UBYTE mReportedPoint = 0;
     cLabeledComponent *mSourcesCombo = nullptr;
     cTextDisplay *mGlobalLabel = nullptr;
     cTextDisplay *mFollowTotalMainGainLabel = nullptr;

@@ -260,6 +260,27 @@ TEST_F(RoutingOptionsMenuTest, TheRacksSourcePointMovesTheListWithoutBeingSentBa
     EXPECT_EQ(OutMenu()->GetCurrentSourcePoint(), 3);
 }
 
+// The menu answers no synced listener with a point of its own: its value is
+// the rack's, which reaches every listener as the rack sends it.
+TEST_F(RoutingOptionsMenuTest, ASyncedListenerOfTheMenuGetsNoPointFromTheMenuItself)
+{
+    {
+        cSyscallPollLocker lock;
+        mSpy = std::make_unique<cListener>("Routing Options Spy", 1);
+    }
+    {
+        cSyscallPollLocker lock;
+        RequestOptionalParameterLink(OutMenu()->GetName(), P::P_SOURCE_POINT, "Routing Options Spy", PARAMETER_BASE,
+                                     1, false);
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cSyscallPollLocker lock;
+        return OutMenu()->GetNumberOfInformListItems(P::P_SOURCE_POINT) == 2;
+    }));
+    cTouchScreenModel::Until([] { return false; }, 200);
+    EXPECT_TRUE(mSpy->ReceivedWithMethod(PARAMETER_BASE).empty());
+}
+
 TEST_F(RoutingOptionsMenuTest, FollowingEverythingHidesTheSeparateFollowOptions)
 {
     Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
