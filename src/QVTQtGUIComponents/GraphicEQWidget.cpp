@@ -132,7 +132,7 @@ void cGraphicEQWidget::Init(const char *name, UBYTE bandCount, const QString &st
         fader->SetMouseControlForced(true);
         connect(fader, &cUserControl::ConnectionChanged, this,
                 [this, band](bool) { FaderConnectedToExternalControlChanged(band); });
-        fader->setObjectName(QStringLiteral("GEQFader%1").arg(band));
+        fader->SetDynamicName(QStringLiteral("GEQFader"), UBYTE(band));
         mFaders.push_back(fader);
     }
     mLayout->addStretch(1);

@@ -69,6 +69,13 @@ TEST_F(FaderBank, TwentyEightLabelledFadersShareTheWidthAndStayCentred)
     EXPECT_STREQ(mBank->GetBandFaderNetObjectName(27), "Bank Test Fader 28");
     EXPECT_EQ(mBank->GetBandFaderNetObjectName(28), nullptr);
     EXPECT_EQ(mBank->objectName(), QStringLiteral("Bank Test"));
+    // Each fader is one of a repeated set, as the window's object map reads it.
+    for (int band : {0, 27})
+    {
+        EXPECT_EQ(mBank->GetFader(band)->objectName(), QStringLiteral("GEQFader%1").arg(band));
+        EXPECT_TRUE(mBank->GetFader(band)->property("DynamicWidget").toBool()) << band;
+        EXPECT_EQ(mBank->GetFader(band)->property("DynamicBaseName").toString(), QStringLiteral("GEQFader")) << band;
+    }
 }
 
 TEST_F(FaderBank, WithoutLabelsThereAreNoLabelsAndTooManyLabelledBandsShowNone)

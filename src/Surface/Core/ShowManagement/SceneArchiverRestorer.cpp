@@ -40,20 +40,16 @@ UWORD cSceneArchiverRestorer::GetProgressWeight() const { return cSceneCompressi
 
 bool cSceneArchiverRestorer::GetArchiveComplete() const { return mCompressor->AreAllScenesCompressed(); }
 
-// A chain that ended early counts as done in full, so the show's progress
-// still reaches its end.
+// The scenes the chain has reached: the current state comes first when
+// archiving and last when restoring.
 UWORD cSceneArchiverRestorer::GetArchiveProgress() const
 {
-    if (GetArchiveComplete())
-        return GetProgressWeight();
     return mGetNumber == SceneShowFiles::CURRENT_STATE_SCENE ? 1 : UWORD(mGetNumber + 1);
 }
 
 UWORD cSceneArchiverRestorer::GetRestoreProgress() const
 {
-    if (mFinished || mSetNumber == SceneShowFiles::CURRENT_STATE_SCENE)
-        return GetProgressWeight();
-    return mSetNumber;
+    return mSetNumber == SceneShowFiles::CURRENT_STATE_SCENE ? GetProgressWeight() : mSetNumber;
 }
 
 void cSceneArchiverRestorer::Register(bool on)
@@ -181,7 +177,7 @@ bool cSceneArchiverRestorer::LoadScene(UWORD number)
         const QString path =
             GetTargetPatchesDirectory() + QLatin1Char('/') + SceneShowFiles::SceneFileName(prefix, number);
         if (QFileInfo::exists(SceneShowFiles::CompressedPath(path)))
-            SceneShowFiles::ExtractSceneFile(path, true);
+            SceneShowFiles::ExtractSceneFile(path, true, false);
         const QFileInfo info(path);
         if (info.isFile() && !info.isSymLink())
         {

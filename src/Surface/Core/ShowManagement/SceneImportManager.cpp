@@ -101,7 +101,7 @@ QString cSceneImportManager::ExtractScene(bool rack, UWORD number)
         if (first.isEmpty())
             first = path;
         if (QFileInfo::exists(SceneShowFiles::CompressedPath(path)))
-            return SceneShowFiles::ExtractSceneFile(path, false) ? path : QString();
+            return SceneShowFiles::ExtractSceneFile(path, false, true) ? path : QString();
     }
     ERR_TRACE("File Doesn't exist \"%s\"", qPrintable(SceneShowFiles::CompressedPath(first)));
     return QString();

@@ -30,7 +30,7 @@ QStringList SceneShowFiles::ReadPrefixes(bool rack)
     return rack ? QStringList{STAGEBOX_PREFIX, LEGACY_RACK_PREFIX} : QStringList{SURFACE_PREFIX};
 }
 
-bool SceneShowFiles::ExtractSceneFile(const QString &sceneFilePath, bool removeArchive)
+bool SceneShowFiles::ExtractSceneFile(const QString &sceneFilePath, bool removeArchive, bool needPermissions)
 {
     const QString archive = CompressedPath(sceneFilePath);
     if (!QFileInfo::exists(archive))
@@ -49,8 +49,12 @@ bool SceneShowFiles::ExtractSceneFile(const QString &sceneFilePath, bool removeA
         ERR_TRACE("File not found: %s", qPrintable(sceneFilePath));
         return false;
     }
-    if (!QFile::setPermissions(sceneFilePath,
-                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+    if (!QFile::setPermissions(sceneFilePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::ExeOther))
+    {
         ERR_TRACE("Could not set permissions for file %s", qPrintable(sceneFilePath));
+        return !needPermissions;
+    }
     return true;
 }

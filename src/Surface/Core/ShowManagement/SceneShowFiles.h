@@ -34,8 +34,10 @@ QString CompressedPath(const QString &sceneFilePath);
 QStringList ReadPrefixes(bool rack);
 
 // Unpacks the compressed form of `sceneFilePath` into its folder and makes
-// the file rw-r--r--. False, with a trace, when the archive is missing or
-// cannot be extracted, or when it did not hold the expected plain file.
-// With `removeArchive` the archive is deleted once it has been read.
-bool ExtractSceneFile(const QString &sceneFilePath, bool removeArchive);
+// the file rwxr-xr-x. False, with a trace, when the archive is missing or
+// cannot be extracted, or when it did not hold the expected plain file; with
+// `needPermissions` also when the permissions could not be set (traced
+// either way). With `removeArchive` the archive is deleted once it has been
+// read.
+bool ExtractSceneFile(const QString &sceneFilePath, bool removeArchive, bool needPermissions);
 } // namespace SceneShowFiles

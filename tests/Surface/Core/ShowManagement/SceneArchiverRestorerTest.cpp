@@ -2,6 +2,7 @@
 // a real dispatch thread, real scene files packed on the test thread's
 // event loop, real archives in a temporary show folder.
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneShowFiles.h"
 
 #include "FakeSceneIntermediate.h"
 #include "Support/CoreHarness.h"
@@ -171,11 +172,13 @@ TEST_F(cSceneChainTest, AFailedGetEndsTheStoreWithTheFilesWrittenSoFar)
         const char *mName;
         UWORD mFailAt;
         QStringList mFiles;
+        // The progress stays where the chain stopped.
+        UWORD mProgress;
     };
     const std::vector<sCase> cases = {
-        {"current state refused", CURRENT, {}},
+        {"current state refused", CURRENT, {}, 1},
         {"slot 3 refused", 3,
-         {"SurfaceScene001.tar.gz", "SurfaceScene002.tar.gz", "SurfaceScene003.tar.gz", "SurfaceScene65535.tar.gz"}},
+         {"SurfaceScene001.tar.gz", "SurfaceScene002.tar.gz", "SurfaceScene003.tar.gz", "SurfaceScene65535.tar.gz"}, 4},
     };
     for (const sCase &c : cases)
     {
@@ -189,6 +192,30 @@ TEST_F(cSceneChainTest, AFailedGetEndsTheStoreWithTheFilesWrittenSoFar)
         EXPECT_EQ(traces.Count(QStringLiteral("GetScenesFailed")), 1);
         cSyscallPollLocker lock;
         EXPECT_EQ(mFake->mTargets[1].mRestorer, nullptr);
+        EXPECT_TRUE(mRestorer->GetArchiveComplete());
+        EXPECT_EQ(mRestorer->GetArchiveProgress(), c.mProgress);
+    }
+}
+
+// An extracted scene file is made rwxr-xr-x.
+TEST_F(cSceneChainTest, AnExtractedSceneFileIsReadableAndRunnableByAll)
+{
+    const QString path = ScenesFolder() + Name("Surface", 4, "dat");
+    QDir().mkpath(ScenesFolder());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("scene");
+    }
+    ASSERT_TRUE(cArchiveManager::ArchiveFile(path, cArchiveManager::COMPRESSION_GZIP));
+    ASSERT_TRUE(QFile::remove(path));
+    for (bool needPermissions : {false, true})
+    {
+        ASSERT_TRUE(SceneShowFiles::ExtractSceneFile(path, false, needPermissions));
+        EXPECT_EQ(QFile::permissions(path) & 0x7077, // owner, group, other
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther);
+        ASSERT_TRUE(QFile::remove(path));
     }
 }
 
@@ -274,6 +301,10 @@ TEST_F(cSceneChainTest, RestoreStopsAtTheFirstSceneItCannotRead)
         {
             EXPECT_TRUE(SceneFiles().isEmpty());
         }
+        // A chain that stopped early reports the scene it stopped at, not
+        // the whole chain.
+        if (!c.mSets.empty() && c.mSets.back() != CURRENT)
+            EXPECT_LT(mRestorer->GetRestoreProgress(), 501);
     }
 }
 
