@@ -276,11 +276,12 @@ void cPreampOverviewForm::ConnectChannel(bool connecting)
 
 void cPreampOverviewForm::ChangeChannel(cChannel *Channel)
 {
-    // A channel without a preamp leaves the panel following the one shown.
-    if (Channel == nullptr || !Channel->HasChannelTypeGotPreamp())
-        return;
     if (mChannel != nullptr)
         ConnectChannel(false);
+    // A channel without a preamp leaves the panel showing the last one's
+    // texts, no longer following its changes.
+    if (Channel == nullptr || !Channel->HasChannelTypeGotPreamp())
+        return;
     mChannel = Channel;
     ConnectChannel(true);
     UpdatePreamp();
