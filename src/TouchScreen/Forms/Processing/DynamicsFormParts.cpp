@@ -101,8 +101,8 @@ cMeterWidget *cDynamicsFormParts::MakeMeter(QWidget *parent, const char *name, c
     return meter;
 }
 
-cMeterWidgetDriverWrapper *cDynamicsFormParts::LinkMeter(cMeterWidget *meter, const std::string &name,
-                                                         bool gainReduction, UWORD repeaterParameter)
+cMeterWidgetDriverWrapper *cDynamicsFormParts::MakeMeterDriver(cMeterWidget *meter, const std::string &name,
+                                                               bool gainReduction)
 {
     using namespace DynamicsFormPartsDetail;
     const QString own = meter->objectName();
@@ -111,6 +111,13 @@ cMeterWidgetDriverWrapper *cDynamicsFormParts::LinkMeter(cMeterWidget *meter, co
         driver->SetAttackAndDecayStep(METER_ATTACK, GR_DECAY);
     // The wrapper names its meter after itself; the page's name goes back.
     meter->setObjectName(own);
+    return driver;
+}
+
+cMeterWidgetDriverWrapper *cDynamicsFormParts::LinkMeter(cMeterWidget *meter, const std::string &name,
+                                                         bool gainReduction, UWORD repeaterParameter)
+{
+    cMeterWidgetDriverWrapper *driver = MakeMeterDriver(meter, name, gainReduction);
     driver->Link(MeteringProtocol::METERING_REPEATER_NAME, repeaterParameter, 0);
     return driver;
 }

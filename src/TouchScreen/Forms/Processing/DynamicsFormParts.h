@@ -40,7 +40,9 @@ public:
     static cMeterWidget *MakeMeter(QWidget *parent, const char *name, const QRect &rect, short minimum, short maximum,
                                    int style);
     // The meter's driver with the pages' attack and decay (a gain-reduction
-    // meter drops at once), linked to the metering repeater's parameter.
+    // meter drops at once), not yet linked.
+    static cMeterWidgetDriverWrapper *MakeMeterDriver(cMeterWidget *meter, const std::string &name, bool gainReduction);
+    // The same, linked to the metering repeater's parameter.
     static cMeterWidgetDriverWrapper *LinkMeter(cMeterWidget *meter, const std::string &name, bool gainReduction,
                                                 UWORD repeaterParameter);
     // The lite's parameter to the driver's and, `both`, back.

@@ -395,10 +395,19 @@ TEST_F(PreampOverviewPanelTest, AChannelWithoutASourceShowsNoTextAndNeitherGainN
     EXPECT_FALSE(Shown(panel->GetGain()));
     EXPECT_TRUE(Shown(panel->GetTrim()));
     EXPECT_TRUE(Shown(panel->GetPolarity()));
-    // A channel without a preamp leaves the panel on the input.
+    // A channel without a preamp leaves the panel on the input's texts, but
+    // no longer following the input: its changes redraw nothing.
     Select(Channel(DCA_CHANNEL, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->GetChannel(), input);
+    panel->GetSource()->SetText(QStringLiteral("as last shown"));
+    emit input->HasPreampChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->GetSource()->GetText(), QStringLiteral("as last shown"));
+    // Another input is followed again.
+    Select(Channel(INPUT_CHANNEL, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->GetChannel(), Channel(INPUT_CHANNEL, 1));
 }
 
 TEST_F(PreampOverviewPanelTest, TheValveLogoOfTheModelShowsForInputsOnly)
@@ -740,12 +749,12 @@ TEST_F(GateOverviewPanelTest, EachGateTypeHasItsTitleAndItsPictureAndAnUnknownOn
                                    {4, "Expander", false, false, true}, {0, "Gate", true, false, false}};
     for (const sGate &g : types)
     {
+        cTraceCollector traces;
         Type(g.mType);
         if (g.mType > 3)
         {
-            // Nothing to wait for but the trace: the picture stays.
-            for (int tick = 0; tick < 20; ++tick)
-                Linked([] { return true; });
+            // Nothing to wait for but the error line: the picture stays.
+            EXPECT_TRUE(Linked([&] { return traces.Count("Unhandled Gate Type: 4") == 1; }));
         }
         EXPECT_TRUE(Linked([&] {
             return panel->GetPanel()->GetTitle() == QString::fromLatin1(g.mTitle) &&

@@ -112,12 +112,10 @@ void cCompressorOverviewForm::CreateUI(const QString &name)
     mLogo->setGeometry(GRAPH);
     mLogo->hide();
 
-    mGainReductionDriver = OverviewPanelParts::GainReductionMeter(
-        this, Named(O::COMP_GR_METER_FORMAT, name), MeteringProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION,
-        ChannelSelectorProtocol::PARAM_COMPRESSOR_IN, mGainReductionMeter);
+    mGainReductionDriver =
+        OverviewPanelParts::GainReductionMeter(this, Named(O::COMP_GR_METER_FORMAT, name), mGainReductionMeter);
     mOutputMeter = OverviewPanelParts::OutputMeter(this, -23040, 332);
-    mOutputMeterDriver = OverviewPanelParts::LinkOutputMeter(mOutputMeter, Named(O::COMP_OUT_METER_FORMAT, name),
-                                                             MeteringProtocol::P_SELECTED_POST_COMPRESSOR);
+    mOutputMeterDriver = OverviewPanelParts::OutputMeterDriver(mOutputMeter, Named(O::COMP_OUT_METER_FORMAT, name));
 
     mCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_COMPRESSOR, QRect(13, 82, 265, 133), 240, 40);
     mSideChainListen =
@@ -150,6 +148,11 @@ void cCompressorOverviewForm::CreateStaticAssignments()
     cDynamicsFormParts::LinkCompressorCurve(NameOf(mGraph->GetDriver()));
     mTypeWatcher->Link(selector.c_str(), S::PARAM_COMPRESSOR_TYPE, 0, 1);
     Queue(selector, S::PARAM_COMPRESSOR_IN, NameOf(mInOutDriver->GetAudioObject()), VALUE, false);
+    // The meters last, behind every value they are read beside.
+    OverviewPanelParts::LinkGainReductionMeter(mGainReductionDriver,
+                                               MeteringProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION,
+                                               S::PARAM_COMPRESSOR_IN);
+    OverviewPanelParts::LinkOutputMeter(mOutputMeterDriver, MeteringProtocol::P_SELECTED_POST_COMPRESSOR);
 }
 
 void cCompressorOverviewForm::ChangeChannel(cChannel *Channel)

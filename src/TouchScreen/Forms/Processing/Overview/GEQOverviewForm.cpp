@@ -81,8 +81,7 @@ void cGEQOverviewForm::CreateUI()
     mTwelveBandGraph->hide();
 
     mOutputMeter = OverviewPanelParts::OutputMeter(this, -12288, 0);
-    mOutputMeterDriver = OverviewPanelParts::LinkOutputMeter(mOutputMeter, Named(G::OUT_METER_NAME, name),
-                                                             MeteringProtocol::P_SELECTED_POST_GEQ);
+    mOutputMeterDriver = OverviewPanelParts::OutputMeterDriver(mOutputMeter, Named(G::OUT_METER_NAME, name));
     mCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_NEQ, GRAPH, 240, 40);
     mListen = OverviewPanelParts::ListenOverlay(this, MONITOR_GEQ, GRAPH, 240, 40);
 }
@@ -103,6 +102,8 @@ void cGEQOverviewForm::CreateStaticAssignments()
     ProcessingLinks::QueueTwelveBandGraph(selector, NameOf(mTwelveBandGraph->GetPEQObject()));
 
     Queue(selector, S::PARAM_GEQ_TYPE, cGraphicEQTypeDriver::GetName(), G::P_GEQ_TYPE, true);
+    // The meter last, behind the faders and curve it is read beside.
+    OverviewPanelParts::LinkOutputMeter(mOutputMeterDriver, MeteringProtocol::P_SELECTED_POST_GEQ);
 }
 
 void cGEQOverviewForm::ChangeChannel(cChannel *Channel)

@@ -83,9 +83,8 @@ void cGateOverviewForm::CreateUI()
     mLogo->setGeometry(GRAPH);
     mLogo->hide();
 
-    mGainReductionDriver = OverviewPanelParts::GainReductionMeter(
-        this, Named(O::GATE_GR_METER_FORMAT), MeteringProtocol::P_SELECTED_GATE_GAIN_REDUCTION,
-        ChannelSelectorProtocol::PARAM_GATE_IN, mGainReductionMeter);
+    mGainReductionDriver =
+        OverviewPanelParts::GainReductionMeter(this, Named(O::GATE_GR_METER_FORMAT), mGainReductionMeter);
 
     mInOut = new cSwitchWidget(this);
     mInOut->hide();
@@ -125,6 +124,9 @@ void cGateOverviewForm::CreateStaticAssignments()
     Queue(selector, S::PARAM_GATE_DEPTH, expander, E::P_GRAPH_DEPTH, true);
     Queue(selector, S::PARAM_GATE_UPPER_THRESHOLD, expander, E::P_GRAPH_UPPER_THRESHOLD, true);
     Queue(selector, S::PARAM_GATE_LOWER_THRESHOLD, expander, E::P_GRAPH_LOWER_THRESHOLD, true);
+    // The meter last, behind every value it is read beside.
+    OverviewPanelParts::LinkGainReductionMeter(mGainReductionDriver, MeteringProtocol::P_SELECTED_GATE_GAIN_REDUCTION,
+                                               S::PARAM_GATE_IN);
 }
 
 void cGateOverviewForm::ChangeChannel(cChannel *Channel)
@@ -155,7 +157,7 @@ void cGateOverviewForm::GateTypeChanged()
         mLogo->setVisible(type == SOURCE_EXPANDER);
         break;
     default:
-        TRACE("Unhandled Gate Type: %d", type); // kept by the unit, which runs it as a gate
+        ERR_TRACE("Unhandled Gate Type: %d", type);
         break;
     }
     SetGraphLogo();

@@ -94,14 +94,16 @@ cStereoReadyMeterContainer *OutputMeter(QWidget *panel, short minimum, short max
     return meter;
 }
 
-cStereoReadyMeterDriverWrapper *LinkOutputMeter(cStereoReadyMeterContainer *meter, const std::string &driverName,
-                                                UWORD leftParameter)
+cStereoReadyMeterDriverWrapper *OutputMeterDriver(cStereoReadyMeterContainer *meter, const std::string &driverName)
 {
-    auto *driver = new cStereoReadyMeterDriverWrapper(meter, driverName.c_str());
+    return new cStereoReadyMeterDriverWrapper(meter, driverName.c_str());
+}
+
+void LinkOutputMeter(cStereoReadyMeterDriverWrapper *driver, UWORD leftParameter)
+{
     // A stereo change keeps both links: the repeater sends the right side
     // of a mono channel too.
     driver->Link(MeteringProtocol::METERING_REPEATER_NAME, leftParameter, UWORD(leftParameter + 1), 0, true);
-    return driver;
 }
 
 cParametricWidget *SideChainGraph(QWidget *panel, const std::string &driverName)
@@ -133,14 +135,17 @@ void LinkSideChain(const cParametricWidget *graph, UWORD in, UWORD frequencies, 
     Queue(selector, UWORD(types + 1), driver, D::P_SCF_GRAPH_LPF_TYPE, false);
 }
 
-cMeterWidgetDriverWrapper *GainReductionMeter(QWidget *panel, const std::string &driverName, UWORD parameter,
-                                              UWORD in, cMeterWidget *&meter)
+cMeterWidgetDriverWrapper *GainReductionMeter(QWidget *panel, const std::string &driverName, cMeterWidget *&meter)
 {
     meter = cDynamicsFormParts::MakeMeter(panel, "GRMeter", QRect(281, 84, 11, 130), -6400, 0,
                                           cMeterWidget::GR_METER);
-    cMeterWidgetDriverWrapper *driver = cDynamicsFormParts::LinkMeter(meter, driverName, true, parameter);
+    return cDynamicsFormParts::MakeMeterDriver(meter, driverName, true);
+}
+
+void LinkGainReductionMeter(cMeterWidgetDriverWrapper *driver, UWORD parameter, UWORD in)
+{
     ProcessingLinks::Queue(ProcessingLinks::SurfacePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME, in,
                            driver->GetObjectName().toStdString(), cMeterNet::M_METER_DISPLAY_TOGGLE, false);
-    return driver;
+    driver->Link(MeteringProtocol::METERING_REPEATER_NAME, parameter, 0);
 }
 } // namespace OverviewPanelParts

@@ -44,11 +44,11 @@ cCPRHighlightWidget *CopyPasteOverlay(QWidget *panel, eCopyPasteResetTarget targ
 cListenHighlightWidget *ListenOverlay(QWidget *panel, eMonitorSourcePoint point, const QRect &geometry,
                                       int iconWidth, int iconHeight);
 // The stereo-ready output meter at the panels' place beside their graph,
-// over `minimum` to `maximum`, its driver named `driverName` and linked to
-// the metering repeater's pair from `leftParameter`.
+// over `minimum` to `maximum`, and its driver named `driverName`; the
+// panels link it last, to the metering repeater's pair from `leftParameter`.
 cStereoReadyMeterContainer *OutputMeter(QWidget *panel, short minimum, short maximum);
-cStereoReadyMeterDriverWrapper *LinkOutputMeter(cStereoReadyMeterContainer *meter, const std::string &driverName,
-                                                UWORD leftParameter);
+cStereoReadyMeterDriverWrapper *OutputMeterDriver(cStereoReadyMeterContainer *meter, const std::string &driverName);
+void LinkOutputMeter(cStereoReadyMeterDriverWrapper *driver, UWORD leftParameter);
 
 // What the gate and compressor panels share. The side-chain filter graph
 // at its place, for looking only, its driver named `driverName`; like
@@ -57,9 +57,9 @@ cParametricWidget *SideChainGraph(QWidget *panel, const std::string &driverName)
 // The lite's side-chain filter values to the graph: in, band pass and its
 // frequency from `in` on, then the two filters' frequencies and types.
 void LinkSideChain(const cParametricWidget *graph, UWORD in, UWORD frequencies, UWORD types);
-// The gain-reduction meter beside the dynamics graph, its driver named
-// `driverName` on the repeater's `parameter`, shown only while the block
-// is in (the lite's `in`).
-cMeterWidgetDriverWrapper *GainReductionMeter(QWidget *panel, const std::string &driverName, UWORD parameter,
-                                              UWORD in, cMeterWidget *&meter);
+// The gain-reduction meter beside the dynamics graph and its driver named
+// `driverName`; linked last: shown only while the block is in (the lite's
+// `in`), then on the repeater's `parameter`.
+cMeterWidgetDriverWrapper *GainReductionMeter(QWidget *panel, const std::string &driverName, cMeterWidget *&meter);
+void LinkGainReductionMeter(cMeterWidgetDriverWrapper *driver, UWORD parameter, UWORD in);
 } // namespace OverviewPanelParts

@@ -66,8 +66,7 @@ void cPEQOverviewForm::CreateUI(const QString &name)
     mGraph->setEnabled(false);
 
     mOutputMeter = OverviewPanelParts::OutputMeter(this, -12288, 0);
-    mOutputMeterDriver = OverviewPanelParts::LinkOutputMeter(mOutputMeter, Named(G::OUT_METER_NAME, name),
-                                                             MeteringProtocol::P_SELECTED_POST_PEQ);
+    mOutputMeterDriver = OverviewPanelParts::OutputMeterDriver(mOutputMeter, Named(G::OUT_METER_NAME, name));
     mCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_PEQ, GRAPH, 240, 40);
     mListen = OverviewPanelParts::ListenOverlay(this, MONITOR_PEQ, GRAPH, 240, 40);
 }
@@ -79,6 +78,8 @@ void cPEQOverviewForm::CreateStaticAssignments()
     ProcessingLinks::QueueFilterGraphs(selector, NameOf(mGraph->GetHPFDriver()), NameOf(mGraph->GetLPFDriver()),
                                        false);
     ProcessingLinks::QueueFourBandGraph(selector, NameOf(mGraph->GetDriver()), true);
+    // The meter last, behind the curve it is read beside.
+    OverviewPanelParts::LinkOutputMeter(mOutputMeterDriver, MeteringProtocol::P_SELECTED_POST_PEQ);
 }
 
 void cPEQOverviewForm::ChangeChannel(cChannel *Channel)
