@@ -50,7 +50,7 @@ cSoftSetting *cSoftSettingFactoryBase::CreateBlankSoftSetting(eSoftFunction func
     case SOFT_FUNCTION_SEND_ASSIGN_OFF: return new cSendToggleSoftSetting(function, NO_STRIP, NO_STRIP, RGB_LED_RED);
     case SOFT_FUNCTION_SOLO_IN_PLACE: return new cSoloInPlaceSoftSetting(RGB_LED_CYAN);
     case SOFT_FUNCTION_TALKBACK_GROUP: return new cTalkbackSoftSetting(0, true, RGB_LED_OFF);
-    case SOFT_FUNCTION_ABCD_SET_ALL: return new cABCDSetAllActiveSoftSetting(0, RGB_LED_GREEN);
+    case SOFT_FUNCTION_ABCD_SET_ALL: return new cABCDSetAllActiveSoftSetting(1, RGB_LED_GREEN);
     case SOFT_FUNCTION_ABCD_SET_CHANNEL: return new cABCDSetChannelSoftSetting(0, 0, RGB_LED_GREEN);
     case SOFT_FUNCTION_ABCD_SET_RANGE: return new cABCDSetRangeSoftSetting(0, 0, 0, RGB_LED_GREEN);
     case SOFT_FUNCTION_ABCD_SET_FOR_DCA: return new cABCDSetForDCASoftSetting(0, 0, RGB_LED_GREEN);

@@ -2,6 +2,7 @@
 // as the rack's objects do.
 #include "SoftKeyRig.h"
 
+#include "QVTCommon/SoftSettingFactory.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,25 @@ TEST(ABCDSoftKeys, AnAllKeyFlashesOnlyWhenAllInputsGoToItsSource)
     EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_GREEN);
     cSoftKeyRig::Ticks(22);
     EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_OFF);
+}
+
+TEST(ABCDSoftKeys, BlankSettingsPackAsTheFactoryMakesThemWithAllOnSourceA)
+{
+    struct sCase
+    {
+        eSoftFunction mFunction;
+        std::vector<UBYTE> mBytes;
+    };
+    const sCase cases[] = {
+        {SOFT_FUNCTION_ABCD_SET_ALL, {36, 1, 2, 1, 1}},
+        {SOFT_FUNCTION_ABCD_SET_CHANNEL, {37, 1, 2, 1, 0, 0}},
+        {SOFT_FUNCTION_ABCD_SET_RANGE, {40, 1, 2, 1, 0, 0, 0}},
+        {SOFT_FUNCTION_ABCD_SET_FOR_DCA, {41, 1, 2, 1, 0, 0}},
+    };
+    const cSurfaceSoftSettingFactory factory;
+    for (const sCase &c : cases)
+    {
+        std::unique_ptr<cSoftSetting> blank(factory.CreateBlankSoftSetting(c.mFunction));
+        EXPECT_EQ(blank->GetBytes(), c.mBytes) << int(c.mFunction);
+    }
 }
