@@ -281,8 +281,12 @@ void cMeteringBallisticsForm::IncomingAttackValueChanged(UWORD Word)
     const UWORD time = TimeToUWORD(DBPerFRameToSecPer10DB(perFrame));
     const UWORD value = std::clamp(time, ATTACK_MINIMUM, ATTACK_MAXIMUM);
     mAttackReceived = true;
-    cJTCCValueInterpreterQObject *interpreter = mAttackDriver->GetValueInterpreter();
-    mPostedAttack.Posted(value, interpreter != nullptr ? interpreter->GetCurrentValue() : value);
+    // A time the control stops short of is no echo: its end goes back.
+    if (value == time)
+    {
+        cJTCCValueInterpreterQObject *interpreter = mAttackDriver->GetValueInterpreter();
+        mPostedAttack.Posted(value, interpreter != nullptr ? interpreter->GetCurrentValue() : value);
+    }
     mAttackDriver->PostContinuousControllerValue(value);
 }
 
@@ -317,8 +321,12 @@ void cMeteringBallisticsForm::IncomingPeakHoldFramesValueChanged(UWORD Frames)
     // The control stops at its top, which holds for ever like 0.
     const UWORD value = Frames == 0 ? PEAK_HOLD_INFINITE : std::min(UWORD(Frames - 1), PEAK_HOLD_INFINITE);
     mPeakHoldFramesReceived = true;
-    cJTCCValueInterpreterQObject *interpreter = mPeakHoldFramesDriver->GetValueInterpreter();
-    mPostedPeakHold.Posted(value, interpreter != nullptr ? interpreter->GetCurrentValue() : value);
+    // Over 500 frames the control can only hold for ever, which goes back as 0.
+    if (Frames <= PEAK_HOLD_INFINITE)
+    {
+        cJTCCValueInterpreterQObject *interpreter = mPeakHoldFramesDriver->GetValueInterpreter();
+        mPostedPeakHold.Posted(value, interpreter != nullptr ? interpreter->GetCurrentValue() : value);
+    }
     mPeakHoldFramesDriver->PostContinuousControllerValue(value);
 }
 

@@ -266,32 +266,39 @@ TEST_F(MeteringBallisticsFormTest, TheRepeatersDefaultsSetTheControlsAndNothingG
     EXPECT_EQ(mForm->GetPeakHoldFrames(), 25);
 }
 
-TEST_F(MeteringBallisticsFormTest, TheRepeatersAttackIsShownAsTheTimeOfTenDecibels)
+TEST_F(MeteringBallisticsFormTest, TheRepeatersAttackIsShownAsTheTimeOfTenDecibelsAndAnEndItStopsAtGoesBack)
 {
     Build();
     struct sCase
     {
         UWORD mWord;
         UWORD mRaw;
+        std::vector<UWORD> mSent;
+        UWORD mKept;
     };
-    // 1 dB a frame is 200 ms per 10 dB; beyond the range the control stops.
-    for (const sCase &c : {sCase{0x8100, 31583}, sCase{0x8001, 32633}, sCase{0xFF00, 22038}, sCase{0xA800, 22038}})
+    // 1 dB a frame is 200 ms per 10 dB; beyond the range the control stops
+    // at its end, whose word goes back. 0xA800 puts the control at 22038
+    // too, but within the range, so it stays the repeater's own.
+    for (const sCase &c : {sCase{0x8100, 31583, {}, 0x8100}, sCase{0x8001, 32633, {0x80AA}, 0x80AA},
+                           sCase{0xFF00, 22038, {0x80AA, 0xA803}, 0xA803},
+                           sCase{0xA800, 22038, {0x80AA, 0xA803}, 0xA800}})
     {
         mRepeater->Report(R::P_ATTACK, c.mWord);
-        EXPECT_TRUE(Until([&] { return mForm->GetAttackWord() == c.mWord && Raw(mForm->GetAttackDriver()) == c.mRaw; }))
-            << std::hex << c.mWord << std::dec << " shows " << Raw(mForm->GetAttackDriver());
+        EXPECT_TRUE(Until([&] {
+            return mForm->GetAttackWord() == c.mKept && Raw(mForm->GetAttackDriver()) == c.mRaw &&
+                   mRepeater->WordsTo(R::P_ATTACK) == c.mSent;
+        })) << std::hex << c.mWord << std::dec << " shows " << Raw(mForm->GetAttackDriver()) << ", keeps "
+            << mForm->GetAttackWord() << ", " << mRepeater->WordsTo(R::P_ATTACK).size() << " sent";
     }
     mRepeater->Report(R::P_ATTACK, 0x8100);
     ASSERT_TRUE(Until([&] { return Raw(mForm->GetAttackDriver()) == 31583; }));
     EXPECT_TRUE(mForm->GetAttackWidget()->GetText().startsWith("200"))
         << mForm->GetAttackWidget()->GetText().toStdString();
     LetTick();
-    // 0xFF00 put the control at 22038, which reads back as 0xA803: none of
-    // the repeater's words may come back.
-    EXPECT_TRUE(mRepeater->WordsTo(R::P_ATTACK).empty());
+    EXPECT_EQ(mRepeater->WordsTo(R::P_ATTACK), (std::vector<UWORD>{0x80AA, 0xA803}));
 }
 
-TEST_F(MeteringBallisticsFormTest, ThePeakHoldIsShownAsATimeAndOverFiveHundredFramesAsHoldingForEver)
+TEST_F(MeteringBallisticsFormTest, ThePeakHoldIsShownAsATimeAndOverFiveHundredFramesAsHoldingForEverWhichGoesBack)
 {
     Build();
     struct sCase
@@ -307,22 +314,26 @@ TEST_F(MeteringBallisticsFormTest, ThePeakHoldIsShownAsATimeAndOverFiveHundredFr
             << c.mFrames << " shows " << mForm->GetPeakHoldFramesWidget()->GetText().toStdString();
     }
     LetTick();
-    // Not even the 600 frames, which the control can only show as 0.
-    EXPECT_TRUE(mRepeater->WordsTo(R::P_PEAK_HOLD).empty());
+    // Only the 600 frames, which the control can only show as holding for
+    // ever, that is 0.
+    EXPECT_EQ(mRepeater->WordsTo(R::P_PEAK_HOLD), (std::vector<UWORD>{0}));
+    EXPECT_EQ(mForm->GetPeakHoldFrames(), 25);
 }
 
-TEST_F(MeteringBallisticsFormTest, OpeningThePageLeavesTheSurfacesValuesAsTheControlsCannotShowThem)
+TEST_F(MeteringBallisticsFormTest, OpeningThePageSendsTheEndsTheControlsStopAtBeyondTheirRanges)
 {
-    // A slow attack that reads back as 0x80AA, and a hold the control can
-    // only show as 0 frames.
+    // A slow attack past the control's top, which reads back as 0x80AA,
+    // and a hold the control can only show as 0 frames.
     Build(1.0, true, {{R::P_PEAK_HOLD, 700}, {R::P_ATTACK, 0x8001}});
     EXPECT_TRUE(Until([&] { return Shows(mForm->GetPeakHoldFramesWidget(), "Inf"); }));
     EXPECT_TRUE(Until([&] { return Raw(mForm->GetAttackDriver()) == 32633; }));
+    EXPECT_TRUE(Until([&] { return mRepeater->WordsTo(R::P_PEAK_HOLD) == std::vector<UWORD>{0}; }));
+    EXPECT_TRUE(Until([&] { return mRepeater->WordsTo(R::P_ATTACK) == std::vector<UWORD>{0x80AA}; }));
     LetTick();
-    EXPECT_TRUE(mRepeater->WordsTo(R::P_PEAK_HOLD).empty());
-    EXPECT_TRUE(mRepeater->WordsTo(R::P_ATTACK).empty());
-    EXPECT_EQ(mForm->GetPeakHoldFrames(), 700);
-    EXPECT_EQ(mForm->GetAttackWord(), 0x8001);
+    EXPECT_EQ(mRepeater->WordsTo(R::P_PEAK_HOLD).size(), 1u);
+    EXPECT_EQ(mRepeater->WordsTo(R::P_ATTACK).size(), 1u);
+    EXPECT_EQ(mForm->GetPeakHoldFrames(), 0);
+    EXPECT_EQ(mForm->GetAttackWord(), 0x80AA);
 }
 
 TEST_F(MeteringBallisticsFormTest, TheUsersMovesGoToTheRepeater)
