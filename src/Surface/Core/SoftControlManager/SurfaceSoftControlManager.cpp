@@ -438,7 +438,8 @@ void cSurfaceSoftControlManager::ApplyBookmarkConfig(bool reset)
     for (UWORD index : {UWORD(key), UWORD(key + NUMBER_OF_SOFT_KEYS)})
     {
         const auto *bookmark = AsBookmark(*mSettings[index]);
-        if (bookmark == nullptr)
+        // The LED follows only a switch that is a bookmark too.
+        if (bookmark == nullptr || (index != key && !switchChanged))
             continue;
         std::unique_ptr<cBookmarkSoftSetting> changed(static_cast<cBookmarkSoftSetting *>(bookmark->CreateNewCopy()));
         changed->SetConfig(path, reset ? UNUSED_CHANNEL_KEY : mPendingKey,

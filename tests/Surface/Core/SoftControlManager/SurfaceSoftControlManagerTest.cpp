@@ -483,3 +483,30 @@ TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusSkipsItOrStopsA
     EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes());
     EXPECT_EQ(Setting(2), green);
 }
+
+TEST_F(SurfaceSoftKeys, APageForAKeyWhoseSwitchIsNoLongerABookmarkLeavesItsLEDBookmarkAsStored)
+{
+    using namespace SurfaceSoftControlManagerTestDetail;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const tBytes blank = cBookmarkSoftSetting(nullptr, {NO_CHANNEL_STRIP, 0}, 0, RGB_LED_GREEN).GetBytes();
+    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 4, blank));
+    ASSERT_TRUE(Post(P::P_LED_SETTING + 4, blank));
+    ASSERT_TRUE(Ticks(1));
+    ASSERT_TRUE(Post(P::P_FIRST_KEY + 4, {1}));
+    ASSERT_TRUE(Post(P::P_FIRST_KEY + 4, {0}));
+    // The switch becomes a mute key while the key waits for its page.
+    const tBytes mute = cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 2}, RGB_LED_RED).GetBytes();
+    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 4, mute));
+    ASSERT_TRUE(Ticks(1));
+    ASSERT_EQ(Setting(4), mute);
+    mListener->Clear();
+    ASSERT_TRUE(Post(P::P_SET_BOOKMARK_CONFIG, BookmarkPage("Processing/Gate")));
+    ASSERT_TRUE(Ticks(1));
+    EXPECT_EQ(Setting(4), mute);
+    EXPECT_EQ(Setting(26 + 4), blank);
+    EXPECT_TRUE(Heard(P::P_LED_SETTING + 4).empty());
+    // What peers are told is what a restart reads back.
+    Close();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Setting(26 + 4), blank);
+}
