@@ -512,15 +512,11 @@ void cGPIOUnitManager::UpdateCurrentStore(const cJTNetMessage &request)
     tSettings copies;
     for (int entry = 0; entry < NUMBER_OF_SETTINGS; ++entry)
         copies[size_t(entry)].reset(mSettings[size_t(entry)]->CreateNewCopy());
-    // A status of another version leaves the current settings in the
-    // reply; one that is cut short gets no reply at all.
-    if (StatusVersionIsKnown(request))
-    {
-        tSettings read;
-        if (!ReadStatus(request, read))
-            return;
+    // A status of another version, or one cut short, leaves the current
+    // settings in the reply: every request is answered.
+    tSettings read;
+    if (StatusVersionIsKnown(request) && ReadStatus(request, read))
         ApplyStatus(read, copies, true, false);
-    }
     GetStatus(request, copies);
 }
 

@@ -489,7 +489,7 @@ TEST_F(cGPIOUnitManagerTest, ARecallSkipsFilteredEntriesAndASetReplacesEveryOneT
     EXPECT_EQ(input3[0].mPayload, mute);
 }
 
-TEST_F(cGPIOUnitManagerTest, AStatusOfAnotherVersionOrCutShortIsTracedAndChangesNothing)
+TEST_F(cGPIOUnitManagerTest, AStatusOfAnotherVersionOrCutShortIsTracedAndChangesNothingAndAnUpdateIsStillAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     const tBytes full = StatusOfAll(MuteOfInput(1));
@@ -517,9 +517,13 @@ TEST_F(cGPIOUnitManagerTest, AStatusOfAnotherVersionOrCutShortIsTracedAndChanges
         EXPECT_EQ(traces.Count(c.mTrace), 1);
         EXPECT_EQ(CurrentStatus(), StatusOfAll(UNUSED));
     }
-    // An update request cut short gets no answer.
+    // An update request cut short is answered with the current settings.
     cTraceCollector traces;
-    EXPECT_TRUE(Replies(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, tBytes(full.begin(), full.begin() + 27)).empty());
+    const std::vector<sReceived> replies =
+        Replies(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, tBytes(full.begin(), full.begin() + 27));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(replies[0].mPayload, StatusOfAll(UNUSED));
     EXPECT_EQ(traces.Count("ignored"), 1);
 }
 
