@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/TransparentMouseWidget.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
@@ -294,6 +295,19 @@ TEST_F(FXRedirectingWidgetTest, EachFormStartsAsAPlainValueBoxWithRedirectingOff
         widget->SetCurrentPos(0.5f);
         DragRight(widget.get(), 27);
         EXPECT_NEAR(widget->GetPosition(), 0.6f, 1e-4f);
+    }
+}
+
+TEST_F(FXRedirectingWidgetTest, ANearMissBesideTheBoxIsNotPostedIntoIt)
+{
+    // The interface dialog's catcher of near misses, over the host.
+    cMouseRedirectingManager manager(mHost.get());
+    const QRect box = mFirst->geometry();
+    for (const QPoint &at : {QPoint(box.right() + 3, box.center().y()), QPoint(box.center().x(), box.bottom() + 2)})
+    {
+        const QPoint global = mHost->mapToGlobal(at);
+        EXPECT_EQ(manager.ConsumeEvent(global, true).mWidget, nullptr) << at.x() << "," << at.y();
+        EXPECT_EQ(manager.ConsumeEvent(global, false).mWidget, nullptr) << at.x() << "," << at.y();
     }
 }
 

@@ -13,8 +13,6 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle 
                                                                eDisplayStyle displayStyle, QWidget *parent)
     : cValueWidget(style, FXMouseRedirectingValueWidgetDetail::ONE_FONT_SIZE, controlFlags, displayStyle, parent)
 {
-    SetMousePressRedirect(true);
-    SetMouseReleaseRedirect(true);
 }
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle,
@@ -22,8 +20,6 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle 
                                                                eDisplayStyle displayStyle, QWidget *parent)
     : cValueWidget(valueStyle, unitsStyle, controlFlags, displayStyle, parent)
 {
-    SetMousePressRedirect(true);
-    SetMouseReleaseRedirect(true);
 }
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle,
@@ -32,16 +28,12 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle 
                                                                QWidget *parent)
     : cValueWidget(valueStyle, unitsStyle, images, controlFlags, parent)
 {
-    SetMousePressRedirect(true);
-    SetMouseReleaseRedirect(true);
 }
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &style, int controlFlags,
                                                                QWidget *parent)
     : cValueWidget(style, style, controlFlags, TEXT_ONLY, parent)
 {
-    SetMousePressRedirect(true);
-    SetMouseReleaseRedirect(true);
 }
 
 void cFXMouseRedirectingValueWidget::EventRedirectTo(cFXMouseRedirectingValueWidget *partner, bool connect)
