@@ -149,13 +149,15 @@ public:
 };
 
 // Mode 0 switches one automatic mic mixer, mode 1 one input's membership.
+// A mixer number past the table is traced and kept; two settings are equal
+// on the one number their mode uses.
 class cAMMSoftSetting : public cByteFieldsSoftSetting
 {
 public:
-    cAMMSoftSetting(UBYTE mode, UBYTE ammNumber, UBYTE input, eRGBLEDColours colour)
-        : cByteFieldsSoftSetting(SOFT_FUNCTION_AMM, colour, 3, mode, ammNumber, input)
-    {
-    }
+    cAMMSoftSetting(UBYTE mode, UBYTE ammNumber, UBYTE input, eRGBLEDColours colour);
+    cAMMSoftSetting(const cAMMSoftSetting &other);
+    cAMMSoftSetting &operator=(const cAMMSoftSetting &) = delete;
+    bool operator==(const cSoftSetting &other) const override;
     UBYTE GetMode() const { return mFields[0]; }
     UBYTE GetAMMNumber() const { return mFields[1]; }
     UBYTE GetInputNumber() const { return mFields[2]; }

@@ -91,13 +91,17 @@ TEST(AMMSoftKeys, AKeyOutOfRangeOrOfAnUnknownModeLinksNothingAndStaysDark)
         const char *mName;
         UBYTE mMode, mAMM, mInput;
         const char *mTrace;
+        int mTraces;
     };
+    // Each of the two controls refuses to link; a mixer past the table is
+    // traced by the setting too, when made and at each of the rig's two
+    // copies.
     const sCase cases[] = {
-        {"AMM 4", 0, 4, 0, "AMM number exceeds maximum"},
-        {"AMM 5", 0, 5, 0, "AMM number exceeds maximum"},
-        {"input 128", 1, 0, 128, "AMM input 128 exceeds maximum"},
-        {"input 255", 1, 0, 255, "AMM input 255 exceeds maximum"},
-        {"mode 2", 2, 0, 0, "Invalid scene control mode: 2"},
+        {"AMM 4", 0, 4, 0, "AMM number exceeds maximum", 5},
+        {"AMM 5", 0, 5, 0, "AMM number exceeds maximum", 5},
+        {"input 128", 1, 0, 128, "AMM input 128 exceeds maximum", 2},
+        {"input 255", 1, 0, 255, "AMM input 255 exceeds maximum", 2},
+        {"mode 2", 2, 0, 0, "Invalid scene control mode: 2", 2},
     };
     for (const sCase &c : cases)
     {
@@ -106,7 +110,7 @@ TEST(AMMSoftKeys, AKeyOutOfRangeOrOfAnUnknownModeLinksNothingAndStaysDark)
         {
             cTraceCollector traces;
             rig.Build(cAMMSoftSetting(c.mMode, c.mAMM, c.mInput, RGB_LED_GREEN), 0);
-            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mTrace)), 2);
+            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mTrace)), c.mTraces);
         }
         EXPECT_EQ(rig.AllListeners(), 0);
         rig.Press(0);
@@ -129,4 +133,39 @@ TEST(AMMSoftKeys, AnEmptyStateIsRefusedAndLeavesTheLED)
     ASSERT_NO_FATAL_FAILURE(
         ExpectEachRefusedWithOneTrace(key.mLED->GetHandle(), {{"state without payload", PARAMETER_BASE, {}}}));
     EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_GREEN);
+}
+
+// A mixer key is the same key whatever input it carries, and an input key
+// whatever mixer; a mixer past the table is traced and kept.
+TEST(AMMSoftKeys, TwoSettingsAreEqualOnTheNumberTheirModeUsesAndAMixerPastTheTableIsTracedAndKept)
+{
+    struct sCase
+    {
+        const char *mName;
+        cAMMSoftSetting mFirst;
+        cAMMSoftSetting mSecond;
+        bool mEqual;
+    };
+    const sCase cases[] = {
+        {"mixer key, other input", {0, 2, 5, RGB_LED_GREEN}, {0, 2, 9, RGB_LED_GREEN}, true},
+        {"mixer key, other mixer", {0, 2, 5, RGB_LED_GREEN}, {0, 3, 5, RGB_LED_GREEN}, false},
+        {"input key, other mixer", {1, 0, 10, RGB_LED_CYAN}, {1, 3, 10, RGB_LED_CYAN}, true},
+        {"input key, other input", {1, 0, 10, RGB_LED_CYAN}, {1, 0, 11, RGB_LED_CYAN}, false},
+        {"other mode", {0, 1, 1, RGB_LED_GREEN}, {1, 1, 1, RGB_LED_GREEN}, false},
+        {"other colour", {0, 1, 1, RGB_LED_GREEN}, {0, 1, 1, RGB_LED_RED}, false},
+    };
+    for (const sCase &c : cases)
+    {
+        EXPECT_EQ(c.mFirst == c.mSecond, c.mEqual) << c.mName;
+        EXPECT_EQ(c.mSecond == c.mFirst, c.mEqual) << c.mName;
+    }
+    cTraceCollector traces;
+    const cAMMSoftSetting past(0, 4, 0, RGB_LED_GREEN);
+    EXPECT_EQ(traces.Count(QStringLiteral("AMM number exceeds maximum")), 1);
+    const std::unique_ptr<cSoftSetting> copy(past.CreateNewCopy());
+    EXPECT_EQ(traces.Count(QStringLiteral("AMM number exceeds maximum")), 2);
+    EXPECT_EQ(static_cast<const cAMMSoftSetting &>(*copy).GetAMMNumber(), 4);
+    const cAMMSoftSetting last(1, 3, 127, RGB_LED_GREEN);
+    const std::unique_ptr<cSoftSetting> lastCopy(last.CreateNewCopy());
+    EXPECT_EQ(traces.Count(QStringLiteral("")), 2);
 }
