@@ -92,8 +92,6 @@ void cPortBZorvaneNetObject::ClearAllSocketTypes()
 void cPortBZorvaneNetObject::TakeSetting(bool on)
 {
     *mSetting = on ? 1 : 0;
-    if (!on)
-        mFarEndEnabled = false;
     MarkChanged();
     if (mCard != nullptr)
         mCard->GainSharingModeChanged();
@@ -101,7 +99,16 @@ void cPortBZorvaneNetObject::TakeSetting(bool on)
         ClearAllSocketTypes();
 }
 
-void cPortBZorvaneNetObject::EnableGainSharing(bool on) { TakeSetting(on); }
+void cPortBZorvaneNetObject::EnableGainSharing(bool on) { TakeGainSharingMessage(on); }
+
+void cPortBZorvaneNetObject::TakeGainSharingMessage(bool on)
+{
+    // Only a message turns the far end's own sharing off with it; a restored
+    // status leaves what the far end said.
+    if (!on)
+        mFarEndEnabled = false;
+    TakeSetting(on);
+}
 
 void cPortBZorvaneNetObject::SetStatus(const cJTNetMessage &message)
 {
@@ -137,7 +144,7 @@ void cPortBZorvaneNetObject::EntrypointMessage(cJTNetMessage &message)
     case ZORVANE_CARD_P_GAIN_SHARING:
         if (!HasPayload(message, 1))
             return;
-        TakeSetting(message.GetDataBufferUBYTE(0) != 0);
+        TakeGainSharingMessage(message.GetDataBufferUBYTE(0) != 0);
         InformOtherObjects(message);
         return;
     case ZORVANE_CARD_P_FAR_END_SHARING:

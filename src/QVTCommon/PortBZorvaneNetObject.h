@@ -73,6 +73,7 @@ private:
     bool Active() const;
     bool FarEndCapable() const;
     void TakeSetting(bool on);
+    void TakeGainSharingMessage(bool on);
     void ClearAllSocketTypes();
     void CreateAssignments(UBYTE channel);
     void PostToSelf(UWORD method, UBYTE channel, const UBYTE *value, int length);

@@ -250,3 +250,21 @@ TEST_F(ZorvaneLinkTest, TheSettingSurvivesARestart)
     EXPECT_EQ(traces.Count("Mismatched version numbers: 2"), 1);
     EXPECT_TRUE(card->GetGainSharingObject()->IsGainSharingOn());
 }
+
+TEST_F(ZorvaneLinkTest, ARestoredStatusTurningSharingOffLeavesWhatTheFarEndSaid)
+{
+    auto card = MakeCard(nullptr);
+    cPortBZorvaneNetObject *sharing = card->GetGainSharingObject();
+    sharing->ReceiveHasMicPreMessage(0, true);
+    Drain();
+    ASSERT_TRUE(sharing->IsGainSharingOn());
+    Send(sharing, M_ALL_SET_CURRENT_STORE, {1, 0});
+    EXPECT_FALSE(sharing->IsGainSharingOn());
+    EXPECT_EQ(Status(sharing), (std::vector<UBYTE>{1, 0}));
+    EXPECT_EQ(ListenAs(Make<cListener>("Late Far End Listener"), sharing, ZORVANE_CARD_P_FAR_END_SHARING).at(0).mPayload,
+              (std::vector<UBYTE>{1}));
+    // A message turning it off does clear it.
+    Send(sharing, ZORVANE_CARD_P_GAIN_SHARING, {0});
+    EXPECT_EQ(ListenAs(Make<cListener>("Later Far End Listener"), sharing, ZORVANE_CARD_P_FAR_END_SHARING).at(0).mPayload,
+              (std::vector<UBYTE>{0}));
+}
