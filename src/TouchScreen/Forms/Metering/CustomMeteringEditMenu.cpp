@@ -74,25 +74,20 @@ QList<cChannel *> VisibleMixes()
     return channels != nullptr ? channels->GetVisibleMixOutputChannelsWithoutFXSends() : QList<cChannel *>();
 }
 
-// Rows that hold no strip show nothing and are never saved: a layout is
-// compared without them.
-tRows WithoutEmptyRows(const tRows &rows)
+// An empty grid and a layout of one row without strips are both the blank
+// layout.
+bool SameLayout(const tRows &grid, const tRows &stored)
 {
-    tRows kept;
-    for (const QList<sChannelStripKey> &row : rows)
-        if (!row.isEmpty())
-            kept.append(row);
-    return kept;
+    const tRows oneEmptyRow{QList<sChannelStripKey>()};
+    return grid == stored || (grid.isEmpty() && stored == oneEmptyRow) || (stored.isEmpty() && grid == oneEmptyRow);
 }
 
-// An input page's label names the inputs it covers: the second input of a
-// stereo pair at its end is on the page too.
+// An input page's label names its first and last channel.
 QString InputPageLabel(const QList<cChannel *> &page)
 {
-    const cChannel *last = page.last();
     const int first = page.first()->GetChannelStripKey().mChannelStripNumber + 1;
-    const int end = last->GetChannelStripKey().mChannelStripNumber + 1 + (last->IsStereo() ? 1 : 0);
-    return QCoreApplication::translate("cCustomMeteringEditMenu", "%1-%2", "Tab label").arg(first).arg(end);
+    const int last = page.last()->GetChannelStripKey().mChannelStripNumber + 1;
+    return QCoreApplication::translate("cCustomMeteringEditMenu", "%1-%2", "Tab label").arg(first).arg(last);
 }
 
 QString MixPageLabel(int page, int mixes)
@@ -465,8 +460,7 @@ QList<QList<sChannelStripKey>> cCustomMeteringEditMenu::GetStoredLayout() const
 bool cCustomMeteringEditMenu::TabCanClose()
 {
     using namespace CustomMeteringEditMenuDetail;
-    // The grid never reports a row without strips.
-    return mLayoutGrid->GetAllRepresentedChannels() == WithoutEmptyRows(GetStoredLayout());
+    return SameLayout(mLayoutGrid->GetAllRepresentedChannels(), GetStoredLayout());
 }
 
 bool cCustomMeteringEditMenu::CheckClose()

@@ -387,7 +387,8 @@ TEST_P(CustomMeteringEditor, TheWidgetsStandWhereTheLayoutPutsThem)
 }
 
 // 58 stereo pairs leave 70 visible inputs: 32, 32 and 6 on three pages,
-// each labelled with the inputs it covers.
+// each labelled with its first and last channel (the first page ends on
+// the left half of the pair 63-64).
 TEST_P(CustomMeteringEditor, SeventyVisibleInputsMakeThreePages)
 {
     sBuild build;
@@ -400,7 +401,7 @@ TEST_P(CustomMeteringEditor, SeventyVisibleInputsMakeThreePages)
     EXPECT_EQ(frames[0]->GetSources().size(), 32);
     EXPECT_EQ(frames[1]->GetSources().size(), 32);
     EXPECT_EQ(frames[2]->GetSources().size(), 6);
-    EXPECT_EQ(Labels(mEditor->GetInputTabWidget()), (QStringList{"1-64", "65-122", "123-128"}));
+    EXPECT_EQ(Labels(mEditor->GetInputTabWidget()), (QStringList{"1-63", "65-122", "123-128"}));
     EXPECT_EQ(frames[2]->GetSources().last()->GetChannelStripKey(), Input(127));
 }
 
@@ -418,19 +419,35 @@ TEST_P(CustomMeteringEditor, WithoutEditsApplyAndDiscardAreOffAndCloseClosesAtOn
     EXPECT_TRUE(mEditor->CheckClose());
 }
 
-// What the grid shows of a stored layout without strips in a row counts as
-// that layout.
-TEST_P(CustomMeteringEditor, RowsWithoutStripsCountAsNoChange)
+// The grid's rows are compared with the stored ones row by row; only an
+// empty layout and one row without strips stand for each other.
+TEST_P(CustomMeteringEditor, OnlyOneStoredRowWithoutStripsCountsAsAnEmptyGrid)
 {
     ASSERT_NO_FATAL_FAILURE(Build());
-    const tRows cases[] = {{}, {{}}, {{}, {}}, {Inputs(4, 2), {}}, {{}, Inputs(4, 2)}};
-    for (const tRows &stored : cases)
+    struct sCase
     {
-        Store(stored);
-        EXPECT_FALSE(Dirty()) << stored.size();
-        EXPECT_TRUE(mEditor->TabCanClose()) << stored.size();
-        EXPECT_TRUE(mEditor->CheckClose());
-        EXPECT_FALSE(PopupShown());
+        const char *mName;
+        tRows mStored;
+        bool mChanged;
+    };
+    const sCase cases[] = {
+        {"nothing", {}, false},
+        {"one empty row", {{}}, false},
+        {"two empty rows", {{}, {}}, true},
+        {"a strip, then an empty row", {Inputs(4, 2), {}}, true},
+        {"an empty row, then a strip", {{}, Inputs(4, 2)}, true},
+        {"a strip", {Inputs(4, 2)}, false},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Store(c.mStored);
+        EXPECT_EQ(Dirty(), c.mChanged);
+        EXPECT_EQ(mEditor->TabCanClose(), !c.mChanged);
+        EXPECT_EQ(mEditor->CheckClose(), !c.mChanged);
+        EXPECT_EQ(PopupShown(), c.mChanged);
+        if (PopupShown())
+            Click(PopupButton("Cancel"));
     }
     // An empty grid against a stored strip is a change.
     Store({Inputs(4, 1)});
