@@ -3,6 +3,7 @@ import JTItems 1.0
 import JTDrivers 1.0
 import "qrc:/qml/JTQml"
 import "qrc:/qml"
+import StyleKeysSingleton 1.0
 
 // The I/O screen: the title, a tab per patching matrix (outputs, inputs,
 // tie lines, virtual sound check), each matrix in its own loader, and the
@@ -68,7 +69,7 @@ Item {
         x: (parent.width - width) / 2
         width: 1024 * ioRoot.s
         height: 768 * ioRoot.s
-        source: ioRoot.fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : "qrc:/Backgrounds/Background01.png"
+        source: ioRoot.fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : StyleKeys.backgroundImage
     }
 
     Image {

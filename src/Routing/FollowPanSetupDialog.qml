@@ -6,6 +6,7 @@
 import QtQuick 2.15
 import "qrc:/qml/JTQml"
 import "qrc:/qml"
+import StyleKeysSingleton 1.0
 
 Item {
     id: dialog
@@ -394,7 +395,7 @@ Item {
                     width: 100 * dialog.s
                     height: 30 * dialog.s
                     scaleFactor: dialog.s
-                    style: "MOMENTARY_DEFAULT"
+                    style: StyleKeys.momentaryDefault
                     text: qsTr("Cancel")
                     onClicked: dialog.unsavedCancelRequested()
                 }

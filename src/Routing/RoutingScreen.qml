@@ -5,6 +5,7 @@
 import QtQuick 2.15
 import "qrc:/qml/JTQml"
 import "qrc:/qml"
+import StyleKeysSingleton 1.0
 
 Item {
     id: routingRoot
@@ -71,7 +72,7 @@ Item {
         x: (parent.width - width) / 2
         width: 1024 * s
         height: 768 * s
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
     }
 
     Image {
@@ -80,7 +81,7 @@ Item {
         x: (parent.width - width) / 2
         width: 1024 * s
         height: 768 * s
-        source: "qrc:/Backgrounds/No Channel.png"
+        source: StyleKeys.noChannelImage
         Text {
             objectName: "noChannelText"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import JTQml 1.0
 import UISettingsSingleton 1.0
 import "qrc:/qml/JTQml"
+import StyleKeysSingleton 1.0
 
 // One strip of the surface view: display, pre/post and on keys, rotary
 // (large view), mute, select, mix and PAFL keys, and the fader with its
@@ -245,8 +246,8 @@ Item {
             width: parent.width - x - root.sized(12, 26) * root.ws
             height: parent.height
             driver: root.channel ? root.channel.faderDriver : null
-            style: root.smallView ? "FADER_STYLE_EDITOR_FADER"
-                                  : "FADER_STYLE_EDITOR_FADER SCALE **" + root.m + "** **" + faderKnob.height + "**"
+            style: root.smallView ? StyleKeys.faderStyleEditorFader
+                                  : StyleKeys.faderStyleEditorFader + " SCALE **" + root.m + "** **" + faderKnob.height + "**"
             faderKnob.width: root.sized(24, 52) * root.m
             faderKnob.height: root.sized(58, 122) * root.m
             glowOnTouch: UISettings.enableDisplayAsConnected

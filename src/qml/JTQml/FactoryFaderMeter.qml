@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import StyleKeysSingleton 1.0
 
 // A fader drawn by the graphics factory with a meter under its knob.
 Fader {
     id: root
-    property string style: "FADER_STYLE_DEFAULT"
+    property string style: StyleKeys.faderStyleDefault
     property alias meter: meterItem
 
     faderBackground.source: "image://graphicsfactory/" + style + " BACKGROUND"

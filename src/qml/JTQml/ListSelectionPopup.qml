@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import ThemeColours 1.0
 import UISettingsSingleton 1.0
+import StyleKeysSingleton 1.0
 
 // The blocking layer with the list of a list selection. Showing it asks
 // the driver for the external control, hiding it lets go; a click beside
@@ -38,7 +39,7 @@ Rectangle {
     Panel {
         id: panel
         anchors.centerIn: parent
-        style: "LIST_POPUP_PANEL"
+        style: StyleKeys.listPopupPanel
         width: listBackground.width + 12 * root.scaleFactor
         height: listBackground.height + 12 * root.scaleFactor
 

@@ -1,3 +1,4 @@
+#include "Constants/StyleKeys.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
@@ -251,6 +252,38 @@ TEST(ThemeColours, QmlReadsTheSingletonsAndTheyOutliveTheEngine)
     // The engine did not take the singletons with it.
     EXPECT_EQ(gThemeColours->property("majorSpacing").toDouble(), 25.0);
     EXPECT_TRUE(gUISettings->property("enableDisplayAsConnected").toBool());
+}
+
+// The shared style keys and backgrounds reach QML from the one table, with
+// no registration of the screens' own: the texts the widgets compare, and
+// the backgrounds as URLs of resources the program has.
+TEST(StyleKeysQml, QmlReadsTheSharedKeysAndBackgrounds)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.0\n"
+                      "import StyleKeysSingleton 1.0\n"
+                      "QtObject {\n"
+                      "  property string momentary: StyleKeys.momentaryDefault\n"
+                      "  property string red: StyleKeys.momentaryRed\n"
+                      "  property string green: StyleKeys.momentaryGreen\n"
+                      "  property string fader: StyleKeys.faderStyleDefault\n"
+                      "  property string editorFader: StyleKeys.faderStyleEditorFader\n"
+                      "  property string panel: StyleKeys.listPopupPanel\n"
+                      "  property url background: StyleKeys.backgroundImage\n"
+                      "  property url noChannel: StyleKeys.noChannelImage\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/StyleKeysTest.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("momentary").toString(), MOMENTARY_DEFAULT);
+    EXPECT_EQ(object->property("red").toString(), MOMENTARY_RED);
+    EXPECT_EQ(object->property("green").toString(), MOMENTARY_GREEN);
+    EXPECT_EQ(object->property("fader").toString(), FADER_STYLE_DEFAULT);
+    EXPECT_EQ(object->property("editorFader").toString(), FADER_STYLE_EDITOR_FADER);
+    EXPECT_EQ(object->property("panel").toString(), LIST_POPUP_PANEL);
+    EXPECT_EQ(object->property("background").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/Background01.png")));
+    EXPECT_EQ(object->property("noChannel").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/No Channel.png")));
 }
 
 TEST(ThemeColours, EveryValueAndTheWritableScale)

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.12
+import StyleKeysSingleton 1.0
 
 // The last recalled show, the last, selected and next scene in four cells
 // over a large clock.
@@ -39,7 +40,7 @@ Item {
 
     Image {
         objectName: "bigClockBackground"
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
         width: 1024 * root.s
         height: 768 * root.s
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import SouthGeneralInfo 1.0
+import StyleKeysSingleton 1.0
 
 // The cells of a general-information view: one per field object of the
 // display, flowing down then across (top to bottom) or across then down
@@ -25,7 +26,7 @@ Item {
 
     Image {
         objectName: "generalInfoBackground"
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
         width: 1024 * root.s
         height: 768 * root.s
         anchors.horizontalCenter: parent.horizontalCenter

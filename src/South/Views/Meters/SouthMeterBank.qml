@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQml 2.15
+import StyleKeysSingleton 1.0
 
 // One bank of meter strips between two fixed scales. The row flicks
 // sideways however many strips the bank has; strips out of sight are not
@@ -36,7 +37,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1024 * root.s
         height: 768 * root.s
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
     }
 
     Rectangle {

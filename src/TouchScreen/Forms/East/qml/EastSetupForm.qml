@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtGraphicalEffects 1.15
 import EastConfig 1.0
 import "qrc:/qml/JTQml"
+import StyleKeysSingleton 1.0
 
 // The east pages' set-up: the page kinds on offer on the left, the three
 // pages on the right with their Options keys, and Apply and Discard.
@@ -148,7 +149,7 @@ Item {
                             }
                             FactoryButton {
                                 objectName: "optionsButton" + slot.page
-                                style: "MOMENTARY_DEFAULT"
+                                style: StyleKeys.momentaryDefault
                                 scaleFactor: root.s
                                 width: 80 * root.s
                                 height: 30 * root.s

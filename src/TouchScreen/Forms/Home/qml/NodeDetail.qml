@@ -4,6 +4,7 @@
 import QtQuick 2.15
 import JTItems 1.0
 import "qrc:/qml/JTQml"
+import StyleKeysSingleton 1.0
 
 Column {
     id: root
@@ -75,7 +76,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             scaleFactor: root.s
             width: 110 * root.s
-            style: "MOMENTARY_DEFAULT"
+            style: StyleKeys.momentaryDefault
             text: qsTr("Dismiss")
             onClicked: if (root.node) root.node.dismissDisconnectedNode()
         }
@@ -141,7 +142,7 @@ Column {
 
     Panel {
         objectName: "messagePanel"
-        style: "LIST_POPUP_PANEL"
+        style: StyleKeys.listPopupPanel
         width: root.width
         readonly property int rows: root.node ? root.node.messages.count : 0
         height: (root.maxMessageRows > 0 ? root.maxMessageRows : Math.max(1, rows)) * root.rowHeight + 8 * root.s

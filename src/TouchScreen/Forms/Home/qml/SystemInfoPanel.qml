@@ -5,6 +5,7 @@
 import QtQuick 2.15
 import JTItems 1.0
 import "qrc:/qml/JTQml"
+import StyleKeysSingleton 1.0
 
 Item {
     id: root
@@ -23,7 +24,7 @@ Item {
         x: -117 * root.s
         width: 1024 * root.s
         height: 768 * root.s
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
     }
 
     // The open port or box, and beside it its own open box.

@@ -6,6 +6,7 @@
 import QtQuick 2.15
 import JTDrivers 1.0
 import "qrc:/Gains.js" as Gains
+import StyleKeysSingleton 1.0
 
 Item {
     id: multiChannel
@@ -54,7 +55,7 @@ Item {
     Image {
         id: background
         objectName: "Background"
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
         x: -owner.backgroundOffsetX
         y: -owner.backgroundOffsetY
         width: sourceSize.width * multiChannel.scaling

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import JTItems 1.0
 import "qrc:/qml/JTQml"
+import StyleKeysSingleton 1.0
 
 // The safes editor screen: all-on, all-off, title, Apply and Cancel over a
 // vertical tab bar of areas and, per area, its zoomable matrix.
@@ -25,7 +26,7 @@ Item {
 
     Image {
         objectName: "background"
-        source: "qrc:/Backgrounds/Background01.png"
+        source: StyleKeys.backgroundImage
         width: 1024 * root.s
         height: 768 * root.s
         sourceSize { width: width; height: height }
@@ -75,7 +76,7 @@ Item {
         FactoryButton {
             id: allOn
             objectName: "allOnButton"
-            style: "MOMENTARY_DEFAULT"
+            style: StyleKeys.momentaryDefault
             scaleFactor: root.s
             width: 130 * root.s
             anchors { top: parent.top; left: parent.left; margins: 3 * root.s }
@@ -87,7 +88,7 @@ Item {
         FactoryButton {
             id: allOff
             objectName: "allOffButton"
-            style: "MOMENTARY_DEFAULT"
+            style: StyleKeys.momentaryDefault
             scaleFactor: root.s
             width: 130 * root.s
             anchors { top: parent.top; left: allOn.right; margins: 3 * root.s }
@@ -187,7 +188,7 @@ Item {
             FactoryButton {
                 objectName: root.byType("Global Safe Apply", "Recall Filter Apply", "Update Filter Apply",
                                         "Role Filter Apply")
-                style: "MOMENTARY_GREEN"
+                style: StyleKeys.momentaryGreen
                 scaleFactor: root.s
                 width: 100 * root.s
                 text: root.nodeType === SceneSafeNode.UpdateFilter ? "Close" : "Apply"
@@ -196,7 +197,7 @@ Item {
             }
             FactoryButton {
                 objectName: "cancelButton"
-                style: "MOMENTARY_RED"
+                style: StyleKeys.momentaryRed
                 scaleFactor: root.s
                 width: 100 * root.s
                 text: "Cancel"
