@@ -246,20 +246,17 @@ TEST_P(BucketBrigadeLinksTest, ALevelAtTheLeftPointLightsTheLeftMeterOnly)
             << unit;
         const short step = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_BUCKET_BRIGADE_DELAY);
         const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
-        // The repeater streams its levels: each look sends the level again,
-        // as the rack's next frame would.
-        const auto streams = [&](short value, const std::function<bool()> &shown) {
-            return Rig::Pump([&] {
-                Rig::Sends(mRig->Repeater(), left, level(value));
-                return shown();
-            });
+        // The listener is linked: a level sent once is heard.
+        const auto sends = [&](short value, const std::function<bool()> &shown) {
+            Rig::Sends(mRig->Repeater(), left, level(value));
+            return Rig::Pump(shown);
         };
-        EXPECT_TRUE(streams(short(step + 500), [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
+        EXPECT_TRUE(sends(short(step + 500), [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel() << ", listeners "
             << Rig::Listeners(mRig->Repeater(), left);
         EXPECT_LT(mPanel->GetRightMeter()->GetLevel(), step) << unit;
         // Below the step it goes dark at once.
-        EXPECT_TRUE(streams(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
+        EXPECT_TRUE(sends(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
         DeletePanel();
     }

@@ -560,20 +560,26 @@ TEST_P(DeEsserPanelTest, TheOutputMetersStepAlongTheirOwnPoints)
     cMeterWidget *right = mPanel->GetOutputMeter(1);
     const UWORD point = cMeteringUtility::GetParamPoint(D::LEFT_OUTPUT_METER_TYPE, UBYTE(UNIT));
     const int rightRest = right->GetBasicMeter()->GetLevel();
+    // The listeners are linked, so each level sent is heard. A rising level
+    // shows at once; a falling one drops the driver's decay step a level,
+    // as the rack's frames come: it is sent as that many frames.
+    const int decay = -mPanel->GetOutputMeterDriver(0)->GetDecayStep();
+    ASSERT_GT(decay, 0);
+    const auto frames = [&](short from, short to) {
+        const int count = to >= from ? 1 : (from - to + decay - 1) / decay;
+        for (int frame = 0; frame < count; ++frame)
+            Rig::Sends(mRig->Repeater(), point, Level(to));
+    };
     int middle = 0;
+    frames(-6400, -6400);
     ASSERT_TRUE(Rig::Pump([&] {
-        Rig::Sends(mRig->Repeater(), point, Level(-6400));
         middle = left->GetBasicMeter()->GetLevel();
         return middle > 0;
     }));
-    EXPECT_TRUE(Rig::Pump([&] {
-        Rig::Sends(mRig->Repeater(), point, Level(-4400));
-        return left->GetBasicMeter()->GetLevel() > middle;
-    })) << middle;
-    EXPECT_TRUE(Rig::Pump([&] {
-        Rig::Sends(mRig->Repeater(), point, Level(-9800));
-        return left->GetBasicMeter()->GetLevel() < middle;
-    })) << middle;
+    frames(-6400, -4400);
+    EXPECT_TRUE(Rig::Pump([&] { return left->GetBasicMeter()->GetLevel() > middle; })) << middle;
+    frames(-4400, -9800);
+    EXPECT_TRUE(Rig::Pump([&] { return left->GetBasicMeter()->GetLevel() < middle; })) << middle;
     EXPECT_EQ(right->GetBasicMeter()->GetLevel(), rightRest);
 }
 

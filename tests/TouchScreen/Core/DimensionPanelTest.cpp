@@ -327,9 +327,7 @@ TEST_F(DimensionPanelTest, TheLeftTapLevelLightsTheMetersSteps)
     for (const sStep &step : {sStep{-12289, 0}, sStep{-9728, 2}, sStep{-8000, 4}, sStep{-4000, 8}, sStep{-3328, 10}})
     {
         const int pixels = int(float(step.mSteps) * float(length) / 10.0f);
-        EXPECT_TRUE(Rig::Pump([&] {
-            Rig::Sends(mRig->Repeater(), point, Level(step.mLevel));
-            return meter->GetBasicMeter()->GetLevel() == pixels;
-        })) << step.mLevel << ": " << meter->GetBasicMeter()->GetLevel() << " of " << length;
+        Rig::Sends(mRig->Repeater(), point, Level(step.mLevel));
+        EXPECT_TRUE(Rig::Pump([&] { return meter->GetBasicMeter()->GetLevel() == pixels; })) << step.mLevel << ": " << meter->GetBasicMeter()->GetLevel() << " of " << length;
     }
 }

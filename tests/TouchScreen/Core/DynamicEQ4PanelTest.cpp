@@ -310,10 +310,9 @@ TEST_P(DynamicEQ4PanelTest, TheBandGainMetersReachTheGraphsMeterObject)
         ASSERT_TRUE(Pump([&] { return Listeners(mRig->Repeater(), point) == 3; }))
             << b << ": " << Listeners(mRig->Repeater(), point);
         const SWORD level = SWORD(-1000 - 100 * b);
-        EXPECT_TRUE(Pump([&] {
-            Rig::Sends(mRig->Repeater(), point, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
-            return meters->GetLevel(b) == level;
-        })) << b << ": " << meters->GetLevel(b);
+        // The listeners are linked: a level sent once is heard.
+        Rig::Sends(mRig->Repeater(), point, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
+        EXPECT_TRUE(Pump([&] { return meters->GetLevel(b) == level; })) << b << ": " << meters->GetLevel(b);
     }
     // Each band's own: band 1 kept its level while the others came.
     EXPECT_EQ(meters->GetLevel(0), SWORD(-1000));

@@ -27,6 +27,7 @@
 #include "QVTQtGUIComponents/FXUnits/ModulatorSymphonicControlUnit.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LEDMeterWidgets.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -619,13 +620,21 @@ TEST_F(ModulatorPanelsTest, ThePhasersLeftLEDShowsTheLeftLevelInFortySteps)
     const UWORD left = cMeteringUtility::GetParamPoint(Ph::LEFT_TAP_METER_TYPE, 0);
     ASSERT_TRUE(Pump([&] { return Listeners(mRig->Repeater(), left) == 1; }));
     cPulsingLEDWidget *led = panel->GetLeftLED();
-    // The repeater streams its levels: each look sends the level again, as
-    // the rack's next frame would.
-    const auto streams = [&](short level, const std::function<bool()> &shown) {
-        return Pump([&] {
+    const auto *driver = led->findChild<cMeterWidgetDriverWrapper *>();
+    ASSERT_NE(driver, nullptr);
+    const int decay = -driver->GetDecayStep();
+    ASSERT_GT(decay, 0);
+    // The listener is linked, so each level sent is heard. A rising level
+    // shows at once; a falling one drops a decay step a level, as the
+    // rack's frames come: it is sent as that many frames, and a frame more
+    // leaves it where it is.
+    int previous = Ph::LED_MINIMUM;
+    const auto sends = [&](short level, const std::function<bool()> &shown) {
+        const int frames = level >= previous ? 1 : (previous - level + decay - 1) / decay;
+        for (int frame = 0; frame < frames; ++frame)
             Rig::Sends(mRig->Repeater(), left, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
-            return shown();
-        });
+        previous = level;
+        return Pump(shown);
     };
     struct sLevel
     {
@@ -634,7 +643,7 @@ TEST_F(ModulatorPanelsTest, ThePhasersLeftLEDShowsTheLeftLevelInFortySteps)
     };
     for (const sLevel &l : std::vector<sLevel>{{-12000, 0}, {-6000, 20}, {0, 39}, {600, 39}, {-5999, 20},
                                                 {-5700, 21}, {-13000, 0}})
-        EXPECT_TRUE(streams(l.mLevel, [&] {
+        EXPECT_TRUE(sends(l.mLevel, [&] {
             // The LED holds the level within its range.
             return led->GetMeterLevelProperty() == std::clamp<int>(l.mLevel, Ph::LED_MINIMUM, Ph::LED_MAXIMUM) &&
                    led->GetFrame() == l.mFrame;
@@ -654,24 +663,24 @@ TEST_F(ModulatorPanelsTest, APulsingLEDRepaintsOnlyWhenItsStepChanges)
     cPulsingLEDWidget *led = panel->GetLeftLED();
     ASSERT_TRUE(led->isVisible());
     auto *counter = new cPaintCounter(led);
-    const auto streams = [&](short level, const std::function<bool()> &shown) {
-        return Pump([&] {
-            Rig::Sends(mRig->Repeater(), left, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
-            return shown();
-        });
+    // The listener is linked: a level sent once is heard.
+    const auto sends = [&](short level, const std::function<bool()> &shown) {
+        Rig::Sends(mRig->Repeater(), left, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
+        return Pump(shown);
     };
     const int before = counter->mPaints;
-    ASSERT_TRUE(streams(-6000, [&] { return led->GetFrame() == 20 && counter->mPaints > before; }));
-    // Let any repaint already asked for arrive.
-    cTouchScreenModel::Until([] { return false; }, 300);
+    ASSERT_TRUE(sends(-6000, [&] { return led->GetFrame() == 20 && counter->mPaints > before; }));
+    // Any repaint already asked for is painted by the posted update.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
     const int painted = counter->mPaints;
     // Within the same step: a new level, no new picture.
-    ASSERT_TRUE(streams(-5800, [&] { return led->GetMeterLevelProperty() == -5800; }));
+    ASSERT_TRUE(sends(-5800, [&] { return led->GetMeterLevelProperty() == -5800; }));
     cTouchScreenModel::Until([] { return false; }, 300);
     EXPECT_EQ(led->GetFrame(), 20);
     EXPECT_EQ(counter->mPaints, painted);
     // The next step paints again.
-    EXPECT_TRUE(streams(-5000, [&] { return led->GetFrame() == 23 && counter->mPaints > painted; }))
+    EXPECT_TRUE(sends(-5000, [&] { return led->GetFrame() == 23 && counter->mPaints > painted; }))
         << "frame " << led->GetFrame() << ", paints " << counter->mPaints;
 }
 

@@ -357,15 +357,11 @@ TEST_P(RotarySpeakerPanelTest, TheRotorLampPulsesWithTheLeftTapPoint)
     ASSERT_TRUE(Pump([&] { return Listeners(mRig->Repeater(), point) == 1; }));
     EXPECT_EQ(Listeners(mRig->Repeater(), cMeteringUtility::GetParamPoint(R::LEFT_TAP_METER_TYPE, 0)), 0);
     const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
-    // The repeater streams its levels: each look sends the level again.
-    EXPECT_TRUE(Pump([&] {
-        Rig::Sends(mRig->Repeater(), point, level(-6000));
-        return lamp->GetFrame() == 20;
-    })) << lamp->GetFrame();
-    EXPECT_TRUE(Pump([&] {
-        Rig::Sends(mRig->Repeater(), point, level(0));
-        return lamp->GetFrame() == 39;
-    })) << lamp->GetFrame();
+    // The listener is linked: a level sent once is heard.
+    Rig::Sends(mRig->Repeater(), point, level(-6000));
+    EXPECT_TRUE(Pump([&] { return lamp->GetFrame() == 20; })) << lamp->GetFrame();
+    Rig::Sends(mRig->Repeater(), point, level(0));
+    EXPECT_TRUE(Pump([&] { return lamp->GetFrame() == 39; })) << lamp->GetFrame();
 }
 
 // A reset (the same program again) leaves maps, separation and the lamp

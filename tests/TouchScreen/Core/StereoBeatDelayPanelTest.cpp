@@ -674,19 +674,17 @@ TEST_P(StereoBeatDelayPanelTest, ALevelAtTheLeftPointLightsTheLeftMeterOnly)
     const short step = -1536;
     ASSERT_EQ(cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_STEREO_BEAT_DELAY), step);
     const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
-    // The repeater streams its levels: each look sends the level again.
-    const auto streams = [&](short value, const std::function<bool()> &shown) {
-        return Pump([&] {
-            Rig::Sends(mRig->Repeater(), left, level(value));
-            return shown();
-        });
+    // The listener is linked: a level sent once is heard.
+    const auto sends = [&](short value, const std::function<bool()> &shown) {
+        Rig::Sends(mRig->Repeater(), left, level(value));
+        return Pump(shown);
     };
-    EXPECT_TRUE(streams(step, [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
+    EXPECT_TRUE(sends(step, [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
         << mPanel->GetLeftMeter()->GetLevel();
     EXPECT_LT(mPanel->GetRightMeter()->GetLevel(), step);
-    EXPECT_TRUE(streams(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
+    EXPECT_TRUE(sends(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
         << mPanel->GetLeftMeter()->GetLevel();
-    EXPECT_TRUE(streams(0, [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }));
+    EXPECT_TRUE(sends(0, [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }));
 }
 
 // The names a peer finds, all with the touch screen's prefix; deleting the

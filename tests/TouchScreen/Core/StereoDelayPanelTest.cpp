@@ -568,16 +568,15 @@ TEST_P(StereoDelayPanelTest, ALevelAtTheLeftPointLightsTheLeftLEDOnly)
     const short step = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_STEREO_DELAY);
     ASSERT_EQ(step, -1536);
     const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
-    const auto streams = [&](short value, const std::function<bool()> &shown) {
-        return Pump([&] {
-            Rig::Sends(mRig->Repeater(), left, level(value));
-            return shown();
-        });
+    // The listener is linked: a level sent once is heard.
+    const auto sends = [&](short value, const std::function<bool()> &shown) {
+        Rig::Sends(mRig->Repeater(), left, level(value));
+        return Pump(shown);
     };
-    EXPECT_TRUE(streams(short(step + 500), [&] { return mPanel->GetMeter(S::LEFT)->GetLevel() >= step; }))
+    EXPECT_TRUE(sends(short(step + 500), [&] { return mPanel->GetMeter(S::LEFT)->GetLevel() >= step; }))
         << mPanel->GetMeter(S::LEFT)->GetLevel();
     EXPECT_LT(mPanel->GetMeter(S::RIGHT)->GetLevel(), step);
-    EXPECT_TRUE(streams(short(step - 1), [&] { return mPanel->GetMeter(S::LEFT)->GetLevel() < step; }))
+    EXPECT_TRUE(sends(short(step - 1), [&] { return mPanel->GetMeter(S::LEFT)->GetLevel() < step; }))
         << mPanel->GetMeter(S::LEFT)->GetLevel();
 }
 

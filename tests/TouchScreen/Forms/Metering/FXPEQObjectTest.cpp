@@ -521,21 +521,19 @@ TEST_F(FXPEQObjectTest, TheMetersFollowTheReturnsPreAndPostEQPointsOfTheUnit)
             SCOPED_TRACE(c.mName);
             const UWORD point = parameter(unit, c);
             EXPECT_EQ(Listeners(mRepeater.get(), point), 1);
-            // A level at the point shows on this meter alone. The repeater
-            // streams its levels (level and peak words): each look sends again.
-            const auto streams = [&](short value, const std::function<bool()> &shown) {
+            // A level at the point (level and peak words) shows on this meter
+            // alone; the listener is linked, so a level sent once is heard.
+            const auto sends = [&](short value, const std::function<bool()> &shown) {
                 const UBYTE high = UBYTE(UWORD(value) >> 8);
                 const UBYTE low = UBYTE(value & 0xFF);
-                return UntilTicked([&] {
-                    mRepeater->Send(point, {high, low, high, low});
-                    return shown();
-                });
+                mRepeater->Send(point, {high, low, high, low});
+                return UntilTicked(shown);
             };
-            EXPECT_TRUE(streams(-256, [&] { return c.mMeter->GetLevel() > -2560; })) << c.mMeter->GetLevel();
+            EXPECT_TRUE(sends(-256, [&] { return c.mMeter->GetLevel() > -2560; })) << c.mMeter->GetLevel();
             for (const sCase &other : cases)
                 if (other.mMeter != c.mMeter)
                     EXPECT_LT(other.mMeter->GetLevel(), -6000) << other.mName;
-            EXPECT_TRUE(streams(-12288, [&] { return c.mMeter->GetLevel() < -6000; })) << c.mMeter->GetLevel();
+            EXPECT_TRUE(sends(-12288, [&] { return c.mMeter->GetLevel() < -6000; })) << c.mMeter->GetLevel();
         }
     };
     {
