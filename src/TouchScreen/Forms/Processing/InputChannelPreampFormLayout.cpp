@@ -47,6 +47,8 @@
 #include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 
 namespace InputChannelPreampFormLayoutDetail
@@ -337,7 +339,11 @@ void cInputChannelPreampForm::CreateStereoImagePanel()
     mStereoWidth->setGeometry(43, 124, 80, 62);
     InputChannelPreampFormLayoutDetail::LabelAt(mStereoWidth, Control("Width"), QSize(80, 40));
     mStereoImageBlock = Block(mStereoImagePanel, this, PERMISSION_PREAMP);
-    Highlight(this, mStereoImagePanel->geometry(), CPR_TARGET_STEREO_IMAGE, 3, "CPRStereoImageHighlightWidget");
+    cCPRHighlightWidget *stereoImage =
+        Highlight(this, mStereoImagePanel->geometry(), CPR_TARGET_STEREO_IMAGE, 3, "CPRStereoImageHighlightWidget");
+    // The panel is narrow: the overlay's icon is half the usual size.
+    const double s = cScreenScaling::GetScalingFactor();
+    stereoImage->SetIndicatorIconSize(QSize(int(std::lround(240 * s)), int(std::lround(40 * s))));
     connect(mStereoImageMode, &cListSelectionWidget::CurrentIndexChanged, this,
             &cInputChannelPreampForm::StereoImageModeChanged);
 }

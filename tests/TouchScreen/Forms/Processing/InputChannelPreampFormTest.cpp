@@ -8,6 +8,11 @@
 #include "InputChannelPreampFormFixture.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <cmath>
+
 TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegistered)
 {
     Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
@@ -75,6 +80,11 @@ TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegist
                              "CPRPreampModelEmptyHighlightWidget", "CPRPreampModelDSVHighlightWidget",
                              "CPRPreampModelTSVHighlightWidget"})
         EXPECT_NE(mForm->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    // The stereo image overlay's icon fits its narrow panel.
+    auto *stereoImage = mForm->findChild<cCPRHighlightWidget *>(QStringLiteral("CPRStereoImageHighlightWidget"));
+    ASSERT_NE(stereoImage, nullptr);
+    const double s = cScreenScaling::GetScalingFactor();
+    EXPECT_EQ(stereoImage->GetIconSize(), QSize(int(std::lround(240 * s)), int(std::lround(40 * s))));
 
     namespace F = InputPreampFormProtocol;
     const int screen = FormTestControlData().GetTouchScreenType();
