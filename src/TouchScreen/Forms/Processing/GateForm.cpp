@@ -84,6 +84,10 @@ struct sPlace
 };
 const sPlace GATE{{380, 207}, {380, 300}, {33, 20}, {143, 20}, {253, 20},
                   {320, 110, 16, 260}, {30, 110, 16, 260}, {53, 110, 260, 260}};
+// Where the three time boxes are built, before any type places them.
+const QPoint BUILT_ATTACK{23, 20};
+const QPoint BUILT_HOLD{133, 20};
+const QPoint BUILT_RELEASE{243, 20};
 const sPlace DUCKER{{60, 315}, {180, 315}, {350, 70}, {350, 160}, {350, 250},
                     {280, 85, 16, 220}, {30, 85, 16, 220}, {53, 85, 220, 220}};
 
@@ -169,15 +173,13 @@ void cGateForm::CreateUI()
 
     // The expander types take the gate panel's place, which the page has
     // scaled by now; anywhere else they would cover the side-chain filter
-    // and the bottom strip. They keep their own size, that of their
-    // artwork, which fits inside the panel: stretched to it, the pictures
-    // would no longer sit under their controls.
+    // and the bottom strip. Both rebuild their background for the size.
     const std::string prefix = cControlData::ApplyPrefix(GetTouchScreenType(), "").mName;
     mDualExpander = new cDualExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     mSourceExpander = new cSourceExpander(GetControlFlags(), GetExternalControllerManager(), prefix, this);
     for (QWidget *panel : {static_cast<QWidget *>(mDualExpander), static_cast<QWidget *>(mSourceExpander)})
     {
-        panel->move(mGatePanel->geometry().topLeft());
+        panel->setGeometry(mGatePanel->geometry());
         panel->hide();
     }
     CreateOverlays();
@@ -228,9 +230,9 @@ void cGateForm::CreateGateControls()
         // The drivers name their boxes after themselves; the page's go back.
         pair.first->setObjectName(name);
     }
-    mAttackComponent = P::Label(mGatePanel, P::CommonText("Attack"), mAttack, GATE.mAttack);
-    mHoldComponent = P::Label(mGatePanel, FormText("Hold"), mHold, GATE.mHold);
-    mReleaseComponent = P::Label(mGatePanel, P::CommonText("Release"), mRelease, GATE.mRelease);
+    mAttackComponent = P::Label(mGatePanel, P::CommonText("Attack"), mAttack, BUILT_ATTACK);
+    mHoldComponent = P::Label(mGatePanel, FormText("Hold"), mHold, BUILT_HOLD);
+    mReleaseComponent = P::Label(mGatePanel, P::CommonText("Release"), mRelease, BUILT_RELEASE);
     mThresholdComponent = P::Label(mGatePanel, P::CommonText("Threshold"), mThreshold, GATE.mThreshold);
     mDepthComponent = P::Label(mGatePanel, FormText("Depth"), mDepth, GATE.mDepth);
     mAttackComponent->setObjectName(QStringLiteral("GateAttackLabeledComponent"));

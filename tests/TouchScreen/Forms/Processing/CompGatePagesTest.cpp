@@ -480,8 +480,7 @@ TEST_P(CompGatePagesTest, TheExpanderTypesTakeTheGatePanelsPlaceAndLeaveTheOther
     {
         Byte(S::PARAM_GATE_TYPE, c.mType);
         ASSERT_TRUE(c.mExpander->isVisible()) << int(c.mType);
-        EXPECT_EQ(c.mExpander->pos(), Scaled(296, 10, 484, 385).topLeft()) << int(c.mType);
-        EXPECT_TRUE(Scaled(296, 10, 484, 385).contains(c.mExpander->geometry())) << int(c.mType);
+        EXPECT_EQ(c.mExpander->geometry(), Scaled(296, 10, 484, 385)) << int(c.mType);
         // The side-chain filter and the histogram strip stay usable beside it.
         EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetSideChainPanel()->geometry())) << int(c.mType);
         EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetBottomPanel()->geometry())) << int(c.mType);
