@@ -11,6 +11,7 @@ PatchingMatrixFrame {
     matrix: outputMatrix
     inputs: false
     rackTabCount: 7
+    socketTabLeftMargin: 4 * root.s
 
     signal auto()
     signal clear()

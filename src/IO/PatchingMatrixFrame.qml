@@ -22,6 +22,8 @@ Item {
     // A screen of one socket location and one channel group shows neither
     // tab bar; its zoom area then spans the whole width.
     property bool tabBars: true
+    // The gap between the row tabs and the socket tabs.
+    property real socketTabLeftMargin: 0
     // Rows that are input sockets open by location, through a socket tab
     // bar on its side instead of the channel group tabs.
     property bool socketRows: false
@@ -103,7 +105,7 @@ Item {
         inputs: frame.inputs
         tabCount1: frame.rackTabCount
         scaleFactor: frame.s
-        anchors { top: parent.top; left: rowTabs.right; margins: 4 * frame.s; leftMargin: 0 }
+        anchors { top: parent.top; left: rowTabs.right; margins: 4 * frame.s; leftMargin: frame.socketTabLeftMargin }
     }
 
     // Whichever of the two row tab bars the screen shows.

@@ -29,6 +29,7 @@
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
+#include <QQmlProperty>
 #include <QSignalSpy>
 
 namespace PatchingMatrixFixture
@@ -373,6 +374,23 @@ TEST_F(PatchingMatricesQmlTest, HeaderCellsOutOfViewShowOnlyTheirBoxUntilPannedI
     Settle();
     EXPECT_DOUBLE_EQ(second->x(), 0.0);
     EXPECT_TRUE(shows(secondFirst, "numberText"));
+}
+
+// On the Outputs screen the socket tabs stand 4 × scale clear of the
+// channel tabs beside them.
+TEST_F(PatchingMatricesQmlTest, TheOutputsSocketTabsStandClearOfTheChannelTabs)
+{
+    ASSERT_NE(Show<cQuickOutputMatrix>("qrc:/IO/OutputPatchingMatrix.qml"), nullptr);
+    const QList<QQuickItem *> bars = ItemsOf<QQuickItem>(QStringLiteral("socketTabBar"));
+    const QList<QQuickItem *> channels = ItemsOf<QQuickItem>(QStringLiteral("channelTabBar"));
+    ASSERT_EQ(bars.size(), 1);
+    ASSERT_EQ(channels.size(), 1);
+    QObject *frame = bars.first()->parentItem();
+    ASSERT_NE(frame, nullptr);
+    const double s = QQmlProperty::read(frame, "s").toDouble();
+    const double gap = bars.first()->mapToScene(QPointF(0, 0)).x() -
+                       channels.first()->mapToScene(QPointF(channels.first()->width(), 0)).x();
+    EXPECT_DOUBLE_EQ(gap, 4 * s);
 }
 
 // The socket tab bar is as large as its tabs, so the zoom area lies below

@@ -102,6 +102,22 @@ TEST_F(MultiChannelOverviewTest, AnEightStripBankIsCentredWithTwoBlankColumnsOnE
         << "a strip file is loaded only once its kind is shown";
 }
 
+// A bank with an odd number of blank columns sits in the middle too, half a
+// column in from a whole one.
+TEST_F(MultiChannelOverviewTest, ANineStripBankIsCentredOnTheHalfColumn)
+{
+    ShowMiddleBank();
+    ASSERT_TRUE(QQmlProperty::write(mWidget->rootObject(), "numberOfVisibleStrips", 9));
+    ASSERT_EQ(QQmlProperty::read(mWidget->rootObject(), "numberOfBlankStrips").toInt(), 3);
+    const double column = (781.0 - 11 * 3) / 12 + 3;
+    for (int slot = 1; slot <= W::NUMBER_OF_SLOTS; ++slot)
+    {
+        QQuickItem *item = Item(QStringLiteral("StripSlot %1").arg(slot));
+        ASSERT_NE(item, nullptr);
+        EXPECT_DOUBLE_EQ(item->x(), (slot - 1 + 1.5) * column) << slot;
+    }
+}
+
 TEST_F(MultiChannelOverviewTest, LayerChangesOfTheShownBankFollowAtTheNextTickOnceAndOnlyTheLast)
 {
     ShowMiddleBank();

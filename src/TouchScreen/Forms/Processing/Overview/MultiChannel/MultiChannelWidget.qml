@@ -96,7 +96,7 @@ Item {
             property bool fxUsed: false
 
             objectName: "StripSlot " + (index + 1)
-            x: (index + Math.floor(multiChannel.numberOfBlankStrips / 2))
+            x: (index + multiChannel.numberOfBlankStrips / 2)
                * (multiChannel.channelStripWidth + multiChannel.borderWidth)
             width: multiChannel.channelStripWidth
             height: multiChannel.height
