@@ -640,19 +640,16 @@ TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
 }
 
-// From the first socket, an end of 0 is kept: the range is empty, and the
-// listeners hear the end as sent.
-TEST_F(cChannelMapperTest, ASoundCheckRangeEndOfZeroFromTheFirstSocketIsKeptEmpty)
+// The last socket is one of the 128 however the range is set: from the first
+// socket, an end of 0 is kept as 1.
+TEST_F(cChannelMapperTest, ASoundCheckRangeEndsAtASocket)
 {
     Start();
-    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_RANGE_END).size(), 1u);
     Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 1});
-    mWatcher->Clear();
     Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0});
-    EXPECT_EQ(Payloads(*mWatcher, P_VIRTUAL_SOUND_CHECK_RANGE_END), (std::vector<tBytes>{{0, 0}}));
     cSyscallPollLocker lock;
     EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 0);
-    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 0);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 1);
 }
 
 TEST_F(cChannelMapperTest, AListenerOfTheSoundCheckRangeHearsTheRangeAsKept)
