@@ -83,8 +83,8 @@ std::vector<sBadValue> BadValues()
         // A follow option is kept as on: the direct output menu shows it
         // as a switch, which traced any other byte.
         {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_FOLLOW_FADER, {2}},
-        // An Amp76 whose A/B switch is neither 0 nor 1 is on, and kept as
-        // sent: the next boot prints nothing for it.
+        // An Amp76 whose A/B switch is neither 0 nor 1 is on, and kept as 1:
+        // each screen showing it as a boolean traced any other byte.
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_TYPE, {COMP_TYPE_AMP76}},
         {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_AB, {0x7F}},
         // Last, and refused: once its trace is out, everything before it
