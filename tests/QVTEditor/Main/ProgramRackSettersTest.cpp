@@ -72,6 +72,11 @@ std::vector<sBadValue> BadValues()
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {0xFF, 0x00}},
         {ChannelGangingProtocol::OBJECT_NAME, ChannelGangingProtocol::FIRST_GANG_PARAMETER, gang},
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_INPUT_SOURCE_A, patch},
+        // A sound check range from the first socket that ends at 0 ends at
+        // the first socket: the screen's range select refused an end below
+        // its start.
+        {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 1}},
+        {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0}},
         // Kept as sent, and written as silence, as the neutral words or as
         // a self-keyed side chain.
         {SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::P_SIGNAL_TYPE, {0xFF}},
@@ -96,6 +101,7 @@ std::vector<sBadValue> BadValues()
 // What a stored bad value printed at every boot.
 const char *const BOOT_ERRORS[] = {
     "Bad conversion to boolean",
+    "is lower than ControllerRangeLower",
     "Unahndled mTargetPAFLMix",
     "Unknown mChannelStripType = 99",
     "mSourceType = 255",
