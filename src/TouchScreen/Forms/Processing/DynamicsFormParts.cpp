@@ -62,12 +62,12 @@ cSwitchWidget *cDynamicsFormParts::MakeSwitch(QWidget *parent, const QString &st
     return widget;
 }
 
-cValueWidget *cDynamicsFormParts::MakeValueBox(cFormBase *form, QWidget *parent)
+cValueWidget *cDynamicsFormParts::MakeValueBox(cFormBase *form, QWidget *parent, cValueWidgetBase::eDisplayStyle style)
 {
     using namespace DynamicsFormPartsDetail;
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     auto *box = new cValueWidget(int(form->GetControlFlags()), parent);
-    box->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
+    box->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), style, nullptr);
     box->setFixedSize(80, 40);
     return box;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
 #include <QRect>
 #include <QString>
@@ -31,7 +32,8 @@ public:
 
     static cStyledPanel *MakePanel(QWidget *parent, const QString &name, const QRect &rect);
     static cSwitchWidget *MakeSwitch(QWidget *parent, const QString &style, const QSize &size);
-    static cValueWidget *MakeValueBox(cFormBase *form, QWidget *parent);
+    static cValueWidget *MakeValueBox(cFormBase *form, QWidget *parent,
+                                      cValueWidgetBase::eDisplayStyle style = cValueWidgetBase::VALUE_BOX);
     // The control under its caption, placed at the point.
     static cLabeledComponent *Label(QWidget *parent, const QString &caption, QWidget *control, const QPoint &at,
                                     const QSize &size = QSize(82, 62));

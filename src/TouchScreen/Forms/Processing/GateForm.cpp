@@ -198,7 +198,7 @@ void cGateForm::CreateGateControls()
 
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     const auto box = [this](const char *name) {
-        cValueWidget *widget = P::MakeValueBox(this, mGatePanel);
+        cValueWidget *widget = P::MakeValueBox(this, mGatePanel, cValueWidget::SLIDER);
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };

@@ -121,7 +121,7 @@ void cSideChainFilterPanel::CreateControls(cFormBase *form)
     const auto makeBox = [&](const char *name, const char *style, int x) {
         auto *box = new cValueWidget(int(form->GetControlFlags()), this);
         box->SetCustomStyle(QString::fromLatin1(style));
-        box->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
+        box->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::SLIDER, nullptr);
         box->setObjectName(QString::fromLatin1(name));
         box->setFixedSize(80, 40);
         box->setGeometry(x, 80, 80, 40);

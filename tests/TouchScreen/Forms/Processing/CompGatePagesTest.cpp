@@ -487,6 +487,22 @@ TEST_P(CompGatePagesTest, TheExpanderTypesTakeTheGatePanelsPlaceAndLeaveTheOther
     }
 }
 
+// The gate's five boxes and both pages' side-chain frequency fields are
+// drawn as sliders.
+TEST_P(CompGatePagesTest, TheGatesBoxesAndTheSideChainFieldsAreSliders)
+{
+    mGate = Make<cGateForm>();
+    const cSideChainFilterPanel *sideChain = mGate->GetSideChainPanel();
+    ASSERT_NE(sideChain, nullptr);
+    for (const cValueWidget *box : {mGate->GetAttackBox(), mGate->GetHoldBox(), mGate->GetReleaseBox(),
+                                    mGate->GetThresholdBox(), mGate->GetDepthBox(), sideChain->GetHPFBox(),
+                                    sideChain->GetLPFBox(), sideChain->GetBandPassBox()})
+    {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetDisplayStyle(), cValueWidget::SLIDER) << box->objectName().toStdString();
+    }
+}
+
 TEST_P(CompGatePagesTest, TheGatesValuesReachTheBoxesAndTheGraph)
 {
     using namespace CompGatePagesTestDetail;
