@@ -173,7 +173,7 @@ bool sSoftkeySettingPanels::Fill(const cSoftSetting &setting) const
         if (const auto *recall = As<cSceneRecallSoftSetting>(setting))
         {
             if (recall->GetSceneNumber() < cSceneControlForm::NUMBER_OF_SCENES)
-                mSceneControl->SetSelectedPatch(UWORD(recall->GetSceneNumber() + 1), true);
+                mSceneControl->SetSelectedPatch(UWORD(recall->GetSceneNumber() + 1), false);
             else
                 ERR_TRACE("Patch Number %d not in range %d to %d", int(recall->GetSceneNumber()) + 1, 1,
                           int(cSceneControlForm::NUMBER_OF_SCENES));

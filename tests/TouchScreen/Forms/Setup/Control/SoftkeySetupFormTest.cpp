@@ -12,6 +12,7 @@
 #include "QVTCommon/SoftSettings/SceneSoftSettings.h"
 #include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -118,17 +119,20 @@ QStringList ShownFrames(const cSoftkeySetupForm &page)
 }
 
 
-std::vector<cTouchScreenModel::tExtra> WithSoftControls()
+std::vector<cTouchScreenModel::tExtra> WithSoftControls(bool withRoles)
 {
-    return {{cUIManagerHolder::HELD_UI_SOFT_CONTROL_MANAGER, {}}};
+    std::vector<cTouchScreenModel::tExtra> extras = {{cUIManagerHolder::HELD_UI_SOFT_CONTROL_MANAGER, {}}};
+    if (withRoles)
+        extras.push_back({cUIManagerHolder::HELD_UI_ROLE_MANAGER, {}});
+    return extras;
 }
 } // namespace SoftkeySetupFormTestDetail
 
 class SoftkeySetupFormTest : public SoftkeySubFormFixture
 {
 protected:
-    explicit SoftkeySetupFormTest(double factor = 1.0)
-        : SoftkeySubFormFixture(factor, SoftkeySetupFormTestDetail::WithSoftControls())
+    explicit SoftkeySetupFormTest(double factor = 1.0, bool withRoles = false)
+        : SoftkeySubFormFixture(factor, SoftkeySetupFormTestDetail::WithSoftControls(withRoles))
     {
     }
 
@@ -642,6 +646,38 @@ TEST_F(SoftkeySetupFormTest, AChangeArrivingWhileAQuestionIsUpWaitsForTheAnswer)
     EXPECT_EQ(mForm->GetCurrentKeyIndex(), 2);
     EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_MIX);
     EXPECT_TRUE(mForm->GetKeyList()->IsItemDotted(2));
+}
+
+class SoftkeySetupFormRoleTest : public SoftkeySetupFormTest
+{
+protected:
+    SoftkeySetupFormRoleTest() : SoftkeySetupFormTest(1.0, true) {}
+};
+
+// A role that allows only some scenes limits what the user picks, not what a
+// stored recall key shows: the key loads with its own scene and is clean.
+TEST_F(SoftkeySetupFormRoleTest, AStoredRecallOfASceneOutsideTheRolesRangeShowsThatScene)
+{
+    cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager();
+    ASSERT_NE(roles, nullptr);
+    sRoleProfile profile;
+    profile.mAllowedScenesStart = 10;
+    profile.mAllowedScenesEnd = 20;
+    roles->PostRoleProfile(1, profile);
+    roles->PostCurrentRoleID(1);
+    cSceneControlForm *scene = mForm->GetSceneControlForm();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return scene->GetAllowedFirst() == 10 && scene->GetAllowedLast() == 20; }));
+
+    Store(3, cSceneRecallSoftSetting(UWORD(99), RGB_LED_GREEN));
+    TouchKey(3);
+    EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_SCENE_GO);
+    EXPECT_EQ(scene->GetSelectedPatch(), 100);
+    EXPECT_EQ(scene->GetPatchSelect()->CurrentIndex(), 99);
+    EXPECT_FALSE(mForm->IsUnsaved());
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    const std::unique_ptr<cSoftSetting> built = BuiltOf(*mForm);
+    ASSERT_EQ(built->GetFunction(), SOFT_FUNCTION_SCENE_RECALL);
+    EXPECT_EQ(dynamic_cast<cSceneRecallSoftSetting &>(*built).GetSceneNumber(), 99);
 }
 
 class SoftkeySetupFormScaledTest : public SoftkeySetupFormTest
