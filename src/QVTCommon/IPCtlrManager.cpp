@@ -240,11 +240,16 @@ void cIPCtlrManager::SetDefaultMixChannel(UBYTE type, UBYTE number)
     mRegion[REGION_MIX_NUMBER] = number;
 }
 
+bool cIPCtlrManager::IsMixOrNoChannel(UBYTE type, UBYTE number)
+{
+    return (type == NO_CHANNEL_STRIP && number == 0) || IsMixProcessorStripType(type);
+}
+
 bool cIPCtlrManager::IsDefaultMixChannel(UBYTE type, UBYTE number) const
 {
     if (type == NO_CHANNEL_STRIP && number == 0)
         return true;
-    return IsMixProcessorStripType(type) &&
+    return IsMixOrNoChannel(type, number) &&
            (mHelpers == nullptr ||
             mHelpers->GetMixerConfiguration().DoesMixChannelExist(eChannelStripType(type), number));
 }
@@ -479,10 +484,15 @@ void cIPCtlrManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: default mix channel of %d bytes refused", GetName(), int(message.GetLength()));
             return;
         }
-        if (!IsDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)))
+        // Any mix is kept as sent, one the configuration lacks too (a mixer
+        // configuration change clears it); a strip that is no mix at all
+        // would be refused by every screen at every boot, so the sender
+        // hears the mix kept instead.
+        if (!IsMixOrNoChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)))
         {
             ERR_TRACE("%s: default mix channel %d %d refused", GetName(), int(message.GetDataBufferUBYTE(0)),
                       int(message.GetDataBufferUBYTE(1)));
+            SetAndInformDefaultMixChannel(GetDefaultMixChannelType(), GetDefaultMixChannelNumber());
             return;
         }
         SetDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));

@@ -262,6 +262,8 @@ private:
     // The settings parameters: true when the message was one of them;
     // `taken` false when its setting was refused and nothing stored.
     bool SettingFromMessage(const cJTNetMessage &message, bool &taken);
+    // No channel, or a strip of a mix kind.
+    static bool IsMixOrNoChannel(UBYTE type, UBYTE number);
     // No channel, or a mix the configuration has (any mix kind while there
     // are no helpers to ask).
     bool IsDefaultMixChannel(UBYTE type, UBYTE number) const;

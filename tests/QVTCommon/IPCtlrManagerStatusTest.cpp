@@ -347,7 +347,8 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
         {"a send level to strip type 0x40", key, strip(send, send.size() - 2, 0x40), false},
         {"the first aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 0}, true},
         {"no default mix", IPH::MANAGER_P_DEFAULT_MIX, {NO_CHANNEL_STRIP, 0}, true},
-        {"a third aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 2}, false},
+        {"a third aux as default mix, which a configuration change clears", IPH::MANAGER_P_DEFAULT_MIX,
+         {MONO_AUX_CHANNEL, 2}, true},
         {"an input as default mix", IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}, false},
         {"strip type 0x63 as default mix", IPH::MANAGER_P_DEFAULT_MIX, {0x63, 1}, false},
     };
@@ -505,6 +506,32 @@ TEST_F(cIPCtlrManagerStatusTest, ALayerCountRefusedIsToldBackAsTheCountInForce)
         cSyscallPollLocker lock;
         EXPECT_EQ(manager.GetNumberOfLayers(), 3);
     }
+}
+
+// A default mix is kept as sent and passed on, one the mixer lacks too; a
+// strip that is no mix is refused and the sender hears the mix kept.
+TEST_F(cIPCtlrManagerStatusTest, ADefaultMixIsKeptAsSentAndOneThatIsNoMixIsToldBackAsTheMixKept)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(manager.GetName(), IPH::MANAGER_P_DEFAULT_MIX, REQUESTER, PARAMETER_BASE, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mRequester->Take();
+    ASSERT_TRUE(Send(manager, IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 2}));
+    mRequester->Take();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(manager.GetDefaultMixChannelType(), MONO_AUX_CHANNEL);
+        EXPECT_EQ(manager.GetDefaultMixChannelNumber(), 2);
+    }
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(manager, IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}));
+    EXPECT_EQ(traces.Count("default mix channel 1 0 refused"), 1);
+    const std::vector<sReceived> heard = mRequester->Take();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].mPayload, (tBytes{MONO_AUX_CHANNEL, 2}));
 }
 
 // A rotary or fader setting no boot could use is refused on receipt: a
