@@ -156,17 +156,19 @@ void cFXTwoSidedDelayControlUnit::ApplyDelaySuspension()
     for (size_t side = 0; side < NUMBER_OF_SIDES; ++side)
         mDelayFixed[side] = cFXProgramDefine::GetIFXParameter(program, DelayParameterOf(eSide(side))).mControlMode ==
                             cFXProgramDefine::CONTROL_FIXED;
-    // A tap bound to honour a fixed delay is kept by its binding already.
+    // A tap bound to honour a fixed delay is kept by its binding already;
+    // a reset follows the program alone, linked or not.
     if (!mSides.mTapsHonourFixed)
         mTaps[LEFT]->SetExternalControlSuspended(mDelayFixed[LEFT]);
     mEndless[LEFT]->SetExternalControlSuspended(mDelayFixed[LEFT]);
-    ApplyRightSuspension();
+    mTaps[RIGHT]->SetExternalControlSuspended(mDelayFixed[RIGHT]);
+    mEndless[RIGHT]->SetExternalControlSuspended(mDelayFixed[RIGHT]);
 }
 
 void cFXTwoSidedDelayControlUnit::ApplyRightSuspension()
 {
-    // A greyed-out side is never handed to a hardware controller, whatever
-    // the program says.
+    // Linking hands the right side back to the left; unlinking frees it
+    // unless its delay is fixed, which no hardware controller may take.
     const bool suspended = mDelayFixed[RIGHT] || mLinked;
     mTaps[RIGHT]->SetExternalControlSuspended(suspended);
     mEndless[RIGHT]->SetExternalControlSuspended(suspended);

@@ -504,9 +504,9 @@ ULONG ProgramFixing(UWORD index)
 } // namespace StereoDelayPanelTestDetail
 
 // The unit's program set again: formats, maps and suspension from its
-// definitions; the link keeps the right side greyed and off surface
-// controls through it.
-TEST_P(StereoDelayPanelTest, AResetAppliesTheDefinitionsAndKeepsALinkedRightSideGreyed)
+// definitions; the link keeps the right side greyed through it, while its
+// suspension follows the definitions alone.
+TEST_P(StereoDelayPanelTest, AResetAppliesTheDefinitionsAndKeepsALinkedRightSideGreyedButTakeable)
 {
     using namespace StereoDelayPanelTestDetail;
     Host(CONNECTABLE);
@@ -535,7 +535,7 @@ TEST_P(StereoDelayPanelTest, AResetAppliesTheDefinitionsAndKeepsALinkedRightSide
     }
 
     // Back to the stereo delay, which fixes nothing: the right side is
-    // still linked, so still greyed and kept from surface controls.
+    // still linked, so still greyed, but a surface control may take it.
     Unit()->UpdateProgramType(IFX_STEREO_DELAY);
     mPanel->ResetControlUnit();
     QCoreApplication::processEvents();
@@ -546,8 +546,8 @@ TEST_P(StereoDelayPanelTest, AResetAppliesTheDefinitionsAndKeepsALinkedRightSide
     EXPECT_FALSE(mPanel->GetRotary(S::DAMP_FREQ_ROTARY)->IsExternalControlSuspended());
     EXPECT_FALSE(mPanel->GetTap(S::RIGHT)->isEnabled());
     EXPECT_FALSE(mPanel->GetEndlessRotary(S::RIGHT)->isEnabled());
-    EXPECT_TRUE(mPanel->GetTap(S::RIGHT)->IsExternalControlSuspended());
-    EXPECT_FALSE(Takeable(mPanel->GetEndlessRotary(S::RIGHT)));
+    EXPECT_FALSE(mPanel->GetTap(S::RIGHT)->IsExternalControlSuspended());
+    EXPECT_TRUE(Takeable(mPanel->GetEndlessRotary(S::RIGHT)));
     EXPECT_FALSE(mPanel->GetTap(S::LEFT)->IsExternalControlSuspended());
     EXPECT_TRUE(Takeable(mPanel->GetEndlessRotary(S::LEFT)));
     ASSERT_EQ(mPanel->GetLinkSwitch()->GetNumberOfStateMapStates(), 2);
