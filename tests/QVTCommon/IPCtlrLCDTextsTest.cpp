@@ -55,7 +55,8 @@ TEST(IPCtlrLCDTexts, KeysShowTheirShortAndLongTextsAndFunctionsWithoutOneAreTrac
     {
         cTraceCollector traces;
         EXPECT_EQ(U::SoftSettingShortText(cLEDOnlySoftSetting(eSoftFunction(23), RGB_LED_RED)), QString());
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type: 23"), 1);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1);
     }
     for (int function : {32, 33, 34, 38, 39, 44, 46, 200})
     {
@@ -120,14 +121,16 @@ TEST(IPCtlrLCDTexts, DataTextsSayWhatTheKeyWorks)
     {
         cTraceCollector traces;
         EXPECT_EQ(U::GetSoftFunctionDataText(cLEDOnlySoftSetting(SOFT_FUNCTION_AMM, RGB_LED_RED)), QString());
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type: 24"), 1);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1);
     }
     for (int function : {39, 44, 46})
     {
         cTraceCollector traces;
         EXPECT_EQ(U::GetSoftFunctionDataText(cLEDOnlySoftSetting(eSoftFunction(function), RGB_LED_RED)), QString())
             << function;
-        EXPECT_EQ(traces.Count(QString("Unknown Soft Function Type: %1").arg(function)), 1) << function;
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1) << function;
     }
 }
 
