@@ -24,7 +24,7 @@ void cSouthConfigModel::insertView(int row, int Type)
 {
     if (Type < 0 || Type >= cSouthConfigDataBase::NUMBER_OF_VIEW_TYPES)
     {
-        ERR_TRACE("Not a valid south view type: %d", Type);
+        ERR_TRACE("Not a valid south view type");
         emit ConfigModelChanged(false);
         return;
     }
@@ -106,12 +106,8 @@ void cSouthConfigModel::ConfigChangedSlot(bool Dirty)
         ERR_TRACE("Not a config");
         return;
     }
-    const int row = RowOf(view);
-    if (row < 0)
-    {
-        ERR_TRACE("A south view outside the list changed");
-        return;
-    }
-    Record(cSouthConfigChange::TASK_CHANGE, row);
+    // A configuration that is no row is recorded at -1, which the south
+    // form skips; the change still counts as unsaved.
+    Record(cSouthConfigChange::TASK_CHANGE, RowOf(view));
     emit ConfigModelChanged(false);
 }

@@ -243,22 +243,8 @@ void cSouthSetupFormHolder::PopupResult(cPopupMessage *Source, eMessageResult Re
 
 void cSouthSetupFormHolder::ExternalCloseRequest(QPoint Point)
 {
-    if (mLocation.contains(Point))
-        return;
-    if (!mLocalLayerWidgets.isEmpty())
-    {
-        QWidget *widget = mLocalLayerWidgets.last().mWidget;
-        // The question wants an answer of its own.
-        if (widget == mQuestion)
-            return;
-        if (auto *popup = qobject_cast<cListSelectionPopup *>(widget))
-        {
-            popup->ExternalCloseRequest(Point);
-            return;
-        }
-        RemoveFromLocalLayer(widget);
-    }
-    Close();
+    if (!mLocation.contains(Point))
+        Close();
 }
 
 void cSouthSetupFormHolder::ForceCloseAndDestroy()

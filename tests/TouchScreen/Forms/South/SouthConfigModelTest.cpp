@@ -160,3 +160,18 @@ TEST_F(SouthConfigModel, RemoveAllRecordsFromTheLastRowAndAppendRecordsAddsAtThe
     EXPECT_EQ(Changes(mModel), "");
 }
 } // namespace
+
+// A configuration object following the model that is none of its rows:
+// its edit is recorded at -1 and counts as unsaved.
+TEST_F(SouthConfigModel, ADirtyConfigurationThatIsNoRowIsRecordedAtMinusOneAndTold)
+{
+    FillFour();
+    cSouthConfigModel other{FormTestControlData()};
+    other.insertView(0, cSouthConfigDataBase::SouthMeters);
+    cSouthConfigBase *stranger = other.at(0);
+    ASSERT_TRUE(QObject::connect(stranger, SIGNAL(ConfigChanged(bool)), &mModel, SLOT(ConfigChangedSlot(bool))));
+    emit stranger->ConfigChanged(true);
+    EXPECT_EQ(Changes(mModel), "Change -1");
+    ASSERT_EQ(mChanged.count(), 1);
+    EXPECT_FALSE(mChanged.at(0).at(0).toBool());
+}

@@ -548,3 +548,38 @@ TEST(SouthSetupForm, ASidewaysDragOfAnOfferedViewCopiesItIntoTheChosenList)
     EXPECT_EQ(rig.Chosen()->count(), 1);
 }
 } // namespace SouthSetupFormTestDetail
+
+// A press outside the popup is a Close, whatever lies on top: with edits
+// pending the page is told it is about to close and the question asks
+// again; without, the popup closes, a settings list on top with it.
+TEST(SouthSetupForm, APressOutsideThePopupClosesItAsTheCloseSwitchDoesWhateverLiesOnTop)
+{
+    using namespace SouthSetupFormTestDetail;
+    cRig rig(1.0);
+    cSouthSetupFormHolder &holder = *rig.mHolder;
+    rig.LinkAndReceive();
+    holder.Display();
+    ASSERT_TRUE(holder.IsOpen());
+    const QPoint outside = holder.GetLocation().topLeft() - QPoint(5, 5);
+    rig.Chosen()->removeView(0);
+    QTest::mouseClick(holder.GetCloseButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    cPopupMessage *question = holder.GetQuestion();
+    ASSERT_TRUE(question->IsDisplaying());
+    QSignalSpy aboutToClose(rig.Page(), &cSouthSetupForm::formAboutToClose);
+    holder.ExternalCloseRequest(outside);
+    EXPECT_EQ(aboutToClose.count(), 1) << "the press outside was ignored under the question";
+    EXPECT_TRUE(question->IsDisplaying());
+    EXPECT_TRUE(holder.IsOpen());
+    holder.PopupResult(question, MESSAGE_RESULT_NEGATIVE);
+    ASSERT_FALSE(holder.IsOpen());
+
+    holder.Display();
+    QWidget list;
+    holder.AddToLocalLayer(&list, QRect(10, 10, 100, 100), UI_LAYER_POPUP, true);
+    holder.ExternalCloseRequest(holder.GetLocation().center());
+    EXPECT_TRUE(holder.IsOpen()) << "a press inside closes nothing";
+    holder.ExternalCloseRequest(outside);
+    EXPECT_EQ(aboutToClose.count(), 2);
+    EXPECT_FALSE(holder.IsOpen());
+    holder.RemoveFromLocalLayer(&list);
+}
