@@ -78,8 +78,10 @@ cGangAttributeAssignmentForm::cGangAttributeAssignmentForm(QWidget *parent) : QW
         auto *column = new QVBoxLayout(panel);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(Scaled(4));
-        auto *label = new cTextDisplay(QCoreApplication::translate("cUICommonTr", SWITCHES[s].mCaption,
-                                                                   "Processing control"),
+        // Only "Trim" is the processing control's caption; the others are
+        // the plain common captions.
+        const char *comment = s == SWITCH_TRIM ? "Processing control" : nullptr;
+        auto *label = new cTextDisplay(QCoreApplication::translate("cUICommonTr", SWITCHES[s].mCaption, comment),
                                        fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), panel);
         label->setObjectName(QStringLiteral("m%1Label").arg(area));
         label->SetAlignment(Qt::AlignCenter);

@@ -16,6 +16,7 @@
 #include "TouchScreen/Core/TitleToolbar.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
 
@@ -475,6 +476,33 @@ TEST_P(GangingFormEditing, BookmarksAreTheGangNumbers)
     cTraceCollector traces;
     mForm->GetAttributeForm()->AttributeChanged(1);
     EXPECT_EQ(traces.Count(QStringLiteral("AttributeChanged() hit by non-cSwitchWidget. This should not happen.")), 1);
+}
+
+TEST_P(GangingFormEditing, OnlyTrimIsTranslatedAsTheProcessingControlsCaption)
+{
+    std::unique_ptr<A> plain;
+    std::unique_ptr<A> processing;
+    {
+        const cSharedCaptionsTranslator common;
+        plain = std::make_unique<A>();
+    }
+    {
+        const cSharedCaptionsTranslator control("Processing control");
+        processing = std::make_unique<A>();
+    }
+    auto caption = [](const A &form, const char *area) {
+        const auto *label = form.findChild<cTextDisplay *>(QStringLiteral("%1Label").arg(QLatin1String(area)));
+        return label != nullptr ? label->GetText() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(caption(*processing, "Trim"), QStringLiteral("<Trim>"));
+    const char *const others[][2] = {{"Filter", "Filter"}, {"Gate", "Gate"},   {"PEQ", "PEQ"},   {"GEQ", "NEQ"},
+                                     {"Comp", "Compressor"}, {"Delay", "Delay"}, {"Fader", "Fader"}, {"Mute", "Mute"},
+                                     {"Pan", "Pans"},       {"Routing", "Routing"}};
+    for (const auto &other : others)
+    {
+        EXPECT_EQ(caption(*processing, other[0]), QLatin1String(other[1])) << other[0];
+        EXPECT_EQ(caption(*plain, other[0]), QStringLiteral("<%1>").arg(QLatin1String(other[1]))) << other[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GangingForm, testing::Values(1.0, 1.5));
