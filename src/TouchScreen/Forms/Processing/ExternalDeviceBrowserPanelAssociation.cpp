@@ -106,6 +106,9 @@ void cExternalDeviceBrowserPanel::BuildAssociationPanel()
     mSocketLabel->SetAlignment(Qt::AlignCenter);
     mSocketLabel->hide();
     mSocketField = new cValueWidget(int(GetControlFlags()), mAssociationPanel);
+    // The browser page shows the number in the touch screen's own value font.
+    if (mBrowserMode && fonts != nullptr)
+        mSocketField->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
     mSocketField->setGeometry(70, 85, 60, 35);
     mSocketField->hide();
     mSocketStatus = new cSocketStatusWidget(mAssociationPanel);

@@ -31,6 +31,8 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserOptionsForm.h"
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
@@ -548,6 +550,21 @@ TEST_P(ExternalDeviceBrowserPanelTest, ARowShowsItsSocketAndCancelDropsAnUnappli
     ChooseSocket(0, 0);
     EXPECT_FALSE(mPanel->GetSocketField()->isVisibleTo(mPanel));
     EXPECT_FALSE(mPanel->GetSocketLabel()->isVisibleTo(mPanel));
+}
+
+TEST_P(ExternalDeviceBrowserPanelTest, TheBrowserPageShowsTheSocketNumberInTheTouchScreensValueFont)
+{
+    Shure(0, "RX1", "ULXD", {0})->SetAudioSource(0, sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 2));
+    SetShure(true);
+    Make();
+    Select(0);
+    Settle();
+    cValueWidget *field = mPanel->GetSocketField();
+    ASSERT_TRUE(field->isVisibleTo(mPanel));
+    const auto *number = field->findChild<cTextDisplay *>();
+    ASSERT_NE(number, nullptr) << "the field shows no number";
+    EXPECT_EQ(number->GetText(), QStringLiteral("3"));
+    EXPECT_EQ(number->GetFontStyle().mFont, cTouchScreenFontManager::Instance()->mValueStyle.mFont);
 }
 
 TEST_P(ExternalDeviceBrowserPanelTest, ASocketHeldElsewhereMovesOnlyAfterYesHolderFirst)
