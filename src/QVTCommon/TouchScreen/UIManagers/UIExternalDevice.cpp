@@ -327,7 +327,7 @@ void cUIExternalDevice::SetChannelValidity(UBYTE channel, bool valid)
 
 void cUIExternalDevice::SetChannelName(UBYTE channel, QString name)
 {
-    if (!ValidChannel(channel) || (!mChannels[channel].mName.isNull() && mChannels[channel].mName == name))
+    if (!ValidChannel(channel) || mChannels[channel].mName == name)
         return;
     mChannels[channel].mName = name;
     emit ChannelNameChanged(channel, name);

@@ -180,6 +180,14 @@ TEST_F(UIExternalDeviceManager, DevicesMirrorTheRackObjectOfTheirSlot)
     ASSERT_TRUE(DevicesEventually([&] { return device->DeviceName() == "ULXD"; }));
     EXPECT_EQ(names.count(), 3);
 
+    // A channel's name starts empty: an empty name changes nothing.
+    QSignalSpy channelNames(device, &Dev::ChannelNameChanged);
+    PublishFrom(mDevice3.get(), DevP::D_CHANNEL_NAME + 1, NulText(""));
+    PublishFrom(mDevice3.get(), DevP::D_CHANNEL_NAME + 1, NulText("Vox"));
+    ASSERT_TRUE(DevicesEventually([&] { return device->ChannelName(1) == "Vox"; }));
+    ASSERT_EQ(channelNames.count(), 1);
+    EXPECT_EQ(channelNames.at(0).at(1).toString(), QStringLiteral("Vox"));
+
     PublishFrom(mDevice3.get(), DevP::D_BATTERY_BARS + 1, {4});
     PublishFrom(mDevice3.get(), DevP::D_BATTERY_BARS + 1, {4});
     PublishFrom(mDevice3.get(), DevP::D_RF_LEVEL + 2, {0xFF, 0xB0});
