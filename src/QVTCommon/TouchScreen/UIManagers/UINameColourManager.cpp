@@ -167,6 +167,26 @@ int cUINameColourManager::IndexOf(const sChannelStripKey &key)
     return first + key.mChannelStripNumber;
 }
 
+QVector<QString> cUINameColourManager::GetNames(eChannelStripType type) const
+{
+    int first = 0;
+    const UINameColourManagerDetail::sTypeBlock *block = UINameColourManagerDetail::BlockOf(type, &first);
+    if (block == nullptr)
+        return {};
+    QMutexLocker lock(&mNameDataMutex);
+    return mNames.mid(first, block->mCount);
+}
+
+QVector<eLCDBacklightColours> cUINameColourManager::GetColours(eChannelStripType type) const
+{
+    int first = 0;
+    const UINameColourManagerDetail::sTypeBlock *block = UINameColourManagerDetail::BlockOf(type, &first);
+    if (block == nullptr)
+        return {};
+    QMutexLocker lock(&mColourDataMutex);
+    return mColours.mid(first, block->mCount);
+}
+
 bool cUINameColourManager::HasName(const sChannelStripKey &key)
 {
     return key.mChannelStripType == NO_CHANNEL_STRIP || IndexOf(key) >= 0;

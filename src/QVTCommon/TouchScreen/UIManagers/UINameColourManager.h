@@ -120,6 +120,10 @@ public:
     }
     QColor GetQColor(const sChannelStripKey &key) const;
     QColor GetQColor(eChannelStripType type, UBYTE number) const { return GetQColor(sChannelStripKey{type, number}); }
+    // A whole type's names or colours, as stored (a stereo pair's right half
+    // its own entry); empty for a type not held. Any thread.
+    QVector<QString> GetNames(eChannelStripType type) const;
+    QVector<eLCDBacklightColours> GetColours(eChannelStripType type) const;
     // The registered listeners of one channel (none for a key not held).
     QList<cNameChangeListener *> GetNameListeners(const sChannelStripKey &key) const;
     QList<cColourChangeListener *> GetColourListeners(const sChannelStripKey &key) const;

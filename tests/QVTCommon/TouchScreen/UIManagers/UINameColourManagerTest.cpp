@@ -218,6 +218,41 @@ TEST_F(UINameColourManager, ANameFromTheRackIsToldAndForwardedButNeverEchoed)
     mManager->StopListeningToNameChanges(&listener, NCM_INPUT_1);
 }
 
+// A whole type's names and colours as stored: the right half of a stereo
+// pair gives its own entry; a type not held gives nothing.
+TEST_F(UINameColourManager, ATypesNamesAndColoursComeWholeAndATypeNotHeldGivesNone)
+{
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, NcmNameBytes("Vox"), mInputs->GetHandle()));
+    mManager->SetColour(NCM_INPUT_1, LCD_BACKLIGHT_BLUE);
+    sInputConfigurationSettings pairs;
+    pairs.mStereo[0] = 1;
+    mManager->SetInputConfiguration(pairs);
+    struct sCase
+    {
+        const char *mWhat;
+        eChannelStripType mType;
+        bool mHeld;
+    };
+    const sCase cases[] = {{"inputs", INPUT_CHANNEL, true}, {"mono groups", MONO_GROUP_CHANNEL, true},
+                           {"a type not held", eChannelStripType(99), false}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        const QVector<QString> names = mManager->GetNames(c.mType);
+        const QVector<eLCDBacklightColours> colours = mManager->GetColours(c.mType);
+        EXPECT_EQ(names.isEmpty(), !c.mHeld);
+        EXPECT_EQ(colours.size(), names.size());
+        if (c.mHeld)
+            EXPECT_EQ(names.last(), mManager->GetName(c.mType, UBYTE(names.size() - 1)));
+    }
+    const QVector<QString> inputs = mManager->GetNames(INPUT_CHANNEL);
+    ASSERT_GE(inputs.size(), 2);
+    EXPECT_EQ(inputs[0], QStringLiteral("Vox"));
+    EXPECT_NE(inputs[1], QStringLiteral("Vox")) << "the right half's own entry";
+    EXPECT_EQ(mManager->GetColours(INPUT_CHANNEL).at(0), LCD_BACKLIGHT_BLUE);
+    mManager->SetInputConfiguration(sInputConfigurationSettings());
+}
+
 TEST_F(UINameColourManager, AStereoPairShowsItsLeftHalfOnBothHalves)
 {
     cNameColourRecorder right;
