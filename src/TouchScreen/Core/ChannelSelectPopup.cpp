@@ -52,6 +52,7 @@ cChannelSelectPopup::cChannelSelectPopup(cFormBase *form, const char *name, QWid
 {
     using namespace ChannelSelectPopupDetail;
     setObjectName(QLatin1String(name));
+    SetHelpName(QStringLiteral("ChannelSelectPopup"));
     CreateUI();
     CreateDrivers(name);
     ConnectSignalSlots();

@@ -76,6 +76,7 @@ protected:
 TEST_F(ChannelSelect, ThePopupHasItsLayoutAndDefaultTypes)
 {
     EXPECT_EQ(mPopup->objectName(), QStringLiteral("TargetPAFLMixSelectPopup"));
+    EXPECT_EQ(mPopup->GetHelpName(), QStringLiteral("ChannelSelectPopup"));
     EXPECT_EQ(mPopup->size(), QSize(320, 280));
     EXPECT_FALSE(mPopup->isVisible());
     auto *panel = mPopup->findChild<cStyledPanel *>(QStringLiteral("ChannelPanel"));
