@@ -33,6 +33,7 @@ public:
     int GetAlpha() const { return mColour.alpha(); }
     // Flagged corners take the first radius, the others the second.
     void SetCornerRadius(int first, int second);
+    int GetFirstCornerRadius() const { return mFirstRadius; }
     void SetRoundedCornerFlags(int flags);
     int GetRoundedCornerFlags() const { return mRoundedCornerFlags; }
     // Paints opaquely exactly when fully opaque and square.

@@ -17,7 +17,6 @@
 
 namespace ChannelIndicationToolbarWidgetDetail
 {
-constexpr int UNDERLAY_RADIUS = 6;
 constexpr int NO_PERMISSION_AREA = -1;
 constexpr int INITIAL_PERMISSION_AREA = 9;
 } // namespace ChannelIndicationToolbarWidgetDetail
@@ -34,8 +33,9 @@ cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase *form
     mPanel->SetTitle(QString());
     mPanel->setGeometry(0, 0, int(WIDTH * s), int(HEIGHT * s));
     mPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mNameUnderlay = CreateUnderlay(this, ChannelIndicationToolbarWidgetDetail::UNDERLAY_RADIUS);
-    mTypeUnderlay = CreateUnderlay(this, ChannelIndicationToolbarWidgetDetail::UNDERLAY_RADIUS);
+    const int radius = int(6 * s);
+    mNameUnderlay = CreateUnderlay(this, radius);
+    mTypeUnderlay = CreateUnderlay(this, radius);
     mName = CreateText(this, QStringLiteral("North West Channel Name Label"), WhiteBold10(), QRect(0, 0, 112, 27));
     mType = CreateText(this, QStringLiteral("North West Channel Type Label"), WhiteBold12(), QRect(0, 25, 112, 26));
 

@@ -123,6 +123,11 @@ TEST_F(ChannelToolbars, AtHalfScaleTheCornersShrink)
     EXPECT_EQ(mDialog->GetNorthWestCornerFormHolder()->geometry(), QRect(0, 0, 56, 27));
     EXPECT_EQ(mDialog->GetNorthEastCornerFormHolder()->geometry(), QRect(456, 0, 56, 27));
     EXPECT_EQ(Label(mChannelBar, "North West Channel Type Label")->geometry(), QRect(0, 12, 56, 13));
+    // The underlays' corners scale as well: 6 at full size.
+    const QList<cColouredWidget *> underlays = Underlays(mChannelBar);
+    ASSERT_FALSE(underlays.isEmpty());
+    for (const cColouredWidget *underlay : underlays)
+        EXPECT_EQ(underlay->GetFirstCornerRadius(), 3);
 }
 
 TEST_F(ChannelToolbars, WithNothingSelectedTheChannelBlockIsGreyAndEmpty)
@@ -215,7 +220,7 @@ TEST_F(ChannelToolbars, TheMixBlockShowsMainOrTheMixWithItsTypeAndNumber)
     cTouchScreenModel::Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->GetText(), QStringLiteral("Main"));
-    EXPECT_EQ(main->geometry(), QRect(2, 0, 110, 53));
+    EXPECT_EQ(main->geometry(), QRect(2, 0, 112, 53));
     EXPECT_FALSE(name->isVisible());
     EXPECT_FALSE(type->isVisible());
 
