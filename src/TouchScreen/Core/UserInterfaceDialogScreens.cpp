@@ -22,8 +22,7 @@ cRTAMenuHandler *cUserInterfaceDialog::GetRTAMenuHandler(int screenNumber) const
 
 void cUserInterfaceDialog::CreateNotifications()
 {
-    if (mVirtualSoundCheckWanted)
-        CreateVirtualSoundCheckNotification();
+    CreateVirtualSoundCheckNotification();
     if (mSoloInPlace == nullptr)
         mSoloInPlace = new cSoloInPlaceNotification(*this, nullptr);
     if (mGainShare == nullptr)
@@ -40,7 +39,10 @@ void cUserInterfaceDialog::CreateNotificationWidget()
 
 void cUserInterfaceDialog::DeleteNotifications()
 {
-    // The widget takes its indicator off the layout, which is still there.
+    // The widget and the banner take themselves off the layout, which is
+    // still there.
+    delete mVirtualSoundCheck;
+    mVirtualSoundCheck = nullptr;
     delete mNotificationWidget;
     mNotificationWidget = nullptr;
     delete mSoloInPlace;
