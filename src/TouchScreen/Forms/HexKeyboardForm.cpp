@@ -38,8 +38,6 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE> &bytes, const sButtonDetai
 
     mValidator = new cHexValidator(this);
     mTextEdit->setValidator(mValidator);
-    // Escape in the text field cancels, and a touch on it takes the focus.
-    mTextEdit->installEventFilter(this);
     SetTextEditFont();
 
     ConnectKeysAndButtons(buttons, HEX_ACTION_BUTTON_HEIGHT);

@@ -94,19 +94,6 @@ void cIPKeyboardForm::LineEditTextChanged()
     if (mValidator->validate(longer, position) == QValidator::Acceptable)
         return;
     PrepareNextLineEditForEntry();
-    QLineEdit *next = GetFocussedLineEdit();
-    mMovedOnTo = next != edit ? next : nullptr;
-}
-
-void cIPKeyboardForm::SeparatorTyped(QLineEdit *edit)
-{
-    const bool movedHere = edit == mMovedOnTo;
-    mMovedOnTo = nullptr;
-    if (movedHere)
-        return;
-    const int index = mLineEdits.indexOf(edit);
-    if (index + 1 < mLineEdits.size())
-        PrepareLineEditForEntry(mLineEdits.at(index + 1));
 }
 
 QLineEdit *cIPKeyboardForm::GetFocussedLineEdit() const
@@ -141,7 +128,6 @@ void cIPKeyboardForm::PrepareForEditing()
 
 void cIPKeyboardForm::PrepareLineEditForEntry(QLineEdit *edit)
 {
-    mMovedOnTo = nullptr;
     if (edit == nullptr)
         return;
     edit->setFocus(Qt::OtherFocusReason);
@@ -150,7 +136,6 @@ void cIPKeyboardForm::PrepareLineEditForEntry(QLineEdit *edit)
 
 void cIPKeyboardForm::ClearAll()
 {
-    mMovedOnTo = nullptr;
     for (QLineEdit *edit : qAsConst(mLineEdits))
         edit->clear();
 }
@@ -160,7 +145,6 @@ void cIPKeyboardForm::SetAddress(const QHostAddress &address)
     const QStringList parts = address.toString().split(QLatin1Char('.'));
     if (parts.size() == NUMBER_OF_OCTETS)
     {
-        mMovedOnTo = nullptr;
         for (int index = 0; index < NUMBER_OF_OCTETS; ++index)
             mLineEdits.at(index)->setText(parts.at(index));
         return;
@@ -217,7 +201,6 @@ bool cIPKeyboardForm::eventFilter(QObject *watched, QEvent *event)
     switch (event->type())
     {
     case QEvent::MouseButtonRelease:
-        mMovedOnTo = nullptr;
         cXcbHelper::ActivateWindow(this);
         edit->setFocus(Qt::OtherFocusReason);
         return false;
@@ -229,14 +212,7 @@ bool cIPKeyboardForm::eventFilter(QObject *watched, QEvent *event)
             emit KeyboardResult(this, MESSAGE_RESULT_NEGATIVE);
             return true;
         }
-        // The validator refuses a dot: it is taken here, as the end of the octet.
-        if (key->text() == QLatin1String("."))
-        {
-            SeparatorTyped(edit);
-            return true;
-        }
-        // A digit or Backspace: what follows is typed into this octet.
-        mMovedOnTo = nullptr;
+        // The validator takes digits and Backspace, and refuses a dot.
         return false;
     }
     default:

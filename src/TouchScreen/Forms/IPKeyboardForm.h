@@ -60,12 +60,7 @@ protected:
 private:
     void SetupUi();
     void ClearAll();
-    // A dot typed in `edit`: moves on to the next editor, unless focus has
-    // just moved into `edit` by itself (the dot then ends the octet before).
-    void SeparatorTyped(QLineEdit *edit);
 
     QList<QLineEdit *> mLineEdits;
     cHostAddressValidator *mValidator = nullptr;
-    // The editor focus moved into by itself, while nothing was typed in it.
-    QLineEdit *mMovedOnTo = nullptr;
 };

@@ -191,20 +191,21 @@ TEST_F(KeypadForms, TheHexValidatorRegroupsAndJudges)
     }
 }
 
-TEST_F(KeypadForms, EscapeInTheHexEditorReportsNegative)
+// The keypad filters no events of its own editor (an owner may): Escape
+// there reports nothing; the action buttons report their results.
+TEST_F(KeypadForms, OnlyTheHexKeypadsButtonsReportAResult)
 {
     cHexKeyboardForm hex({0x12}, HEX_BUTTONS, nullptr);
     std::vector<eMessageResult> results;
     QObject::connect(&hex, &cHexKeyboardForm::KeyboardResult,
                      [&results](cHexKeyboardForm *, eMessageResult result) { results.push_back(result); });
     QTest::keyClick(hex.GetTextEdit(), Qt::Key_Escape);
-    ASSERT_EQ(results.size(), size_t(1));
-    EXPECT_EQ(results.front(), MESSAGE_RESULT_NEGATIVE);
+    EXPECT_TRUE(results.empty());
     QTest::mouseClick(hex.GetButton(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseClick(hex.GetButton(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    ASSERT_EQ(results.size(), size_t(3));
-    EXPECT_EQ(results.at(1), MESSAGE_RESULT_POSITIVE);
-    EXPECT_EQ(results.at(2), MESSAGE_RESULT_NO_ACTION);
+    ASSERT_EQ(results.size(), size_t(2));
+    EXPECT_EQ(results.at(0), MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(results.at(1), MESSAGE_RESULT_NO_ACTION);
     EXPECT_EQ(hex.GetButton(0)->size(), QSize(80, 40));
 }
 
@@ -293,69 +294,25 @@ TEST_F(KeypadForms, TheIPKeypadMovesOnOnceAnOctetIsComplete)
     EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(1));
 }
 
-// An address typed as it is written, each key to the editor that has the
-// focus: on a keyboard, with the digits on the keypad's keys and the dots
-// on a keyboard, and over an address already there.
-TEST_F(KeypadForms, AnAddressTypedWithItsDotsIsTheAddressWhateverTheOctetsLengths)
-{
-    const char *const addresses[] = {"127.0.0.3", "10.0.0.1", "192.168.1.20", "0.0.0.0", "1.22.133.4",
-                                      "255.25.2.0", "100.10.1.200"};
-    enum eHow
-    {
-        KEYBOARD,
-        KEYPAD_DIGITS,
-        OVER_AN_ADDRESS
-    };
-    for (const char *address : addresses)
-        for (eHow how : {KEYBOARD, KEYPAD_DIGITS, OVER_AN_ADDRESS})
-        {
-            SCOPED_TRACE(testing::Message() << address << " typed in way " << int(how));
-            cIPKeyboardForm ip(BUTTONS3_OK_CANCEL, nullptr);
-            if (how == OVER_AN_ADDRESS)
-                ip.SetAddress(QHostAddress(QStringLiteral("192.168.200.201")));
-            Activate(ip);
-            ip.PrepareForEditing();
-            for (const char *key = address; *key != 0; ++key)
-            {
-                QWidget *focussed = QApplication::focusWidget();
-                ASSERT_NE(focussed, nullptr);
-                if (how == KEYPAD_DIGITS && *key != '.')
-                    PressDigits(ip, QString(QLatin1Char(*key)));
-                else
-                    QTest::keyClick(focussed, *key);
-            }
-            const QStringList parts = QString::fromLatin1(address).split(QLatin1Char('.'));
-            for (int index = 0; index < 4; ++index)
-                EXPECT_EQ(ip.GetLineEdits().at(index)->text(), parts.at(index)) << index;
-            EXPECT_EQ(ip.GetAddress(), QHostAddress(QString::fromLatin1(address)));
-            EXPECT_EQ(ip.GetFocussedLineEdit(), ip.GetLineEdits().at(3));
-        }
-}
-
-// Dots where no octet ends: one after a complete octet closes only that
-// octet, one in the last editor and a second one in a row change nothing.
-TEST_F(KeypadForms, ADotMovesOnOnlyOnce)
+// A typed dot is refused by the octet validator and nothing happens: the
+// focus stays and the octet keeps its digits.
+TEST_F(KeypadForms, ATypedDotIsRefusedAndNothingHappens)
 {
     cIPKeyboardForm ip(BUTTONS3_OK_CANCEL, nullptr);
     Activate(ip);
     ip.PrepareForEditing();
     const QList<QLineEdit *> &edits = ip.GetLineEdits();
-    QTest::keyClicks(edits.at(0), QStringLiteral("192"));
+    QTest::keyClicks(edits.at(0), QStringLiteral("19"));
+    QTest::keyClick(edits.at(0), '.');
+    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(0));
+    EXPECT_EQ(edits.at(0)->text(), QStringLiteral("19"));
+    // Complete, the octet moves on by itself; a dot then changes nothing.
+    QTest::keyClick(edits.at(0), '2');
     ASSERT_EQ(ip.GetFocussedLineEdit(), edits.at(1));
-    QTest::keyClicks(edits.at(1), QStringLiteral(".."));
-    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(2)) << "the second dot ends the empty second octet";
-    QTest::keyClicks(edits.at(2), QStringLiteral("5."));
-    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(3));
-    QTest::keyClicks(edits.at(3), QStringLiteral("7.8"));
-    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(3));
-    EXPECT_EQ(ip.GetAddress(), QHostAddress(QStringLiteral("192.0.5.78")));
-    // Backspace in the editor moved into: a dot then moves on again.
-    ip.PrepareForEditing();
-    QTest::keyClicks(edits.at(0), QStringLiteral("255"));
-    ASSERT_EQ(ip.GetFocussedLineEdit(), edits.at(1));
-    Press(ip, QStringLiteral("btnBackSpace"));
     QTest::keyClick(edits.at(1), '.');
-    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(2));
+    EXPECT_EQ(ip.GetFocussedLineEdit(), edits.at(1));
+    EXPECT_TRUE(edits.at(1)->text().isEmpty());
+    EXPECT_EQ(edits.at(0)->text(), QStringLiteral("192"));
 }
 
 TEST_F(KeypadForms, AddressesAreSetAndReadInDecimal)
