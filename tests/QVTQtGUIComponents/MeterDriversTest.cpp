@@ -119,6 +119,16 @@ protected:
     sPeakMeterWidgetImages mImages;
 };
 
+// A name is read as UTF-8 into both object names.
+TEST_F(cMeterDriversTest, TheWrapperAndItsMeterAreNamedInUTF8)
+{
+    auto *meter = new cPeakFillMeterWidget(mHost.get());
+    meter->Init(-12288, 0, cPeakFillMeterWidget::DEFAULT_ORANGE, &mImages);
+    auto *wrapper = new cMeterWidgetDriverWrapper(meter, "Pegel \xC3\xA9", 32767, -384, false, 0);
+    EXPECT_EQ(wrapper->objectName(), QString::fromUtf8("cMeterWidgetDriverWrapper:Pegel \xC3\xA9"));
+    EXPECT_TRUE(meter->objectName().endsWith(QString::fromUtf8(":Pegel \xC3\xA9"))) << meter->objectName().toStdString();
+}
+
 TEST_F(cMeterDriversTest, LinkedPeakFillMeterShowsLevelAndPeakBandSentByItsSource)
 {
     auto *meter = new cPeakFillMeterWidget(mHost.get());

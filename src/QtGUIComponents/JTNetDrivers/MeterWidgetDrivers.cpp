@@ -78,7 +78,7 @@ cMeterWidgetDriverWrapper::cMeterWidgetDriverWrapper(cMeterWidgetBase *widget, c
                                                      SWORD decayStep, bool peakHold, UBYTE peakHoldCount)
     : QObject(widget), mWidget(widget)
 {
-    const QString text = QString::fromLatin1(name != nullptr ? name : "");
+    const QString text = QString::fromUtf8(name != nullptr ? name : "");
     if (widget != nullptr)
         widget->setObjectName(QStringLiteral("MeterWidgetBase:") + text);
     setObjectName(QStringLiteral("cMeterWidgetDriverWrapper:") + text);

@@ -117,8 +117,7 @@ bool cChannelStripControl::GateTypeHasSurfaceThresholdControl(UBYTE type)
         return true;
     if (type <= 3)
         return false;
-    // The gate unit keeps such a type and runs it as a gate, so this is no fault.
-    TRACE("Unhandled GateType: %d", int(type));
+    ERR_TRACE("Unhandled GateType: %d", int(type));
     return false;
 }
 

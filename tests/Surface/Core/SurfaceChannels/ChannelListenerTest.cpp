@@ -530,6 +530,9 @@ TEST_F(cChannelListenerTest, ThresholdControlsByDynamicsType)
     EXPECT_FALSE(cChannelStripControl::GateTypeHasSurfaceThresholdControl(4));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(CountTraceLines(out), 2u) << out;
+    // Both unknown types are reported as errors.
+    EXPECT_NE(out.find("ERROR: Unhandled CompressType: 10"), std::string::npos) << out;
+    EXPECT_NE(out.find("ERROR: Unhandled GateType: 4"), std::string::npos) << out;
 }
 
 TEST_F(cChannelListenerTest, FrontRearPanReachesItsCustomRotaryOnlyInMainMixModeFive)
