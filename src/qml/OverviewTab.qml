@@ -43,7 +43,7 @@ Item {
         objectName: "surfaceStrips"
         x: 45 * root.ws
         y: 21 * root.hs
-        width: 2686 * root.ws - x
+        width: 2686 * root.ws
         height: 483 * root.hs
         backEnd: root.backEnd
         popup: popupHolder
@@ -258,8 +258,8 @@ Item {
         border.color: root.lineColour
         border.width: 1
     }
-    // The touch-screen widget laid over this item repaints on its own: the
-    // window composes its frames without the scene redrawing.
+    // The touch-screen widget laid over this item; the redraw pulse below
+    // keeps the scene redrawing under it.
     UserInterfaceDialogWrapper {
         id: workingTouchScreen
         objectName: "workingTouchScreen"
@@ -318,5 +318,25 @@ Item {
             relativeY = py / root.hs
         }
         Loader { id: popupLoader }
+    }
+
+    // While the touch screen is not windowed, a one-pixel item in front of
+    // everything changes its width every 20 ms, so the scene redraws at
+    // that rate over the touch-screen widget laid on it.
+    Rectangle {
+        id: redrawPulse
+        objectName: "redrawPulse"
+        x: 0
+        y: 0
+        z: 1000
+        width: 1
+        height: 1
+        color: "black"
+        Timer {
+            interval: 20
+            repeat: true
+            running: !(root.application && root.application.windowedTouchScreen)
+            onTriggered: redrawPulse.width = redrawPulse.width === 1 ? 2 : 1
+        }
     }
 }

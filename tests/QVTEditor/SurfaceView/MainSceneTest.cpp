@@ -149,6 +149,10 @@ TEST_F(MainSceneTest, TabsBanksAndSoftKeysOfTheSurface)
     EXPECT_EQ(Find("tabTitle1")->property("text").toString(), QString("System"));
     EXPECT_EQ(Find("overviewTab")->width(), 1366.0);
     EXPECT_NEAR(Find("overviewTab")->height(), 1959.0 / 2, 0.5);
+    // The strips row: at x 45, 2686 wide, in the page's scale (1366 / 2732).
+    ASSERT_NE(Find("surfaceStrips"), nullptr);
+    EXPECT_NEAR(Find("surfaceStrips")->x(), 45 * 0.5, 0.01);
+    EXPECT_NEAR(Find("surfaceStrips")->width(), 2686 * 0.5, 0.01);
 
     for (int bank = 1; bank <= 3; ++bank)
         EXPECT_NE(Find(QString("smallBank%1").arg(bank)), nullptr) << bank;
@@ -444,7 +448,7 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
 
 // A timer that repeats or an animation without end keeps the scene
 // drawing frames while nothing changes: an idle scene runs neither.
-TEST_F(MainSceneTest, IdleSceneRunsNoRepeatingTimerNorEndlessAnimation)
+TEST_F(MainSceneTest, IdleSceneRunsOnlyTheRedrawPulseAndNoEndlessAnimation)
 {
     ASSERT_NO_FATAL_FAILURE(LoadScene());
     QList<QObject *> objects;
@@ -455,12 +459,22 @@ TEST_F(MainSceneTest, IdleSceneRunsNoRepeatingTimerNorEndlessAnimation)
     };
     collect(mRoot);
     int timers = 0;
+    int pulses = 0;
     for (const QObject *object : objects)
     {
         const QString where = object->parent() ? object->parent()->objectName() : QString();
         if (object->inherits("QQmlTimer"))
         {
             ++timers;
+            // The one repeating timer: the redraw pulse in front of the page,
+            // every 20 ms while the touch screen is not windowed.
+            if (where == QStringLiteral("redrawPulse"))
+            {
+                ++pulses;
+                EXPECT_TRUE(object->property("running").toBool());
+                EXPECT_EQ(object->property("interval").toInt(), 20);
+                continue;
+            }
             EXPECT_FALSE(object->property("running").toBool() && object->property("repeat").toBool())
                 << "a repeating timer under " << where.toStdString();
         }
@@ -469,6 +483,12 @@ TEST_F(MainSceneTest, IdleSceneRunsNoRepeatingTimerNorEndlessAnimation)
                 << "an endless animation under " << where.toStdString();
     }
     EXPECT_GT(timers, 0) << "the scene's timers were found";
+    EXPECT_EQ(pulses, 1);
+    QQuickItem *pulse = Find("redrawPulse");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->y(), 0.0);
+    EXPECT_EQ(pulse->height(), 1.0);
+    EXPECT_GE(pulse->z(), 1000.0);
 }
 
 TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)
