@@ -49,7 +49,7 @@ Rectangle {
         visible: false
         text: "12"
         color: "transparent"
-        font.pixelSize: 12
+        font.pixelSize: 12 * _fontScalingFactor
     }
 
     PEQQmlBackEnd {
