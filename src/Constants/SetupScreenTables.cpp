@@ -32,8 +32,12 @@ const QString SIG_GEN_TYPE_NAMES[NUMBER_OF_SIG_GEN_TYPES] = {QStringLiteral("Sin
 
 const QString SIP_SETTINGS_SUBDIRECTORY = QStringLiteral("SIPSettings");
 
-const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES] = {"Off",  "Red",     "Green", "Yellow",
-                                                                          "Blue", "Magenta", "Cyan",  "White"};
+// Translated where they are shown, on the names and colours page.
+const char *const CHANNEL_COLOUR_NAMES[NUMBER_OF_CHANNEL_COLOUR_NAMES] = {
+    QT_TRANSLATE_NOOP("cNameAndColourForm", "Off"),     QT_TRANSLATE_NOOP("cNameAndColourForm", "Red"),
+    QT_TRANSLATE_NOOP("cNameAndColourForm", "Green"),   QT_TRANSLATE_NOOP("cNameAndColourForm", "Yellow"),
+    QT_TRANSLATE_NOOP("cNameAndColourForm", "Blue"),    QT_TRANSLATE_NOOP("cNameAndColourForm", "Magenta"),
+    QT_TRANSLATE_NOOP("cNameAndColourForm", "Cyan"),    QT_TRANSLATE_NOOP("cNameAndColourForm", "White")};
 
 QString ChannelColourName(int colour)
 {

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/QtPrinters.h"
 #include "Support/SharedCaptionsTranslator.h"
@@ -312,6 +313,30 @@ TEST_P(NameAndColourFormTest, TheRangeLabelsAndButtonsCarryTheSharedCaptionsTran
     EXPECT_EQ(mForm->GetSelectAllButton()->GetLabelText(), QStringLiteral("<Select All>"));
     EXPECT_EQ(mForm->GetNameResetButton()->GetLabelText(), QStringLiteral("<Reset>"));
     EXPECT_EQ(mForm->GetColourResetButton()->GetLabelText(), QStringLiteral("<Reset>"));
+}
+
+TEST_P(NameAndColourFormTest, TheColourResetNamesTheDefaultColourInThePagesOwnTranslation)
+{
+    mForm->ChannelTypeChanged(0);
+    QString message;
+    {
+        const cMarkingTranslator marks({{"cNameAndColourForm", "[%1]"}});
+        message = mForm->ColourResetMessage();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral(" to [Green].\nContinue?"))) << message.toStdString();
+}
+
+TEST_P(NameAndColourFormTest, TheNameButtonHasOneStateAndTheButtonFonts)
+{
+    cSwitchWidget *button = mForm->GetNameEditButton();
+    EXPECT_EQ(button->GetStyle(), QStringLiteral("TEXT_EDIT_BUTTON"));
+    EXPECT_EQ(button->GetNumberOfStates(), 1);
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(button->GetLabel(), nullptr);
+    EXPECT_EQ(button->GetLabel()->GetFontStyle().mFont, fonts->mSwitchTextStyle.mFont);
+    button->setEnabled(false);
+    EXPECT_EQ(button->GetLabel()->GetFontStyle().mFont, fonts->mSwitchDisabledTextStyle.mFont);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourFormTest, testing::Values(1.0, 1.25));

@@ -223,6 +223,9 @@ void cNameAndColourForm::CreateUI()
     mNameEditButton->setObjectName(QStringLiteral("mNameEditButton"));
     mNameEditButton->setGeometry(27, 70, 246, 30);
     mNameEditButton->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
+    mNameEditButton->SetNumberOfStates(1);
+    if (const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance())
+        mNameEditButton->SetFonts(fonts->mSwitchTextStyle, fonts->mSwitchTextStyle, fonts->mSwitchDisabledTextStyle);
     mNameEditButton->SetLabelText(tr("Channel Name"));
     connect(mNameEditButton, &cSwitchWidget::Released, this, &cNameAndColourForm::NameEditButtonPressed);
     mNameResetButton = new cSwitchWidget(mNamePanel);
@@ -465,8 +468,9 @@ QString cNameAndColourForm::SelectedChannelsString() const
 QString cNameAndColourForm::ColourResetMessage() const
 {
     const UBYTE colour = UBYTE(cProjectUIUtility::GetChannelStripDefaultColour(mChannelType));
+    const QByteArray colourName = ChannelColourName(colour).toLatin1();
     return tr("Reset the colour of %1 to %2.\nContinue?", "%1:Channel description, %2:Colour")
-        .arg(SelectedChannelsString(), ChannelColourName(colour));
+        .arg(SelectedChannelsString(), colourName.isEmpty() ? QString() : tr(colourName.constData()));
 }
 
 QString cNameAndColourForm::NameResetMessage() const
