@@ -91,9 +91,6 @@ cTalkbackAssignmentForm::cTalkbackAssignmentForm(const cControlData &controlData
     setObjectName(QStringLiteral("TalkbackAssignmentForm%1").arg(local ? QString() : QStringLiteral("Popup")));
     SetHelpName(QStringLiteral("TalkbackAssignsForm"));
     resize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    // The rack's own names until the mapper tells its names.
-    for (int group = 0; group < NUMBER_OF_GROUPS; ++group)
-        mGroupNames[size_t(group)] = QStringLiteral("Talkback Group %1").arg(group + 1);
     connect(this, &cTalkbackAssignmentForm::GroupColourChangedInternalSignal, this,
             &cTalkbackAssignmentForm::GroupColourChangedInternalSlot, Qt::QueuedConnection);
     connect(this, &cTalkbackAssignmentForm::GroupNameChangedInternalSignal, this,
@@ -220,19 +217,21 @@ void cTalkbackAssignmentForm::CreateGroupPanel()
     {
         const QRect geometry(5 + (group % 6) * 98, 5 + (group / 6) * 50, 92, 44);
         const QString name = mGroupNames[size_t(group)];
-        cSwitchWidget *select = MakeSwitch(selectPage, QStringLiteral("TalkbackSelectGroupButton %1").arg(group),
+        // Each button's name ends in the one character whose code is its group.
+        const QString groupCharacter = QString(QChar(ushort(group)));
+        cSwitchWidget *select = MakeSwitch(selectPage, QStringLiteral("TalkbackSelectGroupButton ") + groupCharacter,
                                            QStringLiteral("LATCHING_GREY_GREEN"), name, geometry);
         mSelectGroupButtons[size_t(group)] = select;
         char driver[64];
         std::snprintf(driver, sizeof driver, mLocal ? P::LOCAL_ACTIVE_GROUP_FORMAT : P::GLOBAL_ACTIVE_GROUP_FORMAT,
                       group);
         auto *wrapper = new cSwitchControlDriverWrapper(select, ApplyPrefix(type, driver));
-        select->setObjectName(QStringLiteral("TalkbackSelectGroupButton %1").arg(group));
+        select->setObjectName(QStringLiteral("TalkbackSelectGroupButton ") + groupCharacter);
         wrapper->setParent(this);
         wrapper->Link(mapper.c_str(), UWORD(M::P_FIRST_TALKBACK_GROUP_ACTIVE + group), 0, 1);
         mActiveGroupDrivers.push_back(wrapper);
 
-        cSwitchWidget *assign = MakeSwitch(assignPage, QStringLiteral("TalkbackAssignGroupButton%1").arg(group),
+        cSwitchWidget *assign = MakeSwitch(assignPage, QStringLiteral("TalkbackAssignGroupButton") + groupCharacter,
                                            QStringLiteral("LATCHING_GREY_GREEN"), name, geometry);
         mAssignGroupButtons[size_t(group)] = assign;
         mAssignGroupRadio->AddButton(assign);

@@ -132,6 +132,24 @@ TEST_P(TalkbackAssignmentPageTest, TheSelectTabShowsTheMappersGroupsTheAdditiveS
         ADD_FAILURE() << misfit.ToString().toStdString();
 }
 
+TEST_P(TalkbackAssignmentPageTest, UntilTheMapperNamesThemTheGroupsAreBlankAndTheButtonsAreNamedByTheGroupsCode)
+{
+    // Nothing of the mapper has reached the GUI thread yet.
+    cTalkbackAssignmentForm page(*mDialog, true, mDialog.get());
+    for (int group = 0; group < 12; ++group)
+    {
+        EXPECT_EQ(page.GetGroupName(UBYTE(group)), QString()) << group;
+        EXPECT_EQ(page.GetSelectGroupButton(group)->GetLabelText(), QString()) << group;
+        EXPECT_EQ(page.GetAssignGroupButton(group)->GetLabelText(), QString()) << group;
+        EXPECT_EQ(page.GetSelectGroupButton(group)->objectName(),
+                  QStringLiteral("TalkbackSelectGroupButton ") + QChar(ushort(group)))
+            << group;
+        EXPECT_EQ(page.GetAssignGroupButton(group)->objectName(),
+                  QStringLiteral("TalkbackAssignGroupButton") + QChar(ushort(group)))
+            << group;
+    }
+}
+
 TEST_P(TalkbackAssignmentPageTest, AnAssignStripSendsTheGroupsWholeListAndAnotherGroupShowsItsOwn)
 {
     using namespace TalkbackAssignmentPageTestDetail;

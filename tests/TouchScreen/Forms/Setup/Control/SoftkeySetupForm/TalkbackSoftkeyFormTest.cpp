@@ -23,6 +23,10 @@ protected:
     void SetUp() override
     {
         SoftkeySubFormFixture::SetUp();
+        // The names the rack's mapper gives its groups, as they reach the
+        // assignment form.
+        for (int group = 0; group < 12; ++group)
+            mAssignments->GroupNameChangedInternalSlot(UBYTE(group), QStringLiteral("Talkback Group %1").arg(group + 1));
         mForm = new cTalkbackSoftkeyForm("Test Talkback", *mPage, mPage.get());
         mForm->show();
         mChanges = std::make_unique<QSignalSpy>(mForm, &cTalkbackSoftkeyForm::FormControlsChanged);
