@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXUnits/FXUnitButton.h"
 #include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
+#include "TouchScreen/Core/TitleToolbar.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
@@ -137,6 +138,16 @@ TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels
     EXPECT_EQ(front->pos(), QPoint(0, S(150)));
     EXPECT_EQ(mForm->GetCurrentChild(), front);
     EXPECT_EQ(mForm->GetUnitStrip(1).mFrontPanel, nullptr) << "built on first need";
+    // The title tab over its artwork, and the global tap tempo beside it.
+    const auto *title = mForm->findChild<cTitleToolbar *>(QStringLiteral("FXFormTitle"));
+    ASSERT_NE(title, nullptr) << "the title is a title toolbar";
+    EXPECT_EQ(title->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 0, 115, 36));
+    const cValueWidget *tap = mForm->GetTapTempo();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 120, 20).width());
+    const QWidget *component = tap->parentWidget();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(255, 2, 1, 1).topLeft());
     EXPECT_EQ(mForm->GetLibraryForm()->geometry(), cQVTScreenScaling::GetScaledGeometry(10, 428, 130, 162));
     EXPECT_EQ(mForm->GetUnitStrip(0).mSendPanel->geometry(),
               cQVTScreenScaling::GetScaledGeometry(145, 428, 218, 162));

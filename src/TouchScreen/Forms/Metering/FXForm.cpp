@@ -29,6 +29,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/TitleToolbar.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -152,16 +153,16 @@ void cFXForm::InitTitle()
 {
     using namespace FXFormDetail;
     cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mTitle = new cTextDisplay(Tr("FX", "Page title"), fonts->mPanelTitleStyle, this);
+    mTitle = new cTitleToolbar(this);
     mTitle->setObjectName(QStringLiteral("FXFormTitle"));
+    mTitle->SetTitle(Tr("FX", "Page title"));
     mTapTempo = new cValueWidget(int(GetControlFlags()), nullptr);
     mTapTempo->setObjectName(QStringLiteral("GlobalTapTempo"));
     mTapTempo->Init(fonts->mLabelStyle, cValueWidgetBase::VALUE_BOX);
-    // Wide enough for "500 ms" beside "  120 BPM  ".
-    mTapTempo->setFixedSize(Scaled(0, 0, 140, 20).size());
+    mTapTempo->setFixedSize(Scaled(0, 0, TAP_BOX_WIDTH, TAP_BOX_HEIGHT).size());
     mTapTempo->SetDontToggleConnection(true);
     mTapComponent = new cLabeledComponent(Tr("Global Tap Tempo"), fonts->mLabelStyle, mTapTempo, this);
-    mTapComponent->move(Scaled(245, 2, 1, 1).topLeft());
+    mTapComponent->move(Scaled(TAP_COMPONENT_X, TAP_COMPONENT_Y, 1, 1).topLeft());
     mTapDriver = new cUserControlDriverWrapper(
         sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(27)), mTapTempo,
         ApplyPrefix(GetTouchScreenType(), FXRackScreenProtocol::GLOBAL_TAP_TEMPO_NAME).mName, cFXTapUtility::GetGlobalMsMin(),

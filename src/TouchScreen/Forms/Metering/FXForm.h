@@ -42,6 +42,7 @@ class cSwitchWidget;
 class cSwitchWidgetDriver;
 class cSwitchableColouredPanel;
 class cTextDisplay;
+class cTitleToolbar;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cWidgetWithValue;
@@ -52,6 +53,12 @@ class cFXForm : public cFormBase, public cFXUnitParent
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_FX_UNITS = 16;
+    // The global tap tempo's value box and the place of its labelled
+    // component, in unscaled pixels.
+    static constexpr int TAP_BOX_WIDTH = 120;
+    static constexpr int TAP_BOX_HEIGHT = 20;
+    static constexpr int TAP_COMPONENT_X = 255;
+    static constexpr int TAP_COMPONENT_Y = 2;
 
     // The widgets and drivers of one unit's bottom strip.
     struct sUnitStrip
@@ -202,7 +209,7 @@ private:
     cFlickableScrollArea *mButtonArea = nullptr;
     QWidget *mButtonContainer = nullptr;
     cStyledPanel *mButtonPanel = nullptr;
-    cTextDisplay *mTitle = nullptr;
+    cTitleToolbar *mTitle = nullptr;
     cValueWidget *mTapTempo = nullptr;
     cLabeledComponent *mTapComponent = nullptr;
     cUserControlDriverWrapper *mTapDriver = nullptr;
