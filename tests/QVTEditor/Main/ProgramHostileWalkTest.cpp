@@ -605,11 +605,12 @@ protected:
 
     // The batches to the parameters each walked handle declared, once its
     // refusal of the walk's first request has been printed (the program's
-    // output comes in blocks). False when the program stopped answering.
-    template <typename tWalked, typename tSend>
+    // output comes in blocks), but for the skipped requests. False when the
+    // program stopped answering.
+    template <typename tWalked, typename tSkipped, typename tSend>
     static bool SendDeclaredBatches(cRunningProgram &program, const ProgramHostileWalkTestDetail::sWalkPlan &plan,
-                                    const tWalked &walked, UWORD last, int askedFrom, const tSend &send,
-                                    ProgramHostileWalkTestDetail::sWalkResult &result)
+                                    const tWalked &walked, const tSkipped &isSkipped, UWORD last, int askedFrom,
+                                    const tSend &send, ProgramHostileWalkTestDetail::sWalkResult &result)
     {
         namespace D = ProgramHostileWalkTestDetail;
         QElapsedTimer timer;
@@ -628,6 +629,11 @@ protected:
             {
                 if (!D::PlanSends(plan, message.mMethod))
                     continue;
+                if (isSkipped(entry.first, message.mMethod))
+                {
+                    ++result.mSkipped;
+                    continue;
+                }
                 if (!send(entry.first, message.mMethod, message.mPayload))
                     return false;
                 ++result.mDeclaredSent;
@@ -733,6 +739,9 @@ protected:
                                             D::DeclaredParametersRequest(UWORD(handle))))
                     return result;
 
+        const auto isSkipped = [&](UWORD handle, UWORD method) {
+            return std::find(skipped.begin(), skipped.end(), std::make_pair(handle, method)) != skipped.end();
+        };
         for (int handle = plan.mFirst; handle <= last; ++handle)
         {
             if (!walked(handle))
@@ -741,8 +750,7 @@ protected:
             {
                 if (!D::PlanSends(plan, message.mMethod))
                     continue;
-                if (std::find(skipped.begin(), skipped.end(), std::make_pair(UWORD(handle), message.mMethod)) !=
-                    skipped.end())
+                if (isSkipped(UWORD(handle), message.mMethod))
                 {
                     ++result.mSkipped;
                     continue;
@@ -752,7 +760,7 @@ protected:
             }
             result.mLastWalked = UWORD(handle);
         }
-        if (plan.mDeclared && !SendDeclaredBatches(program, plan, walked, last, askedFrom, send, result))
+        if (plan.mDeclared && !SendDeclaredBatches(program, plan, walked, isSkipped, last, askedFrom, send, result))
             return result;
         for (const D::sKnownHostile &known : D::KnownHostileMessages())
         {
