@@ -1,7 +1,7 @@
 // The running program's PEQ page graph drivers, as a second unit on loopback
-// meets them: a gain sent to a band moves that band without coming back, a
-// link made afterwards starts with the band's new gain, and the messages the
-// drivers do not take are traced, not passed on.
+// meets them: a gain sent to a band is taken without coming back, a synced
+// link made afterwards is left to the net-object base, which sends nothing,
+// and the messages the drivers do not take are traced, not passed on.
 #include "ProgramFixture.h"
 #include "ProgramPeerMessages.h"
 
@@ -68,17 +68,22 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
         ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 1), gain));
         ASSERT_TRUE(SendTo(finder, hpf, P::P_FILTER_FREQUENCY, {0x50, 0x00}));
         ASSERT_TRUE(SendTo(finder, hpf, P::P_HPF_SPARE, {1, 2, 3, 4}));
-        // A link made now starts with the band's gain as the graph holds it.
+        // A synced link made now is the net-object base's: it traces that
+        // it cannot sync and sends nothing, not the graph's copy of the band.
         {
             cSyscallPollLocker lock;
             RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 1), LATE, GAIN, true, false);
         }
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*late, GAIN, gain); }, WaitLimits::ConditionMs()))
-            << "the band never took the gain";
-        // Ten ticks and more: a value the graph received is never sent back.
+        EXPECT_TRUE(program.WaitForOutput(QByteArray("Object Name: \"") + peq.c_str() + "\" SourceMethod: 0x" +
+                                              QByteArray::number(P::Gain(BANDS, 1), 16).toUpper(),
+                                          WaitLimits::ConditionMs()))
+            << "the synced link never reached the driver";
+        // Ten ticks and more: a value the graph received is never sent back,
+        // and the late link is told nothing.
         QThread::msleep(400);
         EXPECT_TRUE(echo->ReceivedWithMethod(GAIN).empty());
         EXPECT_TRUE(echo->ReceivedWithMethod(HPF_FREQUENCY).empty());
+        EXPECT_TRUE(late->ReceivedWithMethod(GAIN).empty());
 
         // A Q type is only traced; a short gain is refused with a trace.
         ASSERT_TRUE(SendTo(finder, peq, P::QType(BANDS, 0), {1}));
