@@ -58,6 +58,19 @@ TEST_F(cShowManagerFormTest, StoreShowAsksForRoomThenANameAndStoresItWithProgres
     }
 }
 
+TEST_F(cShowManagerFormTest, EveryStoreCompletionShowsItsResultEvenWithoutTheStoringPopup)
+{
+    MakeForm();
+    // A store started elsewhere: no storing popup is up here.
+    ASSERT_FALSE(IsShown(F::POPUP_STORING));
+    Reply(SFM::P_ARCHIVE_COMPLETE, 0);
+    EXPECT_TRUE(IsShown(F::POPUP_STORED));
+    EXPECT_FALSE(IsShown(F::POPUP_STORING));
+    Reply(SFM::P_ARCHIVE_COMPLETE, 1);
+    EXPECT_TRUE(IsShown(F::POPUP_STORE_ERROR));
+    EXPECT_FALSE(IsShown(F::POPUP_STORING));
+}
+
 TEST_F(cShowManagerFormTest, WithoutRoomOrWithoutANameNothingIsStored)
 {
     MakeForm();

@@ -116,10 +116,6 @@ void cShowManagerForm::ArchiveRequestResponse(ShowFileManagerProtocol::eShowArch
 
 void cShowManagerForm::ArchiveComplete(eShowArchiveCompleteResult result)
 {
-    // A completion whose popup has gone (a second one, or one for a store
-    // made elsewhere) shows nothing.
-    if (!mPopups[POPUP_STORING]->IsDisplaying())
-        return;
     ClosePopup(POPUP_STORING);
     if (result == SHOW_ARCHIVE_COMPLETE_OK)
         ShowPopup(POPUP_STORED);
