@@ -26,7 +26,6 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include "Support/CoreHarness.h"
-#include "Support/PaintCounter.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -36,9 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QSemaphore>
 #include <QThread>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,13 +114,8 @@ protected:
         Settle();
     }
     static void Click(cSwitchWidget *button) { SetupPageSteps::Click(button); }
-    // Presses the copy button into `to` and waits for the copy to end.
-    void CopyInto(F::eSide to)
-    {
-        Click(mForm->GetCopyButton(to));
-        ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !mForm->IsCopying(); }));
-        Settle();
-    }
+    // Presses the copy button into `to`.
+    void CopyInto(F::eSide to) { Click(mForm->GetCopyButton(to)); }
     double S() const { return GetParam(); }
     QRect Scaled(int x, int y, int w, int h) const
     {
@@ -224,7 +216,6 @@ TEST_P(LibraryManagerFormTest, ACopySelectsTheCopyAndANameTakenShowsTheErrorAndF
     // Nothing selected on the source side: nothing happens.
     Click(mForm->GetCopyButton(F::SIDE_USB));
     EXPECT_EQ(mForm->ListedNames(F::SIDE_USB), QStringList{QStringLiteral("abc")});
-    EXPECT_FALSE(mForm->IsCopying());
 
     // "ABC" differs from "abc": the copy is unique.
     Select(F::SIDE_SBC, QStringLiteral("ABC"));
@@ -243,65 +234,36 @@ TEST_P(LibraryManagerFormTest, ACopySelectsTheCopyAndANameTakenShowsTheErrorAndF
     EXPECT_EQ(mForm->ListedNames(F::SIDE_USB).size(), 2);
 }
 
-TEST_P(LibraryManagerFormTest, WhileACopyRunsThePopupStaysUpAndTheScreenKeepsDrawing)
+TEST_P(LibraryManagerFormTest, ACopyRunsWithinThePressWhileTheCopyingPopupIsUp)
 {
     Add(QStringLiteral("Kick"), LIBRARY_LOCATION_USER);
     Plug(true);
     MakeForm();
     Select(F::SIDE_SBC, QStringLiteral("Kick"));
 
-    // The client tells of the copy on the copying thread before the copy
-    // returns: held there until released, so the copy cannot end early.
-    QSemaphore hold;
-    QObject holder;
-    QObject::connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, &holder,
-            [&hold] {
-                if (QThread::currentThread() != QCoreApplication::instance()->thread())
-                    hold.acquire();
+    // What the client's copy sees: the thread it runs on and the popup.
+    cPopupMessage *copying = mForm->GetPopup(F::POPUP_COPYING);
+    int copies = 0;
+    bool onGuiThread = false;
+    bool popupUp = false;
+    QObject watcher;
+    QObject::connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, &watcher,
+            [&] {
+                ++copies;
+                onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+                popupUp = copying->IsDisplaying();
             },
             Qt::DirectConnection);
-    // Whatever happens, the copying thread is let go and has ended before
-    // the hold goes.
-    struct sRelease
-    {
-        QSemaphore &mHold;
-        F *mForm;
-        ~sRelease()
-        {
-            mHold.release(1000);
-            cCoreRunner::WaitWithEvents([this] { return !mForm->IsCopying(); });
-        }
-    } release{hold, mForm};
-
-    cPopupMessage *copying = mForm->GetPopup(F::POPUP_COPYING);
-    cPaintCounter paints;
-    cPaintCounter pagePaints;
-    copying->installEventFilter(&paints);
-    mForm->installEventFilter(&pagePaints);
-    Click(mForm->GetCopyButton(F::SIDE_USB));
-    ASSERT_TRUE(mForm->IsCopying());
-    EXPECT_TRUE(copying->IsDisplaying());
-    // The GUI thread goes on: a timer fires, the popup and the page paint.
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    mForm->update();
-    EXPECT_TRUE(cCoreRunner::WaitWithEvents(
-        [&] { return fired && paints.mPaints > 0 && pagePaints.mPaints > 0; }));
-    EXPECT_TRUE(mForm->IsCopying());
-    // A second press while the copy runs starts nothing.
-    Click(mForm->GetCopyButton(F::SIDE_USB));
-    EXPECT_TRUE(mForm->IsCopying());
-    EXPECT_TRUE(copying->IsDisplaying());
-
-    hold.release(1000);
-    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !mForm->IsCopying(); }));
-    Settle();
+    // The press alone, with no event handled after it.
+    QTest::mouseClick(mForm->GetCopyButton(F::SIDE_USB), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_TRUE(popupUp);
     EXPECT_FALSE(copying->IsDisplaying());
-    copying->removeEventFilter(&paints);
-    mForm->removeEventFilter(&pagePaints);
     EXPECT_EQ(mForm->ListedNames(F::SIDE_USB), QStringList{QStringLiteral("Kick")});
     EXPECT_EQ(mForm->SelectedKey(F::SIDE_USB), sLibraryKey(QStringLiteral("Kick"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_GATE));
     EXPECT_FALSE(mForm->GetPopup(F::POPUP_NAME_ERROR)->IsDisplaying());
+    Settle();
 }
 
 TEST_P(LibraryManagerFormTest, DeleteAsksAndYesDeletesTheSelectedLibrary)

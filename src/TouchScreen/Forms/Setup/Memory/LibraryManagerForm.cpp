@@ -24,7 +24,6 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 
@@ -109,12 +108,6 @@ cLibraryManagerForm::cLibraryManagerForm(const cControlData &controlData, QWidge
 
 cLibraryManagerForm::~cLibraryManagerForm()
 {
-    // The client outlives the page; a copy still running ends first.
-    if (mCopyThread != nullptr)
-    {
-        mCopyThread->wait();
-        delete mCopyThread;
-    }
     for (int side = SIDE_SBC; side < NUMBER_OF_SIDES; ++side)
         ClearRows(eSide(side));
 }
@@ -357,39 +350,17 @@ void cLibraryManagerForm::CopyButtonClicked()
     const eSide from = sender() == mCopyToSBCButton ? SIDE_USB : SIDE_SBC;
     const eSide to = from == SIDE_USB ? SIDE_SBC : SIDE_USB;
     const sLibraryKey source = SelectedKey(from);
-    if (!source.IsValid() || mClient == nullptr || mCopyThread != nullptr)
+    if (!source.IsValid() || mClient == nullptr)
         return;
-    mCopySource = source;
-    mCopyTo = to;
+    // A copy in the client's memory and a queued send: it returns at once.
     ShowPopup(POPUP_COPYING);
-    // The client takes its own mutex; it outlives the page, whose destructor
-    // waits for the thread.
-    cLibraryManagerClient *client = mClient;
-    const eLibraryLocation destination = LocationOf(to);
-    mCopyThread = QThread::create([this, client, source, destination] {
-        mCopyResult = int(client->CopyLibrary(source, destination));
-    });
-    mCopyThread->setObjectName(QStringLiteral("Library copy"));
-    // Emitted on the copying thread: the result comes back queued.
-    connect(mCopyThread, &QThread::finished, this, &cLibraryManagerForm::CopyFinished, Qt::QueuedConnection);
-    mCopyThread->start();
-}
-
-void cLibraryManagerForm::CopyFinished()
-{
-    if (mCopyThread == nullptr)
-        return;
-    mCopyThread->wait();
-    delete mCopyThread;
-    mCopyThread = nullptr;
+    const cLibraryManagerClient::eLibraryCopyResult result = mClient->CopyLibrary(source, LocationOf(to));
     mPopups[POPUP_COPYING]->Close();
-    const eSide to = mCopyTo;
-    const eSide from = to == SIDE_USB ? SIDE_SBC : SIDE_USB;
-    switch (cLibraryManagerClient::eLibraryCopyResult(mCopyResult))
+    switch (result)
     {
     case cLibraryManagerClient::LIBRARY_COPY_OK:
-        mSides[to].mRemembered = sLibraryKey(mCopySource.mName, LocationOf(to), mCopySource.mType);
-        mSides[from].mRemembered = mCopySource;
+        mSides[to].mRemembered = sLibraryKey(source.mName, LocationOf(to), source.mType);
+        mSides[from].mRemembered = source;
         RefreshLibraryLists();
         break;
     case cLibraryManagerClient::LIBRARY_COPY_NOT_UNIQUE:

@@ -16,7 +16,6 @@
 
 #include <QList>
 
-class QThread;
 class cImageWidget;
 class cKeyboardForm;
 class cLibraryListWidgetPainter;
@@ -75,8 +74,6 @@ public:
     QStringList ListedNames(eSide side) const;
     sLibraryKey SelectedKey(eSide side) const;
     sLibraryKey RememberedKey(eSide side) const { return mSides[side].mRemembered; }
-    // A copy is running; a copy button does nothing meanwhile.
-    bool IsCopying() const { return mCopyThread != nullptr; }
 
 public slots:
     void LibraryChangedSlot(eLibraryLocation location);
@@ -115,7 +112,6 @@ private:
     bool IsUSBPresent() const;
     eSide SideOf(QObject *sender) const;
     static eLibraryLocation LocationOf(eSide side);
-    void CopyFinished();
 
     cLibraryManagerClient *mClient = nullptr;
     sSide mSides[NUMBER_OF_SIDES];
@@ -124,11 +120,4 @@ private:
     cSwitchWidget *mCopyToUSBButton = nullptr;
     cPopupMessage *mPopups[NUMBER_OF_POPUPS] = {};
     cPermissionBlockingWidget *mBlocker = nullptr;
-    // The running copy: its thread, what it copies where, and its result
-    // (a cLibraryManagerClient::eLibraryCopyResult, written by the thread
-    // before it finishes).
-    QThread *mCopyThread = nullptr;
-    sLibraryKey mCopySource;
-    eSide mCopyTo = SIDE_USB;
-    int mCopyResult = 0;
 };
