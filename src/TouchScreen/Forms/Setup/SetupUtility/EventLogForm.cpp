@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogExport.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogListItem.h"
 #include "TouchScreen/Forms/Setup/SortedListboxWidget.h"
+#include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
 
 #include <QDir>
 #include <QFile>
@@ -632,4 +633,19 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool succeeded)
         TRACE("Log files written to USB key.");
     else
         ShowPopup(POPUP_RACK_LOGS_MISSING);
+}
+
+void cEventLogForm::RunTouchScreenTest()
+{
+    auto *tester = new cTouchScreenCalibration(this);
+    connect(tester, &cTouchScreenCalibration::TouchscreenCalibrationFinished, this,
+            &cEventLogForm::TouchscreenCalibrationFinished);
+}
+
+void cEventLogForm::TouchscreenCalibrationFinished(int)
+{
+    QString error;
+    if (!EventLogExport::CopyFolderTree(cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::TASK_TEST),
+                                        mPaths.mEventExportParentDirectory + QStringLiteral("/TouchScreen"), error))
+        ERR_TRACE("Touch screen test results not copied: %s", qPrintable(error));
 }

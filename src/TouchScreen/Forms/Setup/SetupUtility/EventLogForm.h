@@ -66,8 +66,6 @@ public:
     eEventFormType GetFormType() const { return mFormType; }
     // Sets the view quietly.
     void SetFormType(eEventFormType type);
-    // Sets the view and tells the listeners.
-    void ChangeFormType(eEventFormType type);
 
     // Refills the list from the current view's lists, selecting the row of
     // that source and sequence number when there is one.
@@ -75,6 +73,9 @@ public:
     bool PruneLists();
     void ClearLogsTimeStamp();
     void CreateSetupMenuPopup();
+    // Makes the touch-screen tester, owned by the page, whose end brings its
+    // results into the export folder. It starts no run of its own.
+    void RunTouchScreenTest();
 
     // What the page's tests read.
     cSortedListboxWidget *GetListbox() const { return mListbox; }
@@ -104,8 +105,12 @@ public slots:
     void LogsFinishedCopyingToUSB(bool succeeded);
     void ClearLogs(eEventLogSources source);
     void CentreOnMostRecentError();
+    // Sets the view and tells the listeners.
+    void ChangeFormType(eEventFormType type);
     void EventSlot(sTraceEvent event, eEventLogSources source, QString tag);
     void PriorEventsSlot(QList<sTraceEvent> events, bool complete, eEventLogSources source, QString tag);
+    // Copies the tester's folder into the "TouchScreen" folder of the export.
+    void TouchscreenCalibrationFinished(int exitCode);
 
 private slots:
     void CopyGuardExpired();

@@ -15,8 +15,10 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogExport.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogListItem.h"
 #include "TouchScreen/Forms/Setup/SortedListboxWidget.h"
+#include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/UtilityPageTestKey.h"
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -369,6 +371,30 @@ TEST_P(EventLogFormTest, AKeyPulledDuringTheCopyEndsItWithNothingWritten)
     QCoreApplication::processEvents();
     EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
     EXPECT_TRUE(Archives().isEmpty());
+}
+
+TEST_P(EventLogFormTest, TheTouchScreenTestsEndCopiesItsFolderIntoTheExportFolder)
+{
+    mForm->RunTouchScreenTest();
+    const QList<cTouchScreenCalibration *> testers =
+        mForm->findChildren<cTouchScreenCalibration *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(testers.size(), 1);
+    const QString target = mPaths.mEventExportParentDirectory + QStringLiteral("/TouchScreen");
+    ASSERT_FALSE(QFileInfo::exists(target));
+    emit testers[0]->TouchscreenCalibrationFinished(0);
+    // The desktop has no tester folder: the copy makes the folder only.
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    // A plain file where the folder goes: the copy fails and says so.
+    ASSERT_TRUE(QDir(target).removeRecursively());
+    QFile blocker(target);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    cTraceCollector traces;
+    emit testers[0]->TouchscreenCalibrationFinished(-1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Failed to create directory '%1'").arg(target)), 1);
+    EXPECT_TRUE(QFileInfo(target).isFile());
 }
 
 TEST_P(EventLogFormTest, ThePageShowsItsListAndButtonsAndItsTextsFit)
