@@ -102,8 +102,9 @@ void cExternalDevicePreampPanel::DisplayChannelName(const QString &name)
 
 void cExternalDevicePreampPanel::DisplayDetailedPopup()
 {
-    // One push per display, so the close that follows pops exactly it.
-    if (IsDetailedPopupDisplayed() || !HasValidDeviceChannel())
+    // One push per display, so the close that follows pops exactly it. A
+    // panel without a device channel opens it too: the popup says so.
+    if (IsDetailedPopupDisplayed())
         return;
     OpenDetailedPopup(mSource);
 }

@@ -99,7 +99,6 @@ void cExternalDevicePreampPopupForm::ConfigControls(bool connected)
     mClip->setVisible(valid);
     mBattery->setVisible(valid);
     mUnassign->setVisible(valid);
-    mLogo->setVisible(valid);
     SetFonts(connected);
     View::InitRFMeter(mRFMeter, !connected);
     View::InitAudioMeter(mAudioMeter, !connected);

@@ -75,6 +75,12 @@ protected:
     }
     cUIExternalDeviceManager *mShure() const { return mWireless.mShure.get(); }
     static bool Shown(QWidget *w, QWidget *in) { return w != nullptr && w->isVisibleTo(in); }
+    // The widget library drops the member's "m" from the name it is given.
+    static QWidget *Logo(cPopup *popup)
+    {
+        QWidget *logo = popup->findChild<cImageWidget *>(QStringLiteral("mShureLogo"));
+        return logo != nullptr ? logo : popup->findChild<cImageWidget *>(QStringLiteral("ShureLogo"));
+    }
     std::unique_ptr<cAudioSendPoint> mOther;
 };
 
@@ -348,6 +354,26 @@ TEST_P(ExternalDevicePreampPanelTest, AnOfflineOrMissingChannelDisablesOrHidesTh
     EXPECT_FALSE(Shown(popup->GetRFMeter(), popup));
     EXPECT_FALSE(Shown(popup->GetAudioMeter(), popup));
     EXPECT_TRUE(Shown(popup->GetButton("ButtonClose"), popup));
+    EXPECT_TRUE(Shown(Logo(popup), popup)) << "the device panel keeps its logo";
+}
+
+// A press on a panel whose send point has no device channel still opens the
+// popup: it says there is none, keeps the device panel's logo and shows only
+// Close.
+TEST_P(ExternalDevicePreampPanelTest, APressWithoutADeviceChannelOpensThePopupSayingSo)
+{
+    mPanel->SetChannelSource(mPoint.get());
+    ASSERT_FALSE(mPanel->HasValidDeviceChannel());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(mPanel->IsDetailedPopupDisplayed());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetTitle()->GetText(), "No External Device Channel");
+    for (const char *name : {"ButtonLocate", "ButtonGainUp", "ButtonGainDown", "ButtonUnassign", "ButtonMute"})
+        EXPECT_FALSE(Shown(popup->GetButton(name), popup)) << name;
+    EXPECT_FALSE(Shown(popup->GetRFMeter(), popup));
+    EXPECT_TRUE(Shown(popup->GetButton("ButtonClose"), popup));
+    EXPECT_TRUE(Shown(Logo(popup), popup));
 }
 
 TEST_P(ExternalDevicePreampPanelTest, ThePopupsControlsReachTheRacksDevice)
