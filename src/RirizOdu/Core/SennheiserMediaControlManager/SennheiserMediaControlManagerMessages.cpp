@@ -211,7 +211,9 @@ void cSennheiserMediaControlManager::ReceiveEnable(const cJTNetMessage &message,
     }
     const bool enabled = message.GetDataBufferUBYTE(0) != 0;
     const bool changed = UpdateSennheiserMediaControlEnabled(enabled);
-    InformOtherObjects(message);
+    // A user's switch reaches the listeners as the new system state only.
+    if (!fromUser)
+        InformOtherObjects(message);
     if (fromUser && changed)
     {
         mInformMessage.SetLength(1);

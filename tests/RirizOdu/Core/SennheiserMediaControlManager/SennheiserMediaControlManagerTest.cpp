@@ -262,6 +262,7 @@ TEST_F(cSennheiserMediaControlTest, DisablingUnassignsAndAsksForOfflineDevicesTo
     Send(*mManager, P::M_SET_SYSTEM_ENABLED, {0});
     EXPECT_EQ(mSignals->Take(), (QStringList{"enable 0", "remove " + QString::fromStdString(ID_B)}));
     EXPECT_EQ(Last(enabled, P::M_SYSTEM_ENABLED), std::vector<UBYTE>{0});
+    EXPECT_TRUE(enabled.ReceivedWithMethod(P::M_SET_SYSTEM_ENABLED).empty()) << "the user's switch is not echoed";
     EXPECT_EQ(SOURCE_MUTED_CHANNEL, Slot(50).GetAudioSource().mSourceType);
     EXPECT_EQ(AskStatus(), (std::vector<UBYTE>{1, 0, 0}));
     // The same value again changes nothing and informs no 0x100D.
@@ -269,6 +270,11 @@ TEST_F(cSennheiserMediaControlTest, DisablingUnassignsAndAsksForOfflineDevicesTo
     Send(*mManager, P::M_SET_SYSTEM_ENABLED, {0});
     EXPECT_TRUE(mSignals->Take().isEmpty());
     EXPECT_TRUE(enabled.ReceivedWithMethod(P::M_SYSTEM_ENABLED).empty());
+    EXPECT_TRUE(enabled.ReceivedWithMethod(P::M_SET_SYSTEM_ENABLED).empty());
+    // A connected unit's system state is passed on as it came.
+    Send(*mManager, P::M_SYSTEM_ENABLED, {1});
+    EXPECT_EQ(Last(enabled, P::M_SYSTEM_ENABLED), std::vector<UBYTE>{1});
+    EXPECT_TRUE(enabled.ReceivedWithMethod(P::M_SET_SYSTEM_ENABLED).empty());
 }
 
 TEST_F(cSennheiserMediaControlTest, IdsRoutesAndTheSwitchSurviveARestart)
