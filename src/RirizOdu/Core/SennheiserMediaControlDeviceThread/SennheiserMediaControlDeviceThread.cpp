@@ -27,8 +27,7 @@ using tWorker = cSennheiserMediaControlDeviceWorker;
 // Every request is connected before the thread starts: what the manager
 // emits meanwhile waits in the worker's queue (it moves with the worker to
 // its thread) rather than being lost, and runs after InitOnThread. The
-// switch stays connected in both states, so that enabling again after a
-// disable re-creates the stored devices.
+// switch is heard only when the system starts disabled (InitOnThread).
 tWorker::cSennheiserMediaControlDeviceWorker(cSennheiserMediaControlManager *manager) : mManager(manager)
 {
     connect(manager, &tManager::SennheiserMediaControlSystemEnableSignal, this,
@@ -109,6 +108,9 @@ void tWorker::InitOnThread()
 
     if (mManager->IsSystemEnabled())
     {
+        // Started enabled, the stack keeps running with its devices.
+        disconnect(mManager, &tManager::SennheiserMediaControlSystemEnableSignal, this,
+                   &tWorker::SetSennheiserMediaControlEnabled);
         StartInterfaceManager();
         mEnabled = true;
         mManager->InitialiseNewDevices();

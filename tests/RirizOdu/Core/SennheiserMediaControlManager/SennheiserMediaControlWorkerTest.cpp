@@ -106,3 +106,25 @@ TEST_F(cSennheiserMediaControlWorkerTest, SuppressionAndRestartsBringTheDevicesB
     EXPECT_EQ(fake.InitString(), Slot(50).GetInitId());
     EXPECT_TRUE(DrainUntil([&] { return Slot(50).IsConnected(); }));
 }
+
+TEST_F(cSennheiserMediaControlWorkerTest, AfterABootWithTheSystemOnTheSwitchCreatesNoDeviceAgain)
+{
+    StartWorker();
+    Enable();
+    cFakeMediaControlDevice fake(SENNHEISER_MC_DEVICE_TYPE_EM_MIC_RECEIVER, "127.0.0.2");
+    Add(fake);
+    Restart(true);
+    ASSERT_TRUE(DrainUntil([&] { return Slot(50).IsConnected(); }));
+    mSignals->Take();
+
+    Send(*mManager, P::M_SET_SYSTEM_ENABLED, {0});
+    Send(*mManager, P::M_SET_SYSTEM_ENABLED, {1});
+    // The worker takes its queue in order: a call queued after the two
+    // switches runs once it has heard both.
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        mController->GetWorker(), [] {}, Qt::BlockingQueuedConnection));
+    Drain();
+    const QStringList heard = mSignals->Take();
+    EXPECT_FALSE(heard.contains("add " + QString::fromStdString(fake.InitString()))) << heard.join('|').toStdString();
+    EXPECT_TRUE(mController->GetWorker()->HasInterfaceManager());
+}
