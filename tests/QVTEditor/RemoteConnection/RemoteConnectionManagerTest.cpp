@@ -240,7 +240,9 @@ TEST_F(RemoteConnectionManager, ARackThatFailsItsChecksEndsTheAttemptWithItsReas
         {"a surface's type", "QVT168Surface", 0, "Stage Rack", "V1.9A - Rev. 81794",
          QStringLiteral("VodAzuv unit type invalid")},
         {"another version", "QVTHV20Stagebox", 0, "Stage Rack", "V1.8A - Rev. 80001",
-         QStringLiteral("VodAzuv version mismatch: V1.8A - Rev. 80001\nVantor Version: V1.9A - Rev. 81794")},
+         // A unit whose version is refused is never asked for its version
+         // text: the reason names its version numbers.
+         QStringLiteral("VodAzuv version mismatch: V1.8A\nVantor Version: V1.9A - Rev. 81794")},
     };
     for (const auto &c : cases)
     {
