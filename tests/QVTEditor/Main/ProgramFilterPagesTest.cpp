@@ -56,10 +56,19 @@ TEST_F(SharedKalixVantorPages, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRac
                                  P::FOLLOW_TOTAL_MAIN_GAIN_SWITCH})
             EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + std::string(name)))) << name;
 
-        // A fresh rack takes its direct outputs after the gate (2); the menu
-        // heard it over its link and answers a synced listener with it.
+        // The menu leaves a synced listener to the net-object base, which
+        // tells it nothing: the case waits for its link to be there.
+        cProgramProbe probe = Probe();
+        const QByteArray menuName = QByteArray::fromStdString(menu);
+        const int before = probe.Listeners(menuName, P::P_SOURCE_POINT);
+        ASSERT_GE(before, 0) << probe.LastAnswer().constData();
         std::unique_ptr<cListener> listener;
-        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2}, LISTENER));
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(OnProgram(menu), P::P_SOURCE_POINT, LISTENER, PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(probe.WaitForListeners(menuName, P::P_SOURCE_POINT, before + 1));
         // A change at the rack reaches the menu, which passes it on.
         ASSERT_TRUE(SendTo(finder, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT,
                            {7}, eLookUp::UNTIL_THERE));
