@@ -104,9 +104,8 @@ void cShureDeviceManager::RequestingFullStatusUpdate(const std::string &nodeName
     const auto found = FindByNodeName(nodeName);
     if (found == mDevices.end())
         return;
-    const DeviceSimpleDataModel_t copy = found->second.mModel;
     mExternalDeviceManager->DeviceFullStatusUpdate(QString::fromLatin1(nodeName.c_str()), found->second.IsConnected(),
-                                                   copy);
+                                                   found->second.mModel);
 }
 
 void cShureDeviceManager::DeviceSetAudioSourceRequested(const QString &name, UBYTE channel, sAudioSource source)
