@@ -766,9 +766,8 @@ void cMeteringRepeaterBase::QueueLinks(const char *source, UWORD firstSource, UW
         return;
     }
     command.mRemove = remove;
-    // Any non-zero flag asks for datagrams; the editor's links have always
-    // carried 1.
-    command.mDataGram = datagram ? 1 : 0;
+    // Every reader takes any non-zero flag as datagrams; asked for, it is 0xFF.
+    command.mDataGram = datagram ? 0xFF : 0;
     command.mSync = sync;
     for (int n = 0; n < count; ++n)
     {

@@ -431,8 +431,8 @@ void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()
         const int top = offset(level);
         if (top < h)
             painter.fillRect(QRect(rect.left(), rect.top() + top, rect.width(), h - top), colour);
-        if (record != nullptr)
-            painter.fillRect(QRect(rect.left(), rect.top() + offset(peak), rect.width(), 1), colour);
+        // Without a record the peak lies at the floor, the row under the bar.
+        painter.fillRect(QRect(rect.left(), rect.top() + offset(peak), rect.width(), 1), colour);
         const QRect led(rect.left() - 1, rect.top() + 2, 5, 5);
         painter.fillRect(led, Qt::white);
         // The LED's round artwork lies over the white square.

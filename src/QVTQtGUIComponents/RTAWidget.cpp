@@ -113,14 +113,6 @@ void cRTAWidget::Init()
 
 void cRTAWidget::Repaint() { cDrawingUtility::Update(this); }
 
-void cRTAWidget::TraceUnknownOnce(QSet<int> &seen, const char *format, int value)
-{
-    if (seen.contains(value))
-        return;
-    seen.insert(value);
-    ERR_TRACE(format, value);
-}
-
 void cRTAWidget::SetDrawSize(eDrawSize size)
 {
     if (size == mDrawSize)
@@ -134,8 +126,6 @@ void cRTAWidget::RTAVisualisationModeUpdated(UBYTE RTANumber, eRTAVisualisationM
 {
     if (RTANumber != mRTANumber || mFixedMode || Mode == mVisualisationMode)
         return;
-    if (Mode < RTA_VISUALISATION_MODE_0 || Mode > RTA_VISUALISATION_MODE_SONOGRAM)
-        TraceUnknownOnce(mUnknownModes, "Unknown eRTAVisualisationMode: %d", int(Mode));
     mVisualisationMode = Mode;
     Repaint();
 }
@@ -195,8 +185,6 @@ void cRTAWidget::RTASonogramModeUpdated(UBYTE RTANumber, eRTASonogramMode Mode)
 {
     if (RTANumber != mRTANumber || Mode == mSonogramMode)
         return;
-    if (Mode != RTA_SONOGRAM_MODE_0 && Mode != RTA_SONOGRAM_MODE_1)
-        TraceUnknownOnce(mUnknownSonogramModes, "Unknown eRTASonogramMode: %d", int(Mode));
     mSonogramMode = Mode;
     if (mScaleDragEnabled)
         CreateSonogramDragImage();
@@ -245,7 +233,7 @@ void cRTAWidget::paintEvent(QPaintEvent *)
         PaintSonogram(painter);
         break;
     default:
-        // Traced once as the value arrived.
+        ERR_TRACE("Unknown eRTAVisualisationMode: %d", int(mVisualisationMode));
         PaintSingleLineRTA(painter);
         break;
     }

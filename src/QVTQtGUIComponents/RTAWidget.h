@@ -202,9 +202,6 @@ private:
 
     void Init();
     void Repaint();
-    // Traces a value outside its enumeration once per analyser and value, as
-    // it arrives, rather than on every paint.
-    void TraceUnknownOnce(QSet<int> &seen, const char *format, int value);
 
     // Backgrounds and layouts.
     void CreateBackground();
@@ -357,6 +354,4 @@ private:
     QRect mDragArea;
     UWORD mVisibleColumns = 417;
     int mBackgroundBuilds = 0;
-    QSet<int> mUnknownModes;
-    QSet<int> mUnknownSonogramModes;
 };

@@ -415,9 +415,11 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
             PaintColourScale(painter, true);
     }
     else
-        // Traced once as the value arrived; an opaque widget must still
-        // cover what it owns.
+    {
+        // An opaque widget must still cover what it owns.
+        ERR_TRACE("Unknown eRTASonogramMode: %d", int(mSonogramMode));
         painter.fillRect(rect(), Qt::black);
+    }
     PaintDragOverlay(painter);
 }
 

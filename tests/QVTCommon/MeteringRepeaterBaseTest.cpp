@@ -496,6 +496,37 @@ TEST_F(TouchScreenRepeater, AStereoMixSixtyThreeGivesNoCompressorPoints)
 
 namespace MeteringRepeaterBaseTestDetail
 {
+// The repeater's links to its sources ask for datagrams with the byte 0xFF,
+// and carry 0 when not asked.
+TEST_F(TouchScreenRepeater, ItsSourceLinksCarryTheDatagramByteAsAsked)
+{
+    constexpr const char *METERS = "Test Datagram Metering Sources";
+    std::unique_ptr<cProbe> meters;
+    {
+        cSyscallPollLocker lock;
+        meters = std::make_unique<cProbe>(METERS, 16);
+    }
+    for (bool datagram : {true, false})
+    {
+        meters->Clear();
+        {
+            cSyscallPollLocker lock;
+            mRepeater->CreateAssignments(METERS, 0, datagram);
+            mRepeater->CreateRTAAssignments(METERS, 0, datagram);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const std::vector<sReceived> adds = meters->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST);
+        ASSERT_EQ(adds.size(), 9u) << datagram;
+        for (const sReceived &add : adds)
+        {
+            ASSERT_GE(add.mPayload.size(), 10u);
+            EXPECT_EQ(add.mPayload[8], datagram ? 0xFF : 0) << datagram;
+        }
+    }
+    cSyscallPollLocker lock;
+    meters.reset();
+}
+
 // A mirror takes another repeater's blocks and, at once, its ballistics.
 TEST_F(TouchScreenRepeater, AMirrorRepeatsTheBlocksAndTakesTheBallistics)
 {

@@ -143,6 +143,8 @@ TEST_F(ResponseGraph, WithoutAnalyserDataNoTextAndNoBarAndADCASourceHasNoSource)
     // No bar rises: the bottom of the band's column shows no bar colour.
     const QColor green(0, 120, 0);
     EXPECT_NE(empty.pixelColor(bar.left() + 1, bar.bottom() - 5), green);
+    // Its peak line still lies at the floor, the row just under the bar.
+    EXPECT_EQ(empty.pixelColor(bar.left() + 1, bar.bottom() + 1), green);
 
     mManager->NetworkSetRTAFollowEnable(0, true);
     Feed(AnalyserZeroOn(dca, -1280));

@@ -233,27 +233,26 @@ TEST_F(RTAWidget, RepeatedValuesAndFlagsUnderTheSonogramRepaintNothing)
     widget->removeEventFilter(&counter);
 }
 
-TEST_F(RTAWidget, AnUnknownModeFromAPeerIsTracedOnceAndPaintedAsTheLineGraph)
+TEST_F(RTAWidget, AnUnknownModeIsTracedAtEveryPaintAndPaintedAsTheLineGraph)
 {
     cRTAWidget *widget = Make(0);
     cTraceCollector traces;
     mManager->NetworkSetRTAVisualisationMode(0, eRTAVisualisationMode(7));
+    EXPECT_EQ(traces.Count("Unknown eRTAVisualisationMode: 7"), 0) << "taken, not yet painted";
     for (int i = 0; i < 5; ++i)
         (void)widget->grab();
-    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_1);
-    mManager->NetworkSetRTAVisualisationMode(0, eRTAVisualisationMode(7));
-    (void)widget->grab();
-    EXPECT_EQ(traces.Count("Unknown eRTAVisualisationMode: 7"), 1);
+    EXPECT_GE(traces.Count("Unknown eRTAVisualisationMode: 7"), 5);
     mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_0);
     const QImage line = widget->grab().toImage();
     mManager->NetworkSetRTAVisualisationMode(0, eRTAVisualisationMode(7));
     EXPECT_EQ(widget->grab().toImage(), line);
 
     mManager->NetworkSetRTASonogramMode(0, eRTASonogramMode(9));
+    EXPECT_EQ(traces.Count("Unknown eRTASonogramMode: 9"), 0) << "not drawn while the lines show";
     mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_SONOGRAM);
     for (int i = 0; i < 3; ++i)
         (void)widget->grab();
-    EXPECT_EQ(traces.Count("Unknown eRTASonogramMode: 9"), 1);
+    EXPECT_GE(traces.Count("Unknown eRTASonogramMode: 9"), 3);
 }
 
 struct sSnapCase

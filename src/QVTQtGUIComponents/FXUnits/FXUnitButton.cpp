@@ -200,7 +200,6 @@ void cFXUnitButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    emit clicked();
     if (mHost != nullptr)
         mHost->FXUnitSelected(static_cast<unsigned char>(mNumber), true);
 }

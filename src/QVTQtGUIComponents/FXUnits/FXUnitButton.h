@@ -44,9 +44,6 @@ public:
     cMeterWidgetDriverWrapper *GetRightMeterDriver() const { return mRightMeterDriver; }
     int GetLogoLoads() const { return mLogoLoads; }
 
-signals:
-    void clicked();
-
 public slots:
     void ShowHideMeters();
     void IFXDSPProgTypeChanged(cFXUnit *unit);

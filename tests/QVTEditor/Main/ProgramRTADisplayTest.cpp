@@ -1,8 +1,7 @@
 // The running program's analyser displays, as a second unit on loopback
 // meets them: the RTA screens' displays follow the UI RTA control manager,
-// so a visualisation mode no display knows, sent by a peer, is traced by
-// the display of that analyser once however often it comes and however
-// often the display paints.
+// and a visualisation or sonogram mode no display knows, sent by a peer, is
+// traced only where a display paints with it.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
@@ -35,7 +34,7 @@ int Occurrences(const QByteArray &output, const QByteArray &text)
 }
 } // namespace ProgramRTADisplayTest
 
-TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAndTraceAnUnknownOneOnce)
+TEST_F(KalixVantorProgram, TheRTAScreensDisplaysTakeAPeersUnknownModeWithoutATraceUntilTheyPaint)
 {
     using namespace ProgramRTADisplayTest;
     cProbedProgram booted(KalixVantor());
@@ -49,34 +48,18 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(manager)) != INVALID_HANDLE; })) << manager;
 
         // The displays are built with the interface and follow the manager
-        // from then on: analyser 1's mode 7, then a known mode, sent once.
+        // from then on. An unknown mode is traced where a display paints
+        // with it; the RTA screens are not shown, so taking it traces
+        // nothing.
         ASSERT_GE(probe.Count("RTAWidget").first, 1) << "no RTA display once the interface was built";
-        ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {7}));
-        ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {1}));
-        ASSERT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 7", WaitLimits::ConditionMs()))
-            << program.Output().constData();
-        // Dealt with, and time for every screen's display to have answered.
-        EXPECT_TRUE(CaughtUp());
-        program.ReadFor(2000);
-        const int first = Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7");
-        // Again and again: traced no more.
-        for (int i = 0; i < 3; ++i)
-            for (UBYTE mode : {UBYTE(7), UBYTE(1)})
-                ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {mode}));
-        ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
+        for (UBYTE mode : {UBYTE(7), UBYTE(1), UBYTE(7)})
+            ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {mode}));
         ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
-        EXPECT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 9", WaitLimits::ConditionMs()));
-        EXPECT_TRUE(program.WaitForOutput("Unknown eRTASonogramMode: 6", WaitLimits::ConditionMs()));
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
-        EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7"), first);
     }
     ASSERT_TRUE(program.Stop());
-    // One display per RTA screen for each analyser: each traces a value once.
-    const int sevens = Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7");
-    EXPECT_GE(sevens, 1);
-    EXPECT_LE(sevens, 2) << program.Output().constData();
-    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 9"), sevens);
-    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTASonogramMode: 6"), sevens);
+    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7"), 0) << program.Output().constData();
+    EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTASonogramMode: 6"), 0);
 }
 } // namespace ProgramFixture

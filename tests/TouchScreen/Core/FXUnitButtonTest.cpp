@@ -137,6 +137,8 @@ TEST_P(FXUnitButtonTest, TheButtonAndItsChildrenSitAtTheirScaledPlaces)
     EXPECT_EQ(mButton->GetNumberDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(1, 0, 24, 45));
     EXPECT_EQ(mButton->GetReceivePointNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 48, 90, 15));
     EXPECT_EQ(mButton->GetProgramNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 63, 90, 15));
+    // A press goes to the host alone: the button has no signal of its own for it.
+    EXPECT_EQ(mButton->metaObject()->indexOfSignal("clicked()"), -1);
     EXPECT_EQ(mButton->GetLeftMeter()->geometry(), cQVTScreenScaling::GetScaledGeometry(81, 0, 6, 45));
     EXPECT_EQ(mButton->GetRightMeter()->geometry(), cQVTScreenScaling::GetScaledGeometry(86, 0, 6, 45));
     EXPECT_EQ(mButton->GetProgramNameDisplay()->GetText(), FXUnitButtonTestDetail::Unit(4)->GetProgramName());
