@@ -229,7 +229,17 @@ void cHelpBubble::CalculateBubbleSizes()
     mBodyTop = mY;
     mTipX = mTargetX;
     mTipY = mTargetY;
-    // Where the file puts the body and the tail's target, as they stand.
+    // The bubble is shown in its layout's widget when it has one.
+    const QWidget *host = mLayout != nullptr && mLayout->parentWidget() != nullptr ? mLayout->parentWidget()
+                                                                                     : parentWidget();
+    if (!mEditable && host != nullptr && !host->size().isEmpty())
+    {
+        const QSize room = host->size();
+        mBodyLeft = std::max(1, std::min(mX, room.width() - W - 1));
+        mBodyTop = std::max(1, std::min(mY, room.height() - H - 1));
+        mTipX = std::max(1, std::min(mTargetX, room.width() - 1));
+        mTipY = std::max(1, std::min(mTargetY, room.height() - 1));
+    }
     const int X = mBodyLeft;
     const int Y = mBodyTop;
 

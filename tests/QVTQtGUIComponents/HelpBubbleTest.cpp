@@ -107,27 +107,25 @@ TEST_F(HelpBubbleTest, TheBodyIsTheTextPlusEighteenAndAHeadingAddsTwoAndAHalfLet
     EXPECT_EQ(scaled->geometry(), QRect(QPoint(X - 101, Y - 101), QPoint(X + text.width() + 18, Y + text.height() + 18)));
 }
 
-// A bubble stands where its file puts it and points at the file's target,
-// even when that reaches past its screen (an authoring slip the help editor
-// shows); an edited bubble stays where it is dragged.
-TEST_F(HelpBubbleTest, ABubbleStandsWhereItsFilePutsIt)
+// A text longer than the room its stored place leaves (a face wider than
+// the one the help was placed for), pointing at a key beside the screen:
+// the body moves back inside the screen, the tail points from its edge, and
+// the stored place is kept for the help file. An edited bubble stays where
+// it is dragged.
+TEST_F(HelpBubbleTest, ABubbleNearTheEdgeStaysInsideItsScreen)
 {
     const QString text = QStringLiteral("Tap a bubble to close it. Press the help key again to close them all.");
     const QSize body = HelpBubbleTestDetail::TextSize(text) + QSize(18, 18);
     const QPoint stored(1024 - body.width() / 2, 768 - body.height() / 2);
     cHelpBubble *bubble = Make(text, QPoint(1100, 800), false, stored.x(), stored.y());
     bubble->SetShown(true);
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_TRUE(screen.contains(bubble->GetBody()->geometry())) << bubble->GetBody()->geometry().right();
+    EXPECT_TRUE(screen.contains(bubble->geometry())) << bubble->geometry().right() << "," << bubble->geometry().bottom();
     EXPECT_EQ(bubble->GetBodySize(), body);
-    EXPECT_EQ(bubble->GetBody()->geometry().topLeft(), stored) << "not moved back inside the screen";
-    EXPECT_GT(bubble->GetBody()->geometry().right(), 1024);
     EXPECT_NE(bubble->GetTailSide(), -1) << "it still points towards the key";
     EXPECT_EQ(QPoint(bubble->GetX(), bubble->GetY()), stored);
     EXPECT_EQ(QPoint(bubble->GetTargetX(), bubble->GetTargetY()), QPoint(1100, 800));
-
-    // At the very corner nothing moves to 1 either.
-    cHelpBubble *corner = Make(QStringLiteral("Corner"), QPoint(0, 0), false, 0, 0);
-    corner->SetShown(true);
-    EXPECT_EQ(corner->geometry().topLeft(), QPoint(-1, -1));
 
     cHelpBubble *edited = Make(text, QPoint(1100, 800), true, stored.x(), stored.y());
     edited->SetShown(true);
