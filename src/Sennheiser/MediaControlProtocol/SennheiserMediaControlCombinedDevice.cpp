@@ -270,10 +270,11 @@ void cSennheiserMediaControlCombinedDevice::HandleSennheiserMessage(const std::v
         mNotResponding = false;
         mFirstCycleMiss = false;
         ReportChanges();
+        // The request first, built as the device stood before the type check.
+        if (deferred.mRequestConfiguration)
+            RequestConfigurationAttributeStateUpdate(deferred.mRequestTypeValid);
         if (deferred.mReportTypeValid && mManager)
             mManager->HandleValidTypeUpdateFromDevice(mInitId, mTypeValid);
-        if (deferred.mRequestConfiguration)
-            RequestConfigurationAttributeStateUpdate();
         if (!mRecognised)
         {
             std::string line = "SennheiserMediaControlDeviceCombined: Received unrecognised message: ";

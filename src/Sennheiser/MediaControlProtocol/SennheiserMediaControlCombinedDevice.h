@@ -210,9 +210,14 @@ private:
     struct sDeferred
     {
         bool mRequestConfiguration = false;
+        // The validity the configuration request is built with: the one
+        // before this line's type check.
+        bool mRequestTypeValid = false;
         bool mReportTypeValid = false;
     };
 
+    // The configuration request, its query list built for `typeValid`.
+    void RequestConfigurationAttributeStateUpdate(bool typeValid);
     void InitialiseBankFrequencyStore();
     // Sends `command` with `value` when the device is of `type`.
     bool SendFor(eSennheiserMCDeviceType type, const char *command, const std::string &value);

@@ -130,6 +130,11 @@ void cSennheiserMediaControlCombinedDevice::CheckAttributeTimeout()
 
 void cSennheiserMediaControlCombinedDevice::RequestConfigurationAttributeStateUpdate()
 {
+    RequestConfigurationAttributeStateUpdate(mTypeValid);
+}
+
+void cSennheiserMediaControlCombinedDevice::RequestConfigurationAttributeStateUpdate(bool typeValid)
+{
     if (mManager)
     {
         sSennheiserMediaControlDeviceStateData state;
@@ -157,10 +162,10 @@ void cSennheiserMediaControlCombinedDevice::RequestConfigurationAttributeStateUp
     for (const char *word : {NAME_COMMAND, FREQUENCY_COMMAND, RF_CONFIG_COMMAND, MUTE_COMMAND,
                              FIRMWARE_REVISION_COMMAND})
         query += std::string(word) + CARRIAGERETURN;
-    if (mTypeValid && mDeviceType == SENNHEISER_MC_DEVICE_TYPE_EM_MIC_RECEIVER)
+    if (typeValid && mDeviceType == SENNHEISER_MC_DEVICE_TYPE_EM_MIC_RECEIVER)
         for (const char *word : {EM_SQUELCH_COMMAND, EM_AF_OUT_COMMAND, EM_EQUALISER_COMMAND})
             query += std::string(word) + CARRIAGERETURN;
-    if (mTypeValid && mDeviceType == SENNHEISER_MC_DEVICE_TYPE_SR_IEM_TRANSMITTER)
+    if (typeValid && mDeviceType == SENNHEISER_MC_DEVICE_TYPE_SR_IEM_TRANSMITTER)
         for (const char *word : {SR_SENSITIVITY_COMMAND, SR_EQUALISER_COMMAND, SR_MODE_COMMAND})
             query += std::string(word) + CARRIAGERETURN;
     SendMessage(query);
@@ -229,6 +234,7 @@ void cSennheiserMediaControlCombinedDevice::ParseSupervisionReply(const std::vec
                 std::cerr << "SennheiserMediaControl:Config index updated:  " << index << " requesting new config."
                           << std::endl;
                 deferred.mRequestConfiguration = true;
+                deferred.mRequestTypeValid = mTypeValid;
             }
             mExpectedConfigIndex = index;
         }

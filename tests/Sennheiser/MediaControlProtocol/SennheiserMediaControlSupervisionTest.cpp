@@ -137,6 +137,28 @@ TEST_F(MediaControlSupervision, TwoOverdueChecksLoseTheCyclicDataAndItsPilotPush
     EXPECT_EQ(SentSinceLastLook(), std::vector<std::string>{"Push 10 100 3\r"});
 }
 
+TEST_F(MediaControlSupervision, AConfigThatTurnsTheTypeInvalidAsksForTheConfigurationAsTheDeviceStoodFirst)
+{
+    Make(WATCHED_EM, true);
+    mDevice->SetAttributeUpdateSettings(30, 0, true, true, true);
+    Feed("RF 40 3 1\rConfig 5\r");
+    ASSERT_TRUE(mDevice->IsTypeValid());
+    SentSinceLastLook();
+    mRecorder.Clear();
+
+    // No receiver reading since the last Config: the type turns invalid.
+    testing::internal::CaptureStderr();
+    Feed("Config 7\r");
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(mDevice->IsTypeValid());
+    EXPECT_EQ(SentSinceLastLook(), std::vector<std::string>{EM_QUERY}) << "the receiver's own queries too";
+    std::vector<sReport::eKind> kinds;
+    for (const sReport &report : mRecorder.Reports())
+        if (report.mKind == sReport::STATE || report.mKind == sReport::CYCLIC || report.mKind == sReport::TYPE_VALID)
+            kinds.push_back(report.mKind);
+    EXPECT_EQ(kinds, (std::vector<sReport::eKind>{sReport::STATE, sReport::CYCLIC, sReport::TYPE_VALID}));
+}
+
 TEST_F(MediaControlSupervision, AChangedConfigurationIndexAsksForTheConfigurationOnlyWithATimeOut)
 {
     Make(WATCHED_EM, true);
