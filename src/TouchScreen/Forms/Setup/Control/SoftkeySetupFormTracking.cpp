@@ -186,9 +186,6 @@ void cSoftkeySetupForm::TakeSelectedKey()
 
 void cSoftkeySetupForm::SoftKeySelectionChanged()
 {
-    // Once built, the key already edited has nothing to load again.
-    if (mApplyPopup != nullptr && SelectedKey() == mCurrentKey)
-        return;
     if (mApplyPopup != nullptr && !CanChangeRadioButton())
     {
         if (cExternalControllerManagerBase *external = GetExternalControllerManager())

@@ -535,6 +535,33 @@ TEST_F(SoftkeySetupFormTest, LeavingAKeyWithUnsavedChangesAsksAndEachAnswerDoesI
     EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_UNUSED);
 }
 
+// Touching the key being edited again is a choice of key like any other: with
+// unsaved edits the page asks, and "Discard" loads the key's stored setting.
+TEST_F(SoftkeySetupFormTest, TouchingTheEditedKeyAgainAsksAboutItsUnsavedChanges)
+{
+    EditMuteOnInput3();
+    TouchKey(0);
+    ASSERT_TRUE(mForm->GetApplyPopup()->IsDisplaying());
+    mForm->GetApplyPopup()->Close();
+    mForm->ActionPopupResult(mForm->GetApplyPopup(), MESSAGE_RESULT_NO_ACTION);
+    EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_MUTE);
+    EXPECT_TRUE(mForm->IsUnsaved());
+
+    TouchKey(0);
+    ASSERT_TRUE(mForm->GetApplyPopup()->IsDisplaying());
+    mForm->GetApplyPopup()->Close();
+    mForm->ActionPopupResult(mForm->GetApplyPopup(), MESSAGE_RESULT_NEGATIVE);
+    Settle();
+    EXPECT_EQ(mForm->GetCurrentKeyIndex(), 0);
+    EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_UNUSED);
+    EXPECT_FALSE(mForm->IsUnsaved());
+
+    // Without edits the key loads again and asks nothing.
+    TouchKey(0);
+    EXPECT_FALSE(mForm->GetApplyPopup()->IsDisplaying());
+    EXPECT_FALSE(mForm->IsUnsaved());
+}
+
 TEST_F(SoftkeySetupFormTest, AnInvalidEditAsksToDiscardOrReturnAndApplyStaysOff)
 {
     // Soft 1 mutes a third mono group, which the rack's two groups lack.
