@@ -563,7 +563,8 @@ TEST_P(DigitalDelayPanelTest, AResetAppliesTheProgramsDefinitionsAndLinksNothing
     ASSERT_TRUE(RackSets(D::DELAY_TWO_TAP_LEFT_PARAM, 33954, left));
     ASSERT_TRUE(Pump([&] { return !left->GetText().isEmpty(); }));
     const QString shown = left->GetText();
-    // The right side linked: a reset must not hand it to surface controls.
+    // The right side linked: greyed through a reset, whose suspension
+    // follows the program's definitions alone.
     ASSERT_TRUE(RackSets(D::DELAY_TWO_TAP_LINKED_PARAM, ON, mPanel->GetLinkSwitch()));
     ASSERT_TRUE(Pump([&] { return !mPanel->GetTap(D::RIGHT)->isEnabled(); }));
 
@@ -581,8 +582,11 @@ TEST_P(DigitalDelayPanelTest, AResetAppliesTheProgramsDefinitionsAndLinksNothing
                sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(after.mFormat));
     }));
     EXPECT_TRUE(Pump([&] { return left->GetText() != shown; })) << shown.toStdString();
-    EXPECT_TRUE(mPanel->GetTap(D::RIGHT)->IsExternalControlSuspended());
-    EXPECT_FALSE(Takeable(mPanel->GetEndlessRotary(D::RIGHT)));
+    const bool rightFixed =
+        cFXProgramDefine::GetIFXParameter(fixing, D::DELAY_TWO_TAP_RIGHT_PARAM).mControlMode == cFXProgramDefine::CONTROL_FIXED;
+    EXPECT_FALSE(mPanel->GetTap(D::RIGHT)->isEnabled());
+    EXPECT_EQ(mPanel->GetTap(D::RIGHT)->IsExternalControlSuspended(), rightFixed);
+    EXPECT_EQ(Takeable(mPanel->GetEndlessRotary(D::RIGHT)), !rightFixed);
     // Every parameter the other program fixes is kept from surface
     // controls, the others are not.
     for (int r = 0; r < D::NUMBER_OF_ROTARIES; ++r)
@@ -600,7 +604,10 @@ TEST_P(DigitalDelayPanelTest, AResetAppliesTheProgramsDefinitionsAndLinksNothing
     EXPECT_EQ(LinksRequested(), requested) << "a reset queues no link";
     EXPECT_FALSE(damping->IsExternalControlSuspended());
     EXPECT_TRUE(Pump([&] { return left->GetText() == shown; })) << left->GetText().toStdString();
-    EXPECT_TRUE(mPanel->GetTap(D::RIGHT)->IsExternalControlSuspended()) << "still linked";
+    EXPECT_FALSE(mPanel->GetTap(D::RIGHT)->isEnabled()) << "still linked";
+    EXPECT_EQ(mPanel->GetTap(D::RIGHT)->IsExternalControlSuspended(),
+              cFXProgramDefine::GetIFXParameter(IFX_TWO_TAP_DELAY_SUB_TS, D::DELAY_TWO_TAP_RIGHT_PARAM).mControlMode ==
+                  cFXProgramDefine::CONTROL_FIXED);
 
     Quiet();
     EXPECT_EQ(Listeners(Manager(), UWORD(M::P_FIRST_VALUE + D::DAMP_FREQ_PARAM)), valueListeners);
