@@ -108,6 +108,8 @@ cAMMForm::cAMMForm(const cControlData &controlData, QWidget *parent)
     setObjectName(QStringLiteral("AMMForm"));
     SetHelpName(QStringLiteral("AMM"));
     CreateUI();
+    mInputAssignForm = new cAMMInputAssignForm(this);
+    AddChildForm(mInputAssignForm);
     ConnectSignalSlots();
     CreateAssignments();
     NOMModeChanged(mNOMModeSwitch->GetState());
@@ -243,6 +245,7 @@ void cAMMForm::ConnectSignalSlots()
 {
     connect(mSetupSwitch, &cSwitchWidget::StateChangedSignal, this, &cAMMForm::SetupState);
     connect(mInputAssignSwitch, &cSwitchWidget::Released, this, &cAMMForm::InputAssignPressed);
+    connect(mInputAssignForm, &cAMMInputAssignForm::AboutToClose, this, &cAMMForm::InputAssignClosing);
     if (mManager != nullptr)
     {
         connect(mManager, &cUIAutoMicMixerManager::NumberOfAMMsChanged, this, &cAMMForm::NumberOfAMMsChanged,
@@ -381,6 +384,7 @@ void cAMMForm::SetupState()
 
 void cAMMForm::InputAssignPressed()
 {
+    // Made with the page; only a page that lost it makes another.
     if (mInputAssignForm == nullptr)
     {
         mInputAssignForm = new cAMMInputAssignForm(this);

@@ -81,7 +81,9 @@ TEST_P(AMMInputAssign, OpensFullScreenOverTheScreenWithItsControlsWhereTheyBelon
 {
     using namespace AMMInputAssignFormTestDetail;
     ASSERT_NO_FATAL_FAILURE(Build());
-    EXPECT_EQ(mPage->GetInputAssignForm(), nullptr) << "made on the first press only";
+    ASSERT_NE(mPage->GetInputAssignForm(), nullptr) << "made with the page";
+    EXPECT_FALSE(mPage->GetInputAssignForm()->IsDisplayed());
+    EXPECT_EQ(mPage->GetInputAssignForm()->parent(), mPage);
     EXPECT_EQ(mPage->GetInputAssignSwitch()->mapTo(mPage, QPoint(0, 0)), Scaled(549, 11, 100, 30).topLeft());
     ASSERT_NO_FATAL_FAILURE(Open());
     cAMMInputAssignForm *form = Form();
