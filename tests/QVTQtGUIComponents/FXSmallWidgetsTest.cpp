@@ -6,6 +6,8 @@
 #include "QVTQtGUIComponents/FXUnits/FX4FigureValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/TransparentMouseWidget.h"
+#include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -509,4 +511,37 @@ TEST_F(FXTransparentAreaTest, OneTouchOnATouchEnabledParentIsOnePress)
     ASSERT_TRUE(FXSmallWidgetsTestDetail::Until([&] { return released.count() >= 1; }));
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(released.count(), 1);
+}
+
+// An FX panel switch paints through the shared switch-image painter: the
+// state's artwork inside its offsets, and a trace for a state its images
+// lack instead of a silent blank.
+TEST_F(FXSmallWidgetsTest, APanelSwitchPaintsItsStateInsideItsOffsetsAndTracesAStateItsImagesLack)
+{
+    const auto filled = [](QColor colour) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    cSwitchImages two(2);
+    cSwitchImages one(1);
+    for (auto display : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN,
+                         cSwitchImages::DISPLAY_STATE_DISABLED})
+    {
+        two.SetPixmap(0, display, filled(Qt::red));
+        two.SetPixmap(1, display, filled(Qt::blue));
+        one.SetPixmap(0, display, filled(Qt::green));
+    }
+    cUserControlSwitch button(&two, cControlData::ExternalControlFlags(0), nullptr);
+    button.resize(40, 20);
+    button.SetOffsets(2, 3, 4, 5);
+    button.SetState(1);
+    const QImage shot = button.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 10), QColor(Qt::blue));
+    EXPECT_NE(shot.pixelColor(2, 10), QColor(Qt::blue)) << "inside the left offset";
+    cTraceCollector traces;
+    button.SetSwitchImages(&one);
+    button.grab();
+    EXPECT_EQ(traces.Count("cSwitchImages::Paint"), 1);
+    button.SetSwitchImages(nullptr);
 }

@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace UserControlSwitchDetail
 {
@@ -214,14 +213,17 @@ void cUserControlSwitch::paintEvent(QPaintEvent *)
 {
     if (mImages == nullptr)
         return;
-    const UBYTE state = mInverted ? NextState() : GetCurrentState();
-    const QImage image = !isEnabled() ? mImages->GetDisabledPixmap(state)
-                         : mPressed != 0 ? mImages->GetDownPixmap(state)
-                                         : mImages->GetUpPixmap(state);
-    if (image.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawImage(rect().marginsRemoved(mOffsets), image);
+    PaintSwitch(mInverted ? NextState() : GetCurrentState());
+}
+
+void cUserControlSwitch::PaintSwitch(UBYTE state)
+{
+    // The shared painter smooths scaled artwork and traces a state the
+    // images do not have.
+    const int display = !isEnabled()    ? cSwitchImages::DISPLAY_STATE_DISABLED
+                        : mPressed != 0 ? cSwitchImages::DISPLAY_STATE_DOWN
+                                        : cSwitchImages::DISPLAY_STATE_UP;
+    mImages->Paint(this, state, display, mOffsets.top(), mOffsets.right(), mOffsets.bottom(), mOffsets.left(), false);
 }
 
 void cUserControlSwitch::changeEvent(QEvent *event)

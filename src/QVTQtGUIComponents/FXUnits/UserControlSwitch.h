@@ -80,6 +80,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Paints the state's artwork inside the offsets through the shared switch
+    // images painter.
+    virtual void PaintSwitch(UBYTE state);
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
