@@ -276,6 +276,26 @@ TEST_F(EastSetupTest, TheQmlViewMovesKindsBetweenPagesAndTellsTheFormOnlyOfChose
     EXPECT_EQ(physical.count(), 1);
 }
 
+// "Chosen Views": its title, 70 below it the three page slots, and 10 below
+// them Apply and Discard.
+TEST_F(EastSetupTest, TheChosenViewsSitSeventyBelowTheirTitleAndTheButtonsTenBelowThem)
+{
+    Q &quick = *Quick();
+    ASSERT_NE(quick.rootObject(), nullptr);
+    QQuickItem *options = FindItem(quick.rootObject(), QStringLiteral("optionsButton0"));
+    QQuickItem *apply = FindItem(quick.rootObject(), QStringLiteral("applyButton"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(apply, nullptr);
+    QQuickItem *pageSlots = options->parentItem()->parentItem();
+    QQuickItem *buttons = apply->parentItem();
+    const double s = apply->height() / 30.0;
+    const auto top = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    EXPECT_NEAR(top(buttons) - (top(pageSlots) + pageSlots->height()), 10 * s, 0.5);
+    QQuickItem *title = FindItem(quick.rootObject(), QStringLiteral("chosenViewsTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(top(pageSlots) - (top(title) + title->height()), 70 * s, 0.5);
+}
+
 TEST_F(EastSetupTest, TheOptionsKeyIsOffForEmptyAndScenesPagesAndMarksChangedOptions)
 {
     Q &quick = *Quick();

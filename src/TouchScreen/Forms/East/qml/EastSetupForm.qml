@@ -81,14 +81,15 @@ Item {
         }
 
         Column {
-            spacing: 10 * root.s
+            spacing: 70 * root.s
             Text {
+                objectName: "chosenViewsTitle"
                 text: qsTr("Chosen Views")
                 color: "white"
                 font { family: "Arial"; pixelSize: Math.max(1, 16 * _fontScalingFactor) }
             }
             Column {
-                spacing: 70 * root.s
+                spacing: 10 * root.s
                 Row {
                     spacing: 10 * root.s
                     Repeater {
