@@ -81,7 +81,7 @@ cChannelSelectForm::cChannelSelectForm(cFormBase *parentForm, const QString &pre
 {
     namespace P = SoftkeySetupScreenProtocol;
     using namespace ChannelSelectFormDetail;
-    setObjectName(QStringLiteral("ChannelSelectForm"));
+    setObjectName(prefix);
     resize(FORM_WIDTH, FORM_HEIGHT);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
 
@@ -408,7 +408,6 @@ cChannelSelectWithMuteGroupsForm::cChannelSelectWithMuteGroupsForm(cFormBase *pa
                                                                    QWidget *parent)
     : cChannelSelectForm(parentForm, prefix, parent)
 {
-    setObjectName(QStringLiteral("ChannelSelectWithMuteGroupsForm"));
 }
 
 void cChannelSelectWithMuteGroupsForm::SetChannelTypes(const sChannelTypes &types, const QString &caption)

@@ -398,8 +398,11 @@ TEST_F(ChannelSelectFormTest, WithTwoTypesTheMuteGroupEntryIsThirdAndKeepsTheLis
     EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 0}));
 }
 
-TEST_F(ChannelSelectFormTest, TheDriversAreNamedByTheEmbeddingForm)
+TEST_F(ChannelSelectFormTest, TheDriversAndTheFormAreNamedByTheEmbeddingForm)
 {
+    EXPECT_EQ(mForm->objectName(), QStringLiteral("Test Channel"));
+    auto *mutes = new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Test Mutes"), mPage.get());
+    EXPECT_EQ(mutes->objectName(), QStringLiteral("Test Mutes"));
     EXPECT_STREQ(mForm->GetChannelNumberDriver()->GetAudioObject()->GetName(), "Pr Test Channel Channel Number Driver");
     EXPECT_STREQ(mForm->GetChannelTypeDriver()->GetAudioObject()->GetName(), "Pr Test Channel Channel Select Driver");
 }
