@@ -338,12 +338,20 @@ void cLibraryForm::AboutToHideForm()
 
 void cLibraryForm::ChangeChannel(cChannel *Channel)
 {
-    // The metering ballistics and the I/O patching are the same whatever
-    // channel is selected: the channel neither closes their popups nor
-    // takes the switch from them.
+    // The metering ballistics and the I/O patching keep no channel and
+    // their buttons stay usable, but no channel suits them: while the parent
+    // shows, the first channel change closes the panel and takes the switch
+    // until the parent shows again.
     if (IsChannelIndependent())
     {
         mChannel = nullptr;
+        if (mParentShown && !mLibrarySwitchActionDisabled)
+        {
+            if (IsOpenOrOpening())
+                Close();
+            mLibrarySwitchActionDisabled = true;
+            emit LibrarySwitchDisabled(ScreenType(), true, IsOpenOrOpening());
+        }
         ResetEnabledStatus();
         SetRecallPermission();
         return;

@@ -490,6 +490,28 @@ TEST_F(LibraryFormTest, AChannelFreePopupFollowsTheSwitchOnlyWhileItsPageShows)
         emit mHost->AboutToHideFormSignal();
         form->LibrarySwitchStatusChanged(true);
         EXPECT_FALSE(form->IsOpen()) << int(type) << ": opened with its page away";
+
+        // No channel suits it: while its page shows, the first channel change
+        // closes the open panel and takes the switch until the page shows
+        // again; its buttons stay usable.
+        emit mHost->AboutToShowFormSignal();
+        form->LibrarySwitchStatusChanged(true);
+        ASSERT_TRUE(form->IsOpen()) << int(type);
+        QSignalSpy reported(form, &cLibraryForm::LibrarySwitchDisabled);
+        cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+        form->ChangeChannel(&input);
+        EXPECT_FALSE(form->IsOpen()) << int(type);
+        ASSERT_EQ(reported.size(), 1) << int(type);
+        EXPECT_EQ(reported[0][1].toBool(), true);
+        EXPECT_TRUE(form->IsLibrarySwitchActionDisabled());
+        form->ChangeChannel(nullptr);
+        EXPECT_EQ(reported.size(), 1) << int(type) << ": once";
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_FALSE(form->IsOpen()) << int(type) << ": the switch is taken";
+        emit mHost->AboutToShowFormSignal();
+        EXPECT_FALSE(form->IsLibrarySwitchActionDisabled());
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_TRUE(form->IsOpen()) << int(type);
         delete form;
     }
 }
