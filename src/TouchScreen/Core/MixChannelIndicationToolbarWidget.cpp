@@ -70,7 +70,8 @@ cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(QWidget *
                                int(0.66 * WIDTH * s), int(24 * s));
     mNameUnderlay = CreateUnderlay(this, radius);
     mTypeUnderlay = CreateUnderlay(this, radius);
-    mMain = CreateText(this, QStringLiteral("North East Main Label"), WhiteBold14(), QRect(2, 0, 112, 53));
+    // 110 wide: set in by 2, a text as wide as its 112 block would run past it.
+    mMain = CreateText(this, QStringLiteral("North East Main Label"), WhiteBold14(), QRect(2, 0, 110, 53));
     mMain->SetText(QCoreApplication::translate("cMixChannelIndicationToolbarWidget", "Main"));
     mName = CreateText(this, QStringLiteral("North East Channel Name Label"), WhiteBold10(), QRect(2, 4, 110, 20));
     mName->SetText(QCoreApplication::translate("cMixChannelIndicationToolbarWidget", "Mix"));

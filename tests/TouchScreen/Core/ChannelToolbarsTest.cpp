@@ -220,7 +220,7 @@ TEST_F(ChannelToolbars, TheMixBlockShowsMainOrTheMixWithItsTypeAndNumber)
     cTouchScreenModel::Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->GetText(), QStringLiteral("Main"));
-    EXPECT_EQ(main->geometry(), QRect(2, 0, 112, 53));
+    EXPECT_EQ(main->geometry(), QRect(2, 0, 110, 53));
     EXPECT_FALSE(name->isVisible());
     EXPECT_FALSE(type->isVisible());
 
