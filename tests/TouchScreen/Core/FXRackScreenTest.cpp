@@ -144,10 +144,10 @@ TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels
     EXPECT_EQ(title->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 0, 115, 36));
     const cValueWidget *tap = mForm->GetTapTempo();
     ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 120, 20).width());
+    EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 140, 20).width());
     const QWidget *component = tap->parentWidget();
     ASSERT_NE(component, nullptr);
-    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(255, 2, 1, 1).topLeft());
+    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(245, 2, 1, 1).topLeft());
     EXPECT_EQ(mForm->GetLibraryForm()->geometry(), cQVTScreenScaling::GetScaledGeometry(10, 428, 130, 162));
     EXPECT_EQ(mForm->GetUnitStrip(0).mSendPanel->geometry(),
               cQVTScreenScaling::GetScaledGeometry(145, 428, 218, 162));
