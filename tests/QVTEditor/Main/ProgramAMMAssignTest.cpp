@@ -1,7 +1,8 @@
 // The AMM input assignment form in the running program, offline on a
 // temporary home: the mix rack setup screen's AMM page shows its Assign
-// switch; the form's list drivers appear under the screen's prefix only
-// once it is pressed, and the form then covers the screen at 1024 x 768.
+// switch; the form, made with the page, has its list drivers under the
+// screen's prefix before it is pressed, and then covers the screen at
+// 1024 x 768.
 // Choosing four AMMs on it reaches the rack's "AutoMicMixer", and the
 // number it found puts it back.
 #include "ProgramFixture.h"
@@ -65,8 +66,9 @@ TEST_F(SharedKalixVantorAMMAssign, TheAssignSwitchOpensTheFormWhoseNumberOfAMMsR
 
     ASSERT_TRUE(ProgramPeerMessages::ShowPage(finder, *listener, probe, PAGE_PATH, "InputAssignSwitch"))
         << "the AMM page never showed its Assign switch";
+    // The form is made with the page: its drivers are there before it opens.
     for (const char *name : {P::NUMBER_OF_AMMS_DRIVER_NAME, P::METER_SOURCE_DRIVER_NAME, P::PAFL_SOURCE_DRIVER_NAME})
-        EXPECT_EQ(finder.Find(Driver(name)), INVALID_HANDLE) << name << " before the form was opened";
+        EXPECT_TRUE(finder.Appears(Driver(name))) << name << " before the form was opened";
 
     ASSERT_TRUE(probe.Click("InputAssignSwitch"));
     ASSERT_TRUE(probe.WaitFor("AMMInputAssignForm", "visible", "true"));
