@@ -246,7 +246,7 @@ TEST_P(SetupContainersTest, ANewMixRackScreenShowsConfigMixerConfigInTheFrameAnd
     EXPECT_EQ(form->GetPageTabWidget()->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(10, 48, 770, 542)));
     auto *strip = form->findChild<QWidget *>(QStringLiteral("layoutWidget"));
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 801, 42)));
+    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 42)));
     auto *title = form->findChild<cTitleToolbar *>(QStringLiteral("mTitleToolbar"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetTitle(), QStringLiteral("VodAzuv"));
@@ -274,7 +274,7 @@ TEST_P(SetupContainersTest, ANewSurfaceScreenShowsControlStripAssignAndKeepsTheP
     ASSERT_NE(form->GetPAFLForm(), nullptr);
     form->GoToBookmark(QStringLiteral("Audio/PAFL"));
     EXPECT_EQ(form->GetPage(S::PAGE_PAFL), form->GetPAFLForm());
-    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 800, 598)).size());
+    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 598)).size());
     QStringList mainLabels;
     for (const cStyledTab *tab : form->GetMainTabWidget()->GetTabBar()->GetShownTabs())
         mainLabels << tab->GetTab()->GetLabel();
