@@ -81,8 +81,10 @@ QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int con
          }});
     cUserInterfaceDialog::SetApplicationStartTime(gApplicationStartTime);
     cUserInterfaceDialog::SetFirmwareUpdateRequestFilePath(cFileLocations::FirmwareUpdateRequestFilePath());
-    cUserInterfaceDialog::SetEventLogFolder(cFileLocations::EventLogDirectory());
-    return new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
+    auto *dialog =
+        new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
+    dialog->CreateVirtualSoundCheckNotification();
+    return dialog;
 }
 
 void cProgramUnitHooks::DialogInitialEnquiryComplete()

@@ -3,7 +3,6 @@
 // screen's application type, the background and the restart requests.
 #include "Constants/StyleKeys.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "Common/Qt/ShellCommand.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -27,8 +26,6 @@
 #include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
-#include <QThread>
-#include <QUuid>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -44,7 +41,6 @@ constexpr int EXTERNAL_APP_TYPE_LAST = 10;
 
 cUserInterfaceDialog::RestartHandler gRestartHandler = nullptr; // GUI thread
 QString gFirmwareUpdateRequestFilePath;
-QString gEventLogFolder;
 
 struct sTypeDetail
 {
@@ -100,11 +96,6 @@ void cUserInterfaceDialog::SetRestartHandler(RestartHandler handler)
 void cUserInterfaceDialog::SetFirmwareUpdateRequestFilePath(const QString &path)
 {
     UserInterfaceDialogDetail::gFirmwareUpdateRequestFilePath = path;
-}
-
-void cUserInterfaceDialog::SetEventLogFolder(const QString &folder)
-{
-    UserInterfaceDialogDetail::gEventLogFolder = folder;
 }
 
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalControlFlags flags, QWidget *parent)
@@ -217,8 +208,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
 
 void cUserInterfaceDialog::CreateVirtualSoundCheckNotification()
 {
-    // Made with the user interface's notifications; its synced switch link
-    // reads the mode in force.
+    // Made again with the user interface after the screens were cleared.
+    mVirtualSoundCheckWanted = true;
     if (mVirtualSoundCheck != nullptr)
         return;
     mVirtualSoundCheck = new cVirtualSoundCheckNotification(*this, mLayout, this);
@@ -322,12 +313,7 @@ void cUserInterfaceDialog::AutoUpdateTest()
 
 void cUserInterfaceDialog::AutoUpdateTestSurfaceFailure()
 {
-    // The kernel log goes to the event log folder for the test's report
-    // (this platform runs no shell command), then the unit restarts.
-    const QString file = UserInterfaceDialogDetail::gEventLogFolder + QStringLiteral("dmesg_") +
-                         QUuid::createUuid().toString();
-    RunShellCommand("dmesg > " + file.toStdString());
-    QThread::sleep(2);
+    // The kernel log capture of the console has nothing to capture here.
     RestartSBC();
 }
 

@@ -105,8 +105,6 @@ public:
     static void SetApplicationStartTime(qint64 msSinceEpoch);
     // The marker file the "--AutoUpdateTest" run writes.
     static void SetFirmwareUpdateRequestFilePath(const QString &path);
-    // The event log folder the automatic update test's kernel log goes to.
-    static void SetEventLogFolder(const QString &folder);
 
     // GUI thread. Makes the control data for the type and flags, then the
     // global layers over the scaled screen.
@@ -130,9 +128,9 @@ public:
     void UpdateExternalAppType();
 
     // GUI thread, once the fonts exist: the banner that shows on the global
-    // notification layer while the rack plays a virtual sound check. The
-    // build of the user interface makes it with the other notifications and
-    // their teardown deletes it; a second call does nothing.
+    // notification layer while the rack plays a virtual sound check. A
+    // second call does nothing. Once asked for, the banner is made again
+    // each time the user interface is built after the screens were cleared.
     void CreateVirtualSoundCheckNotification();
     cVirtualSoundCheckNotification *GetVirtualSoundCheckNotification() const { return mVirtualSoundCheck; }
 
@@ -409,6 +407,9 @@ private:
     void CreateHelpViewer();
     // Updates the help path and shows the viewer while the switch is on.
     void ShowHelpOnThePath();
+    // A form was shown: the first main and south forms end the coming up
+    // of the screens, and show help turned on meanwhile.
+    void ScreensShown();
     void CreateMainWidget();
     void CreateUserInterface();
     void CreateProcessingAppUserInterface();
@@ -476,6 +477,8 @@ private:
     bool mHelpLinkPending = true;
     // From the display of the screens until their main and south forms are
     // first shown; and help turned on meanwhile, shown once they are.
+    bool mScreensComingUp = false;
+    bool mHelpAwaitsScreens = false;
     bool mHomeLinkPending = false;
     cUnconnectedDisplayDriver *mUnconnectedDisplay = nullptr; // a child
     // Spared by ClearUI: used again after the screens are rebuilt.
@@ -536,4 +539,5 @@ private:
     cNotificationWidget *mNotificationWidget = nullptr;
     cSoloInPlaceNotification *mSoloInPlace = nullptr;
     cGainShareNotification *mGainShare = nullptr;
+    bool mVirtualSoundCheckWanted = false;
 };

@@ -522,6 +522,7 @@ void cUserInterfaceDialog::CreateCornerForms()
 
 void cUserInterfaceDialog::DisplayUserInterface()
 {
+    mScreensComingUp = true;
     CreateCornerForms();
     CreateNotificationWidget();
     if (GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)

@@ -25,7 +25,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder *holder, eFormPosition position)
     if (mCommsLost || holder == nullptr || position < 0 || position >= NUMBER_OF_FORM_POSITIONS)
         return;
     cFormHolder *shown = mFormHolders[size_t(position)];
-    if (shown != nullptr)
+    if (shown != nullptr && shown != holder)
     {
         shown->AboutToHideForm();
         shown->hide();
@@ -41,6 +41,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder *holder, eFormPosition position)
     holder->AboutToShowForm();
     holder->show();
     holder->raise();
+    ScreensShown();
 }
 
 void cUserInterfaceDialog::HideForm(eFormPosition position)

@@ -22,7 +22,8 @@ cRTAMenuHandler *cUserInterfaceDialog::GetRTAMenuHandler(int screenNumber) const
 
 void cUserInterfaceDialog::CreateNotifications()
 {
-    CreateVirtualSoundCheckNotification();
+    if (mVirtualSoundCheckWanted)
+        CreateVirtualSoundCheckNotification();
     if (mSoloInPlace == nullptr)
         mSoloInPlace = new cSoloInPlaceNotification(*this, nullptr);
     if (mGainShare == nullptr)
@@ -39,10 +40,7 @@ void cUserInterfaceDialog::CreateNotificationWidget()
 
 void cUserInterfaceDialog::DeleteNotifications()
 {
-    // The widget and the banner take themselves off the layout, which is
-    // still there.
-    delete mVirtualSoundCheck;
-    mVirtualSoundCheck = nullptr;
+    // The widget takes its indicator off the layout, which is still there.
     delete mNotificationWidget;
     mNotificationWidget = nullptr;
     delete mSoloInPlace;

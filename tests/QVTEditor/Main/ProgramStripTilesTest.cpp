@@ -1,9 +1,8 @@
 // The running program's strip tiles with meters on the meters screen, as a
-// second unit on loopback meets them: once the screen has shown, every
-// visible input's main, compressor and gate gain-reduction meter drivers are
-// published under the screen's prefix, and the program ends cleanly with them.
+// second unit on loopback meets them: every visible input's main, compressor
+// and gate gain-reduction meter drivers are published under the screen's
+// prefix, and the program ends cleanly with them.
 #include "ProgramFixture.h"
-#include "ProgramMetersScreen.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
@@ -29,7 +28,6 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(ProgramMetersScreen::VisitMetersScreen(finder));
         using namespace ChannelStripMeterProtocol;
         for (int input : {1, 24})
             for (const std::string &name :

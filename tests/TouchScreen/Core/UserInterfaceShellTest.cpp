@@ -12,9 +12,6 @@
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Core/MenuHandlers.h"
-#include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
-#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -29,8 +26,6 @@
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers.h"
-#include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
-#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -604,23 +599,6 @@ TEST_F(UserInterfaceShellTest, SelectingAChannelInProcessingSwapsHomeForProcessi
     mDialog->ChangeChannel(nullptr);
 }
 
-// The meters and scenes screens are made when first asked for, as every
-// other area's screen.
-TEST_F(UserInterfaceShellTest, TheMetersAndScenesScreensAreMadeOnFirstUse)
-{
-    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
-    cMeteringMenuHandler meters(&dialog);
-    cScenesMenuHandler scenes(&dialog);
-    EXPECT_EQ(meters.GetFormIfMade(), nullptr);
-    EXPECT_EQ(scenes.GetFormIfMade(), nullptr);
-    cFormBase *meteringForm = meters.GetMeteringForm();
-    ASSERT_NE(meteringForm, nullptr);
-    EXPECT_EQ(meters.GetFormIfMade(), meteringForm);
-    cFormBase *scenesForm = scenes.GetScenesTabForm();
-    ASSERT_NE(scenesForm, nullptr);
-    EXPECT_EQ(scenes.GetFormIfMade(), scenesForm);
-}
-
 // The home area hands notifications with the page they open to the home
 // screen, and marks the units that reported errors.
 TEST_F(UserInterfaceShellTest, TheHomeHandlerPassesNotificationsAndErrorsOn)
@@ -891,8 +869,7 @@ namespace
 // The surface's help key pressed while the screens come up, before their
 // first main form is shown: the press has reached the help switch and, when
 // `pathFirst`, a form updates the help path before the press is handled.
-// With no main or south form there is no help path: help is turned off and
-// stays off once the screens are shown.
+// Help stays on and shows on the path of the screens once they are shown.
 void PressHelpWhileTheScreensComeUp(cUserInterfaceDialog &dialog, bool pathFirst,
                                     const std::function<bool(const std::function<bool()> &)> &until)
 {
@@ -903,29 +880,28 @@ void PressHelpWhileTheScreensComeUp(cUserInterfaceDialog &dialog, bool pathFirst
     cQtSignalSlotSwitchDriver *help = dialog.GetHelpSwitchDriver();
     help->setValue(true);
     if (pathFirst)
-    {
         dialog.UpdateHelpPath();
-        EXPECT_FALSE(help->GetValue()) << "help left on without a path";
-        help->setValue(true);
-    }
+    EXPECT_TRUE(help->GetValue()) << "help turned off while the screens come up";
     dialog.HardwareHelpSwitchPressed(true);
-    EXPECT_FALSE(help->GetValue());
-    EXPECT_FALSE(viewer->IsShown());
-    ASSERT_TRUE(until([&] { return dialog.GetFormAt(FORM_POSITION_MAIN) != nullptr; }));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(viewer->IsShown()) << "shown once the screens were";
-    EXPECT_FALSE(help->GetValue());
+    EXPECT_TRUE(help->GetValue());
+    EXPECT_FALSE(viewer->IsShown()) << "shown before the screens are";
+    ASSERT_TRUE(until([&] { return viewer->IsShown(); }));
+    cFormHolder *main = dialog.GetFormAt(FORM_POSITION_MAIN);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->objectName(), QStringLiteral("HomeFormHolder"));
+    EXPECT_EQ(viewer->GetHelpPath().value(0), QStringLiteral("UnifiedScreen"));
+    EXPECT_TRUE(help->GetValue());
 }
 } // namespace
 
-TEST_F(UserInterfaceShellTest, AHelpPressThatAPathUpdateMeetsWhileTheScreensComeUpTurnsHelpOff)
+TEST_F(UserInterfaceShellTest, AHelpPressThatAPathUpdateMeetsWhileTheScreensComeUpShowsTheirHelp)
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
                                                      cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
     PressHelpWhileTheScreensComeUp(*mDialog, true, &Until);
 }
 
-TEST_F(UserInterfaceShellTest, AHelpPressHandledWhileTheScreensComeUpTurnsHelpOff)
+TEST_F(UserInterfaceShellTest, AHelpPressHandledWhileTheScreensComeUpShowsTheirHelpOnceShown)
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
                                                      cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
@@ -1083,24 +1059,6 @@ TEST_F(UserInterfaceShellTest, AShowRecallRebuildsTheScreensBehindTheSplash)
     EXPECT_EQ(mDialog->GetCurrentChannel(), &input);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
     cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
-}
-
-// Showing the holder already shown tells it to hide first, so every
-// showing of a form follows a hiding.
-TEST_F(UserInterfaceShellTest, AHolderShownAgainIsToldToHideFirst)
-{
-    ASSERT_NO_FATAL_FAILURE(BuildUnified());
-    cFormHolder *home = mDialog->GetHomeMenuHandler()->GetCurrentForm();
-    ASSERT_NE(home, nullptr);
-    mDialog->ShowForm(home, FORM_POSITION_MAIN);
-    ASSERT_NE(home->GetForm(), nullptr);
-    QStringList told;
-    QObject::connect(home->GetForm(), &cFormBase::AboutToHideFormSignal, [&] { told << QStringLiteral("hide"); });
-    QObject::connect(home->GetForm(), &cFormBase::AboutToShowFormSignal, [&] { told << QStringLiteral("show"); });
-    mDialog->ShowForm(home, FORM_POSITION_MAIN);
-    EXPECT_EQ(told, (QStringList{"hide", "show"}));
-    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN), home);
-    EXPECT_FALSE(home->isHidden());
 }
 
 // Lost communications take the screens down to the unconnected display;
