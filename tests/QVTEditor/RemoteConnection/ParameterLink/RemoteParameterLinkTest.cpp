@@ -907,7 +907,7 @@ TEST_F(RemoteParameterLink, TheMeteringRepeaterTakesTheUnitsMetersAsDatagrams)
         EXPECT_EQ(links[i].mSourceParameter, i < 7 ? 0x1001 + i : 0x1012 + (i - 7));
         EXPECT_EQ(links[i].mDestinationParameter, 0x1000 + i);
         EXPECT_EQ(links[i].mSync, 0);
-        EXPECT_EQ(links[i].mDataGram, 1);
+        EXPECT_EQ(links[i].mDataGram, 0xFF);
         EXPECT_FALSE(links[i].mBidirectional);
     }
 }
