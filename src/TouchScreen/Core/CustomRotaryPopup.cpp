@@ -51,6 +51,7 @@ cCustomRotaryPopup::cCustomRotaryPopup(eCustomRotaryId id, cFormBase *form, cons
 {
     using namespace CustomRotaryPopupDetail;
     setObjectName(name);
+    SetHelpName(QString::fromLatin1(HELP_LINK_NAME));
     setWindowTitle(QString());
     CreateUI();
     CreateDrivers(name);

@@ -43,6 +43,7 @@ const char *const cNameAndColourPopup::HELP_LINK_NAME = "NameAndColourPopup";
 cNameAndColourPopup::cNameAndColourPopup(QWidget *parent, bool offerPrevNext)
     : cSquishableWidget(parent), mOfferPrevNext(offerPrevNext)
 {
+    SetHelpName(QString::fromLatin1(HELP_LINK_NAME));
     hide();
 }
 

@@ -113,6 +113,7 @@ protected:
 TEST_F(CustomRotaryPopupTest, HasItsContentTitleTypesAndPendingKey)
 {
     EXPECT_EQ(mPopup->objectName(), QStringLiteral("CustomRotaryForm Custom 1"));
+    EXPECT_EQ(mPopup->GetHelpName(), QStringLiteral("CustomRotaryPopup"));
     EXPECT_EQ(mPopup->size(), QSize(531, 211));
     EXPECT_TRUE(mPopup->windowTitle().isEmpty());
     EXPECT_FALSE(mPopup->isVisible());

@@ -260,6 +260,7 @@ TEST_F(NameEditing, TheNameAndColourPopupHasItsObjectTreeAndStepsThroughTheChann
     cNameAndColourPopup popup(nullptr, true);
     popup.SetFormBase(mForm);
     EXPECT_EQ(popup.objectName(), QStringLiteral("cNameAndColourPopup"));
+    EXPECT_EQ(popup.GetHelpName(), QStringLiteral("NameAndColourPopup"));
     for (const char *name : {"mMainPanel", "mColourPanel", "mNameAndColourPanel", "mNameDisplay", "mColourSelect",
                              "mBackSwitch", "mChannelNameWidget", "mPrevButton", "mNextButton"})
         EXPECT_NE(popup.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
