@@ -407,9 +407,14 @@ void cCompressorForm::CreateStaticAssignments()
     P::LinkValue(S::PARAM_COMPRESSOR_WET, mWetDriver->GetAudioObject());
     mSCFPanelDriver = new cSwitchControlDriverWrapper(mSCFPanel, Prefixed(D::COMP_SCF_PANEL).c_str());
     mSCFPanel->setObjectName(QStringLiteral("SCFButtonPanel"));
+    using B = cSideChainFilterPanel;
+    mSideChain->QueueBinding(B::BINDING_IN_OUT);
     P::LinkValue(S::PARAM_COMPRESSOR_SC_BYPASS, mSCFPanelDriver->GetAudioObject());
+    mSideChain->QueueBindings({B::BINDING_HPF, B::BINDING_LPF, B::BINDING_BAND_PASS, B::BINDING_HPF_TYPE,
+                               B::BINDING_LPF_TYPE, B::BINDING_BAND_PASS_TYPE});
 
     P::LinkCompressorCurve(Prefixed(D::COMP_GRAPH));
+    mSideChain->QueueGraphLinks();
     P::Link(S::PARAM_COMPRESSOR_IN, mGainReductionMeterDriver->GetObjectName().toStdString(),
             cMeterNet::M_METER_DISPLAY_TOGGLE, false);
 }

@@ -310,26 +310,35 @@ void cGateForm::CreateGateGraphPanel()
 void cGateForm::CreateStaticAssignments()
 {
     using namespace GateFormDetail;
+    using B = cSideChainFilterPanel;
+    // The bindings first, then the graphs' links, the gain-reduction
+    // meter's display switch and the two meters last.
     mTypeWatcher->Link(P::Selector().c_str(), S::PARAM_GATE_TYPE, 0, 1);
     P::LinkValue(S::PARAM_GATE_IN, mInOutDriver->GetAudioObject());
+    mSideChain->QueueBinding(B::BINDING_IN_OUT);
     P::LinkValue(S::PARAM_GATE_ATTACK, mAttackDriver->GetAudioObject());
     P::LinkValue(S::PARAM_GATE_RELEASE, mReleaseDriver->GetAudioObject());
     P::LinkValue(S::PARAM_GATE_HOLD, mHoldDriver->GetAudioObject());
     P::LinkValue(S::PARAM_GATE_THRESHOLD, mThresholdDriver->GetAudioObject());
     P::LinkValue(S::PARAM_GATE_DEPTH, mDepthDriver->GetAudioObject());
+    mSideChain->QueueBindings({B::BINDING_LPF, B::BINDING_HPF, B::BINDING_BAND_PASS, B::BINDING_HPF_TYPE,
+                               B::BINDING_LPF_TYPE, B::BINDING_BAND_PASS_TYPE});
 
     const std::string graph = Prefixed(D::GATE_GRAPH);
     P::Link(S::PARAM_GATE_TYPE, graph, D::P_GATE_GRAPH_TYPE, false);
     P::Link(S::PARAM_GATE_IN, graph, D::P_GATE_GRAPH_IN, false);
     P::Link(S::PARAM_GATE_DEPTH, graph, D::P_GATE_GRAPH_DEPTH, true);
     P::Link(S::PARAM_GATE_THRESHOLD, graph, D::P_GATE_GRAPH_THRESHOLD, true);
+    mSideChain->QueueGraphLinks();
 
-    mSideChainMeterDriver = P::LinkMeter(mSideChainMeter, Prefixed(D::GATE_SIDE_CHAIN_METER), false,
-                                         MeteringProtocol::P_SELECTED_GATE_SIDE_CHAIN);
-    mGainReductionMeterDriver = P::LinkMeter(mGainReductionMeter, Prefixed(D::GATE_GR_METER), true,
-                                             MeteringProtocol::P_SELECTED_GATE_GAIN_REDUCTION);
+    mSideChainMeterDriver = P::MakeMeterDriver(mSideChainMeter, Prefixed(D::GATE_SIDE_CHAIN_METER), false);
+    mGainReductionMeterDriver = P::MakeMeterDriver(mGainReductionMeter, Prefixed(D::GATE_GR_METER), true);
     P::Link(S::PARAM_GATE_IN, mGainReductionMeterDriver->GetObjectName().toStdString(),
             cMeterNet::M_METER_DISPLAY_TOGGLE, false);
+    mSideChainMeterDriver->Link(MeteringProtocol::METERING_REPEATER_NAME, MeteringProtocol::P_SELECTED_GATE_SIDE_CHAIN,
+                                0);
+    mGainReductionMeterDriver->Link(MeteringProtocol::METERING_REPEATER_NAME,
+                                    MeteringProtocol::P_SELECTED_GATE_GAIN_REDUCTION, 0);
 }
 
 QString cGateForm::GetInOutCaption() const

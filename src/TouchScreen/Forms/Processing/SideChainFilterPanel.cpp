@@ -192,18 +192,40 @@ void cSideChainFilterPanel::CreateDrivers(cFormBase *form)
     mLFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
     mHFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
     mBandPassType->setObjectName(QStringLiteral("SCFBandPassTypeSwitch"));
+}
 
+void cSideChainFilterPanel::QueueBinding(eBinding binding) const
+{
+    using namespace SideChainFilterPanelDetail;
+    const struct
+    {
+        UWORD mParameter;
+        const cNetObject *mDriver;
+    } bindings[] = {{mSetup.mIn, mInOutDriver->GetAudioObject()},
+                    {mSetup.mHPFFrequency, mHPFDriver->GetAudioObject()},
+                    {mSetup.mLPFFrequency, mLPFDriver->GetAudioObject()},
+                    {mSetup.mBandPassFrequency, mBandPassDriver->GetAudioObject()},
+                    {mSetup.mHPFType, mHPFTypeDriver->GetAudioObject()},
+                    {mSetup.mLPFType, mLPFTypeDriver->GetAudioObject()},
+                    {mSetup.mBandPass, mBandPassTypeDriver->GetAudioObject()}};
+    const auto index = size_t(binding);
+    if (index >= sizeof(bindings) / sizeof(bindings[0]))
+        return;
+    ProcessingLinks::Queue(Selector(), bindings[index].mParameter, DriverName(bindings[index].mDriver), VALUE, true);
+}
+
+void cSideChainFilterPanel::QueueBindings(std::initializer_list<eBinding> bindings) const
+{
+    for (eBinding binding : bindings)
+        QueueBinding(binding);
+}
+
+void cSideChainFilterPanel::QueueGraphLinks() const
+{
+    using namespace SideChainFilterPanelDetail;
     using ProcessingLinks::Queue;
     const std::string selector = Selector();
-    Queue(selector, mSetup.mIn, DriverName(mInOutDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mHPFFrequency, DriverName(mHPFDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mLPFFrequency, DriverName(mLPFDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mBandPassFrequency, DriverName(mBandPassDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mHPFType, DriverName(mHPFTypeDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mLPFType, DriverName(mLPFTypeDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, mSetup.mBandPass, DriverName(mBandPassTypeDriver->GetAudioObject()), VALUE, true);
-
-    const std::string graph = mSetup.mGraphName;
+    const std::string &graph = mSetup.mGraphName;
     Queue(selector, mSetup.mIn, graph, D::P_SCF_GRAPH_IN, false);
     Queue(selector, mSetup.mBandPass, graph, D::P_SCF_GRAPH_BAND_PASS, false);
     Queue(selector, mSetup.mBandPassFrequency, graph, D::P_SCF_GRAPH_BAND_PASS_FREQUENCY, true);

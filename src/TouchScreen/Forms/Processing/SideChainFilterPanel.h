@@ -4,14 +4,16 @@
 // switches. Either the two shelving filters or the band-pass filter is
 // active: that choice sets which box is shown, which graph band can be
 // picked and which box the hardware rotary drives; the graph and the boxes
-// select each other. Every control is bound once, at construction, to the
-// surface's channel selector lite; the owner passes its own names and
-// parameter numbers. GUI thread.
+// select each other. Every control is bound once to the surface's channel
+// selector lite, when the owner queues its links, so that the panel's
+// bindings and graph links take their places among the owner's; the owner
+// passes its own names and parameter numbers. GUI thread.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 
+#include <initializer_list>
 #include <string>
 
 class cChannel;
@@ -49,8 +51,26 @@ public:
         UWORD mLPFType = 0;
     };
 
+    // The controls bound to the lite, each to its own parameter.
+    enum eBinding
+    {
+        BINDING_IN_OUT,
+        BINDING_HPF,
+        BINDING_LPF,
+        BINDING_BAND_PASS,
+        BINDING_HPF_TYPE,
+        BINDING_LPF_TYPE,
+        BINDING_BAND_PASS_TYPE
+    };
+
     cSideChainFilterPanel(cFormBase *form, const sSetup &setup);
     ~cSideChainFilterPanel() override;
+
+    // Queues the control's binding to its lite parameter, both ways.
+    void QueueBinding(eBinding binding) const;
+    void QueueBindings(std::initializer_list<eBinding> bindings) const;
+    // Queues the links from the lite to the side-chain graph's driver.
+    void QueueGraphLinks() const;
 
     // Whether the band-pass filter is the active one.
     bool IsBandPass() const;

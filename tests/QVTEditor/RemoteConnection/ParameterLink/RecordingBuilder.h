@@ -1,6 +1,6 @@
 // A system builder that keeps a copy of every command it is given, in
 // order, and queues it as the real builder does (nothing is made until the
-// dispatch runs).
+// dispatch runs), or hands it on to the builder given.
 #pragma once
 
 #include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
@@ -24,15 +24,18 @@ struct sRecordedLink
 class cRecordingBuilder : public cSystemBuilder, public cConnectionTerminatedBehaviourDelegate
 {
 public:
-    cRecordingBuilder()
-        : cSystemBuilder("Recording Builder", 0, 40, CONNECTION_TERMINATED_DROP_UNIT_LINKS, this)
+    explicit cRecordingBuilder(cSystemBuilder *handOnTo = nullptr)
+        : cSystemBuilder("Recording Builder", 0, 40, CONNECTION_TERMINATED_DROP_UNIT_LINKS, this), mHandOnTo(handOnTo)
     {
     }
     void AddLinkCommandToList(const sParameterLinkingCommand &command, bool bidirectional) override
     {
         mLinks.push_back({command.mSourcePath, command.mSourceParam, command.mDestinationPath, command.mDestParam,
                           command.mSync, command.mRemove, command.mDataGram, bidirectional});
-        cSystemBuilder::AddLinkCommandToList(command, bidirectional);
+        if (mHandOnTo != nullptr)
+            mHandOnTo->AddLinkCommandToList(command, bidirectional);
+        else
+            cSystemBuilder::AddLinkCommandToList(command, bidirectional);
     }
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD) override
     {
@@ -40,4 +43,7 @@ public:
     }
 
     std::vector<sRecordedLink> mLinks;
+
+private:
+    cSystemBuilder *const mHandOnTo;
 };

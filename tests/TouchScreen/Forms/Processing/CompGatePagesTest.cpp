@@ -7,6 +7,7 @@
 // side-chain panel, and the permission block by channel.
 #include "Common/Misc/FaderLookup.h"
 #include "Constants/FaderMeterLookups.h"
+#include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
@@ -38,6 +39,7 @@
 #include "TouchScreen/Forms/Processing/GateForm.h"
 #include "TouchScreen/Forms/Processing/SideChainFilterPanel.h"
 
+#include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -484,6 +486,88 @@ TEST_P(CompGatePagesTest, TheExpanderTypesTakeTheGatePanelsPlaceAndLeaveTheOther
         // The side-chain filter and the histogram strip stay usable beside it.
         EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetSideChainPanel()->geometry())) << int(c.mType);
         EXPECT_FALSE(c.mExpander->geometry().intersects(mGate->GetBottomPanel()->geometry())) << int(c.mType);
+    }
+}
+
+// The gate page queues its links in the order of its tables: each
+// control's binding (the side-chain filter's among the gate's own), then
+// the gate graph's and the side-chain graph's links, the gain-reduction
+// meter's display switch, and the two meters last.
+TEST_P(CompGatePagesTest, TheGatePageQueuesItsBindingsThenItsGraphsThenItsMeters)
+{
+    using namespace CompGatePagesTestDetail;
+    cSystemBuilder *const builder = gSystemBuilder;
+    std::unique_ptr<cRecordingBuilder> recorder;
+    {
+        cSyscallPollLocker lock;
+        recorder = std::make_unique<cRecordingBuilder>(builder);
+        gSystemBuilder = recorder.get();
+    }
+    mGate = std::make_unique<cGateForm>(FormTestControlData(), nullptr);
+    std::vector<sRecordedLink> links;
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder = builder;
+        links = recorder->mLinks;
+        recorder.reset();
+    }
+    const std::string sideChain = std::string(D::GATE_SIDE_CHAIN_PREFIX);
+    const std::string scIn = sideChain + D::SC_IN_OUT, hpf = sideChain + D::SC_HPF, lpf = sideChain + D::SC_LPF;
+    const std::string bandPass = sideChain + D::SC_BAND_PASS, hpfType = sideChain + D::SC_HPF_TYPE;
+    const std::string lpfType = sideChain + D::SC_LPF_TYPE, bandPassType = sideChain + D::SC_BAND_PASS_TYPE;
+    const std::string graph = D::GATE_GRAPH, scGraph = D::GATE_SCF_GRAPH, grMeter = D::GATE_GR_METER;
+    const UWORD V = PARAMETER_BASE;
+    const struct
+    {
+        UWORD mSource;
+        std::string mDestination;
+        UWORD mDestinationParameter;
+    } expected[] = {{S::PARAM_GATE_TYPE, D::GATE_TYPE_WATCHER, V},
+                    {S::PARAM_GATE_IN, D::GATE_IN_OUT, V},
+                    {S::PARAM_GATE_FILTER_BYPASS, scIn, V},
+                    {S::PARAM_GATE_ATTACK, D::GATE_ATTACK, V},
+                    {S::PARAM_GATE_RELEASE, D::GATE_RELEASE, V},
+                    {S::PARAM_GATE_HOLD, D::GATE_HOLD, V},
+                    {S::PARAM_GATE_THRESHOLD, D::GATE_THRESHOLD, V},
+                    {S::PARAM_GATE_DEPTH, D::GATE_DEPTH, V},
+                    {UWORD(S::PARAM_GATE_FILTER_FREQUENCY + 1), lpf, V},
+                    {S::PARAM_GATE_FILTER_FREQUENCY, hpf, V},
+                    {S::PARAM_GATE_FILTER_BAND_PASS_FREQUENCY, bandPass, V},
+                    {S::PARAM_GATE_FILTER_TYPE, hpfType, V},
+                    {UWORD(S::PARAM_GATE_FILTER_TYPE + 1), lpfType, V},
+                    {S::PARAM_GATE_FILTER_BAND_PASS, bandPassType, V},
+                    {S::PARAM_GATE_TYPE, graph, D::P_GATE_GRAPH_TYPE},
+                    {S::PARAM_GATE_IN, graph, D::P_GATE_GRAPH_IN},
+                    {S::PARAM_GATE_DEPTH, graph, D::P_GATE_GRAPH_DEPTH},
+                    {S::PARAM_GATE_THRESHOLD, graph, D::P_GATE_GRAPH_THRESHOLD},
+                    {S::PARAM_GATE_FILTER_BYPASS, scGraph, D::P_SCF_GRAPH_IN},
+                    {S::PARAM_GATE_FILTER_BAND_PASS, scGraph, D::P_SCF_GRAPH_BAND_PASS},
+                    {S::PARAM_GATE_FILTER_BAND_PASS_FREQUENCY, scGraph, D::P_SCF_GRAPH_BAND_PASS_FREQUENCY},
+                    {S::PARAM_GATE_FILTER_FREQUENCY, scGraph, D::P_SCF_GRAPH_HPF_FREQUENCY},
+                    {UWORD(S::PARAM_GATE_FILTER_FREQUENCY + 1), scGraph, D::P_SCF_GRAPH_LPF_FREQUENCY},
+                    {S::PARAM_GATE_FILTER_TYPE, scGraph, D::P_SCF_GRAPH_HPF_TYPE},
+                    {UWORD(S::PARAM_GATE_FILTER_TYPE + 1), scGraph, D::P_SCF_GRAPH_LPF_TYPE},
+                    {S::PARAM_GATE_IN, grMeter, cMeterNet::M_METER_DISPLAY_TOGGLE},
+                    {MeteringProtocol::P_SELECTED_GATE_SIDE_CHAIN, D::GATE_SIDE_CHAIN_METER, 0},
+                    {MeteringProtocol::P_SELECTED_GATE_GAIN_REDUCTION, grMeter, 0}};
+    const auto endsWith = [](const std::string &text, const std::string &end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    // The page's own links begin with the type watcher's; the expanders'
+    // come before it, with their widgets.
+    size_t first = 0;
+    while (first < links.size() && !endsWith(links[first].mDestination, D::GATE_TYPE_WATCHER))
+        ++first;
+    const size_t count = sizeof(expected) / sizeof(expected[0]);
+    ASSERT_EQ(links.size() - first, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const sRecordedLink &link = links[first + i];
+        EXPECT_EQ(link.mSourceParameter, expected[i].mSource) << i;
+        EXPECT_TRUE(endsWith(link.mDestination, expected[i].mDestination)) << i << " " << link.mDestination;
+        // The meters take whichever of their value methods the meter uses.
+        if (expected[i].mDestinationParameter != 0)
+            EXPECT_EQ(link.mDestinationParameter, expected[i].mDestinationParameter) << i;
     }
 }
 
