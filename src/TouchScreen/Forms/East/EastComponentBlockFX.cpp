@@ -102,10 +102,8 @@ void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit *unit)
 {
     if (!IsFXBlock() || unit == nullptr || unit->GetNumber() != mControlBlock.FXUnit())
         return;
-    // The old drivers' links go first; a rebuild already waiting takes the
-    // newest program, the old drivers' links already gone.
-    if (mLinked && !IsRebuildPending())
-        CreateAllSoftRotaryLinks(0xFF);
+    // The surface stays linked until the rebuild: the old drivers' links go
+    // with the drivers, and the rebuild links the new ones.
     mFXName->SetText(unit->GetProgramName());
     mFXProgramType = ULONG(unit->GetIFXDSPProgType());
     RebuildOnceUnlinked();

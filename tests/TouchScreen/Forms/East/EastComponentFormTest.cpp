@@ -877,6 +877,48 @@ TEST_F(EastFXTest, AnFXBlockShowsItsProgramsParametersDrivesThemAndRebuildsOnAPr
     EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, 0), white ? 7 : 0);
 }
 
+TEST_F(EastFXTest, AProgramChangeKeepsTheSurfaceLinksUntilTheRebuildRelinksTheNewControls)
+{
+    cFXUnit *unit = cTouchScreenModel::Holder()->GetFXRack()->GetFXUnit(0);
+    ASSERT_NE(unit, nullptr);
+    // Two programs that both have a parameter on slot 0.
+    std::vector<ULONG> programs;
+    for (ULONG program = 1; program < cFXProgramDefine::NUMBER_OF_PROGRAMS && programs.size() < 2; ++program)
+        if (SlotHasParameter(program, 0))
+            programs.push_back(program);
+    ASSERT_EQ(programs.size(), 2u);
+    cSendHolderStandIn &manager = *mModel.mFXManagers[0];
+    manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(programs[0]));
+    ASSERT_TRUE(mModel.Until([&] { return ULONG(unit->GetIFXDSPProgType()) == programs[0]; }));
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, FXBlock(5), FXBlock(6));
+    ASSERT_TRUE(mModel.Until([&] {
+        return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 5 &&
+               first.GetTopBlock()->IsLinked() && !first.GetTopBlock()->IsRebuildPending();
+    }));
+    cEastComponentBlock &top = *first.GetTopBlock();
+    const UWORD value = cTFTSoftRotaryManager::RotaryValueParameter(true, 0);
+    ASSERT_TRUE(mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == 1; }));
+    const UBYTE lit = mModel.mManager->GetRotaryLEDColour(true, 0);
+    ASSERT_NE(lit, 0);
+
+    // What the ring shows the moment the block has heard of the change.
+    // (The change reaches the block through the screen's event queue: this
+    // look is queued after the block's own slot.)
+    std::vector<int> colourAtChange;
+    QMetaObject::Connection watch = QObject::connect(unit, &cFXUnit::IFXDSPProgTypeChanged, &top, [&] {
+        colourAtChange.push_back(mModel.mManager->GetRotaryLEDColour(true, 0));
+    });
+    manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(programs[1]));
+    ASSERT_TRUE(mModel.Until([&] { return top.GetFXProgramType() == programs[1] && !top.IsRebuildPending(); }));
+    QObject::disconnect(watch);
+    EXPECT_EQ(colourAtChange, std::vector<int>{lit}) << "the ring went dark before the rebuild";
+    // The rebuilt control is linked to the surface's rotary, once.
+    ASSERT_NE(top.GetParamControl(0), nullptr);
+    EXPECT_TRUE(mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == 1; }));
+    EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, 0), lit);
+}
+
 TEST_F(EastFXTest, TheDynamicsLabelsLeaveTheMiddleRotaryClearAndAnFXParametersNameHasTwoLines)
 {
     cEastComponentPage &first = *mModel.Page(0);
