@@ -380,18 +380,18 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
 }
-TEST_F(SharedKalixVantorEffects, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumbersAndButtons)
+TEST_F(SharedKalixVantorEffects, TheFXScreenMakesNoBackPanelBeforeItsSideIsShown)
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace BP = FXBackPanelProtocol;
     OnTheSharedFXScreen(Program(), mPort, 4, [&](cNameFinder &finder, cListener &) {
-        // Hidden, before the back side is ever shown.
+        // A back panel and its drivers are made when its side is first shown.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
             for (const char *driver :
                  {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST,
                   BP::SYSTEM_FX_CHANNEL_NUMBER, BP::INSERT_FX_CHANNEL_NUMBER, BP::DUAL_MONO_LEFT_CHANNEL_NUMBER,
                   BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER})
-                EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
+                EXPECT_EQ(finder.Find(SCREEN + Named(driver, unit)), INVALID_HANDLE) << Named(driver, unit);
         // Apply and Cancel are pressed by touch alone: no peer finds them.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
             for (const char *button : {cBackPanel::APPLY_BUTTON_NAME, cBackPanel::CANCEL_BUTTON_NAME})
@@ -425,6 +425,9 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         }
         const std::string patching = SCREEN + Named(BP::PATCHING_TYPE_LIST, 1);
         const std::string system = SCREEN + Named(BP::SYSTEM_FX_CHANNEL_TYPE_LIST, 1);
+        // The back panel and its drivers are made when the back side is
+        // first shown.
+        ASSERT_TRUE(probe.Click("BackPanelButton")) << "the FX screen never turned to the back panels";
         for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_NUMBER})
             ASSERT_TRUE(finder.Appears(SCREEN + Named(format, 1))) << Named(format, 1);
         {
@@ -443,7 +446,6 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         const UWORD systemList = finder.Find(system);
         const QByteArray apply = QByteArray::fromStdString(SCREEN_PREFIX + Named(cBackPanel::APPLY_BUTTON_NAME, 1));
         const QByteArray cancel = QByteArray::fromStdString(SCREEN_PREFIX + Named(cBackPanel::CANCEL_BUTTON_NAME, 1));
-        ASSERT_TRUE(probe.Click("BackPanelButton")) << "the FX screen never turned to the back panels";
         finder.Send(patchingList, *sender, BP::P_VALUE, {MIX_RETURN});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});

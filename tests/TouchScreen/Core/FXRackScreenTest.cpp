@@ -225,6 +225,35 @@ TEST_P(FXRackScreenTest, SelectingAUnitMovesPanelsLightAndLibraryToIt)
     EXPECT_EQ(mForm->GetSelectedFXUnit(), 10);
 }
 
+TEST_P(FXRackScreenTest, ABackPanelIsMadeWhenItsSideIsFirstShownForTheSelectedUnitOnly)
+{
+    const auto backPanels = [&] {
+        std::vector<int> made;
+        for (int i = 0; i < cFXForm::NUMBER_OF_FX_UNITS; ++i)
+            if (mForm->GetUnitStrip(i).mBackPanel != nullptr)
+                made.push_back(i);
+        return made;
+    };
+    EXPECT_EQ(backPanels(), std::vector<int>{}) << "back panels made before the back side was shown";
+    mForm->FXUnitSelected(4, true);
+    EXPECT_EQ(backPanels(), std::vector<int>{});
+    QTest::mouseClick(mForm->GetBackPanelButton(), Qt::LeftButton);
+    EXPECT_EQ(backPanels(), std::vector<int>{4});
+    const cFXForm::sUnitStrip &fourth = mForm->GetUnitStrip(4);
+    EXPECT_TRUE(fourth.mBackPanel->isVisible());
+    EXPECT_EQ(fourth.mBackPanel->parentWidget(), mForm.get());
+    EXPECT_EQ(fourth.mBackPanel->pos(), QPoint(0, S(150)));
+    // A unit selected while the back side shows gets its own; the one left
+    // is kept, hidden.
+    mForm->FXUnitSelected(9, true);
+    EXPECT_EQ(backPanels(), (std::vector<int>{4, 9}));
+    EXPECT_TRUE(mForm->GetUnitStrip(9).mBackPanel->isVisible());
+    EXPECT_FALSE(fourth.mBackPanel->isVisible());
+    mForm->FXUnitSelected(4, true);
+    EXPECT_TRUE(fourth.mBackPanel->isVisible());
+    EXPECT_EQ(backPanels(), (std::vector<int>{4, 9}));
+}
+
 TEST_P(FXRackScreenTest, FrontAndBackKeysSwapThePanelAndCloseThePopups)
 {
     const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);

@@ -111,10 +111,8 @@ void cFXForm::Init()
         mStrips[0].mFrontPanel->show();
         UpdateActiveChildAndInform(mStrips[0].mFrontPanel);
     }
-    // Every unit's back panel, hidden: each follows its unit's patching
-    // from the start.
-    for (int i = 0; i < NUMBER_OF_FX_UNITS; ++i)
-        CreateFXBackPanel(Unit(i));
+    // A unit's back panel is made when its side is first shown for it: it
+    // reads the unit's patching as it is made.
     {
         namespace P = FXRackScreenProtocol;
         cSyscallPollLocker lock;
