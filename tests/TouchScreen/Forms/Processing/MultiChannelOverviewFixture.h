@@ -27,6 +27,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
@@ -59,6 +62,7 @@
 #include <QImage>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>

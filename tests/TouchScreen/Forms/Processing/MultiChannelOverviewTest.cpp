@@ -1328,6 +1328,49 @@ TEST_F(MultiChannelOverviewReceiverTest, AStripsBackEndCarriesTheWirelessStatusA
     EXPECT_GE(bars.count(), 1);
 }
 
+// A strip follows its socket's sample-rate-converter bypass as the socket's
+// proxy tells it: the flag and the bypass link come with it.
+TEST_F(MultiChannelOverviewSourceTest, AStripFollowsItsSocketsConverterBypassAsTheProxyTellsIt)
+{
+    // A rack link socket: its digital input names the converter's object.
+    Patch(0, SOURCE_STROND_1_INPUT, 0);
+    ASSERT_NE(Input(0)->GetInputSource(), nullptr);
+    cSocketProxy *proxy =
+        mProxies->GetProxyForSocket(dynamic_cast<const QObject *>(Input(0)->GetInputSource()->GetParent()));
+    ASSERT_NE(proxy, nullptr);
+    cSocket *socket = proxy->GetRealSocket();
+    ASSERT_NE(socket, nullptr);
+    std::unique_ptr<cQtSignalSlotSwitchDriver> bypass;
+    {
+        cSyscallPollLocker lock;
+        bypass.reset(new cQtSignalSlotSwitchDriver());
+    }
+    const auto drop = qScopeGuard([&bypass] {
+        cSyscallPollLocker lock;
+        bypass.reset();
+    });
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.setSrcBypassDriver(bypass.get());
+    backEnd.setStripIndex(0);
+    backEnd.setInputChannel(Input(0));
+    ASSERT_FALSE(backEnd.GetHasSRCBypass());
+    ASSERT_TRUE(backEnd.GroupLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS).empty());
+    {
+        // The socket turns digital unheard; then only its bypass is told.
+        const QSignalBlocker quiet(proxy);
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+    }
+    ASSERT_TRUE(socket->HasSRCBypass());
+    ASSERT_FALSE(socket->GetDigitalInputName().empty());
+    emit proxy->HasSRCBypassChanged(true);
+    EXPECT_TRUE(backEnd.GetHasSRCBypass());
+    const auto &links = backEnd.GroupLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].mSource, socket->GetDigitalInputName());
+    EXPECT_EQ(links[0].mSourceParameter, socket->GetDigitalInputSRCBypassParameter());
+}
+
 } // namespace MultiChannelOverviewSourceTest
 
 namespace MultiChannelOverviewInTheDialogTest

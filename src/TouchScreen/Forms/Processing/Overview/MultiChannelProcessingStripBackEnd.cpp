@@ -92,6 +92,7 @@ void cMultiChannelProcessingStripBackEnd::StopFollowing()
 {
     disconnect(mReceivePointConnection);
     disconnect(mProxyConnection);
+    disconnect(mBypassConnection);
 }
 
 QString cMultiChannelProcessingStripBackEnd::ObjectName(const char *word) const
@@ -249,10 +250,14 @@ cSocketProxy *cMultiChannelProcessingStripBackEnd::SourceProxy() const
 void cMultiChannelProcessingStripBackEnd::WatchProxy()
 {
     disconnect(mProxyConnection);
+    disconnect(mBypassConnection);
     mProxy = SourceProxy();
-    if (mProxy)
-        mProxyConnection = connect(mProxy.data(), &cSocketProxy::HasPreampChanged, this,
-                                   &cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp);
+    if (!mProxy)
+        return;
+    mProxyConnection = connect(mProxy.data(), &cSocketProxy::HasPreampChanged, this,
+                               &cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp);
+    mBypassConnection = connect(mProxy.data(), &cSocketProxy::HasSRCBypassChanged, this,
+                                &cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass);
 }
 
 bool cMultiChannelProcessingStripBackEnd::AllSet(std::initializer_list<eDriver> drivers) const
@@ -450,6 +455,13 @@ void cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp()
     CreateRemoveGroup(GROUP_SRC_BYPASS, true);
     WatchProxy();
     CreateRemoveGroup(GROUP_PREAMP, false);
+    CreateRemoveGroup(GROUP_SRC_BYPASS, false);
+    UpdateFlags();
+}
+
+void cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass()
+{
+    CreateRemoveGroup(GROUP_SRC_BYPASS, true);
     CreateRemoveGroup(GROUP_SRC_BYPASS, false);
     UpdateFlags();
 }

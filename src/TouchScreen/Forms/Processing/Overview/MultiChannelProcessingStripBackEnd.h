@@ -303,6 +303,9 @@ public slots:
     virtual void MixerConfigurationChanged();
     void ReceivePointUpdated();
     void RefreshSocketPreamp();
+    // The socket gained or lost its sample-rate-converter bypass: the
+    // bypass link follows.
+    void RefreshSocketSRCBypass();
     void SetCompressorType();
     void SetGangingNumber();
     void GEQFlipActiveChangedSlot(bool active);
@@ -400,6 +403,7 @@ private:
     cMultiChannelStripLinks mLinks;
     cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     QMetaObject::Connection mProxyConnection;
+    QMetaObject::Connection mBypassConnection;
     QMetaObject::Connection mReceivePointConnection;
     bool mHasPreamp = true;
     bool mHasSRCBypass = false;
