@@ -20,6 +20,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
@@ -186,6 +187,7 @@ void cInsertForm::CreateUI()
 
     mOperatingLevelModeSelect->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                                     fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
+    SetListHelpTag(mOperatingLevelModeSelect, "OperatingLevelModeSelect");
     for (const char *level : {"Digital", "Analogue", "-10 dBV"})
         mOperatingLevelModeSelect->AddItem(QString::fromLatin1(level), false);
     mOperatingLevelModeSelect->UpdateList();
@@ -737,6 +739,12 @@ void cInsertForm::SetActiveHelpTag()
         SetHelpTag(QStringLiteral("InsertFX"));
     else
         SetHelpTag(QStringLiteral("InsertSocketAssign"));
+}
+
+void cInsertForm::SetListHelpTag(cListSelectionWidget *list, const char *tag)
+{
+    if (list->GetPopup() != nullptr)
+        list->GetPopup()->SetHelpName(QString::fromLatin1(tag));
 }
 
 void cInsertForm::AboutToShowForm()

@@ -169,6 +169,8 @@ private:
     void ShowDynamicsControls();
     void HideDynamicsControls();
     void SetActiveHelpTag();
+    // The help topic a list's drop-down shows while it is open.
+    static void SetListHelpTag(cListSelectionWidget *list, const char *tag);
     // The units feeding the insert return now.
     cFXUnit *PatchedFXUnit() const;
     cDynamicsUnitClient *PatchedDynamicsUnit() const;

@@ -280,17 +280,18 @@ void cInsertForm::CreateSelectionLists()
 {
     using namespace InsertFormSelectionDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    const auto fill = [&](cListSelectionWidget *list, const eSourceSelection *entries, int count) {
+    const auto fill = [&](cListSelectionWidget *list, const eSourceSelection *entries, int count, const char *helpTag) {
         list->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                    fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
+        SetListHelpTag(list, helpTag);
         for (int i = 0; i < count; ++i)
             list->AddItem(new cSourcesListItem(entries[i], list), false);
         list->UpdateList();
         list->SetCurrentIndex(0);
     };
-    fill(mSendLeftTargetSelect, FULL_LIST, int(std::size(FULL_LIST)));
-    fill(mSendRightTargetSelect, SOCKET_LIST, int(std::size(SOCKET_LIST)));
-    fill(mReturnSourceSelect, FULL_LIST, int(std::size(FULL_LIST)));
+    fill(mSendLeftTargetSelect, FULL_LIST, int(std::size(FULL_LIST)), "InsertSendTargetSelect");
+    fill(mSendRightTargetSelect, SOCKET_LIST, int(std::size(SOCKET_LIST)), "InsertSendTargetSelect");
+    fill(mReturnSourceSelect, FULL_LIST, int(std::size(FULL_LIST)), "InsertReturnSourceSelect");
 
     const auto name = [this](const char *format) {
         char text[64];

@@ -7,6 +7,7 @@
 
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -124,6 +125,17 @@ TEST_F(InsertFormTest, TheProcessingScreenHoldsBothPagesBuiltToTheirLayout)
     EXPECT_EQ(Selections(mForm->GetReturnSourceSelect()), full);
     EXPECT_EQ(Selections(mForm->GetSendRightTargetSelect()), sockets);
     EXPECT_EQ(mForm->GetHelpTag(), "InsertSocketAssign");
+    // Each drop-down carries its own help topic while it is open.
+    const std::vector<std::pair<cListSelectionWidget *, QString>> topics{
+        {mForm->GetOperatingLevelModeSelect(), "OperatingLevelModeSelect"},
+        {mForm->GetSendLeftTargetSelect(), "InsertSendTargetSelect"},
+        {mForm->GetSendRightTargetSelect(), "InsertSendTargetSelect"},
+        {mForm->GetReturnSourceSelect(), "InsertReturnSourceSelect"}};
+    for (const auto &[list, topic] : topics)
+    {
+        ASSERT_NE(list->GetPopup(), nullptr);
+        EXPECT_EQ(list->GetPopup()->GetHelpName(), topic);
+    }
     ASSERT_NE(mForm->GetPermissionBlocker(), nullptr);
     EXPECT_EQ(mForm->GetPermissionBlocker()->parentWidget(), mForm);
 }
