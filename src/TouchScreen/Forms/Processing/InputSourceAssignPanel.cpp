@@ -16,6 +16,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
@@ -192,6 +193,9 @@ cListSelectionWidget *cInputSourceAssignPanel::CreateSourceList(const char *name
     list->Init(mForm, mForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     list->GetUserControl()->setObjectName(QStringLiteral("SocketTypeSelect"));
+    // Open, the list's drop-down is what the help speaks of.
+    if (list->GetPopup() != nullptr)
+        list->GetPopup()->SetHelpName(QStringLiteral("SocketTypeSelect"));
     for (int index = 0; index < NUMBER_OF_SELECTIONS; ++index)
         list->AddItem(SelectionText(index, stereo), true);
     list->SetCurrentIndex(0);

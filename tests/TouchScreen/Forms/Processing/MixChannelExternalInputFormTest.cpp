@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -253,6 +254,13 @@ TEST_F(MixChannelExternalInputFormTest, ThePageIsBuiltToItsLayout)
     EXPECT_TRUE(Clean());
     EXPECT_EQ(mForm->GetSourcePanel()->GetPAFLWarning()->GetText(), "Do NOT PAFL this!");
     EXPECT_EQ(mForm->GetSourcePanel()->GetMonoSourceSelect()->Count(), cPanel::NUMBER_OF_SELECTIONS);
+    // Both source lists' drop-downs carry the socket type help topic.
+    for (cListSelectionWidget *list :
+         {mForm->GetSourcePanel()->GetMonoSourceSelect(), mForm->GetSourcePanel()->GetStereoSourceSelect()})
+    {
+        ASSERT_NE(list->GetPopup(), nullptr);
+        EXPECT_EQ(list->GetPopup()->GetHelpName(), "SocketTypeSelect");
+    }
     // The page's drivers go by their own names.
     cSyscallPollLocker lock;
     for (const char *name : {"Mix External Input Mono Source Select", "Mix External Input Stereo Source Select",
