@@ -17,6 +17,9 @@ inline constexpr char SETTINGS_OBJECT_NAME[] = "South Settings Config Manager";
 constexpr UWORD NUMBER_OF_PARAMETERS = 1;
 constexpr UWORD P_CONFIGURATION_LIST = PARAMETER_BASE + 0;
 constexpr UBYTE LIST_FORMAT_VERSION = 3;
+// A screen's list holds at most this many views, as the set-up screen
+// allows: the readers of a list leave out the views past it.
+constexpr int MAXIMUM_VIEWS = 20;
 // The first byte a touch screen's change carries (the manager does not read it).
 constexpr UBYTE CLIENT_LIST_FORMAT = 1;
 

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 
 #include <QIODevice>
@@ -10,13 +11,26 @@
 namespace SouthConfigListDetail
 {
 constexpr int LARGEST_MESSAGE = 0xFFFF;
+
+// Each view of a list makes its own drivers on every screen: a list past
+// the limit would fill the registry, so the views past it are left out.
+bool Full(const tSouthConfigList &list, const char *source)
+{
+    if (int(list.size()) < SouthConfigProtocol::MAXIMUM_VIEWS)
+        return false;
+    ERR_TRACE("South view list from %s holds more than %d views: the rest are left out", source,
+              SouthConfigProtocol::MAXIMUM_VIEWS);
+    return true;
 }
+} // namespace SouthConfigListDetail
 
 tSouthConfigList cSouthConfigList::ReadMessage(const cJTNetMessage &message, int position)
 {
     tSouthConfigList list;
     while (position < int(message.GetLength()))
     {
+        if (SouthConfigListDetail::Full(list, "a message"))
+            break;
         std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::GetBaseConfigFromMessage(message, position));
         if (!config)
         {
@@ -82,8 +96,11 @@ tSouthConfigList cSouthConfigList::ReadFileRecords(QIODevice &file)
         if (line.isEmpty())
             break;
         std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::DeserialiseConfig(line));
-        if (config)
-            list.push_back(std::move(config));
+        if (!config)
+            continue;
+        if (SouthConfigListDetail::Full(list, "a file"))
+            break;
+        list.push_back(std::move(config));
     }
     return list;
 }

@@ -27,7 +27,8 @@ public:
     // byte, for a whole list) while the position is below the payload
     // length. An unreadable record (unknown type or cut short) leaves the
     // length of the rest unknown: reading stops there (traced) and the
-    // records before it are kept.
+    // records before it are kept. At most `MAXIMUM_VIEWS` records are read:
+    // the views past them are left out, traced.
     static tSouthConfigList ReadMessage(const cJTNetMessage &message, int position = 1);
     // Payload bytes of the list message: 1 + each record's length. May pass
     // what a message can hold.
@@ -43,7 +44,8 @@ public:
     // number (0 when it is none). Reads that line.
     static int ReadFileVersion(QIODevice &file);
     // The records of the lines that follow, to the end of the file. A line
-    // that holds no record (an unknown type, or cut short) is left out.
+    // that holds no record (an unknown type, or cut short) is left out, and
+    // so are the records past the first `MAXIMUM_VIEWS` (traced).
     static tSouthConfigList ReadFileRecords(QIODevice &file);
     // The version line `version`, then each record's line.
     static void WriteFile(QTextStream &stream, int version, const tSouthConfigRecords &records);

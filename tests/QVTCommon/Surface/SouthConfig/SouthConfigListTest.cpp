@@ -154,4 +154,29 @@ TEST(SouthConfigList, AFileLineWithoutARecordIsLeftOutAndTheVersionReadsUpToANul
     EXPECT_EQ(cSouthConfigList::ReadFileVersion(wordFile), 0);
     EXPECT_EQ(TextOf(cSouthConfigList::ReadFileRecords(wordFile)), "7,|");
 }
+
+TEST(SouthConfigList, AListReadsAtMostTwentyViewsFromAMessageOrAFile)
+{
+    // Clock records are one byte each: a message can carry thousands, and
+    // every view read makes its drivers on each screen.
+    for (const int count : {20, 21, 5000})
+    {
+        SCOPED_TRACE(count);
+        std::vector<UBYTE> payload{3};
+        payload.insert(payload.end(), size_t(count), UBYTE(cSouthConfigDataBase::SouthBigClock));
+        QByteArray bytes("3\n");
+        for (int i = 0; i < count; ++i)
+            bytes += "7,\n";
+        QBuffer file(&bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        ASSERT_EQ(cSouthConfigList::ReadFileVersion(file), 3);
+
+        cTraceCollector traces;
+        EXPECT_EQ(cSouthConfigList::ReadMessage(ListMessageOf(payload)).size(), 20u);
+        EXPECT_EQ(cSouthConfigList::ReadFileRecords(file).size(), 20u);
+        const int cut = count > 20 ? 1 : 0;
+        EXPECT_EQ(traces.Count("South view list from a message holds more than 20 views"), cut);
+        EXPECT_EQ(traces.Count("South view list from a file holds more than 20 views"), cut);
+    }
+}
 } // namespace
