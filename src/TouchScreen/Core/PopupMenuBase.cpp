@@ -30,6 +30,11 @@ cPopupMenuBase::cPopupMenuBase(cFormBase *form, PulloutSide side)
 cPopupMenuBase::~cPopupMenuBase()
 {
     AbortAnimation();
+    // A finished slide deletes itself later; one still here goes with this
+    // widget's children, after this part of the popup is gone, so it must
+    // not call back into it.
+    for (QParallelAnimationGroup *slide : findChildren<QParallelAnimationGroup *>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(slide, nullptr, this, nullptr);
 }
 
 void cPopupMenuBase::Init(QWidget *parent)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QParallelAnimationGroup>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
@@ -217,6 +219,27 @@ TEST_F(PopupMenuBaseTest, ANullParentIsTracedAndThePanelBuilt)
     EXPECT_NE(out.find("NULL parent"), std::string::npos) << out;
     EXPECT_NE(orphan.GetSlidePanel(), nullptr);
 }
+
+TEST_F(PopupMenuBaseTest, APopupGoneBeforeItsFinishedSlideIsDeletedTakesTheSlideWithoutHearingIt)
+{
+    // A finished slide deletes itself later; a popup deleted first takes it
+    // along as its child, and must not hear of that in its own destructor.
+    mPopup->Open();
+    QPointer<QParallelAnimationGroup> slide = mPopup->GetAnimation();
+    ASSERT_FALSE(slide.isNull());
+    QSignalSpy opened(mPopup, &cPopupMenuBase::StoppedOpening);
+    // Events only, without the deferred deletes a wait would also run.
+    QElapsedTimer waited;
+    waited.start();
+    while (opened.isEmpty() && waited.elapsed() < WaitLimits::ConditionMs())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(mPopup->GetAnimation(), nullptr);
+    ASSERT_FALSE(slide.isNull()) << "the finished slide was deleted before the popup";
+    mParent.reset();
+    EXPECT_TRUE(slide.isNull());
+}
 } // namespace
+
 
 #include "PopupMenuBaseTest.moc"
