@@ -1099,23 +1099,28 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         if (mRoutingManager != nullptr)
             mRoutingManager->RefreshMixConfig(configuration);
         // The dynamics units check their loops before the channels follow.
-        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        cDynamicsRack *dynamics = GetDynamicsRack();
+        if (dynamics != nullptr)
         {
             cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
             insert.mMixer = configuration;
             dynamics->SetInsertConfiguration(insert);
         }
+        if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
+            points->NewMixerConfiguration();
         if (cChannelManager *channels = GetChannelManager())
             channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
         if (cChannelProxyManager *proxies = GetChannelProxyManager())
             proxies->NewMixerConfiguration(configuration);
         if (cPAFLManager *pafl = GetPAFLManager())
             pafl->NewMixerConfiguration(configuration.mNumberOfPAFLs);
-        if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
-            points->NewMixerConfiguration();
         // Whether the channels feeding an FX unit are stereo may have changed.
         if (cFXRack *rack = GetFXRack())
             rack->ReCheckIfDualMonoInsert();
+        // The units' insert links follow before the source selectors and the
+        // screens hear of the change.
+        if (dynamics != nullptr)
+            dynamics->MixerConfigurationChanged(showRestore);
         if (cSourceSelectorManager *selectors = GetSourceSelectorManager())
             selectors->NewMixerConfiguration(configuration);
     }
@@ -1135,18 +1140,21 @@ void cUIManagerHolder::NewInputConfiguration()
         }
         if (cUINameColourManager *names = GetUINameColourManager())
             names->SetInputConfiguration(configuration);
-        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        cDynamicsRack *dynamics = GetDynamicsRack();
+        if (dynamics != nullptr)
         {
             cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
             insert.mInputs = configuration;
             dynamics->SetInsertConfiguration(insert);
         }
-        if (cChannelManager *channels = GetChannelManager())
-            channels->NewInputConfiguration(configuration);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
             points->NewInputConfiguration();
+        if (cChannelManager *channels = GetChannelManager())
+            channels->NewInputConfiguration(configuration);
         if (cFXRack *rack = GetFXRack())
             rack->ReCheckIfDualMonoInsert();
+        if (dynamics != nullptr)
+            dynamics->InputConfigurationChanged();
     }
     emit InputConfigurationChanged();
 }

@@ -255,20 +255,6 @@ tFactory BuiltInFactory(tHeld which)
             }
             auto *rack = new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager(), configuration);
             rack->SetTargetHostName(c.mRackPrefix.c_str());
-            // The insert rules read the configuration the channels have just taken.
-            cUIManagerHolder *holder = c.mHolder;
-            const auto follow = [rack, holder] {
-                if (const cChannelManager *channels = holder->GetChannelManager())
-                    rack->SetInsertConfiguration({channels->GetMixerConfiguration(), channels->GetInputConfiguration()});
-            };
-            QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, rack, [rack, follow](bool unchanged) {
-                follow();
-                rack->MixerConfigurationChanged(unchanged);
-            });
-            QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, rack, [rack, follow] {
-                follow();
-                rack->InputConfigurationChanged();
-            });
             return rack;
         };
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:

@@ -6,9 +6,12 @@
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -25,6 +28,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace UIManagerHolderFXTestDetail
 {
@@ -234,4 +239,42 @@ TEST_F(UIManagerHolderFX, AnFXListenPointIsNamedWithItsUnitsEffect)
     rack->GetFXUnit(4)->SetFXUnitType(3);
     QCoreApplication::processEvents();
     EXPECT_EQ(listen->GetPopupText(), expected(2));
+}
+
+// The Kiv6 units take a configuration change at the holder's own steps,
+// before anything that hears the holder's announcement of it: here a unit
+// in input 6's insert has dropped or asked again for its insert link by then.
+TEST_F(UIManagerHolderFX, TheKiv6UnitsFollowAConfigurationChangeBeforeItIsAnnounced)
+{
+    using namespace UIManagerHolderFXTestDetail;
+    ASSERT_NO_FATAL_FAILURE(SetRackPairs({}));
+    cUIManagerHolder *holder = UIH::Instance();
+    cDynamicsUnitClient *unit = nullptr;
+    std::vector<std::vector<std::string>> heard;
+    // Connected before the holder makes anything, so heard first.
+    QObject::connect(holder, &UIH::MixerConfigurationChanged,
+                     [&](bool) { heard.push_back(unit->GetInsertInLinkSources()); });
+    QObject::connect(holder, &UIH::InputConfigurationChanged, [&] { heard.push_back(unit->GetInsertInLinkSources()); });
+    holder->InitialEnquiryComplete();
+    ASSERT_NE(holder->GetDynamicsRack(), nullptr);
+    unit = holder->GetDynamicsRack()->GetUnit(3);
+    // The whole loop: a unit only stays patched as one.
+    cAudioSendReceivePointManager *points = holder->GetAudioSendReceivePointManager();
+    points->PerformTasks({{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, unit->GetInputPoint(),
+                           points->GetSendPoint(SOURCE_INPUT_INSERT_SEND_1, 5)},
+                          {cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE,
+                           points->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_1, 5), unit->GetOutputPoint()}});
+    ASSERT_TRUE(Until([&] { return unit->GetInsertInLinkSources().size() == 1; }));
+    const std::vector<std::string> alone = unit->GetInsertInLinkSources();
+
+    // Input 6 as the right of 5/6 has no link of its own.
+    ASSERT_NO_FATAL_FAILURE(SetRackPairs({2}));
+    holder->NewMixerConfiguration(false);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].empty()) << heard[0].front();
+
+    ASSERT_NO_FATAL_FAILURE(SetRackPairs({}));
+    holder->NewInputConfiguration();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1], alone);
 }

@@ -69,6 +69,12 @@ public:
         const sMixerConfigurationSettings mixer = MakeMixerConfiguration(4, 0, 0, 0, 4, 2, MAIN_MIX_MODE_LR, true, 2, 0, 1);
         channels->NewMixerConfiguration(mixer, input, false);
         channels->NewInputConfiguration(input);
+        // The Kiv6 units' insert rules take the same configuration, as the
+        // holder's configuration steps give it them.
+        cDynamicsRack *dynamics = Holder()->GetDynamicsRack();
+        dynamics->SetInsertConfiguration({mixer, input});
+        dynamics->InputConfigurationChanged();
+        dynamics->MixerConfigurationChanged(true);
         emit Holder()->InputConfigurationChanged();
         emit Holder()->MixerConfigurationChanged(true);
         QCoreApplication::processEvents();
