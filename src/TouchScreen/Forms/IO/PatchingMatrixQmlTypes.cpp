@@ -40,7 +40,6 @@ void RegisterPatchingMatrixQmlTypes()
     qmlRegisterType<cIOPatchingContentObject>("JTItems", 1, 0, "IOPatchingContentObject");
     qmlRegisterUncreatableType<cTabModel>("JTItems", 1, 0, "TabModel",
                                           QStringLiteral("Tab models belong to their matrix"));
-    qmlRegisterUncreatableType<cTabInfo>("JTItems", 1, 0, "TabInfo", QStringLiteral("Tabs belong to their model"));
     qmlRegisterUncreatableType<cIORow>("JTItems", 1, 0, "IORow", QStringLiteral("Rows belong to their region"));
     qmlRegisterUncreatableType<cIOCell>("JTItems", 1, 0, "IOCell", QStringLiteral("Cells belong to their matrix"));
     // The socket pop-ups' controllers, one of each per I/O screen.

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/IO/TabInfo.h"
 
+cTabInfo::cTabInfo(QObject *parent) : QObject(parent) {}
+
 cTabInfo::cTabInfo(QString name, int tabId, bool enabled, bool visible, QVariant data, QObject *parent)
     : QObject(parent), mName(std::move(name)), mTabId(tabId), mEnabled(enabled), mVisible(visible),
       mData(std::move(data))

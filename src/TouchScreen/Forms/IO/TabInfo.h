@@ -15,6 +15,8 @@ class cTabInfo : public QObject
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(QVariant tabData READ tabData CONSTANT)
 public:
+    // As QML makes one: no caption, tab 0, enabled and visible, no data.
+    explicit cTabInfo(QObject *parent = nullptr);
     cTabInfo(QString name, int tabId, bool enabled, bool visible, QVariant data, QObject *parent = nullptr);
 
     QString name() const { return mName; }
@@ -35,8 +37,8 @@ signals:
 
 private:
     QString mName;
-    int mTabId;
-    bool mEnabled;
-    bool mVisible;
+    int mTabId = 0;
+    bool mEnabled = true;
+    bool mVisible = true;
     QVariant mData;
 };
