@@ -179,3 +179,7 @@ private:
     int mLocation;
     sStrondDeviceStatus mStatus[NUMBER_OF_BOX_SLOTS];
 };
+
+// The name under which a status manager travels by pointer through queued
+// calls and QML.
+using cStrondStatusManagerPtr = cStrondStatusManager *;

@@ -24,8 +24,21 @@ constexpr UWORD M_LINK_A = 0x1002;
 constexpr UWORD M_LINK_B = 0x1003;
 constexpr UWORD M_AUDIO_SYNC = 0x1005;
 // I/O port nodes, beside the two links.
-constexpr UWORD M_OSTRENA_MODE = 0x1004;
+constexpr UWORD M_OSTRENA_MODE = 0x1004; // u8 eOstrenaModeSwitch
 constexpr UWORD M_HUB_LINK_MODE = 0x1006;
+} // namespace HomeScreenStatusProtocol
+
+// The Ostrena card's mode switch, as M_OSTRENA_MODE reports it; a node's
+// slot takes it by this name.
+enum eOstrenaModeSwitch : int
+{
+    OSTRENA_MODE_ZORVANE = 1,
+    OSTRENA_MODE_OSTRENA = 2,
+    OSTRENA_MODE_CONVERT = 3,
+};
+
+namespace HomeScreenStatusProtocol
+{
 
 // The status sources' parameters.
 constexpr UWORD SOURCE_FIRST = 0x1000;

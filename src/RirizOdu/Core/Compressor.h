@@ -17,6 +17,7 @@
 #pragma once
 
 #include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/RirizOdu/CompressTypes.h"
 #include "RirizOdu/Core/AudioObject.h"
 
 #include <memory>
@@ -24,20 +25,6 @@
 class cCompressorDriver;
 class cNonVolatileStorageManager;
 class cSideChainPEQUnit;
-
-enum eCompressType : ULONG
-{
-    COMP_TYPE_MANUAL_PEAK = 0,
-    COMP_TYPE_MANUAL_RMS = 1,
-    COMP_TYPE_OPTO = 2,
-    COMP_TYPE_27J = 3,
-    COMP_TYPE_27VU = 4,
-    COMP_TYPE_DUCKER = 5,
-    COMP_TYPE_AMP76 = 6,
-    COMP_TYPE_BRUVIK = 7,
-    COMP_TYPE_LEVEL_AMP = 8,
-    COMP_TYPE_BUS = 9,
-};
 
 class cCompressor : public cAudioObject
 {

@@ -26,6 +26,20 @@
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/StrondProductTypes.h"
 #include "QVTCommon/StrondStatusManager.h"
+#include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/MeteringSourcesSlaveQObject.h"
+#include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
+#include "QVTCommon/RirizOdu/CompressTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/GraphicEQTypeDriver.h"
+#include "TouchScreen/Forms/IO/TabInfo.h"
+#include "TouchScreen/Forms/IO/TabModel.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FaderCalibrationClient.h"
 #include "IPController/Sim/SimCommon/IPCtlrSimTypes.h"
 #include "TouchScreen/Forms/Routing/RoutingGroup.h"
 #include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardLinkInfo.h"
@@ -162,6 +176,29 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<cSouthMeterConfig::eSouthMeterBankClone>("cSouthMeterConfig::eSouthMeterBankClone");
     qRegisterMetaType<cStrondStatusManager::eStrondDevice>("cStrondStatusManager::eStrondDevice");
     qRegisterMetaType<eAudioRackProductType>("eAudioRackProductType");
+    // Names their owners register again when made: known from here on, so
+    // a QVariant or a QML file may carry one before its owner exists.
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+    qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
+    qRegisterMetaType<ShowFileManagerProtocol::eShowCopyResult>("eShowCopyResult");
+    qRegisterMetaType<eQuickNameType>("eQuickNameType");
+    qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");
+    qRegisterMetaType<sRTASonogramCombinedMeterData>("sRTASonogramCombinedMeterData");
+    qRegisterMetaType<eRTAVisualisationMode>("eRTAVisualisationMode");
+    qRegisterMetaType<eRTASonogramMode>("eRTASonogramMode");
+    qRegisterMetaType<sRTASonogramMeterData::eRTASonogramDataType>("sRTASonogramMeterData::eRTASonogramDataType");
+    qRegisterMetaType<eIPControllerManagerType>("eIPControllerManagerType");
+    qRegisterMetaType<cSocket::eStrondSlotType>("cSocket::eStrondSlotType");
+    qRegisterMetaType<eActiveInputSource>("eActiveInputSource");
+    qRegisterMetaType<cSocket::eSocketLocation>("cSocket::eSocketLocation");
+    qRegisterMetaType<eGEQType>("eGEQType");
+    // Names the screens know these types by.
+    qRegisterMetaType<ShowFileManagerProtocol::eShowRenameResult>("eShowReNameResult");
+    qRegisterMetaType<eCompressType>("eCompressType");
+    qRegisterMetaType<cStrondStatusManagerPtr>("cStrondStatusManagerPtr");
+    qRegisterMetaType<cTabModel *>("TabModel*");
+    qRegisterMetaType<cRoutingQuickWidget::tRoutingModel *>("RoutingModel*");
+    qRegisterMetaType<eOstrenaModeSwitch>("eOstrenaModeSwitch");
 
     // The QML types of the touch screen's modules: the drivers, the graph
     // back ends, the copy/paste/reset highlight and the small widgets.
@@ -204,4 +241,6 @@ void RegisterTouchScreenMetaTypes()
                              });
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
+    // A tab bar's entry, which a QML file may make for itself.
+    qmlRegisterType<cTabInfo>("JTQml", 1, 0, "TabInfo");
 }

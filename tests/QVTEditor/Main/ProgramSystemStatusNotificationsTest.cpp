@@ -58,6 +58,8 @@ TEST_F(KalixVantorProgram, EachUnitNodeTakesAPeersFullReportsAndRefusesAnEmptyOn
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
         EXPECT_EQ(program.Output().count("empty message on"), 4) << "each empty report once, the full ones taken";
+        // The full ones reached their nodes' slots: their types are known from start.
+        EXPECT_EQ(program.Output().count("unregistered datatype"), 0) << program.Output().toStdString();
     }
     EXPECT_TRUE(program.Stop());
 }

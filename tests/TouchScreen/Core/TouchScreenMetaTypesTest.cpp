@@ -135,6 +135,56 @@ TEST(TouchScreenMetaTypes, TheListModelsEnumerationsAndUnitPointersOfTheScreensA
         EXPECT_NE(QMetaType::type(QMetaObject::normalizedType(name)), int(QMetaType::UnknownType)) << name;
 }
 
+// Every name a queued signal, a QVariant or QML may carry is known from
+// start-up, before the object owning it is made (nothing in this suite makes
+// an owner). The application's own states are the editor's and registered
+// by the application; the code has no meter-type, unit-type or bare
+// update-state enumeration, and its value-unit texts are a QObject.
+TEST(TouchScreenMetaTypes, EveryNameOfTheScreensIsKnownFromStartUp)
+{
+    RegisterTouchScreenMetaTypes();
+    for (const char *name :
+         {"sTraceEvent", "eUserPermissions", "std::string", "eTFTSwitchStates",
+          "cExternalControllerManagerBase::eControlType", "eLibraryLocation", "sChannelStripKey", "eChannelStripType",
+          "QList<QList<sChannelStripKey> >", "eCopyPasteResetTask", "eCopyPasteResetTarget", "eCustomRotaryId",
+          "sCustomRotaryDefinition", "QVector<int>", "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>",
+          "cFXUnit *", "QList<sTraceEvent>", "QList<UBYTE>", "cMeteringSourcesSlaveQObject::eMeterLocation", "eBank",
+          "QList<float>", "eLCDBacklightColours", "cPEQDriverInterfacePtr", "cPEQNetObjectPtr", "eMonitorSourcePoint",
+          "eShowLocation", "eShowArchiveRequestResult", "eShowArchiveCompleteResult", "eShowRecallRequestResult",
+          "eShowRecallCompleteResult", "eShowDeleteResult", "eShowReNameResult", "eShowCopyResult", "eLoadShowResult",
+          "eImportSceneResult", "sNotificationLookAndFeel", "eQuickNameType", "eFaderCalibrationPoint",
+          "eCompressType", "eUSBAudioState", "eUSBAudioPlaybackMode", "eSouthViewType", "eSouthMeterBank",
+          "sRTASonogramCombinedMeterData", "eAudioChannelType", "eScreenState", "eRTAVisualisationMode",
+          "eRTASonogramMode", "sRTASonogramMeterData::eRTASonogramDataType", "cStrondStatusManagerPtr",
+          "eUSBAudioPlaybackFolder", "eIPControllerType", "eIPControllerManagerType",
+          "QQmlObjectListModel<cSouthMeterBackend>*", "QQmlObjectListModel<cChannel>*",
+          "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*", "RoutingModel*",
+          "QQmlObjectListModel<cRoutingGroup>*", "eEventLogSources", "QQmlObjectListModel<cIPCtlrStripBackend>*",
+          "eIPConnectionState", "cSouthConfigModel*", "QQmlObjectListModel<cSouthConfigBase>*",
+          "cQMLContinuousControllerBackend*", "cJTNetMessage", "QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>*",
+          "QQmlObjectListModel<cQMLListBoxBackend>*", "cNotificationPopupProxy::ePopupPriority", "TabModel*",
+          "cRoutingType::eRoutingType", "QQmlObjectListModel<cSouthAMMMeterBackend>*",
+          "cSouthMeterConfig::eSouthMeterBankClone", "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*",
+          "QQmlObjectListModel<cQtBooleanSwitchDriver>*", "QQmlObjectListModel<cQtIntegerSwitchDriver>*",
+          "cQtBooleanSwitchDriver*", "cQtIntegerSwitchDriver*", "cStrondStatusManager::eStrondDevice",
+          "eOstrenaModeSwitch", "eZorvaneTxFormat", "cSocket::eStrondSlotType",
+          "QQmlObjectListModel<cFollowPanSetting>*", "std::vector<UBYTE>", "sAudioSource", "sAudioTarget",
+          "DevCategory_t", "eActiveInputSource", "cSocket::eSocketLocation", "eAudioRackProductType", "eGEQType",
+          "eGateType"})
+        EXPECT_NE(QMetaType::type(QMetaObject::normalizedType(name)), int(QMetaType::UnknownType)) << name;
+}
+
+// A file importing only "JTQml" names and makes a tab's entry.
+TEST(TouchScreenMetaTypes, QmlMakesATabInfoFromJTQml)
+{
+    RegisterTouchScreenMetaTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import JTQml 1.0\nTabInfo {}\n", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+}
+
 TEST(TouchScreenMetaTypes, QmlFilesOfTheScreenFindTheirModules)
 {
     RegisterTouchScreenMetaTypes();

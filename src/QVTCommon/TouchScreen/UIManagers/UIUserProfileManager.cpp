@@ -9,7 +9,6 @@
 #include <QMetaType>
 #include <QMutexLocker>
 
-Q_DECLARE_METATYPE(eUserPermissions)
 
 const char *const cUIUserProfileManager::OBJECT_NAME = "UI User Profile Manager";
 

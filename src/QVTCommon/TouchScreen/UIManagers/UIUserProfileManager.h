@@ -14,11 +14,14 @@
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/UserProfile/UserProfile.h"
 
+#include <QMetaType>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <string>
+
+Q_DECLARE_METATYPE(eUserPermissions)
 
 class cUserLoginListener;
 

@@ -112,21 +112,21 @@ void cIOPortSystemNode::SetEditorOffline(bool offline)
     cSystemNode::SetEditorOffline(offline);
 }
 
-void cIOPortSystemNode::setOstrenaModeSwitch(int mode)
+void cIOPortSystemNode::setOstrenaModeSwitch(eOstrenaModeSwitch mode)
 {
     switch (mode)
     {
-    case 1:
+    case OSTRENA_MODE_ZORVANE:
         mLinkStatus->setName(QStringLiteral("Zorvane"));
         setDescription(QString());
         AddStatus(mLinkStatus);
         break;
-    case 2:
+    case OSTRENA_MODE_OSTRENA:
         mLinkStatus->setName(QStringLiteral("Ostrena"));
         setDescription(QString());
         AddStatus(mLinkStatus);
         break;
-    case 3:
+    case OSTRENA_MODE_CONVERT:
         setDescription(QStringLiteral("Ostrena convert"));
         RemoveStatus(mLinkStatus);
         break;
@@ -165,7 +165,8 @@ void cIOPortSystemNode::QueueByte(const char *slot, const cJTNetMessage &message
         QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection,
                                   Q_ARG(bool, value == IOPortSystemNodeDetail::HUB_LINK_MODE_HUB));
     else
-        QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(int, int(value)));
+        QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection,
+                                  Q_ARG(eOstrenaModeSwitch, eOstrenaModeSwitch(value)));
 }
 
 void cIOPortSystemNode::EntrypointMessage(cJTNetMessage &message)

@@ -4,6 +4,7 @@
 // status source. Create under the dispatch lock.
 #pragma once
 
+#include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
 #include "TouchScreen/Forms/Home/NonPXSystemNode.h"
 
 class cTouchScreenStrondStatusManager;
@@ -29,7 +30,7 @@ public:
 
 public slots:
     void UpdateIOPortType(UBYTE port);
-    void setOstrenaModeSwitch(int mode);
+    void setOstrenaModeSwitch(eOstrenaModeSwitch mode);
     void UpdatePXHubPresence(bool inPellornMode);
 
 private:

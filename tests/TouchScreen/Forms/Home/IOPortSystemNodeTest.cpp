@@ -18,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "Support/CoreHarness.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ class IOPortSystemNodeTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The mode switch reaches its slot by a queued call of its own type.
+        RegisterTouchScreenTypesOnce();
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         char linkName[128];
         std::snprintf(linkName, sizeof linkName, OptionCardProtocol::ZORVANE_STATUS_NAME_FORMAT, "", 1);
