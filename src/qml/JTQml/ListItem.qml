@@ -23,10 +23,11 @@ Item {
     }
     Text {
         id: label
+        objectName: "listItemText"
         anchors.centerIn: parent
         text: root.itemDescription
         color: root.state === "Normal" ? "#d1d3d4" : "#1d1d1d"
-        font { family: "Arial"; pixelSize: Math.round(16 * _fontScalingFactor * root.scaleFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
     }
     MouseArea {
         id: area

@@ -8,7 +8,10 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "Support/WaitLimits.h"
 
+#include <QFont>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace
 {
@@ -134,6 +137,21 @@ TEST_F(JTNetControlsTest, ListSelectionOpensItsPopupAndSetsTheIndex)
     ASSERT_TRUE(popup->isVisible());
     // The rows, top to bottom: click the third.
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupList->height() > 0; }, WaitLimits::ConditionMs()));
+    // A row's text is as large as the selection's own.
+    QList<QQuickItem *> rowTexts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems())
+        {
+            if (child->objectName() == QLatin1String("listItemText"))
+                rowTexts.append(child);
+            collect(child);
+        }
+    };
+    collect(popupList);
+    ASSERT_EQ(rowTexts.size(), 3);
+    const QFont shown = list->findChild<QQuickItem *>("listSelectionText")->property("font").value<QFont>();
+    for (QQuickItem *text : rowTexts)
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), shown.pixelSize());
     const QPointF rowCentre = popupList->mapToScene(QPointF(popupList->width() / 2, popupList->height() * 5 / 6));
     window.Move(rowCentre.toPoint());
     window.Click(rowCentre.toPoint());
