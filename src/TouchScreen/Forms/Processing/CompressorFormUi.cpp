@@ -343,6 +343,8 @@ void cCompressorForm::CreateOverlays()
     mCPRHighlight = new cCPRHighlightWidget(this, CPR_TARGET_COMPRESSOR, QString(), QString(), QColor(0, 0, 0, 0));
     mCPRHighlight->setObjectName(QStringLiteral("CPRCompHighlightWidget"));
     mCPRHighlight->setGeometry(rect());
+    mCPRHighlight->SetRoundedCornerFlags(cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_TOP_RIGHT |
+                                         cColouredWidget::CORNER_BOTTOM_LEFT | cColouredWidget::CORNER_BOTTOM_RIGHT);
     if (holder != nullptr && holder->GetCopyPasteResetManager() != nullptr)
         mCPRHighlight->ConnectToCopyPasteResetManager();
     const std::pair<QWidget *, eMonitorSourcePoint> points[] = {

@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
 #include "QVTQtGUIComponents/GateGraphWidget.h"
@@ -202,6 +203,18 @@ TEST_P(CompGatePagesTest, TheCompressorPageHasItsFourPanelsAndSize)
     EXPECT_TRUE(mComp->GetRMSWatermark()->isVisible());
     EXPECT_TRUE(mComp->GetSideChainPanel()->isVisible());
     mComp->grab().save(QStringLiteral("/tmp/i121-comp-%1.png").arg(GetParam()));
+}
+
+// The compressor's copy/paste/reset highlight covers the whole page with
+// all four corners curved.
+TEST_P(CompGatePagesTest, TheCompressorsCopyPasteResetHighlightCoversThePageWithRoundedCorners)
+{
+    mComp = Make<cCompressorForm>();
+    const cCPRHighlightWidget *highlight = mComp->GetCPRHighlight();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->objectName(), QStringLiteral("CPRCompHighlightWidget"));
+    EXPECT_EQ(highlight->geometry(), mComp->rect());
+    EXPECT_EQ(highlight->GetRoundedCornerFlags(), 15);
 }
 
 TEST_P(CompGatePagesTest, TheLitesThresholdMovesTheBoxAndTheCurveAndAClickGoesBack)
