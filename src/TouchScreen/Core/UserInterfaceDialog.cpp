@@ -4,6 +4,7 @@
 #include "Constants/StyleKeys.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "Common/Qt/ShellCommand.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ApplicationBase.h"
@@ -31,7 +32,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 namespace UserInterfaceDialogDetail
 {
@@ -313,7 +316,12 @@ void cUserInterfaceDialog::AutoUpdateTest()
 
 void cUserInterfaceDialog::AutoUpdateTestSurfaceFailure()
 {
-    // The kernel log capture of the console has nothing to capture here.
+    // The kernel log goes to the event log folder for the test's report
+    // (this platform runs no shell command), then the unit restarts.
+    const QString file =
+        GetServicePaths().mEventLogDirectory + QStringLiteral("dmesg_") + QUuid::createUuid().toString();
+    RunShellCommand("dmesg > " + file.toStdString());
+    QThread::sleep(2);
     RestartSBC();
 }
 

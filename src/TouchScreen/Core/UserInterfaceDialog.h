@@ -407,9 +407,6 @@ private:
     void CreateHelpViewer();
     // Updates the help path and shows the viewer while the switch is on.
     void ShowHelpOnThePath();
-    // A form was shown: the first main and south forms end the coming up
-    // of the screens, and show help turned on meanwhile.
-    void ScreensShown();
     void CreateMainWidget();
     void CreateUserInterface();
     void CreateProcessingAppUserInterface();
@@ -475,10 +472,6 @@ private:
     cQtSignalSlotSwitchDriver *mHomeSwitch = nullptr;
     cQtSignalSlotSwitchDriver *mSurfaceLockNameSwitch = nullptr;
     bool mHelpLinkPending = true;
-    // From the display of the screens until their main and south forms are
-    // first shown; and help turned on meanwhile, shown once they are.
-    bool mScreensComingUp = false;
-    bool mHelpAwaitsScreens = false;
     bool mHomeLinkPending = false;
     cUnconnectedDisplayDriver *mUnconnectedDisplay = nullptr; // a child
     // Spared by ClearUI: used again after the screens are rebuilt.

@@ -522,7 +522,6 @@ void cUserInterfaceDialog::CreateCornerForms()
 
 void cUserInterfaceDialog::DisplayUserInterface()
 {
-    mScreensComingUp = true;
     CreateCornerForms();
     CreateNotificationWidget();
     if (GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)

@@ -58,8 +58,6 @@ void cUserInterfaceDialog::ClearUI()
     DeleteAndClear(mHelpViewer);
     DeleteAndClear(mLayout);
     mFormHolders.fill(nullptr);
-    mScreensComingUp = false;
-    mHelpAwaitsScreens = false;
     // Every other child goes but the splashes, which are shown again
     // after the screens are rebuilt.
     const QList<QObject *> spared{mShowRecallSplash, mHotPlugSplash, mLoginSplash};

@@ -87,12 +87,8 @@ void cUserInterfaceDialog::UpdateHelpPath()
     cFormHolder *south = mFormHolders[FORM_POSITION_SOUTH];
     if (main == nullptr || south == nullptr)
     {
-        // While the screens come up their first forms are on the way: help
-        // turned on meanwhile stays on and shows once they are shown.
-        if (mScreensComingUp)
-            mHelpAwaitsScreens = mHelpSwitch->GetValue();
-        else
-            TurnHelpSwitchOff();
+        // No help path without both forms: help goes off.
+        TurnHelpSwitchOff();
         return;
     }
     QStringList path;
@@ -123,7 +119,6 @@ void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool on)
             mHelpSwitch->setValue(false);
         return;
     }
-    mHelpAwaitsScreens = false;
     if (on)
         ShowHelpOnThePath();
     else
@@ -133,31 +128,9 @@ void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool on)
 void cUserInterfaceDialog::ShowHelpOnThePath()
 {
     UpdateHelpPath();
-    // The path may have turned the switch off again, or left the help
-    // waiting for the screens.
-    if (mHelpViewer != nullptr && mHelpSwitch->GetValue() && !mHelpAwaitsScreens)
+    // The path may have turned the switch off again.
+    if (mHelpViewer != nullptr && mHelpSwitch->GetValue())
         mHelpViewer->Show();
-}
-
-void cUserInterfaceDialog::ScreensShown()
-{
-    if (!mScreensComingUp || mFormHolders[FORM_POSITION_MAIN] == nullptr ||
-        mFormHolders[FORM_POSITION_SOUTH] == nullptr)
-        return;
-    mScreensComingUp = false;
-    if (!mHelpAwaitsScreens)
-        return;
-    // Once the change of screen that showed the forms is done.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!mHelpAwaitsScreens || mShowRecallInProgress)
-                return;
-            mHelpAwaitsScreens = false;
-            if (mHelpSwitch->GetValue())
-                ShowHelpOnThePath();
-        },
-        Qt::QueuedConnection);
 }
 
 void cUserInterfaceDialog::HideHelp()

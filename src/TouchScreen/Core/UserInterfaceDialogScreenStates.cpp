@@ -25,7 +25,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder *holder, eFormPosition position)
     if (mCommsLost || holder == nullptr || position < 0 || position >= NUMBER_OF_FORM_POSITIONS)
         return;
     cFormHolder *shown = mFormHolders[size_t(position)];
-    if (shown != nullptr && shown != holder)
+    if (shown != nullptr)
     {
         shown->AboutToHideForm();
         shown->hide();
@@ -41,7 +41,6 @@ void cUserInterfaceDialog::ShowForm(cFormHolder *holder, eFormPosition position)
     holder->AboutToShowForm();
     holder->show();
     holder->raise();
-    ScreensShown();
 }
 
 void cUserInterfaceDialog::HideForm(eFormPosition position)

@@ -59,8 +59,6 @@ void cUserInterfaceDialog::FinishRecallShowStart()
     mCurrentChannel = nullptr;
     mLastRequestedChannel = nullptr;
     mFormHolders.fill(nullptr);
-    mScreensComingUp = false;
-    mHelpAwaitsScreens = false;
     if (cShowRecallActivationClient *recall = holder->GetShowRecallActivationClient())
         recall->ShowRecallActivationReady();
 }

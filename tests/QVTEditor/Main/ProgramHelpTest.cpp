@@ -3,6 +3,7 @@
 // surface's help key is pressed over loopback, and turns help editing on
 // when the marker file is on its USB drive.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -58,10 +59,16 @@ TEST_F(SharedKalixVantorScreens, ABootReadsTheShippedHelpBubblesWithoutAnError)
 TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
 {
     using namespace ProgramHelpTest;
-    cRunningProgram program(KalixVantor());
+    const quint16 probePort = FreeTcpPort();
+    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     {
+        // Help has a path once the screen's main and south forms are shown:
+        // a press before that turns help off again.
+        cProgramProbe probe(probePort, {&program});
+        ASSERT_TRUE(probe.WaitFor("HomeFormHolder", "visible", "true"));
+        ASSERT_TRUE(probe.WaitFor("SouthFormHolder", "visible", "true"));
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> presser;
@@ -71,8 +78,9 @@ TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
         }
         const UWORD key = finder.Find(OnProgram(SurfaceObjectNames::SETTINGS_HELP_SWITCH));
         ASSERT_NE(key, INVALID_HANDLE);
-        // Pressed once, maybe while the screen's first forms are still on
-        // their way: help stays on and shows once they are shown.
+        // The touch screen's help switch listens to the key.
+        ASSERT_TRUE(
+            probe.WaitForListeners(SurfaceObjectNames::SETTINGS_HELP_SWITCH, SurfaceObjectNames::SWITCH_VALUE, 1));
         finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
         ASSERT_TRUE(program.WaitForOutput("Help shown: ", WaitLimits::ConditionMs()))
             << "the help key never showed the help";

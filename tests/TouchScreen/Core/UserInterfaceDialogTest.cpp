@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -305,6 +306,18 @@ TEST_F(UserInterfaceDialogTest, RequestsWithoutScreensOrLayersAreRecordedOrTrace
     ASSERT_NE(dialog.GetGlobalLayout(), nullptr);
     ASSERT_NE(dialog.GetUnconnectedDisplay(), nullptr);
     EXPECT_EQ(dialog.GetUnconnectedDisplay()->GetScreen(), cUnconnectedDisplayDriver::SCREEN_CANCEL_CONNECTION);
+}
+
+// After a connection failure the automatic update test keeps the kernel
+// log, which this platform cannot run, and gives it two seconds before it
+// asks for the restart.
+TEST_F(UserInterfaceDialogTest, TheUpdateTestAfterAFailureWaitsTwoSecondsBeforeItsRestart)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.AutoUpdateTestSurfaceFailure();
+    EXPECT_GE(clock.elapsed(), 2000);
 }
 } // namespace
 

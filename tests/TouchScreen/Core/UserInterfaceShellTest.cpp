@@ -869,7 +869,8 @@ namespace
 // The surface's help key pressed while the screens come up, before their
 // first main form is shown: the press has reached the help switch and, when
 // `pathFirst`, a form updates the help path before the press is handled.
-// Help stays on and shows on the path of the screens once they are shown.
+// With no main or south form there is no help path: help is turned off and
+// stays off once the screens are shown.
 void PressHelpWhileTheScreensComeUp(cUserInterfaceDialog &dialog, bool pathFirst,
                                     const std::function<bool(const std::function<bool()> &)> &until)
 {
@@ -880,28 +881,29 @@ void PressHelpWhileTheScreensComeUp(cUserInterfaceDialog &dialog, bool pathFirst
     cQtSignalSlotSwitchDriver *help = dialog.GetHelpSwitchDriver();
     help->setValue(true);
     if (pathFirst)
+    {
         dialog.UpdateHelpPath();
-    EXPECT_TRUE(help->GetValue()) << "help turned off while the screens come up";
+        EXPECT_FALSE(help->GetValue()) << "help left on without a path";
+        help->setValue(true);
+    }
     dialog.HardwareHelpSwitchPressed(true);
-    EXPECT_TRUE(help->GetValue());
-    EXPECT_FALSE(viewer->IsShown()) << "shown before the screens are";
-    ASSERT_TRUE(until([&] { return viewer->IsShown(); }));
-    cFormHolder *main = dialog.GetFormAt(FORM_POSITION_MAIN);
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->objectName(), QStringLiteral("HomeFormHolder"));
-    EXPECT_EQ(viewer->GetHelpPath().value(0), QStringLiteral("UnifiedScreen"));
-    EXPECT_TRUE(help->GetValue());
+    EXPECT_FALSE(help->GetValue());
+    EXPECT_FALSE(viewer->IsShown());
+    ASSERT_TRUE(until([&] { return dialog.GetFormAt(FORM_POSITION_MAIN) != nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(viewer->IsShown()) << "shown once the screens were";
+    EXPECT_FALSE(help->GetValue());
 }
 } // namespace
 
-TEST_F(UserInterfaceShellTest, AHelpPressThatAPathUpdateMeetsWhileTheScreensComeUpShowsTheirHelp)
+TEST_F(UserInterfaceShellTest, AHelpPressThatAPathUpdateMeetsWhileTheScreensComeUpTurnsHelpOff)
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
                                                      cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
     PressHelpWhileTheScreensComeUp(*mDialog, true, &Until);
 }
 
-TEST_F(UserInterfaceShellTest, AHelpPressHandledWhileTheScreensComeUpShowsTheirHelpOnceShown)
+TEST_F(UserInterfaceShellTest, AHelpPressHandledWhileTheScreensComeUpTurnsHelpOff)
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
                                                      cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
@@ -1059,6 +1061,24 @@ TEST_F(UserInterfaceShellTest, AShowRecallRebuildsTheScreensBehindTheSplash)
     EXPECT_EQ(mDialog->GetCurrentChannel(), &input);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
     cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+}
+
+// Showing the holder already shown tells it to hide first, so every
+// showing of a form follows a hiding.
+TEST_F(UserInterfaceShellTest, AHolderShownAgainIsToldToHideFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cFormHolder *home = mDialog->GetHomeMenuHandler()->GetCurrentForm();
+    ASSERT_NE(home, nullptr);
+    mDialog->ShowForm(home, FORM_POSITION_MAIN);
+    ASSERT_NE(home->GetForm(), nullptr);
+    QStringList told;
+    QObject::connect(home->GetForm(), &cFormBase::AboutToHideFormSignal, [&] { told << QStringLiteral("hide"); });
+    QObject::connect(home->GetForm(), &cFormBase::AboutToShowFormSignal, [&] { told << QStringLiteral("show"); });
+    mDialog->ShowForm(home, FORM_POSITION_MAIN);
+    EXPECT_EQ(told, (QStringList{"hide", "show"}));
+    EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN), home);
+    EXPECT_FALSE(home->isHidden());
 }
 
 // Lost communications take the screens down to the unconnected display;
