@@ -219,7 +219,13 @@ int cSouthMeterConfig::GetMixMeterPoint() const { return Record<cSouthMeterConfi
 
 void cSouthMeterConfig::SetBank(int bank)
 {
-    if (!SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS))
+    // What the bank list reports while it is moved to the stored bank is no
+    // choice: for a bank past the list it reports no entry.
+    if (mShowingBank)
+        return;
+    // A bank past the list is kept as sent: the view shows no strips for
+    // it. Only what the record's byte cannot carry is refused.
+    if (!SouthViewConfigsDetail::InRange(bank, 0x100))
     {
         ERR_TRACE("Not a south meter bank: %d", bank);
         return;
@@ -228,7 +234,10 @@ void cSouthMeterConfig::SetBank(int bank)
     if (stored == bank)
         return;
     stored = bank;
-    SouthMeterConfigDetail::Show(mBankList, bank);
+    mShowingBank = true;
+    SouthMeterConfigDetail::Show(
+        mBankList, SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS) ? bank : -1);
+    mShowingBank = false;
     emit BankChanged(eSouthMeterBank(bank));
     emit BankNameChanged(GetBankName());
     emit ContainsInputsChanged(GetContainsInputs());

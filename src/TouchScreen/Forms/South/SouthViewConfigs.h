@@ -200,6 +200,7 @@ private:
     // so no two objects ever share their drivers' names.
     static unsigned int mUId;
     unsigned int mNumber = 0;
+    bool mShowingBank = false;
     cQMLListBoxBackend *mBankList = nullptr;
     cQMLListBoxBackend *mInputPointList = nullptr;
     cQMLListBoxBackend *mMixPointList = nullptr;

@@ -222,7 +222,7 @@ TEST(SouthViewConfigs, ValuesOutsideTheirChoicesAreRefused)
     QSignalSpy rtaChanges(&rta, &cSouthConfigBase::ConfigChanged);
     QSignalSpy infoChanges(&info, &cSouthConfigBase::ConfigChanged);
     testing::internal::CaptureStdout();
-    meters.SetBank(8);
+    meters.SetBank(0x100); // more than the record's byte holds
     meters.SetInputMeterPoint(15); // a mix point
     meters.SetMixMeterPoint(5);    // an input point
     rta.SetRtaType(4);

@@ -271,6 +271,16 @@ TEST_F(SouthMeterConfigObject, ChoosingABankTellsTheBankItsNameAndWhatItHoldsInT
     EXPECT_EQ(cSouthMeterConfig::BankNameFromBank(8), QString());
     EXPECT_TRUE(cSouthMeterConfig::BankContainsInputs(9));
     EXPECT_TRUE(cSouthMeterConfig::BankContainsMixes(9));
+    // Such a bank is kept as sent and told like any other.
+    told.Take();
+    config.setBank(9);
+    EXPECT_EQ(config.GetBank(), 9);
+    EXPECT_EQ(told.Take(), (std::vector<QString>{"BankChanged(9)", "BankNameChanged()", "ContainsInputsChanged(true)",
+                                                 "ContainsMixesChanged(true)"}));
+    // The list then shows no entry, and a choice on it still takes.
+    EXPECT_EQ(config.GetMeterTypeBackend()->GetCurrentDescription(), QString());
+    config.GetMeterTypeBackend()->setCurrentIndex(1); // "FX"
+    EXPECT_EQ(config.GetBank(), int(cSouthMeterConfigData::SouthFXMeters));
 }
 
 TEST_F(SouthMeterConfigObject, ChoosingAMeterPointTellsItOnceAndOnlyWhenItIsNew)
@@ -313,15 +323,13 @@ TEST_F(SouthMeterConfigObject, ChoosingAMeterPointTellsItOnceAndOnlyWhenItIsNew)
     EXPECT_EQ(mixes->GetCurrentDescription(), QStringLiteral("Post NEQ"));
     EXPECT_EQ(told.Take(), (std::vector<QString>{"InputMeterPointChanged(2)", "MixMeterPointChanged(13)"}));
 
-    // Points of the other list and banks past the list: traced, refused.
+    // Points of the other list: traced, refused.
     cTraceCollector traces;
     config.setInputMeterPoint(15);
     config.setMixMeterPoint(11); // "Post Mix Matrix" is no choice here
-    config.setBank(8);
     EXPECT_TRUE(told.Take().empty());
     EXPECT_EQ(traces.Count(QStringLiteral("Not an input meter point")), 1);
     EXPECT_EQ(traces.Count(QStringLiteral("Not a mix meter point")), 1);
-    EXPECT_EQ(traces.Count(QStringLiteral("Not a south meter bank")), 1);
 }
 
 TEST_F(SouthMeterConfigObject, EveryConstructorShowsItsRecordInTheLists)
