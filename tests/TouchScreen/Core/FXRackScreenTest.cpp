@@ -4,6 +4,7 @@
 // and which bottom panels show for a unit as it is patched.
 #include "TouchScreen/Forms/Metering/FXForm.h"
 
+#include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
@@ -27,6 +28,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -46,6 +48,7 @@
 #include "Support/WaitLimits.h"
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QScrollBar>
@@ -355,6 +358,38 @@ TEST_P(FXRackScreenTest, TheTapTempoTakesTheIntervalBetweenPresses)
     mForm->GlobalTapPressed(20000);
     mForm->GlobalTapPressed(20100);
     EXPECT_TRUE(posts(100));
+}
+
+TEST_P(FXRackScreenTest, TheTapBoxReportsItsPressTimesAsTapsAndIsNotDragged)
+{
+    cValueWidget *box = mForm->GetTapTempo();
+    ASSERT_NE(box, nullptr);
+    cJTCCValueInterpreterQObject *value = mForm->GetTapTempoDriver()->GetValueInterpreter();
+    QSignalSpy times(box, &cValueWidgetBase::MousePressTime);
+    QSignalSpy pressed(box, &cValueWidgetBase::Pressed);
+    const UWORD before = value->GetCurrentValue();
+    const QPoint centre = box->rect().center();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(box, centre + QPoint(40, -40));
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, -40));
+    EXPECT_EQ(value->GetCurrentValue(), before) << "a drag moved the tempo";
+    // The box's own press times, on the clock it keeps, are the taps: the
+    // second press comes once a tempo's worth of time has gone by.
+    ASSERT_EQ(times.count(), 1);
+    QElapsedTimer since;
+    since.start();
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return since.elapsed() >= 50; }));
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_EQ(times.count(), 2);
+    EXPECT_EQ(pressed.count(), 2);
+    const long interval = long(times.at(1).at(0).toLongLong() - times.at(0).at(0).toLongLong());
+    EXPECT_GE(interval, 50);
+    // (A machine so loaded that the presses lie further apart than the
+    // slowest tempo posts nothing.)
+    if (interval <= cFXTapUtility::GetGlobalMsMax())
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return value->GetCurrentValue() == UWORD(interval); }, 3000))
+            << value->GetCurrentValue() << " for " << interval;
 }
 
 TEST_P(FXRackScreenTest, TheDirectOutputTextsFollowTheGlobalSettings)

@@ -40,8 +40,6 @@
 #include "TouchScreen/Forms/Metering/FXPEQObject.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -159,6 +157,9 @@ void cFXForm::InitTitle()
     mTapTempo->Init(fonts->mLabelStyle, cValueWidgetBase::VALUE_BOX);
     mTapTempo->setFixedSize(Scaled(0, 0, TAP_BOX_WIDTH, TAP_BOX_HEIGHT).size());
     mTapTempo->SetDontToggleConnection(true);
+    // The box reports its press times, taken as taps, and is not dragged.
+    mTapTempo->SetReportMousePressTimes(true);
+    mTapTempo->SetMouseMoveControlEnabled(false);
     mTapComponent = new cLabeledComponent(Tr("Global Tap Tempo"), fonts->mLabelStyle, mTapTempo, this);
     mTapComponent->move(Scaled(TAP_COMPONENT_X, TAP_COMPONENT_Y, 1, 1).topLeft());
     mTapDriver = new cUserControlDriverWrapper(
@@ -166,8 +167,6 @@ void cFXForm::InitTitle()
         ApplyPrefix(GetTouchScreenType(), FXRackScreenProtocol::GLOBAL_TAP_TEMPO_NAME).mName, cFXTapUtility::GetGlobalMsMin(),
         cFXTapUtility::GetGlobalMsMax(), false, GetExternalControllerManager(), cUserControl::eContinuousControllerType(0));
     mTapTempo->ConnectToValueInterpreter(mTapDriver->GetValueInterpreter());
-    // The box reports press times instead of being dragged.
-    mTapTempo->installEventFilter(this);
     mTapArmed = false;
     mLastTap = 0;
     char tap[OBJECT_PATH_SIZE];
@@ -185,26 +184,9 @@ void cFXForm::InitTitle()
     mFrontButton->setObjectName(QStringLiteral("FrontPanelButton"));
     mBackButton = key(Tr("Back Panel"), Scaled(622, 4, 110, 30));
     mBackButton->setObjectName(QStringLiteral("BackPanelButton"));
+    connect(mTapTempo, &cValueWidgetBase::MousePressTime, this, &cFXForm::GlobalTapPressed);
     connect(mFrontButton, &cSwitchWidget::Released, this, &cFXForm::FrontPanelButton);
     connect(mBackButton, &cSwitchWidget::Released, this, &cFXForm::BackPanelButton);
-}
-
-bool cFXForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mTapTempo && event->type() == QEvent::MouseButtonPress)
-    {
-        const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton)
-        {
-            const long stamp = press->timestamp() != 0 ? long(press->timestamp())
-                                                       : long(QDateTime::currentMSecsSinceEpoch() & 0x7FFFFFFF);
-            GlobalTapPressed(stamp);
-        }
-        return true;
-    }
-    if (watched == mTapTempo && event->type() == QEvent::MouseMove)
-        return true;
-    return cFormBase::eventFilter(watched, event);
 }
 
 void cFXForm::InitButtonPanel()

@@ -169,10 +169,6 @@ public slots:
     void SurfacePAFLChanged(UBYTE value);
     void UpdateFXPanel();
 
-protected:
-    // The tap tempo box reports its press times here.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // On the settings and unified screens the help viewer goes with a
     // change of side.
