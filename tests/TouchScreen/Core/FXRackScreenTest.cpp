@@ -360,6 +360,38 @@ TEST_P(FXRackScreenTest, TheTapTempoTakesTheIntervalBetweenPresses)
     EXPECT_TRUE(posts(100));
 }
 
+TEST_P(FXRackScreenTest, TheUnitButtonRowFlicksSidewaysToTheUnitsPastItsEdge)
+{
+    cFlickableScrollArea *area = mForm->GetButtonArea();
+    QWidget *overlay = area->GetOverlay();
+    ASSERT_NE(overlay, nullptr);
+    QScrollBar *bar = area->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the sixteen buttons are wider than their row";
+    ASSERT_EQ(bar->value(), 0);
+    const int y = overlay->height() / 2;
+    const auto mouse = [&](QEvent::Type type, int x) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const QPoint local(x, y);
+        QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    // A finger drawn to the left across the row takes it along.
+    mouse(QEvent::MouseButtonPress, 600);
+    mouse(QEvent::MouseMove, 596);
+    mouse(QEvent::MouseMove, 400);
+    mouse(QEvent::MouseButtonRelease, 400);
+    EXPECT_EQ(bar->value(), 196);
+    area->StopScroll();
+    // A move of two pixels or less is a press, not a flick.
+    bar->setValue(0);
+    mouse(QEvent::MouseButtonPress, 300);
+    mouse(QEvent::MouseMove, 298);
+    EXPECT_FALSE(area->IsScrolling());
+    mouse(QEvent::MouseButtonRelease, 298);
+    EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_P(FXRackScreenTest, TheTapBoxReportsItsPressTimesAsTapsAndIsNotDragged)
 {
     cValueWidget *box = mForm->GetTapTempo();

@@ -50,6 +50,8 @@ constexpr int BUTTON_ROW_WIDTH = 1547;
 constexpr int BUTTON_ROW_HEIGHT = 78;
 constexpr int EXTRA_HEIGHT = 326;
 constexpr int PANEL_TOP = 150; // truncated, not rounded
+// A finger moving further than this along the unit row flicks it.
+constexpr int FLICK_THRESHOLD = 2;
 constexpr UWORD TAP_VALUE = FXManagerProtocol::P_TAP_GLOBAL_MS;
 
 QString Tr(const char *text, const char *comment = nullptr)
@@ -210,6 +212,9 @@ void cFXForm::InitButtonPanel()
     mButtonArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mButtonArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mButtonArea->setFrameShape(QFrame::NoFrame);
+    // The row is drawn sideways to the units past its edge.
+    mButtonArea->mHorizontalFlickEnabled = true;
+    mButtonArea->mHorizontalThreshold = int(FLICK_THRESHOLD * cScreenScaling::GetScalingFactor());
     mButtonArea->setWidget(mButtonContainer);
     mButtonArea->setGeometry(Scaled(9, 5, 772, 92));
     mButtonArea->viewport()->setFixedHeight(mButtonContainer->height());
