@@ -41,6 +41,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ChannelStripWidgetTestDetail
 {
@@ -573,5 +575,17 @@ TEST_F(ChannelStripWithMetersTest, DynamicNamesReachTheMeters)
     EXPECT_EQ(strip->GetCompGRMeter()->objectName(), "StripCompGRMeter3");
     EXPECT_EQ(strip->GetGateGRMeter()->objectName(), "StripGateGRMeter3");
     EXPECT_EQ(strip->objectName(), "Strip3");
+    // The object map reads the base name and the dynamic flag of each.
+    const std::vector<std::pair<QWidget *, QString>> meters{
+        {strip->GetMainMeter()->GetLeftMeter(), "StripLeftMeter"},
+        {strip->GetMainMeter()->GetRightMeter(), "StripRightMeter"},
+        {strip->GetCompGRMeter(), "StripCompGRMeter"},
+        {strip->GetGateGRMeter(), "StripGateGRMeter"}};
+    for (const auto &[meter, base] : meters)
+    {
+        ASSERT_NE(meter, nullptr) << base.toStdString();
+        EXPECT_TRUE(meter->property("DynamicWidget").toBool()) << base.toStdString();
+        EXPECT_EQ(meter->property("DynamicBaseName").toString(), base);
+    }
 }
 } // namespace ChannelStripWidgetTestDetail

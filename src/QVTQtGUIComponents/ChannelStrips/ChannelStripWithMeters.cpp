@@ -220,9 +220,11 @@ void cChannelStripWithMeters::LinkGRMeters()
 
 void cChannelStripWithMeters::SetDynamicName(const QString &name, unsigned char index)
 {
-    const auto nameMeter = [&](QWidget *meter, const char *suffix) {
+    // Dynamic names, so the GUI object map finds each meter by its base
+    // name and index as it finds the strip.
+    const auto nameMeter = [&](cMeterWidget *meter, const char *suffix) {
         if (meter != nullptr)
-            meter->setObjectName(QStringLiteral("%1%2%3").arg(name, QLatin1String(suffix)).arg(int(index)));
+            meter->SetDynamicName(QStringLiteral("%1%2").arg(name, QLatin1String(suffix)), index);
     };
     if (mMainMeter != nullptr)
     {
