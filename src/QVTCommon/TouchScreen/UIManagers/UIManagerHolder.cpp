@@ -546,7 +546,21 @@ void cUIManagerHolder::InitialEnquiryComplete()
         cSyscallPollLocker lock;
         CreateRange(HELD_UI_OPTION_CARD_MANAGER, HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER, context);
     }
-    CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
+    CreateRange(HELD_SOCKET_MANAGER, HELD_SOCKET_PROXY_MANAGER, context);
+    if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
+        points->SocketProxyManagerReady(GetSocketProxyManager());
+    CreateRange(HELD_SURFACE_STROND_STATUS_MANAGER, HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3, context);
+    {
+        // The point manager's links follow those of the channels, proxies
+        // and remote I/O status managers, ahead of the active inputs' and
+        // of everything made after them.
+        cSyscallPollLocker lock;
+        if (auto *points = GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER))
+            points->CreateAssignments(context.mRackPrefix);
+        if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
+            active->CreateAssignments(context.mRackPrefix);
+    }
+    CreateRange(HELD_SAFES_MODEL_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
     // A link card's transmit format change re-synchronises its port's boxes
     // while hubs hang behind it.
     if (cUIOptionCardManager *cards = GetOptionCardManager())
@@ -561,8 +575,6 @@ void cUIManagerHolder::InitialEnquiryComplete()
             boxes->ReSyncAllDevices();
             return true;
         });
-    if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
-        points->SocketProxyManagerReady(GetSocketProxyManager());
     // The channels find the sockets feeding their preamps now, and again at
     // every change of the rack-to-surface link.
     if (cSocketProxyManager *proxies = GetSocketProxyManager())
@@ -574,15 +586,6 @@ void cUIManagerHolder::InitialEnquiryComplete()
                     connect(proxies, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
                     channel->TopologyChanged();
                 }
-    {
-        // The point manager's links follow those of the channels, proxies
-        // and remote I/O status managers, ahead of the active inputs'.
-        cSyscallPollLocker lock;
-        if (auto *points = GetHeld<cAudioSendReceivePointManager>(HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER))
-            points->CreateAssignments(context.mRackPrefix);
-        if (auto *active = GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER))
-            active->CreateAssignments(context.mRackPrefix);
-    }
     mPreviewLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60),
                                                            "PREVIEW");
     mUpdatingLookAndFeel = UIManagerHolderDetail::SceneLook(NOTIFICATION_TASK_SCENE_AUTO_UPDATE,

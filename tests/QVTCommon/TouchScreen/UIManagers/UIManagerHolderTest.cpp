@@ -16,6 +16,8 @@
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -218,26 +220,37 @@ TEST_F(UIManagerHolder, TheSocketProxiesStartFromTheSurfacesLastKnownLinkIdentit
 }
 
 // The point manager asks for its links after the channels, the socket
-// proxies and the remote I/O status managers have asked for theirs: the
-// rack's absent objects hold them all in the builder's queue, in order.
+// proxies and the remote I/O status managers have asked for theirs, and it
+// and the active input manager before the channel select listener made
+// after them: the absent units' objects hold them all in the builder's
+// queue, in order.
 TEST_F(UIManagerHolder, ThePointManagersLinksFollowThoseOfTheRemoteIOStatusManagers)
 {
     UIH::Instance()->InitialEnquiryComplete();
     int index = 0;
     int lastStatus = -1;
     int firstPoints = -1;
+    int lastActive = -1;
+    int firstListener = -1;
     gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
         const std::string paths = std::string(command.mSourcePath) + "|" + command.mDestinationPath;
         if (paths.find("Strond Status Manager") != std::string::npos)
             lastStatus = index;
         if (firstPoints < 0 && paths.find(cAudioSendReceivePointManager::OBJECT_NAME) != std::string::npos)
             firstPoints = index;
+        if (paths.find(cActiveInputChannelManager::OBJECT_NAME) != std::string::npos)
+            lastActive = index;
+        if (firstListener < 0 && paths.find(cUIChannelSelectListener::OBJECT_NAME) != std::string::npos)
+            firstListener = index;
         ++index;
         return false;
     });
     ASSERT_GE(lastStatus, 0);
     ASSERT_GE(firstPoints, 0);
+    ASSERT_GE(lastActive, 0);
+    ASSERT_GE(firstListener, 0);
     EXPECT_GT(firstPoints, lastStatus);
+    EXPECT_LT(lastActive, firstListener);
 }
 
 TEST_F(UIManagerHolder, MakesEntriesInOrderWithTheDispatchLockWhereTheyNeedIt)
