@@ -319,6 +319,8 @@ void cChannelSelectForm::SetOfferedTypes(const QVector<eChannelStripType> &types
     if (enable)
         mTypeSelect->setEnabled(true);
     ApplyType(0, 0);
+    // The embedding form weighs its Apply state again on the new choice.
+    emit FormControlsChanged();
 }
 
 void cChannelSelectForm::SetChannelTypes(const sChannelTypes &types, const QString &caption)
@@ -365,18 +367,17 @@ void cChannelSelectForm::SelectEntryAndNumber(int index, sChannelStripKey key, b
             key.mChannelStripNumber = 0;
         else
         {
-            // Before the configuration has any strip of the type there is
-            // nothing to choose from yet, and nothing to report.
-            if (data != nullptr && data->mCount > 0)
-                ERR_TRACE("Channel type number %d not available in current data selection",
-                          int(key.mChannelStripNumber));
+            ERR_TRACE("Channel type number %d not available in current data selection",
+                      int(key.mChannelStripNumber));
             // The type's entry stays chosen, with the strip it shows.
             if (KeyTypeOf(mTypes[index]) != mKey.mChannelStripType)
                 ApplyType(index, 0);
+            emit FormControlsChanged();
             return;
         }
     }
     ApplyType(index, key.mChannelStripNumber);
+    emit FormControlsChanged();
 }
 
 void cChannelSelectForm::MixerConfigurationChanged()
@@ -400,6 +401,7 @@ void cChannelSelectForm::Reset()
             mTypeSelect->SetCurrentIndex(0);
         }
         ApplyType(0, 0);
+        emit FormControlsChanged();
     }
     mTypeSelect->setEnabled(true);
 }

@@ -159,16 +159,17 @@ void cMuteGroupSelectForm::SetSetSelectedChannelStripKey(sChannelStripKey key)
     }
     if (!mNumberDriver->IsDataRepresentedWithinBounds(key.mChannelStripNumber))
     {
-        // Before the configuration has its groups there is nothing to report.
-        const sRepresentedData *groups = cProjectUIUtility::GetMuteGroupChannelRepresentedData();
-        if (groups != nullptr && groups->mCount > 0)
-            ERR_TRACE("Channel type number %d not available in current data selection", int(key.mChannelStripNumber));
+        ERR_TRACE("Channel type number %d not available in current data selection", int(key.mChannelStripNumber));
         return;
     }
     mKey = key;
     mSetting = true;
     mNumberDriver->SetSelectedDataNoEmit(key.mChannelStripNumber);
     mSetting = false;
+    // As a turn of the box: the embedding form hears the key, then weighs
+    // its Apply state again.
+    emit SelectedChannelStripKeyChanged(mKey);
+    emit FormControlsChanged();
 }
 
 void cMuteGroupSelectForm::Reset()

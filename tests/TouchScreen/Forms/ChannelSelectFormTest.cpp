@@ -88,7 +88,7 @@ TEST_F(ChannelSelectFormTest, TheTypeListOffersTheGivenTypesInOrderAndStartsOnTh
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 0}));
     EXPECT_EQ(typeChanges, QList<eChannelStripType>{INPUT_CHANNEL});
     EXPECT_EQ(userChanges.count(), 1);
-    // A turn of the number is the user's; a setter's is not.
+    // A turn of the number is told once, and so is a stored key.
     mForm->GetChannelNumberDriver()->SetSelectedData(5);
     Settle();
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 5}));
@@ -96,7 +96,7 @@ TEST_F(ChannelSelectFormTest, TheTypeListOffersTheGivenTypesInOrderAndStartsOnTh
     mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 7});
     Settle();
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 7}));
-    EXPECT_EQ(userChanges.count(), 2);
+    EXPECT_EQ(userChanges.count(), 3);
 
     // The same types keep the choice and the caption; Reset goes back to
     // the first.
@@ -119,6 +119,20 @@ TEST_F(ChannelSelectFormTest, AKeyOfATypeNotOfferedIsTracedAndChangesNothing)
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 1}));
     EXPECT_FALSE(mForm->HasChannelStripType(MAIN_CHANNEL));
     EXPECT_TRUE(mForm->HasChannelStripType(DCA_CHANNEL));
+}
+
+TEST_F(ChannelSelectFormTest, AKeyOfAnOfferedTypeWithoutNumbersIsTracedAndItsTypeStaysChosen)
+{
+    // The PAFL type has no number list, the no-strip type an empty one.
+    const eChannelStripType NUMBERLESS[] = {MONO_PAFL_CHANNEL, NO_CHANNEL_STRIP};
+    mForm->SetChannelTypes(sChannelTypes{NUMBERLESS, 2}, QStringLiteral("Channel Type"));
+    cTraceCollector traces;
+    mForm->SetSelectedChannelStripKey({NO_CHANNEL_STRIP, 3});
+    EXPECT_EQ(traces.Count("Channel type number 3 not available in current data selection"), 1);
+    EXPECT_EQ(mForm->GetChannelTypeSelect()->CurrentIndex(), 1);
+    mForm->SetSelectedChannelStripKey({MONO_PAFL_CHANNEL, 2});
+    EXPECT_EQ(traces.Count("Channel type number 2 not available in current data selection"), 1);
+    EXPECT_EQ(mForm->GetChannelTypeSelect()->CurrentIndex(), 0);
 }
 
 TEST_F(ChannelSelectFormTest, AStripTheConfigurationLacksStaysChosenAndIsInvalid)
@@ -396,6 +410,41 @@ TEST_F(ChannelSelectFormTest, WithTwoTypesTheMuteGroupEntryIsThirdAndKeepsTheLis
     form->Reset();
     EXPECT_TRUE(form->GetChannelTypeSelect()->isEnabled());
     EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+}
+
+TEST_F(ChannelSelectFormTest, NewTypesAStoredKeyAndAResetTellTheEmbeddingFormToWeighItsControlsAgain)
+{
+    using namespace ChannelSelectFormTestDetail;
+    QSignalSpy weigh(mForm, &cChannelSelectForm::FormControlsChanged);
+    mForm->SetChannelTypes(sChannelTypes{STRIPS, 2}, QStringLiteral("Channel Type"));
+    EXPECT_EQ(weigh.count(), 1) << "new types";
+    mForm->SetChannelTypes(sChannelTypes{STRIPS, 2}, QStringLiteral("Channel Type"));
+    EXPECT_EQ(weigh.count(), 1) << "the same types change nothing";
+    mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 4});
+    EXPECT_EQ(weigh.count(), 2) << "a stored key";
+    {
+        cTraceCollector traces;
+        mForm->SetSelectedChannelStripKey({DCA_CHANNEL, 0});
+        EXPECT_EQ(weigh.count(), 2) << "a type not offered changes nothing";
+    }
+    mForm->Reset();
+    EXPECT_EQ(weigh.count(), 3) << "a reset";
+    mForm->SetChannelType(DCA_CHANNEL, QStringLiteral("Channel Type"), true);
+    EXPECT_EQ(weigh.count(), 4) << "one type";
+
+    // The mute-group picker tells the key before the controls, as a turn
+    // of its box does.
+    auto *muteGroup = new cMuteGroupSelectForm(QStringLiteral("Test Weigh"), FormTestControlData(), mPage.get());
+    QStringList heard;
+    QObject::connect(muteGroup, &cMuteGroupSelectForm::SelectedChannelStripKeyChanged, muteGroup,
+                     [&heard](sChannelStripKey key) { heard << QStringLiteral("key %1").arg(key.mChannelStripNumber); });
+    QObject::connect(muteGroup, &cMuteGroupSelectForm::FormControlsChanged, muteGroup,
+                     [&heard] { heard << QStringLiteral("controls"); });
+    muteGroup->SetSetSelectedChannelStripKey({DCA_CHANNEL, 27});
+    muteGroup->Reset();
+    Settle();
+    EXPECT_EQ(heard, (QStringList{"key 27", "controls", "key 24", "controls"}));
+    EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
 }
 
 TEST_F(ChannelSelectFormTest, TheDriversAndTheFormAreNamedByTheEmbeddingForm)

@@ -197,6 +197,7 @@ TEST_F(SoftkeyChoiceFormsTest, TheMuteGroupBoxPicksOneOfTheEightGroupsAndRefuses
     EXPECT_EQ(traces.Count("Channel type number 32 not available in current data selection"), 1);
     EXPECT_EQ(traces.Count("Channel type number 3 not available in current data selection"), 1);
     EXPECT_EQ(mMuteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 31}));
+    EXPECT_EQ(changes.count(), 1) << "a refused key tells nothing";
     mMuteGroup->SetSetSelectedChannelStripKey({DCA_CHANNEL, 26});
     Settle();
     EXPECT_EQ(mMuteGroup->GetChannelNumberDriver()->GetSelectedData(), 26);
@@ -204,7 +205,8 @@ TEST_F(SoftkeyChoiceFormsTest, TheMuteGroupBoxPicksOneOfTheEightGroupsAndRefuses
     Settle();
     EXPECT_EQ(mMuteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
     EXPECT_EQ(mMuteGroup->GetChannelNumberDriver()->GetText(), "1");
-    EXPECT_EQ(changes.count(), 1) << "setters never tell";
+    EXPECT_EQ(changes.count(), 3) << "a stored key and a reset are told as a turn is";
+    EXPECT_EQ(keys.size(), 3);
 }
 
 TEST_F(SoftkeyChoiceFormsTest, EveryTextFitsItsPlace)
