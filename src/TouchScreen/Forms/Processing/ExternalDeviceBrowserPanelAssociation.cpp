@@ -22,6 +22,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -106,8 +107,11 @@ void cExternalDeviceBrowserPanel::BuildAssociationPanel()
     mSocketLabel->SetAlignment(Qt::AlignCenter);
     mSocketLabel->hide();
     mSocketField = new cValueWidget(int(GetControlFlags()), mAssociationPanel);
-    // The browser page shows the number in the touch screen's own value font.
-    if (mBrowserMode && fonts != nullptr)
+    // The browser page shows the number in the touch screen's own value
+    // font, the associate popup in the widget library's.
+    if (!mBrowserMode)
+        mSocketField->Init(cFontManager::Instance()->GetDefaultLabelStyle(), cValueWidgetBase::VALUE_BOX);
+    else if (fonts != nullptr)
         mSocketField->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
     mSocketField->setGeometry(70, 85, 60, 35);
     mSocketField->hide();

@@ -28,6 +28,7 @@
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -662,6 +663,11 @@ TEST_P(ExternalDeviceBrowserPanelTest, ThePopupGivesItsFixedSocketToTheChosenRow
     EXPECT_EQ(panel->GetSocketGroupIndex(), 1);
     EXPECT_EQ(panel->GetSocketIndex(), 4);
     EXPECT_FALSE(panel->GetSocketGroupSelect()->isEnabled()) << "the socket is fixed";
+    const auto *number = panel->GetSocketField()->findChild<cTextDisplay *>();
+    ASSERT_NE(number, nullptr) << "the popup's field shows no socket";
+    EXPECT_FALSE(number->GetText().isEmpty());
+    EXPECT_EQ(number->GetFontStyle().mFont, cFontManager::Instance()->GetDefaultLabelStyle().mFont)
+        << "the popup shows the socket in the widget library's font";
 
     ASSERT_EQ(Column(1), (QStringList{"BUSY", "FREE"}));
     Select(1);
