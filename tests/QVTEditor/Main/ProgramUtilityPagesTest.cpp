@@ -6,14 +6,12 @@
 // the surface's fader calibration manager, which the calibration page links
 // to, is there too.
 //
-// The utility screen makes the date and time page and the calibration page
-// when it is first shown: their drivers and client appear. No tab opens
-// either page (the utility screen's tabs are Memory, Utility and Control;
-// its date and time, calibration, diagnostic and firmware tab slots stay
-// empty), so the case calls their buttons' slots itself: the calibration
-// page's motor calibration is answered by the surface, and the date and
-// time page's Apply sets the rack's clock and is the newest row of the event
-// log page's history. The event log page, asked to copy the logs to the
+// The utility screen's Utility row has a "Calibration" and a "Date/Time"
+// tab: a page's drivers and client appear when its tab is first pressed,
+// not with the screen's first showing. The calibration page's motor
+// calibration is answered by the surface, and the date and time page's
+// Apply sets the rack's clock and is the newest row of the event log page's
+// history. The event log page, asked to copy the logs to the
 // USB drive, writes one archive there with the system report.
 #include "ProgramFixture.h"
 #include "SharedProgramFixture.h"
@@ -81,7 +79,7 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheEventLogPagesClientsAndTheFaderCal
     EXPECT_NE(finder.Find("127.0.0.1/Fader Calibration Manager"), INVALID_HANDLE);
 }
 
-TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWhichReachTheRackAndTheSurface)
+TEST_F(KalixVantorProgram, TheUtilityScreensDateTimeAndCalibrationTabsMakePagesWhichReachTheRackAndTheSurface)
 {
     using namespace ProgramUtilityPagesTest;
     namespace D = DateTimeManagerProtocol;
@@ -105,24 +103,32 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
             RequestParameterLink(UNIT + D::OBJECT_NAME, D::P_DATE_TIME_CHANGED, "Program Utility Pages Test Clock",
                                  PARAMETER_BASE, false, false);
         }
-        const std::vector<std::string> pageObjects = {
-            OnProgramScreen(F::CLIENT_NAME), OnProgramScreen(cDateTimeForm::HOUR_DRIVER_NAME),
-            OnProgramScreen(cDateTimeForm::MINUTE_DRIVER_NAME), OnProgramScreen(cDateTimeForm::SECOND_DRIVER_NAME)};
-        for (const std::string &name : pageObjects)
-            EXPECT_EQ(finder.Find(name), INVALID_HANDLE) << name << " before the utility screen showed";
-
+        const std::string calibration = OnProgramScreen(F::CLIENT_NAME);
+        const std::vector<std::string> clockDrivers = {OnProgramScreen(cDateTimeForm::HOUR_DRIVER_NAME),
+                                                       OnProgramScreen(cDateTimeForm::MINUTE_DRIVER_NAME),
+                                                       OnProgramScreen(cDateTimeForm::SECOND_DRIVER_NAME)};
+        // The surface makes its fader calibration manager itself, with no
+        // calibration page anywhere: peers find it from boot.
+        EXPECT_TRUE(finder.Appears(UNIT + F::OBJECT_NAME));
+        EXPECT_EQ(finder.Find(calibration), INVALID_HANDLE) << "before any screen showed";
         ASSERT_TRUE(ShowUtilityScreen(finder, *keys, probe));
-        for (const std::string &name : pageObjects)
-            EXPECT_TRUE(finder.Appears(name)) << name;
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Utility"));
+        EXPECT_EQ(finder.Find(calibration), INVALID_HANDLE) << "before its tab was pressed";
+        for (const std::string &name : clockDrivers)
+            EXPECT_EQ(finder.Find(name), INVALID_HANDLE) << name << " before its tab was pressed";
+
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Calibration"));
+        EXPECT_TRUE(probe.WaitFor("CalibrateForm", "visible", "true"));
+        EXPECT_TRUE(finder.Appears(calibration));
+        // The page's links to the surface are there before a user's press.
+        const QByteArray client(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, F::CLIENT_NAME).mName);
+        for (UWORD parameter : {F::M_START_MOTOR, F::P_MOTOR_CHECK, F::M_EXIT_MOTOR})
+            ASSERT_TRUE(probe.WaitForListeners(client, parameter, 1)) << parameter;
 
         // Motor calibration: the surface's manager answers the page's check,
-        // which the page polls for every 10 s. The utility screen makes the
-        // calibration page but gives it no tab: its calibration tab slot
-        // stays empty, so no user reaches the page, as none reaches the
-        // language and font test pages, which no screen makes. The case
-        // calls the button's slot itself, which is no path of the window,
-        // to see what the page reaches. (The window names a widget without
-        // its member "m": mFaderLabel is "FaderLabel".)
+        // which the page polls for every 10 s. The case calls the shown
+        // button's slot. (The window names a widget without its member "m":
+        // mFaderLabel is "FaderLabel".)
         ASSERT_TRUE(probe.Call("CalibrateForm", "FaderPIDCalibrationPressed"));
         EXPECT_EQ(probe.Get("CalibrateForm>FaderLabel", "Text"), "FADER MOTORS CALIBRATING. DO NOT TOUCH FADERS!");
         EXPECT_TRUE(probe.WaitFor("CalibrateForm>FaderLabel", "Text", "Calibration done. Restoring faders..",
@@ -140,9 +146,12 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "the peer never heard the rack's clock";
         clock->Clear();
-        // Nor does any tab open the date and time page (its tab slot stays
-        // empty too): the case calls its Apply button's slot itself, no path
-        // of the window, to see that Apply reaches the rack's clock.
+        // The date and time page comes with its own tab; its Apply reaches
+        // the rack's clock.
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Date/Time"));
+        EXPECT_TRUE(probe.WaitFor("DateTimeForm", "visible", "true"));
+        for (const std::string &name : clockDrivers)
+            EXPECT_TRUE(finder.Appears(name)) << name;
         ASSERT_TRUE(probe.Call("DateTimeForm", "ApplyButtonPressed"));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "Apply never reached the rack's clock";

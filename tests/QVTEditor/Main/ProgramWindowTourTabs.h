@@ -28,10 +28,10 @@ namespace ProgramFixture
 namespace WindowTourTabs
 {
 // Pages a user cannot reach by a tab, so the tour never sees them: the
-// utility screen's places past its event logs and diagnostics (calibration,
-// firmware) and its empty slots, the language and font test pages, and the
-// page of an external screen, which shows only on a screen of its own.
-inline const char *const NO_TAB_OPENS[] = {"Utility/Calibration", "Utility/Firmware",
+// utility screen's firmware place and its empty slot, the language and font
+// test pages, and the page of an external screen, which shows only on a
+// screen of its own.
+inline const char *const NO_TAB_OPENS[] = {"Utility/Firmware",
                                            "the utility screen's empty slots", "the language test page",
                                            "the font test page", "the external screen's page"};
 

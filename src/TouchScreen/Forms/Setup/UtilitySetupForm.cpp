@@ -31,7 +31,8 @@ const char *const HELP_TAGS[F::NUMBER_OF_MAIN_TABS] = {"MemorySetup", "UtilitySe
 const char *const MAIN_PATHS[F::NUMBER_OF_MAIN_TABS] = {"Memory", "Utility", "Control"};
 // The main tab each page stands under.
 constexpr F::eMainTab PAGE_MAIN[F::NUMBER_OF_PAGES] = {F::MAIN_CONTROL, F::MAIN_CONTROL, F::MAIN_MEMORY,
-                                                       F::MAIN_MEMORY,  F::MAIN_UTILITY, F::MAIN_UTILITY};
+                                                       F::MAIN_MEMORY,  F::MAIN_UTILITY, F::MAIN_UTILITY,
+                                                       F::MAIN_UTILITY, F::MAIN_UTILITY};
 
 struct sBookmarkPlace
 {
@@ -39,9 +40,9 @@ struct sBookmarkPlace
     const char *mButton;
 };
 // The places a bookmark can name, with the tab buttons that show them.
-// The Utility places past the event logs open nothing: the date and time,
-// calibration and firmware have no tab on this screen, and the diagnostics
-// tab is one a user presses, never a bookmark's.
+// The Utility places past the event logs open nothing: the firmware has no
+// tab on this screen, and the date and time, calibration and diagnostics
+// tabs are ones a user presses, never a bookmark's.
 constexpr sBookmarkPlace PLACES[] = {{"Memory", "MemoryTab Styled"},
                                      {"Memory/ShowManager", "Show ManagerTab Styled"},
                                      {"Memory/LibraryManager", "Library ManagerTab Styled"},
@@ -102,7 +103,9 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData &controlData, cEventLogF
         break;
     }
     mPageTabs[PAGE_EVENT_LOG] = mGroups[MAIN_UTILITY]->AddTab(eventLabel, mEventLog);
-    // The diagnostics page is made when its tab first shows.
+    // These pages are made when their tabs first show.
+    mPageTabs[PAGE_DATE_TIME] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Date/Time"), nullptr);
+    mPageTabs[PAGE_CALIBRATION] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Calibration"), nullptr);
     mPageTabs[PAGE_DIAGNOSTIC] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Diagnostic"), nullptr);
     connect(mEventLog, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
 
@@ -155,6 +158,16 @@ cMIDISecuritySetupForm *cUtilitySetupForm::GetMIDISecuritySetupForm() const
     return static_cast<cMIDISecuritySetupForm *>(mPages[PAGE_SECURITY]);
 }
 
+cDateTimeForm *cUtilitySetupForm::GetDateTimeForm() const
+{
+    return static_cast<cDateTimeForm *>(mPages[PAGE_DATE_TIME]);
+}
+
+cCalibrateForm *cUtilitySetupForm::GetCalibrateForm() const
+{
+    return static_cast<cCalibrateForm *>(mPages[PAGE_CALIBRATION]);
+}
+
 void cUtilitySetupForm::AboutToShowForm()
 {
     if (!mShownOnce)
@@ -162,18 +175,6 @@ void cUtilitySetupForm::AboutToShowForm()
         // Pages are made once the user interface's managers exist.
         mShownOnce = true;
         TabChanged();
-    }
-    // No tab shows these two: they are made with the screen's first
-    // showing and stay hidden.
-    if (mDateTime == nullptr)
-    {
-        mDateTime = new cDateTimeForm(*this, this);
-        mDateTime->hide();
-    }
-    if (mCalibrate == nullptr)
-    {
-        mCalibrate = new cCalibrateForm(*this, this);
-        mCalibrate->hide();
     }
     cFormBase::AboutToShowForm();
 }
@@ -189,6 +190,8 @@ void cUtilitySetupForm::MakePage(ePage page)
     case PAGE_SECURITY: made = new cMIDISecuritySetupForm(*this, this); break;
     case PAGE_SHOW_MANAGER: made = new cShowManagerForm(*this, this); break;
     case PAGE_LIBRARY_MANAGER: made = new cLibraryManagerForm(*this, this); break;
+    case PAGE_DATE_TIME: made = new cDateTimeForm(*this, this); break;
+    case PAGE_CALIBRATION: made = new cCalibrateForm(*this, this); break;
     case PAGE_DIAGNOSTIC: made = new cDiagnosticForm(*this, this); break;
     default: return;
     }
@@ -330,7 +333,8 @@ BookmarkCandidateList cUtilitySetupForm::GetBookmarkCandidates() const
     BookmarkCandidateList candidates;
     for (const UtilitySetupFormDetail::sBookmarkPlace &place : UtilitySetupFormDetail::PLACES)
     {
-        if (qstrcmp(place.mPath, "Utility/Diagnostic") == 0)
+        if (qstrcmp(place.mPath, "Utility/DateTime") == 0 || qstrcmp(place.mPath, "Utility/Calibration") == 0 ||
+            qstrcmp(place.mPath, "Utility/Diagnostic") == 0)
             continue;
         sBookmarkCandidate candidate;
         candidate.mPath = QString::fromLatin1(place.mPath);
@@ -405,6 +409,10 @@ QString cUtilitySetupForm::GetCurrentFormPath() const
         path += QStringLiteral("MIDI");
     else if (active == mPageTabs[PAGE_SECURITY])
         path += QStringLiteral("Security");
+    else if (active == mPageTabs[PAGE_DATE_TIME])
+        path += QStringLiteral("DateTime");
+    else if (active == mPageTabs[PAGE_CALIBRATION])
+        path += QStringLiteral("Calibration");
     else if (active == mPageTabs[PAGE_DIAGNOSTIC])
         path += QStringLiteral("Diagnostic");
     return path;
@@ -413,7 +421,8 @@ QString cUtilitySetupForm::GetCurrentFormPath() const
 void cUtilitySetupForm::CreateAllForms()
 {
     mShownOnce = true;
-    for (ePage page : {PAGE_MIDI, PAGE_SECURITY, PAGE_SHOW_MANAGER, PAGE_LIBRARY_MANAGER, PAGE_DIAGNOSTIC, PAGE_EVENT_LOG})
+    for (ePage page : {PAGE_MIDI, PAGE_SECURITY, PAGE_SHOW_MANAGER, PAGE_LIBRARY_MANAGER, PAGE_DATE_TIME, PAGE_CALIBRATION,
+                       PAGE_DIAGNOSTIC, PAGE_EVENT_LOG})
     {
         MakePage(page);
         LoadAndActivate(page);

@@ -3,10 +3,9 @@
 // and Control (MIDI and MIDI network security), each choosing a row of page
 // tabs. A page is made the first time its tab is active once the screen
 // has been shown, and kept. The screen answers the screen states of the
-// event log and its errors, and offers bookmarks of its tabs.
-//
-// The date and time page and the calibration page have no tab here: they
-// are made with the screen's first showing and kept, hidden.
+// event log and its errors, and offers bookmarks of its tabs. Beside the
+// event log page the Utility row has the date and time, calibration and
+// diagnostics tabs, whose pages are made like the others.
 #pragma once
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
@@ -39,6 +38,8 @@ public:
         PAGE_SHOW_MANAGER,
         PAGE_LIBRARY_MANAGER,
         PAGE_EVENT_LOG,
+        PAGE_DATE_TIME,
+        PAGE_CALIBRATION,
         PAGE_DIAGNOSTIC,
         NUMBER_OF_PAGES
     };
@@ -73,8 +74,8 @@ public:
     cFormBase *GetPage(ePage page) const { return mPages[page]; }
     cShowManagerForm *GetShowManagerForm() const;
     cMIDISecuritySetupForm *GetMIDISecuritySetupForm() const;
-    cDateTimeForm *GetDateTimeForm() const { return mDateTime; }
-    cCalibrateForm *GetCalibrateForm() const { return mCalibrate; }
+    cDateTimeForm *GetDateTimeForm() const;
+    cCalibrateForm *GetCalibrateForm() const;
     cTab *GetPageTab(ePage page) const { return mPageTabs[page]; }
     cTab *GetMainTab(eMainTab tab) const { return mMainTabs[tab]; }
     cMetaTabWidget *GetMainTabWidget() const;
@@ -110,8 +111,6 @@ private:
     cTabGroup *mMainGroup = nullptr;
     cEventLogForm *mEventLog = nullptr;
     bool mOwnsEventLog = false;
-    cDateTimeForm *mDateTime = nullptr;
-    cCalibrateForm *mCalibrate = nullptr;
     bool mShownOnce = false;
     int mScreenState = -1;
 };

@@ -18,6 +18,8 @@
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/CalibrateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/DateTimeForm.h"
 #include "TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogListItem.h"
 #include "TouchScreen/Forms/Setup/SortedListboxWidget.h"
@@ -163,8 +165,31 @@ TEST_P(UtilitySetupFormTest, TheScreenShowsItsTitleAndMainTabsAndMakesEachPageOn
     Click(QStringLiteral("UtilityTab Styled"));
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("UtilitySetup")});
     EXPECT_EQ(mForm->GetPageTabWidget()->GetPane()->GetCurrentTabContents(), mEventLog);
-    // The diagnostics page comes with its tab's first showing; a bookmark
-    // never offers it.
+    // The date and time, calibration and diagnostics pages come with their
+    // tabs' first showing, not before; a bookmark never offers them.
+    EXPECT_EQ(mForm->findChild<cDateTimeForm *>(), nullptr);
+    EXPECT_EQ(mForm->findChild<cCalibrateForm *>(), nullptr);
+    struct sUtilityPage
+    {
+        U::ePage mPage;
+        const char *mButton;
+        const char *mPath;
+    };
+    for (const sUtilityPage &shown : {sUtilityPage{U::PAGE_DATE_TIME, "Date/TimeTab Styled", "Utility/DateTime"},
+                                      sUtilityPage{U::PAGE_CALIBRATION, "CalibrationTab Styled", "Utility/Calibration"}})
+    {
+        SCOPED_TRACE(shown.mPath);
+        EXPECT_EQ(mForm->GetPage(shown.mPage), nullptr);
+        Click(QLatin1String(shown.mButton));
+        cFormBase *page = mForm->GetPage(shown.mPage);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(mForm->GetCurrentChild(), page);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(mForm->GetCurrentFormPath(), QLatin1String(shown.mPath));
+        EXPECT_FALSE(UtilityPaths(mForm->GetBookmarkCandidates()).contains(QLatin1String(shown.mPath)));
+    }
+    EXPECT_EQ(mForm->GetDateTimeForm(), mForm->findChild<cDateTimeForm *>());
+    EXPECT_EQ(mForm->GetCalibrateForm(), mForm->findChild<cCalibrateForm *>());
     EXPECT_EQ(mForm->GetPage(U::PAGE_DIAGNOSTIC), nullptr);
     Click(QStringLiteral("DiagnosticTab Styled"));
     auto *diagnostic = dynamic_cast<cDiagnosticForm *>(mForm->GetPage(U::PAGE_DIAGNOSTIC));
