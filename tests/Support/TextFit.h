@@ -16,7 +16,8 @@
 // - a visible widget outside its parent, or a QML item that draws outside
 //   its view, but for a backdrop that covers all of it, what a scroll area
 //   cuts on purpose and a widget parked wholly outside (a popup waiting to
-//   slide in).
+//   slide in); a designer's layout widget, which draws nothing itself, by
+//   what it holds.
 // A reader passed in reads the texts of other controls.
 // Each misfit names the screen, the object, the text and the two sizes.
 #pragma once
@@ -195,6 +196,22 @@ inline void CheckItems(const QString &screen, QQuickItem *item, const QRectF &pa
         CheckItems(screen, child, page, misfits);
 }
 
+// A designer's layout widget (a bare QWidget that only carries a layout
+// and fills no background) draws nothing of its own: what can be cut is
+// what it holds. The rectangle its visible children take, in its parent;
+// its own rectangle for any other widget.
+inline QRect DrawnGeometry(const QWidget *widget)
+{
+    if (widget->metaObject() != &QWidget::staticMetaObject || widget->layout() == nullptr ||
+        widget->autoFillBackground())
+        return widget->geometry();
+    QRect held;
+    for (const QWidget *child : widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(widget) && !child->isWindow() && !child->size().isEmpty())
+            held |= child->geometry();
+    return held.translated(widget->pos());
+}
+
 // Every misfit on `page` and what it holds, named for `screen`.
 inline std::vector<sMisfit> Check(QWidget *page, const QString &screen, const tReader &reader = nullptr)
 {
@@ -215,8 +232,9 @@ inline std::vector<sMisfit> Check(QWidget *page, const QString &screen, const tR
         // nothing.
         const bool scrolled = qobject_cast<const QAbstractScrollArea *>(parent) != nullptr ||
                               (parent != page && qobject_cast<QAbstractScrollArea *>(parent->parentWidget()) != nullptr);
-        const bool parked = !room.intersects(widget->geometry());
-        if (!scrolled && !parked && !room.contains(widget->geometry()) && !widget->geometry().contains(room))
+        const QRect takes = DrawnGeometry(widget);
+        const bool parked = !room.intersects(takes);
+        if (!scrolled && !parked && !takes.isEmpty() && !room.contains(takes) && !takes.contains(room))
             misfits.push_back(
                 {screen, Name(widget), QString(), QSizeF(widget->size()), QSizeF(room.size()), QPointF(widget->pos())});
         sDrawnText drawn;

@@ -14,7 +14,7 @@ void Ui_cTabbedForm::setupUi(QWidget *form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("cTabbedForm"));
-    form->resize(790, 598);
+    form->resize(800, 598);
     form->setAutoFillBackground(false);
     form->setStyleSheet(QStringLiteral("color: rgb(208,208,208);\nbackground-color: transparent;"));
 
@@ -24,7 +24,7 @@ void Ui_cTabbedForm::setupUi(QWidget *form)
 
     layoutWidget = new QWidget(form);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(QRect(0, 0, 790, 42));
+    layoutWidget->setGeometry(QRect(0, 0, 801, 42));
     horizontalLayout_2 = new QHBoxLayout(layoutWidget);
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(0, 0, 0, 0);

@@ -39,6 +39,7 @@
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TextFit.h"
 #include "TouchScreen/Forms/Setup/MuteGroupsRackObjects.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -46,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QTest>
 
 #include <memory>
@@ -246,7 +248,7 @@ TEST_P(SetupContainersTest, ANewMixRackScreenShowsConfigMixerConfigInTheFrameAnd
     EXPECT_EQ(form->GetPageTabWidget()->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(10, 48, 770, 542)));
     auto *strip = form->findChild<QWidget *>(QStringLiteral("layoutWidget"));
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 42)));
+    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 801, 42)));
     auto *title = form->findChild<cTitleToolbar *>(QStringLiteral("mTitleToolbar"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetTitle(), QStringLiteral("VodAzuv"));
@@ -274,7 +276,7 @@ TEST_P(SetupContainersTest, ANewSurfaceScreenShowsControlStripAssignAndKeepsTheP
     ASSERT_NE(form->GetPAFLForm(), nullptr);
     form->GoToBookmark(QStringLiteral("Audio/PAFL"));
     EXPECT_EQ(form->GetPage(S::PAGE_PAFL), form->GetPAFLForm());
-    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 598)).size());
+    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 800, 598)).size());
     QStringList mainLabels;
     for (const cStyledTab *tab : form->GetMainTabWidget()->GetTabBar()->GetShownTabs())
         mainLabels << tab->GetTab()->GetLabel();
@@ -583,6 +585,36 @@ TEST_F(SetupContainersAtOneTest, TheUtilityScreenShowsTheShowManagerPageInTheSam
         paths << candidate.mPath;
     EXPECT_TRUE(paths.contains(QStringLiteral("Memory/ShowManager"))) << paths.join(QLatin1Char(' ')).toStdString();
     utility->AboutToHideForm();
+}
+
+// The frame's top strip is 801 wide while the 790-pixel holder gives the
+// screen 790: only the strip's closing spacer lies past the holder, so a
+// screen check finds nothing cut there; a control put there is cut.
+TEST_F(SetupContainersAtOneTest, TheTopStripReachesPastItsHolderWithNothingDrawnThere)
+{
+    auto *rack = new V(FormTestControlData(), nullptr);
+    cFormHolder holder(FormTestControlData(), rack, QSize(790, 600));
+    holder.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rack->width(), 790);
+    auto *strip = rack->findChild<QWidget *>(QStringLiteral("layoutWidget"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry(), QRect(0, 0, 801, 42));
+    for (const QWidget *held : strip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (held->isVisible())
+            EXPECT_LE(held->geometry().right(), 789) << held->objectName().toStdString();
+    const auto stripMisfits = [&] {
+        QStringList found;
+        for (const TextFit::sMisfit &misfit : TextFit::Check(rack, QStringLiteral("VodAzuv")))
+            if (misfit.mObjectName == QLatin1String("layoutWidget"))
+                found << misfit.ToString();
+        return found;
+    };
+    EXPECT_EQ(stripMisfits(), QStringList());
+    auto *past = new QFrame(strip);
+    past->setGeometry(780, 2, 20, 20);
+    past->show();
+    EXPECT_EQ(stripMisfits().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SetupContainersTest, testing::Values(1.0, 1.25));
