@@ -61,6 +61,13 @@ QString Tr(const char *text, const char *disambiguation = nullptr)
     return QCoreApplication::translate("UserInterface", text, disambiguation);
 }
 
+// The shared captions (patching kinds, sources, button labels) are
+// translated once for every screen, in the common context.
+QString Common(const char *text, const char *disambiguation)
+{
+    return QCoreApplication::translate("cUICommonTr", text, disambiguation);
+}
+
 const sMixerConfigurationSettings *MixerConfiguration()
 {
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
@@ -319,12 +326,12 @@ void cFXControlUnitBackPanelBase::CreateControls()
     namespace P = FXBackPanelProtocol;
     mPatchingTypeList = MakeList(P::PATCHING_TYPE_LIST, mPatchingTypeDriver);
     for (const char *item : {"Unassigned", "Insert", "Mix->Return"})
-        mPatchingTypeList->AddItem(Tr(item, "Audio source/destination"), false);
+        mPatchingTypeList->AddItem(Common(item, "Audio source/destination"), false);
     mPatchingTypeList->UpdateList();
     mReceivePointName =
         Text(this, mUnit != nullptr ? mUnit->GetFirstSourceName() : QString(), Qt::AlignCenter);
 
-    mApplyButton = MakeSwitch(MOMENTARY_GREEN, Tr("Apply", "Button label"), Tr("Apply", "Button label"));
+    mApplyButton = MakeSwitch(MOMENTARY_GREEN, Common("Apply", "Button label"), Common("Apply", "Button label"));
     mApplyButton->setEnabled(false);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::ApplyPressed);
     mCancelButton = MakeSwitch(MOMENTARY_RED, Tr("Cancel"), Tr("Cancel"));
@@ -493,7 +500,7 @@ void cFXControlUnitBackPanelBase::PopulateSystemFXChannelTypeList()
     mSystemFXChannelTypeList->AddItem(bus, false);
     for (eChannelStripType type : MIX_STRIPS)
         mSystemFXChannelTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(type, true), false);
-    mSystemFXChannelTypeList->AddItem(Tr("Ip Direct Out", "Audio source/destination"), false);
+    mSystemFXChannelTypeList->AddItem(Common("Ip Direct Out", "Audio source/destination"), false);
     mSystemFXChannelTypeList->UpdateList();
 }
 

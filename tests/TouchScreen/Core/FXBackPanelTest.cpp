@@ -34,6 +34,7 @@
 #include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/AbstractListItem.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -48,6 +49,8 @@
 #include "TouchScreenModel.h"
 
 #include <QTest>
+#include "Support/SharedCaptionsTranslator.h"
+
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -249,6 +252,26 @@ TEST_P(FXBackPanelTest, ThePanelIsNamedForItsUnitAndItsControlsSitAtTheirRectang
     ASSERT_EQ(mPanel->GetPatchingTypeList()->Count(), 3);
     EXPECT_EQ(mPanel->GetInsertFXChannelTypeList()->Count(), 9);
     EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->Count(), 9);
+}
+
+// The patching kinds, the direct-output source and Apply's label are shared
+// captions, translated in the common context with their disambiguations.
+TEST_P(FXBackPanelTest, ThePatchingKindsSourcesAndApplyAreTranslatedAsSharedCaptions)
+{
+    const cMarkingTranslator sources({{"cUICommonTr", "<%1>"}}, "Audio source/destination");
+    const cMarkingTranslator buttons({{"cUICommonTr", "[%1]"}}, "Button label");
+    Make(2);
+    const auto item = [](cListSelectionWidget *list, int index) {
+        cAbstractListItem *entry = list->GetUserControl()->GetItemAtIndex(index);
+        return entry != nullptr ? entry->GetDescription() : QString();
+    };
+    ASSERT_EQ(mPanel->GetPatchingTypeList()->Count(), 3);
+    EXPECT_EQ(item(mPanel->GetPatchingTypeList(), 0), "<Unassigned>");
+    EXPECT_EQ(item(mPanel->GetPatchingTypeList(), 1), "<Insert>");
+    EXPECT_EQ(item(mPanel->GetPatchingTypeList(), 2), "<Mix->Return>");
+    cListSelectionWidget *system = mPanel->GetSystemFXChannelTypeList();
+    EXPECT_EQ(item(system, system->Count() - 1), "<Ip Direct Out>");
+    EXPECT_EQ(mPanel->GetApplyButton()->GetLabelText(), "[Apply]");
 }
 
 TEST_P(FXBackPanelTest, ThePatchingTypeFollowsWhatFeedsTheUnit)
