@@ -164,7 +164,7 @@ tFactory FactoryFor(tHeld which)
 
 // The order of deletion, in its three regions.
 constexpr tHeld UNLOCKED_FIRST[] = {
-    cUIManagerHolder::HELD_UI_CHANNEL_SELECT_LISTENER, cUIManagerHolder::HELD_UI_CHANNEL_MAPPER_LISTENER, cUIManagerHolder::HELD_CHANNEL_PROXY_MANAGER,
+    cUIManagerHolder::HELD_UI_CHANNEL_MAPPER_LISTENER, cUIManagerHolder::HELD_UI_CHANNEL_SELECT_LISTENER, cUIManagerHolder::HELD_CHANNEL_PROXY_MANAGER,
     cUIManagerHolder::HELD_CHANNEL_MANAGER,            cUIManagerHolder::HELD_FX_RACK,
     cUIManagerHolder::HELD_DYNAMICS_RACK,              cUIManagerHolder::HELD_PAFL_MANAGER,
     cUIManagerHolder::HELD_SOCKET_PROXY_MANAGER,       cUIManagerHolder::HELD_SOCKET_MANAGER,

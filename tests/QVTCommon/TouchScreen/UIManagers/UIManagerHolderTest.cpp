@@ -299,6 +299,29 @@ TEST_F(UIManagerHolder, MakesEntriesInOrderWithTheDispatchLockWhereTheyNeedIt)
     EXPECT_TRUE(takers.Free(5000));
 }
 
+// The holder's teardown starts with the two listeners, the channel mapper
+// listener first, then the channel model.
+TEST_F(UIManagerHolder, TeardownStartsWithTheMapperListenerThenTheSelectListener)
+{
+    std::vector<UIH::eHeldObject> gone;
+    const auto record = [&gone](UIH::eHeldObject which) {
+        return [&gone, which](const UIH::sHeldObjectContext &) -> QObject * {
+            auto *made = new QObject;
+            QObject::connect(made, &QObject::destroyed, [&gone, which] { gone.push_back(which); });
+            return made;
+        };
+    };
+    const UIH::eHeldObject entries[] = {UIH::HELD_UI_CHANNEL_SELECT_LISTENER, UIH::HELD_UI_CHANNEL_MAPPER_LISTENER,
+                                        UIH::HELD_CHANNEL_PROXY_MANAGER};
+    for (UIH::eHeldObject which : entries)
+        UIH::SetHeldObjectFactory(which, record(which));
+    UIH::Instance()->InitialEnquiryComplete();
+    UIH::DeleteInstance();
+    EXPECT_EQ(gone, (std::vector<UIH::eHeldObject>{UIH::HELD_UI_CHANNEL_MAPPER_LISTENER,
+                                                   UIH::HELD_UI_CHANNEL_SELECT_LISTENER,
+                                                   UIH::HELD_CHANNEL_PROXY_MANAGER}));
+}
+
 TEST_F(UIManagerHolder, ObjectsHandedInAreNotOwnedAndAnOwnedOneReplacedIsDeleted)
 {
     cUIManagerHolder *holder = UIH::Instance();
