@@ -386,14 +386,11 @@ void cGeneralInfoConfig::ShowFillOption()
     if (mFillOptionList == nullptr)
         return;
     const int option = GetFillOption();
-    if (option == cGeneralInfoConfigData::TopToBottom || option == cGeneralInfoConfigData::LeftToRight)
-        mFillOptionList->setCurrentIndex(option);
-    else if (cQtSignalSlotListBoxDriver *driver = mFillOptionList->GetDriver())
-    {
-        // A value byte no entry stands for: the list has no current entry.
-        cSyscallPollLocker lock;
-        driver->WriteSwitch(0xFF);
-    }
+    const bool listed = option == cGeneralInfoConfigData::TopToBottom || option == cGeneralInfoConfigData::LeftToRight;
+    // What the list reports while it is moved to the record is no choice.
+    mShowingRecord = true;
+    SouthMeterConfigDetail::Show(mFillOptionList, listed ? option : -1);
+    mShowingRecord = false;
 }
 
 int cGeneralInfoConfig::GetFillOption() const { return Record<cGeneralInfoConfigData>().fillOption; }
@@ -401,9 +398,10 @@ QList<int> cGeneralInfoConfig::GetChosenFields() const { return Record<cGeneralI
 
 void cGeneralInfoConfig::SetFillOption(int option)
 {
+    // An option past the list is kept as sent: the view fills left to right
+    // for anything but top to bottom.
     if (ChangeCheckedSetting(Record<cGeneralInfoConfigData>().fillOption, option,
-                             option == cGeneralInfoConfigData::TopToBottom ||
-                                 option == cGeneralInfoConfigData::LeftToRight,
+                             SouthViewConfigsDetail::InRange(option, 0x100),
                              "a fill option of the general information"))
         ShowFillOption();
 }
@@ -484,9 +482,7 @@ void cGeneralInfoConfig::removeField(int RemoveIndex)
 void cGeneralInfoConfig::FillOptionChanged(UBYTE Option)
 {
     cGeneralInfoConfigData &record = Record<cGeneralInfoConfigData>();
-    if (int(Option) == record.fillOption)
-        return;
-    if (Option != cGeneralInfoConfigData::TopToBottom && Option != cGeneralInfoConfigData::LeftToRight)
+    if (mShowingRecord || int(Option) == record.fillOption)
         return;
     record.fillOption = int(Option);
     emit SettingsChanged();
@@ -500,17 +496,20 @@ QObject *cGeneralInfoConfig::GetChosenFieldsList() const { return mChosenFields;
 int cRTAConfig::GetRtaType() const { return Record<cRTAConfigData>().rtaType; }
 int cRTAConfig::GetRtaNumber() const { return Record<cRTAConfigData>().rtaNumber; }
 
+// A type or number past its list is kept as sent: the view then shows the
+// analyser as it is set elsewhere, or the first analyser. Only what the
+// record's byte cannot carry is refused.
 void cRTAConfig::SetRtaType(int type)
 {
-    if (ChangeCheckedSetting(Record<cRTAConfigData>().rtaType, type,
-                             SouthViewConfigsDetail::InRange(type, NUMBER_OF_RTA_TYPES), "an analyser display"))
+    if (ChangeCheckedSetting(Record<cRTAConfigData>().rtaType, type, SouthViewConfigsDetail::InRange(type, 0x100),
+                             "an analyser display"))
         ShowRecordInLists();
 }
 
 void cRTAConfig::SetRtaNumber(int number)
 {
     if (ChangeCheckedSetting(Record<cRTAConfigData>().rtaNumber, number,
-                             SouthViewConfigsDetail::InRange(number, NUMBER_OF_RTAS), "an analyser"))
+                             SouthViewConfigsDetail::InRange(number, 0x100), "an analyser"))
         ShowRecordInLists();
 }
 
@@ -524,8 +523,6 @@ const UBYTE TYPE_VALUES[cRTAConfig::NUMBER_OF_RTA_TYPES] = {3, 0, 1, 2};
 // Two blanks either side, as the list box shows them.
 const char *const NUMBER_LABELS[cRTAConfig::NUMBER_OF_RTAS] = {"  1  ", "  2  "};
 const UBYTE NUMBER_VALUES[cRTAConfig::NUMBER_OF_RTAS] = {0, 1};
-// A value byte no entry stands for: the list then has no current entry.
-constexpr UBYTE NO_ENTRY = 0xFF;
 
 int TypeIndexOf(int type)
 {
@@ -612,15 +609,13 @@ void cRTAConfig::ShowRecordInLists()
     using namespace SouthRTAConfigDetail;
     if (mTypeList == nullptr || mNumberList == nullptr)
         return;
-    const int typeIndex = TypeIndexOf(GetRtaType());
-    if (typeIndex >= 0)
-        mTypeList->setCurrentIndex(typeIndex);
-    else if (cQtSignalSlotListBoxDriver *driver = mTypeList->GetDriver())
-    {
-        cSyscallPollLocker lock;
-        driver->WriteSwitch(NO_ENTRY);
-    }
-    mNumberList->setCurrentIndex(GetRtaNumber());
+    // What the lists report while they are moved to the record is no
+    // choice.
+    mShowingRecord = true;
+    SouthMeterConfigDetail::Show(mTypeList, TypeIndexOf(GetRtaType()));
+    const int number = GetRtaNumber();
+    SouthMeterConfigDetail::Show(mNumberList, SouthViewConfigsDetail::InRange(number, NUMBER_OF_RTAS) ? number : -1);
+    mShowingRecord = false;
 }
 
 QObject *cRTAConfig::GetRtaTypeList() const { return GetRtaTypeBackend(); }
@@ -640,12 +635,12 @@ cQMLListBoxBackend *cRTAConfig::GetRtaNumberBackend() const
 
 void cRTAConfig::RTATypeChanged(UBYTE Option)
 {
-    if (int(Option) != GetRtaType())
+    if (!mShowingRecord && int(Option) != GetRtaType())
         SetRtaType(int(Option));
 }
 
 void cRTAConfig::RTANumberChanged(UBYTE Option)
 {
-    if (int(Option) != GetRtaNumber())
+    if (!mShowingRecord && int(Option) != GetRtaNumber())
         SetRtaNumber(int(Option));
 }

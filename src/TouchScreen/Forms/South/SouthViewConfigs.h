@@ -301,6 +301,7 @@ private:
     // so no two objects ever share their driver's name.
     static unsigned int mUId;
     unsigned int mNumber = 0;
+    bool mShowingRecord = false;
     cQMLListBoxBackend *mFillOptionList = nullptr;
     tFieldModel *mAvailableFields = nullptr;
     tFieldModel *mChosenFields = nullptr;
@@ -358,6 +359,7 @@ private:
     // so no two objects ever share their drivers' names.
     static unsigned int mUId;
     unsigned int mNumber = 0;
+    bool mShowingRecord = false;
     cQMLListBoxBackend *mTypeList = nullptr;
     cQMLListBoxBackend *mNumberList = nullptr;
 };

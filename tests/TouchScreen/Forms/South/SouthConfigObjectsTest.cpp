@@ -213,7 +213,7 @@ TEST(SouthViewConfigs, ASettingChangeMarksTheEntryChangedAndAnEqualValueDoesNot)
     }
 }
 
-TEST(SouthViewConfigs, ValuesOutsideTheirChoicesAreRefused)
+TEST(SouthViewConfigs, PointsOfTheOtherKindAndValuesPastTheirByteAreRefused)
 {
     cSouthMeterConfig meters(FormTestControlData());
     cRTAConfig rta(FormTestControlData());
@@ -222,12 +222,12 @@ TEST(SouthViewConfigs, ValuesOutsideTheirChoicesAreRefused)
     QSignalSpy rtaChanges(&rta, &cSouthConfigBase::ConfigChanged);
     QSignalSpy infoChanges(&info, &cSouthConfigBase::ConfigChanged);
     testing::internal::CaptureStdout();
-    meters.SetBank(0x100); // more than the record's byte holds
+    meters.SetBank(0x100);          // more than the record's byte holds
     meters.SetInputMeterPoint(15); // a mix point
     meters.SetMixMeterPoint(5);    // an input point
-    rta.SetRtaType(4);
-    rta.SetRtaNumber(2);
-    info.SetFillOption(2);
+    rta.SetRtaType(-1);
+    rta.SetRtaNumber(0x100);
+    info.SetFillOption(0x100);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(CountLines(out), 6u) << out;
     EXPECT_EQ(meterChanges.count() + rtaChanges.count() + infoChanges.count(), 0);
@@ -236,6 +236,25 @@ TEST(SouthViewConfigs, ValuesOutsideTheirChoicesAreRefused)
     // The choice tables come with the view classes.
     EXPECT_EQ(cGeneralInfoConfig::GetFieldName(6), "Spacer");
     EXPECT_EQ(cSouthMeterConfig::NUMBER_OF_MIX_SOURCE_POINTS, 6);
+}
+
+// An analyser type or number or a fill option that none of its list's
+// entries stands for is kept as sent: the views show the analyser as set
+// elsewhere, the first analyser, or fill left to right.
+TEST(SouthViewConfigs, AnalyserAndFillSettingsPastTheirListsAreKeptAsSent)
+{
+    cRTAConfig rta(FormTestControlData());
+    cGeneralInfoConfig info(FormTestControlData());
+    QSignalSpy rtaChanges(&rta, &cSouthConfigBase::ConfigChanged);
+    QSignalSpy infoChanges(&info, &cSouthConfigBase::ConfigChanged);
+    rta.SetRtaType(4);
+    rta.SetRtaNumber(2);
+    info.SetFillOption(2);
+    EXPECT_EQ(rta.GetRtaType(), 4);
+    EXPECT_EQ(rta.GetRtaNumber(), 2);
+    EXPECT_EQ(info.GetFillOption(), 2);
+    EXPECT_EQ(rtaChanges.count(), 2);
+    EXPECT_EQ(infoChanges.count(), 1);
 }
 
 TEST(SouthConfigurable, SetConfigReplacesTheViewsOwnCopyAndRebuildsOnce)

@@ -257,6 +257,23 @@ TEST_F(GeneralInfoConfigTest, TheFillOrderListStoresItsChoiceOnceAndFollowsTheSe
     EXPECT_EQ(ListIds(config), (std::vector<int>{6, 0}));
 }
 
+TEST_F(GeneralInfoConfigTest, AFillOptionPastTheListIsKeptAsSentAndALaterChoiceStillTakes)
+{
+    cGeneralInfoConfig config(FormTestControlData());
+    cQMLListBoxBackend *fill = config.GetFillOptionBackend();
+    ASSERT_NE(fill, nullptr);
+    QSignalSpy changed(&config, &cSouthConfigBase::ConfigChanged);
+    config.SetFillOption(2);
+    EXPECT_EQ(config.GetFillOption(), 2);
+    EXPECT_EQ(fill->GetCurrentIndex(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(config.GetFillOption(), 2) << "the list's showing no entry was taken for a choice";
+    EXPECT_EQ(changed.count(), 1);
+    fill->setCurrentIndex(0);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return changed.count() == 2; }));
+    EXPECT_EQ(config.GetFillOption(), int(cGeneralInfoConfigData::TopToBottom));
+}
+
 TEST_F(GeneralInfoConfigTest, DriverNamesKeepCountingPastTheFirst255Objects)
 {
     using namespace GeneralInfoConfigTestDetail;

@@ -165,6 +165,25 @@ TEST_P(SouthRTAViewTest, ARecordsTypeOutsideTheListLeavesNoEntryChosen)
     EXPECT_EQ(read.GetRtaTypeBackend()->GetCurrentDescription(), QStringLiteral("Sonogram"));
 }
 
+TEST_P(SouthRTAViewTest, ATypeOrNumberPastTheListsIsKeptAsSentAndALaterChoiceStillTakes)
+{
+    cRTAConfig config(FormTestControlData());
+    config.SetRtaType(4);
+    config.SetRtaNumber(2);
+    EXPECT_EQ(config.GetRtaType(), 4);
+    EXPECT_EQ(config.GetRtaNumber(), 2);
+    // The lists show no entry, and their saying so is no choice.
+    EXPECT_EQ(config.GetRtaTypeBackend()->GetCurrentIndex(), -1);
+    EXPECT_EQ(config.GetRtaNumberBackend()->GetCurrentIndex(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(config.GetRtaType(), 4);
+    EXPECT_EQ(config.GetRtaNumber(), 2);
+    config.GetRtaTypeBackend()->setCurrentIndex(3); // "Sonogram"
+    config.GetRtaNumberBackend()->setCurrentIndex(1);
+    EXPECT_EQ(config.GetRtaType(), 2);
+    EXPECT_EQ(config.GetRtaNumber(), 1);
+}
+
 TEST_P(SouthRTAViewTest, ObjectsMadeOneAfterTheOtherNameTheirDriversWithNumbersThatNeverComeRound)
 {
     using namespace SouthRTAViewTestDetail;
