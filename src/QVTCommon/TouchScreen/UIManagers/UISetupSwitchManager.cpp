@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -81,7 +82,7 @@ void cUISetupSwitchManager::SendToSetupSwitch(bool on)
 {
     cSyscallPollLocker lock;
     cJTNetMessage message(1);
-    message.SetDataBufferUBYTE(on ? 1 : 0, 0);
+    message.SetDataBufferUBYTE(BoolToUBYTE(on), 0);
     Publish(P_SETUP_SWITCH, message);
 }
 
@@ -97,5 +98,5 @@ void cUISetupSwitchManager::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("Empty setup switch message dropped");
         return;
     }
-    SwitchState(message.GetDataBufferUBYTE(0) != 0);
+    SwitchState(UBYTEToBool(message.GetDataBufferUBYTE(0)));
 }

@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,21 @@ TEST_F(UISetupSwitchManagerTest, AnEmptySwitchMessageIsDroppedWithATrace)
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mManager->GetHandle(), {{"empty", 0x1000, {}}}));
     QCoreApplication::processEvents();
     EXPECT_EQ(state.count(), 0);
+}
+
+// A switch byte other than 0 and 1 is a press, read by the shared
+// conversion, which names the bad byte.
+TEST_F(UISetupSwitchManagerTest, ASwitchByteAboveOneIsAPressAndNamedAsABadByte)
+{
+    cTraceCollector traces;
+    QSignalSpy state(mManager.get(), &cUISetupSwitchManager::SetupSwitchState);
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, {2}, mSurface->GetHandle()));
+    ASSERT_TRUE(WaitFor([&] {
+        QCoreApplication::processEvents();
+        return state.count() == 1;
+    }));
+    EXPECT_TRUE(state.takeFirst().at(0).toBool());
+    EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
 }
 } // namespace
 
