@@ -175,7 +175,9 @@ void cSigGenSettingsForm::Init(const QString &name, cFormBase *form)
     else
     {
         mMuteSwitch->SetStyle(QStringLiteral("LATCHING_GREY_RED"));
-        mMuteButton->Init(Translated("Mute"), fonts->mLabelStyle, mMuteSwitch, 2, LABEL_ALIGNMENT_ABOVE);
+        // Only the value captions carry the processing-control comment.
+        mMuteButton->Init(QCoreApplication::translate("cSigGenSettingsForm", "Mute"), fonts->mLabelStyle, mMuteSwitch,
+                          2, LABEL_ALIGNMENT_ABOVE);
     }
     mMuteButton->setObjectName(QStringLiteral("mMuteButton"));
     mMuteDriver = new cSwitchControlDriverWrapper(mMuteSwitch, DriverName(P::MUTE_FORMAT).constData());

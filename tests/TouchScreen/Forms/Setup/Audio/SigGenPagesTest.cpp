@@ -21,9 +21,11 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Support/PermissionProfiles.h"
+#include "Support/SharedCaptionsTranslator.h"
 #include "TouchScreen/Forms/Setup/Audio/RoutingPagesFixture.h"
 
 #include <QApplication>
@@ -432,4 +434,28 @@ TEST(SigGenSettingsPanelRTATest, TheRTAVariantHasSmallValuesAndAMuteSwitchReadin
     EXPECT_EQ(panel.GetMuteSwitch()->GetStyle(), "LATCHING_RTA_MUTE");
     EXPECT_EQ(panel.GetMuteSwitch()->GetLabelText(), "Mute");
     EXPECT_EQ(std::string(panel.GetMuteDriver()->GetAudioObject()->GetName()), "Pr RTA 1 x SigGen Mute Button");
+}
+
+// The value captions carry the processing-control comment; the type and the
+// mute captions are the panel's own, without it.
+TEST(SigGenSettingsPanelCaptionsTest, OnlyLevelAndFrequencyAreTranslatedAsProcessingControls)
+{
+    cFormTestSwitchImages images;
+    cTouchScreenModel model(1.0);
+    QWidget host;
+    const cMarkingTranslator uncommented({{"cSigGenSettingsForm", "<%1>"}}, "");
+    cSigGenSettingsForm panel(FormTestControlData(), false, &host);
+    panel.Init(QStringLiteral("SigGen"), nullptr);
+    auto captions = [&](const char *component) {
+        QStringList texts;
+        if (const auto *holder = panel.findChild<cLabeledComponent *>(QLatin1String(component)))
+            for (const cTextDisplay *display : holder->findChildren<cTextDisplay *>())
+                texts << display->GetText();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_NE(captions("mMuteButton").find("<Mute>"), std::string::npos) << captions("mMuteButton");
+    EXPECT_NE(captions("mSignalTypeCombo").find("<Signal Type>"), std::string::npos) << captions("mSignalTypeCombo");
+    EXPECT_NE(captions("mLevelTextField").find("Level"), std::string::npos);
+    EXPECT_EQ(captions("mLevelTextField").find("<Level>"), std::string::npos) << captions("mLevelTextField");
+    EXPECT_EQ(captions("mFrequencyTextField").find("<Frequency>"), std::string::npos);
 }
