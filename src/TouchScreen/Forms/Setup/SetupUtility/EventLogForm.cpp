@@ -605,8 +605,9 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool succeeded)
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         surfaceLocal = surface == nullptr || !surface->IsVersionAccepted();
     }
-    if (surfaceLocal && !mPaths.mSurfaceEventLogDirectory.isEmpty() &&
-        QFileInfo(mPaths.mSurfaceEventLogDirectory).isDir())
+    // A surface without a log folder yet still gets its (empty) folder in
+    // the archive; no path at all would copy the working folder instead.
+    if (surfaceLocal && !mPaths.mSurfaceEventLogDirectory.isEmpty())
     {
         QString error;
         if (!EventLogExport::CopyFolderTree(mPaths.mSurfaceEventLogDirectory,

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -311,6 +312,40 @@ TEST_P(EventLogFormTest, CopyingWritesOneArchiveWithTheReportAndRemovesTheExport
             EXPECT_EQ(mForm->GetPopup(cEventLogForm::ePopup(popup))->IsDisplaying(), popup == c.mPopup) << popup;
         if (c.mPopup != cEventLogForm::NUMBER_OF_POPUPS)
             mForm->ActionPopupResult(mForm->GetPopup(c.mPopup), MESSAGE_RESULT_POSITIVE);
+    }
+    InsertKey(false);
+}
+
+// Without a surface of its own the page copies the surface's log folder
+// into the archive, also while that folder does not exist yet.
+TEST_P(EventLogFormTest, TheArchiveHoldsTheSurfacesLogFolderEvenBeforeTheSurfaceLoggedAnything)
+{
+    const struct
+    {
+        const char *mWhat;
+        bool mLogged;
+    } cases[] = {{"no surface log yet", false}, {"a surface log", true}};
+    InsertKey(true);
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QDir(mKey->FilePath(QStringLiteral("Norvik-Kalix"))).removeRecursively();
+        if (c.mLogged)
+        {
+            ASSERT_TRUE(QDir().mkpath(mPaths.mSurfaceEventLogDirectory));
+            QFile log(mPaths.mSurfaceEventLogDirectory + QStringLiteral("EventLog0.log"));
+            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+            log.write("entry");
+        }
+        mForm->CopyLogsToUSBPressed();
+        emit mForm->GetAggregator()->AllEventLogsCopied(true);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return !Archives().isEmpty(); }));
+        const QStringList entries = cArchiveManager::GetFileList(
+            mKey->FilePath(QStringLiteral("Norvik-Kalix/EventLogs/")) + Archives().first());
+        EXPECT_FALSE(entries.filter(QRegularExpression(QStringLiteral("^ExportedEventLogs/Surface/?$"))).isEmpty())
+            << entries.join(",").toStdString();
+        EXPECT_EQ(entries.contains(QStringLiteral("ExportedEventLogs/Surface/EventLog0.log")), c.mLogged)
+            << entries.join(",").toStdString();
     }
     InsertKey(false);
 }
