@@ -81,10 +81,7 @@ QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int con
          }});
     cUserInterfaceDialog::SetApplicationStartTime(gApplicationStartTime);
     cUserInterfaceDialog::SetFirmwareUpdateRequestFilePath(cFileLocations::FirmwareUpdateRequestFilePath());
-    auto *dialog =
-        new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
-    dialog->CreateVirtualSoundCheckNotification();
-    return dialog;
+    return new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
 }
 
 void cProgramUnitHooks::DialogInitialEnquiryComplete()

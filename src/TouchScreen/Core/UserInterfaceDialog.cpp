@@ -211,8 +211,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
 
 void cUserInterfaceDialog::CreateVirtualSoundCheckNotification()
 {
-    // Made again with the user interface after the screens were cleared.
-    mVirtualSoundCheckWanted = true;
+    // Its synced switch link reads the mode in force.
     if (mVirtualSoundCheck != nullptr)
         return;
     mVirtualSoundCheck = new cVirtualSoundCheckNotification(*this, mLayout, this);

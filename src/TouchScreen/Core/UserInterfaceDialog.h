@@ -128,9 +128,9 @@ public:
     void UpdateExternalAppType();
 
     // GUI thread, once the fonts exist: the banner that shows on the global
-    // notification layer while the rack plays a virtual sound check. A
-    // second call does nothing. Once asked for, the banner is made again
-    // each time the user interface is built after the screens were cleared.
+    // notification layer while the rack plays a virtual sound check. The
+    // build of the user interface makes it with the other notifications and
+    // their teardown deletes it; a second call does nothing.
     void CreateVirtualSoundCheckNotification();
     cVirtualSoundCheckNotification *GetVirtualSoundCheckNotification() const { return mVirtualSoundCheck; }
 
@@ -532,5 +532,4 @@ private:
     cNotificationWidget *mNotificationWidget = nullptr;
     cSoloInPlaceNotification *mSoloInPlace = nullptr;
     cGainShareNotification *mGainShare = nullptr;
-    bool mVirtualSoundCheckWanted = false;
 };

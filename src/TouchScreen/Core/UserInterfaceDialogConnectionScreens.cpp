@@ -52,8 +52,6 @@ void cUserInterfaceDialog::ClearUI()
         mLayout->SetBaseWidget(nullptr);
     DeleteAndClear(mMainWidget);
     mTFTManager.reset();
-    delete mVirtualSoundCheck;
-    mVirtualSoundCheck = nullptr;
     // The help bubbles stand on the layout's layers: they go first.
     DeleteAndClear(mHelpViewer);
     DeleteAndClear(mLayout);

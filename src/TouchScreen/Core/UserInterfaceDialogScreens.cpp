@@ -22,8 +22,7 @@ cRTAMenuHandler *cUserInterfaceDialog::GetRTAMenuHandler(int screenNumber) const
 
 void cUserInterfaceDialog::CreateNotifications()
 {
-    if (mVirtualSoundCheckWanted)
-        CreateVirtualSoundCheckNotification();
+    CreateVirtualSoundCheckNotification();
     if (mSoloInPlace == nullptr)
         mSoloInPlace = new cSoloInPlaceNotification(*this, nullptr);
     if (mGainShare == nullptr)
@@ -40,9 +39,12 @@ void cUserInterfaceDialog::CreateNotificationWidget()
 
 void cUserInterfaceDialog::DeleteNotifications()
 {
-    // The widget takes its indicator off the layout, which is still there.
+    // The widget and the banner take themselves off the layout, which is
+    // still there.
     delete mNotificationWidget;
     mNotificationWidget = nullptr;
+    delete mVirtualSoundCheck;
+    mVirtualSoundCheck = nullptr;
     delete mSoloInPlace;
     mSoloInPlace = nullptr;
     delete mGainShare;

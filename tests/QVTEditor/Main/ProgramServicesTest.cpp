@@ -45,8 +45,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
                                  "Un TouchScreen Setup Switch Manager"};
     for (const char *name : names)
         EXPECT_NE(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
-    // The touch screen's virtual sound check banner follows the rack.
-    EXPECT_NE(finder.Find("127.0.0.1/Un Virtual SoundCheck Notification"), INVALID_HANDLE);
+    // The touch screen's virtual sound check banner follows the rack: it is
+    // made with the screens, once the units have answered.
+    EXPECT_TRUE(finder.Appears("127.0.0.1/Un Virtual SoundCheck Notification"));
     // The V4200's twenty motor faders, and the sync answers of a fader
     // and of the motor calibration check (1: no board calibrating).
     for (int fader = 1; fader <= 20; ++fader)

@@ -86,11 +86,12 @@ protected:
         cSocketSwitchDriver::SetFactory({});
     }
 
-    // The unified screen with its banner, waiting until it shows home.
+    // The unified screen, which makes its banner, waiting until it shows home.
     void Build(eTouchScreenType type = TOUCHSCREEN_UNIFIED)
     {
         mDialog = std::make_unique<cUserInterfaceDialog>(type, ExternalControlFlags(), nullptr);
-        mDialog->CreateVirtualSoundCheckNotification();
+        // The banner comes with the user interface's notifications.
+        ASSERT_EQ(mDialog->GetVirtualSoundCheckNotification(), nullptr);
         mDialog->InitialEnquiryComplete();
         ASSERT_TRUE(Until([&] { return mDialog->GetFormAt(FORM_POSITION_MAIN) != nullptr; }));
     }

@@ -41,6 +41,7 @@
 #include "QVTQtGUIComponents/HelpViewer.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "QVTQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
@@ -1029,8 +1030,13 @@ TEST_F(UserInterfaceShellTest, AShowRecallRebuildsTheScreensBehindTheSplash)
     cOutputsMenuHandler *outputs = mDialog->GetOutputsMenuHandler();
     cEventLogForm *eventLog = mDialog->GetEventLogForm();
     QPointer<cShowRecallSplashScreen> splash = mDialog->GetShowRecallSplash();
+    // The banner is made and deleted with the other notifications.
+    QPointer<cVirtualSoundCheckNotification> banner = mDialog->GetVirtualSoundCheckNotification();
+    ASSERT_FALSE(banner.isNull()) << "the build made no banner";
     mDialog->RecallShowStarted();
     ASSERT_TRUE(Until([&] { return mDialog->IsShowRecallInProgress(); }));
+    EXPECT_TRUE(banner.isNull()) << "the banner outlived its screens";
+    EXPECT_EQ(mDialog->GetVirtualSoundCheckNotification(), nullptr);
     EXPECT_TRUE(splash->isVisible() || !mDialog->isVisible());
     EXPECT_FALSE(splash->isHidden());
     EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
@@ -1057,6 +1063,7 @@ TEST_F(UserInterfaceShellTest, AShowRecallRebuildsTheScreensBehindTheSplash)
     EXPECT_EQ(mDialog->GetOutputsMenuHandler(), outputs);
     EXPECT_EQ(mDialog->GetEventLogForm(), eventLog);
     EXPECT_NE(mDialog->GetProcessingMenuHandler(), nullptr);
+    EXPECT_NE(mDialog->GetVirtualSoundCheckNotification(), nullptr);
     // The channel asked for meanwhile is applied.
     EXPECT_EQ(mDialog->GetCurrentChannel(), &input);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ProcessingFormHolder"));
