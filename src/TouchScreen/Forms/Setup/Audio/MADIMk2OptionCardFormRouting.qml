@@ -112,6 +112,7 @@ Item {
                 width: 2 * root.radioColumnWidth
                 height: 4 * root.radioRowHeight
                 linkStartIndex: 2 * index
+                inputs: true
                 columns: root.redundancyOf(index) === 0 ? 2 : 1
                 rows: root.rateOf(index) === 0 ? 2 : 4
                 onItemPressed: _parent.inputRoutingRadioPressed(itemIndexToLinkIndex(itemIndex),

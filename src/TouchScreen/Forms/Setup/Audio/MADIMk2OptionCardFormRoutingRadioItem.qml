@@ -1,7 +1,8 @@
 // One link pair's radio grid: a column per link (one for a redundant
 // pair) and a row per block of 32 channels (a row per two blocks at 48k).
 // The grid keeps the states it is told per block and link, so a grid that
-// re-shapes shows them at once.
+// re-shapes shows them at once. At 48k an input row shows whichever of its
+// two blocks was told last; an output row shows its even block.
 import QtQuick 2.15
 import "qrc:/qml/JTQml"
 import "qrc:/qml/JTQml/JTNet"
@@ -13,6 +14,8 @@ Grid {
     rows: 4
     columns: 2
     property int linkStartIndex: 0
+    // Inputs: a row of two blocks follows the later told of them.
+    property bool inputs: false
     readonly property real itemWidth: width / columns
     readonly property real itemHeight: height / rows
     property var selection: ({})
@@ -31,8 +34,23 @@ Grid {
                 + (rows === 4 ? inputBlockIndex : Math.floor(inputBlockIndex / 2)) * columns
     }
     function store(blockIndex, linkIndex, radioOn) {
-        selection[blockIndex + "_" + linkIndex] = radioOn
+        selection[blockIndex + "_" + linkIndex] = { on: radioOn, told: revision + 1 }
         revision++
+    }
+    function told(blockIndex, linkIndex) {
+        var state = selection[blockIndex + "_" + linkIndex]
+        return state === undefined ? null : state
+    }
+    function isShownOn(itemIndex) {
+        var link = itemIndexToLinkIndex(itemIndex)
+        var block = itemIndexToIOBlockIndex(itemIndex)
+        var shown = told(block, link)
+        if (inputs && rows !== 4) {
+            var second = told(block + 1, link)
+            if (second !== null && (shown === null || second.told > shown.told))
+                shown = second
+        }
+        return shown !== null && shown.on === true
     }
     function inputBlockLinkSourceChanged(inputBlockIndex, linkIndex, radioOn) {
         store(inputBlockIndex, linkIndex, radioOn)
@@ -49,9 +67,7 @@ Grid {
             objectName: "radio_" + index
             width: grid.itemWidth
             height: grid.itemHeight
-            property bool isSelected: grid.revision >= 0
-                                      && grid.selection[grid.itemIndexToIOBlockIndex(index) + "_"
-                                                        + grid.itemIndexToLinkIndex(index)] === true
+            property bool isSelected: grid.revision >= 0 && grid.isShownOn(index)
 
             Image {
                 anchors.centerIn: parent

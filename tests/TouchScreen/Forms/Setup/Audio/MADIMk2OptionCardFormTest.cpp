@@ -220,7 +220,8 @@ TEST_P(MADIMk2OptionCardFormTest, ARedundantPairShowsBothItsLinksOnForTheBlock)
 TEST_P(MADIMk2OptionCardFormTest, ASourceFromTheCardPastTheLinksLightsNoRadio)
 {
     cMADIMk2OptionCardForm *page = Make();
-    FromCard(Config({{4, 9}}));
+    // Blocks 1 and 2 share the upper row at 48k: both from past the links.
+    FromCard(Config({{4, 9}, {5, 9}}));
     EXPECT_EQ(page->GetStatusClient()->GetInputBlockSource(0), 9);
     QSignalSpy radios(page, &cMADIMk2OptionCardForm::inputBlockSourceLinkChangedSignal);
     page->RefreshInputRouting();
@@ -317,6 +318,35 @@ TEST_P(MADIMk2OptionCardFormTest, TheGridsReshapeWithThePairAndTheirRadiosReachT
     Click(Radios(Item(Root(), QStringLiteral("outputRadios1"))).value(2));
     EXPECT_EQ(client->GetOutputBlockIndex(2), 1);
     EXPECT_EQ(client->GetOutputBlockIndex(3), 0);
+}
+
+TEST_P(MADIMk2OptionCardFormTest, At48kAnInputRowShowsTheLaterToldOfItsTwoBlocks)
+{
+    cMADIMk2OptionCardForm *page = Make();
+    // Pair 0 at 48k, not redundant: two rows by two columns. The card puts
+    // block 1 on link 1 and block 2 on link 2; the page tells block 1, then
+    // block 2.
+    FromCard(Config({{0, 0}, {4, 0}, {5, 1}}));
+    const QList<QQuickItem *> radios = Radios(Item(Root(), QStringLiteral("inputRadios0")));
+    ASSERT_EQ(radios.size(), 4);
+    ASSERT_TRUE(Until([&] {
+        QCoreApplication::processEvents();
+        return radios[1]->property("isSelected").toBool();
+    })) << "the upper row follows block 2, told last";
+    EXPECT_FALSE(radios[0]->property("isSelected").toBool());
+    // Block 1 told again is now the later of the two.
+    emit page->inputBlockSourceLinkChangedSignal(0, 0, true);
+    emit page->inputBlockSourceLinkChangedSignal(0, 1, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(radios[0]->property("isSelected").toBool());
+    EXPECT_FALSE(radios[1]->property("isSelected").toBool());
+    // An output row shows its even block only.
+    const QList<QQuickItem *> outputs = Radios(Item(Root(), QStringLiteral("outputRadios0")));
+    ASSERT_EQ(outputs.size(), 4);
+    emit page->outputStartBlockChangedSignal(1, 0, false);
+    emit page->outputStartBlockChangedSignal(1, 1, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outputs[1]->property("isSelected").toBool());
 }
 
 TEST_P(MADIMk2OptionCardFormTest, TheCardsRatesAndSyncSourceShowWithoutBeingSentBack)
