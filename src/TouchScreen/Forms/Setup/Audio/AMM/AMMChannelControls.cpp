@@ -181,6 +181,8 @@ void cAMMChannelControls::CreateUI()
                                          QColor(0, 0, 0, 0));
     mHighlight->setObjectName(QStringLiteral("PriorityHighlight"));
     mHighlight->setGeometry(PRESS_AREA.adjusted(-2, -2, 2, 2));
+    mHighlight->SetRoundedCornerFlags(cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_TOP_RIGHT |
+                                      cColouredWidget::CORNER_BOTTOM_LEFT | cColouredWidget::CORNER_BOTTOM_RIGHT);
     if (cUIManagerHolder::Instance()->GetCopyPasteResetManager() != nullptr)
         mHighlight->ConnectToCopyPasteResetManager();
     if (mForm != nullptr)

@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTQtGUIComponents/AMMValueWidget.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
@@ -193,6 +194,12 @@ TEST_P(AMMScreen, ChannelStripAndOverviewFollowTheInputAtTheirIndex)
     EXPECT_TRUE(Until([&] { return !strip->GetChairSwitch()->isVisibleTo(strip); }));
     EXPECT_TRUE(strip->GetPriorityFader()->isVisibleTo(strip));
     EXPECT_TRUE(strip->GetPriorityLabel()->isVisibleTo(strip));
+    // The priority's copy/paste/reset highlight has all four corners curved.
+    const auto *highlight = strip->findChild<cCPRHighlightWidget *>(QStringLiteral("PriorityHighlight"));
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->GetRoundedCornerFlags(), cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_TOP_RIGHT |
+                                                      cColouredWidget::CORNER_BOTTOM_LEFT |
+                                                      cColouredWidget::CORNER_BOTTOM_RIGHT);
     // Bypass of its AMM covers everything.
     RackSays(UWORD(A::RACK_BYPASS + 0), 1);
     ASSERT_TRUE(Until([&] { return overview->GetStateColour() == QColor(0xFF, 0xFF, 0x00); }));
