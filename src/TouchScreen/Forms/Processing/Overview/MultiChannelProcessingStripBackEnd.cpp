@@ -53,22 +53,8 @@ tBackEnd::eGroup GroupOf(tBackEnd::eDriver driver)
 } // namespace MultiChannelProcessingStripBackEndDetail
 
 cMultiChannelProcessingStripBackEnd::cMultiChannelProcessingStripBackEnd(const sKind &kind, QObject *parent)
-    : QObject(parent), mKind(kind)
+    : cMultiChannelStripDeviceStatus(parent), mKind(kind)
 {
-    // The status object's changes are the strip's own too.
-    using S = cMultiChannelStripDeviceStatus;
-    using B = cMultiChannelProcessingStripBackEnd;
-    connect(mDeviceStatus, &S::displayExternalDeviceStatusChanged, this, &B::displayExternalDeviceStatusChanged);
-    connect(mDeviceStatus, &S::externalDevicePkChanged, this, &B::externalDevicePkChanged);
-    connect(mDeviceStatus, &S::externalDeviceMuteChanged, this, &B::externalDeviceMuteChanged);
-    connect(mDeviceStatus, &S::externalDeviceRFLevelFloatChanged, this, &B::externalDeviceRFLevelFloatChanged);
-    connect(mDeviceStatus, &S::externalDeviceBatteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
-    connect(mDeviceStatus, &S::externalDeviceConnectedChanged, this, &B::externalDeviceConnectedChanged);
-    connect(mDeviceStatus, &S::displayExternalDeviceBatteryBarsChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
-    connect(mDeviceStatus, &S::displayExternalDeviceBatteryBlankChanged, this, &B::displayExternalDeviceBatteryBlankChanged);
-    connect(mDeviceStatus, &S::displayExternalDeviceBatteryCalcChanged, this, &B::displayExternalDeviceBatteryCalcChanged);
-    connect(mDeviceStatus, &S::displayExternalDeviceBatteryExtChanged, this, &B::displayExternalDeviceBatteryExtChanged);
-    connect(mDeviceStatus, &S::displayExternalDeviceBatteryTimeChanged, this, &B::displayExternalDeviceBatteryTimeChanged);
     // The pan is worked out by the strip once it is whole.
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelProcessingStripBackEnd::UpdatePanVisibility);
@@ -481,6 +467,6 @@ void cMultiChannelProcessingStripBackEnd::MixerConfigurationChanged()
 
 void cMultiChannelProcessingStripBackEnd::RefreshDevice()
 {
-    mDeviceStatus->SetChannel(FollowsDevice() ? mChannel.data() : nullptr);
-    mDeviceStatus->RefreshExternalDevices();
+    SetChannel(FollowsDevice() ? mChannel.data() : nullptr);
+    RefreshExternalDevices();
 }

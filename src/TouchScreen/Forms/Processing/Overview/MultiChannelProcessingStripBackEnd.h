@@ -31,7 +31,7 @@ class cMultiChannelWidget;
 class cSocketProxy;
 struct sMeterPoint;
 
-class cMultiChannelProcessingStripBackEnd : public QObject
+class cMultiChannelProcessingStripBackEnd : public cMultiChannelStripDeviceStatus
 {
     Q_OBJECT
     Q_PROPERTY(int stripIndex READ GetStripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
@@ -73,21 +73,9 @@ class cMultiChannelProcessingStripBackEnd : public QObject
     Q_PROPERTY(bool isSourceAssigned READ GetIsSourceAssigned NOTIFY isSourceAssignedChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
     Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
-    // The wireless microphone feeding the channel, if one does.
+    // The wireless microphone feeding the channel, if one does: the strip
+    // itself, whose wireless status properties are its own.
     Q_PROPERTY(QObject *deviceStatus READ GetDeviceStatus CONSTANT)
-    // The wireless status, also as the strip's own properties.
-    Q_PROPERTY(bool displayExternalDeviceStatus READ StatusDisplayExternalDeviceStatus NOTIFY displayExternalDeviceStatusChanged)
-    Q_PROPERTY(bool externalDevicePk READ StatusExternalDevicePk NOTIFY externalDevicePkChanged)
-    Q_PROPERTY(bool externalDeviceMute READ StatusExternalDeviceMute NOTIFY externalDeviceMuteChanged)
-    Q_PROPERTY(float externalDeviceRFLevelFloat READ StatusExternalDeviceRFLevelFloat NOTIFY externalDeviceRFLevelFloatChanged)
-    Q_PROPERTY(int externalDeviceBatteryBars READ StatusExternalDeviceBatteryBars NOTIFY externalDeviceBatteryBarsChanged)
-    Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ StatusExternalDeviceBatteryBarsInvalid CONSTANT)
-    Q_PROPERTY(bool externalDeviceConnected READ StatusExternalDeviceConnected NOTIFY externalDeviceConnectedChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryBars READ StatusDisplayExternalDeviceBatteryBars NOTIFY displayExternalDeviceBatteryBarsChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryBlank READ StatusDisplayExternalDeviceBatteryBlank NOTIFY displayExternalDeviceBatteryBlankChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryCalc READ StatusDisplayExternalDeviceBatteryCalc NOTIFY displayExternalDeviceBatteryCalcChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryExt READ StatusDisplayExternalDeviceBatteryExt NOTIFY displayExternalDeviceBatteryExtChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryTime READ StatusDisplayExternalDeviceBatteryTime NOTIFY displayExternalDeviceBatteryTimeChanged)
 public:
     // In the order of the protocol's function words; a mix-output strip has
     // no preamp model or gate drivers.
@@ -228,37 +216,14 @@ public:
     bool GetIsSourceAssigned() const { return mIsSourceAssigned; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
     int GetGangNumber() const { return mGangNumber; }
-    QObject *GetDeviceStatus() const { return mDeviceStatus; }
-    cMultiChannelStripDeviceStatus *DeviceStatus() const { return mDeviceStatus; }
-    bool StatusDisplayExternalDeviceStatus() const { return mDeviceStatus->GetDisplay(); }
-    bool StatusExternalDevicePk() const { return mDeviceStatus->GetPk(); }
-    bool StatusExternalDeviceMute() const { return mDeviceStatus->GetMute(); }
-    float StatusExternalDeviceRFLevelFloat() const { return mDeviceStatus->GetRFLevel(); }
-    int StatusExternalDeviceBatteryBars() const { return mDeviceStatus->GetBatteryBars(); }
-    int StatusExternalDeviceBatteryBarsInvalid() const { return mDeviceStatus->GetBatteryBarsInvalid(); }
-    bool StatusExternalDeviceConnected() const { return mDeviceStatus->GetConnected(); }
-    bool StatusDisplayExternalDeviceBatteryBars() const { return mDeviceStatus->GetShowBars(); }
-    bool StatusDisplayExternalDeviceBatteryBlank() const { return mDeviceStatus->GetFalse(); }
-    bool StatusDisplayExternalDeviceBatteryCalc() const { return mDeviceStatus->GetFalse(); }
-    bool StatusDisplayExternalDeviceBatteryExt() const { return mDeviceStatus->GetShowExt(); }
-    bool StatusDisplayExternalDeviceBatteryTime() const { return mDeviceStatus->GetFalse(); }
+    QObject *GetDeviceStatus() { return this; }
+    cMultiChannelStripDeviceStatus *DeviceStatus() { return this; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(int group) const { return mLinks.Links(group); }
 
 signals:
     void stripIndexChanged();
-    void displayExternalDeviceStatusChanged();
-    void externalDevicePkChanged();
-    void externalDeviceMuteChanged();
-    void externalDeviceRFLevelFloatChanged();
-    void externalDeviceBatteryBarsChanged();
-    void externalDeviceConnectedChanged();
-    void displayExternalDeviceBatteryBarsChanged();
-    void displayExternalDeviceBatteryBlankChanged();
-    void displayExternalDeviceBatteryCalcChanged();
-    void displayExternalDeviceBatteryExtChanged();
-    void displayExternalDeviceBatteryTimeChanged();
     void multiChannelWidgetChanged();
     void preampMeterLeftDriverChanged();
     void preampMeterRightDriverChanged();
@@ -401,7 +366,6 @@ private:
 
     const sKind mKind;
     cMultiChannelStripLinks mLinks;
-    cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     QMetaObject::Connection mProxyConnection;
     QMetaObject::Connection mBypassConnection;
     QMetaObject::Connection mReceivePointConnection;

@@ -54,7 +54,7 @@ cMultiChannelStripDeviceStatus::cMultiChannelStripDeviceStatus(QObject *parent) 
 
 void cMultiChannelStripDeviceStatus::SetChannel(cChannel *channel)
 {
-    mChannel = channel;
+    mFedChannel = channel;
 }
 
 float cMultiChannelStripDeviceStatus::RFLevelFromDb(SWORD level)
@@ -77,7 +77,7 @@ int cMultiChannelStripDeviceStatus::BatteryBarsFromPercent(int percent)
 bool cMultiChannelStripDeviceStatus::FeedsStrip(const sAudioSource &source) const
 {
     sAudioSource sources[2];
-    const int count = MultiChannelStripDeviceStatusDetail::SourcesOf(mChannel.data(), sources);
+    const int count = MultiChannelStripDeviceStatusDetail::SourcesOf(mFedChannel.data(), sources);
     if (source.mSourceType == SOURCE_MUTED_CHANNEL)
         return false;
     for (int i = 0; i < count; ++i)
@@ -90,7 +90,7 @@ void cMultiChannelStripDeviceStatus::RefreshExternalDevices()
 {
     using namespace MultiChannelStripDeviceStatusDetail;
     sAudioSource sources[2];
-    const int count = SourcesOf(mChannel.data(), sources);
+    const int count = SourcesOf(mFedChannel.data(), sources);
     cUIExternalDevice *device = nullptr;
     UBYTE deviceIndex = NONE;
     UBYTE deviceChannel = NONE;

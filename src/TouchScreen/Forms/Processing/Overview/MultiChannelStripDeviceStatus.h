@@ -3,6 +3,7 @@
 // connection. Two families are followed, the external devices (up to four
 // channels each) and the networked receivers (one source each); a strip
 // follows at most one device channel, and an external device wins.
+// The strips' back ends are built on it, so its properties are theirs.
 // GUI thread only; the device and manager signals arrive there.
 #pragma once
 
@@ -87,7 +88,8 @@ private:
     template <typename T> void Set(T &field, T value, void (cMultiChannelStripDeviceStatus::*changed)(), bool images);
     void SetDisplay(bool display);
 
-    QPointer<cChannel> mChannel;
+    // The channel matched; the strips that build on this hold their own.
+    QPointer<cChannel> mFedChannel;
     QPointer<cUIExternalDevice> mDevice;
     UBYTE mDeviceIndex = NONE;
     UBYTE mDeviceChannel = NONE;
