@@ -1,9 +1,10 @@
 // The running program's PAFL setup page, as a second unit on loopback meets
-// it: the page is built with the surface setup screen, so its drivers are
-// there once the interface is, linked without a trace of a missing object;
-// the rack's and the surface's values reach its switches.
+// it: the surface setup screen's PAFL tab makes the page, whose drivers are
+// then there, linked without a trace of a missing object; the rack's and
+// the surface's values reach its switches.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/SwitchObject.h"
@@ -71,13 +72,14 @@ std::string Gain(const char *format, int column)
 }
 } // namespace ProgramPAFLPageTest
 
-TEST_F(SharedKalixVantorScreens, ThePAFLPagesDriversAreThereOnceTheInterfaceIsBuiltAndFindTheirObjects)
+TEST_F(SharedKalixVantorScreens, ThePAFLPagesDriversComeWithItsTabAndFindTheirObjects)
 {
     using namespace ProgramPAFLPageTest;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Audio/PAFL", Named(P::NUMBER_NAME))) << Program().Output().constData();
         for (const char *name :
              {P::NUMBER_NAME, P::ADDITIVE_MODE_NAME, P::MIX_FOLLOWS_MIX_NAME, P::MIX_FOLLOWS_INPUT_NAME,
               P::SEL_FOLLOWS_NAME, P::OUTPUT_AFL_NAME, P::INPUT_AFL_NAME, P::TRIM_NAME, P::DELAY_NAME,
@@ -102,7 +104,7 @@ TEST_F(KalixVantorProgram, ThePAFLPagesSwitchesFollowTheSurfacesFollowSettingAnd
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_NE(finder.Find(PEER + Named(P::SEL_FOLLOWS_NAME)), INVALID_HANDLE);
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Audio/PAFL", Named(P::SEL_FOLLOWS_NAME))) << program.Output().constData();
         const cParameterEar select(PEER + Named(P::SEL_FOLLOWS_NAME), cSwitchObject::M_SWITCH_VALUE);
         const cParameterEar additive(PEER + Named(P::ADDITIVE_MODE_NAME), cSwitchObject::M_SWITCH_VALUE, "PAFL Ear 2");
         ASSERT_TRUE(SendByte(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT, 1));

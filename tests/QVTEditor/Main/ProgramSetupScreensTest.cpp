@@ -1,10 +1,10 @@
 // The running program's mix rack and surface setup screens, as a second
-// unit on loopback meets them: nothing of the mute groups page exists at
-// start, while the PAFL page's target object does; a soft key's bookmark
-// into the mix rack screen's mute groups opens the page, whose drivers and
-// grid entries then appear under the unified screen's prefix, linked
-// without a trace of a missing object; a bookmark to a path the surface
-// screen lacks opens nothing.
+// unit on loopback meets them: nothing of the mute groups page, nor of the
+// surface screen's PAFL page, exists at start; a soft key's bookmark into
+// the mix rack screen's mute groups opens the page, whose drivers and grid
+// entries then appear under the unified screen's prefix, linked without a
+// trace of a missing object, and one to the PAFL page makes its target
+// object; a bookmark to a path the surface screen lacks opens nothing.
 #include "ProgramFixture.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
@@ -35,7 +35,7 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 const std::string FIRST_INPUT_ENTRY = std::string(SCREEN) + "Routing Send On " + MG::SEND_ENTRY_WORD + " 6 1.0";
 } // namespace ProgramSetupScreensTest
 
-TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksToTheRack)
+TEST_F(KalixVantorProgram, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstShowAndLinkToTheRack)
 {
     using namespace ProgramSetupScreensTest;
     cRunningProgram program(KalixVantor());
@@ -44,9 +44,9 @@ TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksTo
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        // The surface screen's PAFL page keeps its target object from the
-        // start; the mute groups page is not made yet.
-        EXPECT_NE(finder.Find(PEER + Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)), INVALID_HANDLE);
+        // Neither the surface screen's PAFL page (with its target object)
+        // nor the mute groups page is made before its tab.
+        EXPECT_EQ(finder.Find(PEER + Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)), INVALID_HANDLE);
         for (const char *name : {MG::MUTE_SWITCH_NAME, MG::PAFL_SWITCH_NAME, MG::SURFACE_PAFL_DRIVER_NAME})
             EXPECT_EQ(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
         EXPECT_EQ(finder.Find(PEER + FIRST_INPUT_ENTRY), INVALID_HANDLE);
@@ -66,6 +66,9 @@ TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksTo
             << FIRST_INPUT_ENTRY;
         // Another group's tab shows the same page.
         ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/6", Named(MG::MUTE_SWITCH_NAME)));
+        // The surface screen's PAFL tab makes its page and the target object.
+        ASSERT_TRUE(Open(finder, "Surface/Audio/PAFL", Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)))
+            << program.Output().constData();
     }
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();

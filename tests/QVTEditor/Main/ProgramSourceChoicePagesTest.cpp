@@ -1,7 +1,7 @@
 // The running program's two pages that choose one input's patch source, as
-// a second unit on loopback meets them: the PAFL page's external input is
-// built with the surface setup screen, so its drivers are there once the
-// interface is; the mix rack screen's talkback settings page makes its
+// a second unit on loopback meets them: the PAFL page's external input
+// comes with the surface setup screen's PAFL tab, which makes its drivers;
+// the mix rack screen's talkback settings page makes its
 // drivers when a bookmark first shows it, and its latching switch follows
 // the surface's talkback settings. Neither page traces a missing object.
 #include "ProgramFixture.h"
@@ -51,6 +51,9 @@ TEST_F(SharedKalixVantorScreens, TheSourceChoicePagesDriversAppearAndTheTalkback
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        // The PAFL page's external input comes with the page's tab.
+        ASSERT_TRUE(Open(finder, "Surface/Audio/PAFL", Named(P::EXT_IP_TALK_SWITCH_NAME)))
+            << Program().Output().constData();
         for (const char *name : {P::EXT_IP_TALK_SWITCH_NAME, P::EXT_IP_TRIM_NAME, P::EXT_IP_SOURCE_NAME,
                                  P::EXT_IP_SOCKET_NAME, P::EXT_IP_GAIN_NAME})
             EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;

@@ -210,10 +210,9 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
         for (const char *name : {"Settings Screen State NetObject", "TFT Switch Rotary Manager Name",
                                  "Un UI External Screen", "Un UI Scene Custom MIDI"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
-        // The dialog's talkback and PAFL target objects, its help, home and
-        // surface lock switches.
-        for (const char *name : {"TalkbackAssignNetObject", "Un PAFL Form TargetPAFLMixChannelControl",
-                                 "Touchscreen Help Switch", "TouchScreen Home Switch",
+        // The dialog's talkback target object, its help, home and surface
+        // lock switches.
+        for (const char *name : {"TalkbackAssignNetObject", "Touchscreen Help Switch", "TouchScreen Home Switch",
                                  "Un System Info Surface Lock Name"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
         // The dialog's soft rotary relay, the Libraries switch relay, and the
@@ -221,12 +220,16 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
         for (const char *name : {"TFT Settings Soft Rotary Manager Name", "Library Form Intermediate",
                                  "UI Custom Rotary Manager", "UI RTA Control Manager"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
-        // The processing screen's end of the PEQ/compressor order, the input
-        // delay page's tiles and the PAFL page's mix chooser.
+        // The processing screen's end of the PEQ/compressor order and the
+        // input delay page's tiles.
         for (const char *name : {"Processing Ordering NetObject", "Input Channel 1 Delay TextField",
-                                 "Input Channel 128 Delay Bypass Switch",
-                                 "Un TargetPAFLMixSelectPopup Channel Select Driver"})
+                                 "Input Channel 128 Delay Bypass Switch"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
+        // The surface screen's PAFL page, with its target object and mix
+        // chooser, comes with its tab: no one has opened it.
+        for (const char *name :
+             {"Un PAFL Form TargetPAFLMixChannelControl", "Un TargetPAFLMixSelectPopup Channel Select Driver"})
+            EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The processing screen's channel PEQ page: its band and shelf drivers
         // and the output meter, and under the screen's prefix its graph
         // objects and the RTA tab's drivers.

@@ -109,8 +109,8 @@ protected:
         mOtherScreen.reset(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
         // The local metering repeater the pages' meters link to.
         mMeteringRepeater.reset(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
-        // The rack's objects the surface setup's PAFL page links to as the
-        // interface is built.
+        // The rack's objects the surface setup's PAFL page links to once its
+        // tab shows.
         mMonitorMixer.reset(new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));
         mPAFLGains.reset(new cListener(MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS));
         for (int pafl = 1; pafl <= PAFLFormProtocol::NUMBER_OF_EXT_IPS; ++pafl)

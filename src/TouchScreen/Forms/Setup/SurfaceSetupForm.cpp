@@ -105,11 +105,6 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData &controlData, QWidget *p
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mUi->mTitleToolbar->SetTitle(tr("Surface", "Page title"));
 
-    // Made now, placed when its tab is first chosen.
-    mPAFLForm = new cPAFLForm(*this, nullptr);
-    mPAFLForm->setParent(this);
-    mPAFLForm->hide();
-
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     mTree.MakePageTabs(
         [this, holder](int pageTab)
@@ -159,6 +154,11 @@ cTabWidget *cSurfaceSetupForm::GetPageTabWidget() const
     return mUi->mTabWidget;
 }
 
+cPAFLForm *cSurfaceSetupForm::GetPAFLForm() const
+{
+    return static_cast<cPAFLForm *>(mPages[PAGE_PAFL]);
+}
+
 cFormBase *cSurfaceSetupForm::MakePage(ePage page)
 {
     const cControlData &data = *this;
@@ -171,7 +171,7 @@ cFormBase *cSurfaceSetupForm::MakePage(ePage page)
     case PAGE_SURFACE_PREFS: return new cSurfacePreferencesForm(data, parent);
     case PAGE_DIMMER: return new cBrightnessSetupForm(data, nullptr);
     case PAGE_DCA_MCA_OPTIONS: return new cSpillsSetupForm(data, parent);
-    case PAGE_PAFL: return mPAFLForm;
+    case PAGE_PAFL: return new cPAFLForm(data, nullptr);
     case PAGE_SIP: return new cSIPSafeForm(data, nullptr);
     case PAGE_IO_PORT: return new cOptionCardParentForm(true, data, this, parent);
     case PAGE_AUDIO_SYNC: return new cSurfaceAudioSyncForm(data, parent);

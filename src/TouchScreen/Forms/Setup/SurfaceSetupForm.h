@@ -55,8 +55,7 @@ public:
     };
 
     // GUI thread, all of it. Shows Control / Strip Assign, whose page is
-    // made here, and makes the PAFL page at once: it owns the screen's PAFL
-    // target object, which peers look for from the start.
+    // made here; every other page is made when its tab first shows.
     cSurfaceSetupForm(const cControlData &controlData, QWidget *parent);
     ~cSurfaceSetupForm() override;
 
@@ -78,8 +77,8 @@ public:
     void CreateAllForms();
     void CreateAllTabs();
 
-    // The diagnostics page is made the first time the screen shows.
-    cPAFLForm *GetPAFLForm() const { return mPAFLForm; }
+    // Null until the PAFL tab first shows.
+    cPAFLForm *GetPAFLForm() const;
 
     cFormBase *GetPage(ePage page) const { return mPages[size_t(page)]; }
     const cSetupTabTree &GetTabTree() const { return mTree; }
@@ -103,7 +102,6 @@ private:
     std::unique_ptr<Ui_cTabbedForm> mUi;
     cSetupTabTree mTree;
     std::array<cFormBase *, NUMBER_OF_PAGES> mPages{};
-    cPAFLForm *mPAFLForm = nullptr;
     int mScreenState = -1;
     eZorvaneConnection mTopology = eZorvaneConnection(0);
 };
