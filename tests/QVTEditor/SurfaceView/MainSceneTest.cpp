@@ -317,6 +317,47 @@ TEST_F(MainSceneTest, AQuickClickReachesTheSurfacePressThenRelease)
     }
 }
 
+// The scene panel's keys and its auto-store LED carry their drivers' names
+// and reach the surface's scene keys and LED.
+TEST_F(MainSceneTest, TheScenePanelsKeysPressTheSurfacesSceneKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    struct sSceneKey
+    {
+        const char *mItem;
+        const char *mDriver;
+        std::string mSurface;
+    };
+    const sSceneKey keys[] = {
+        {"sceneStoreButton", "Editor Qml Control Surface Store Switch", SurfaceObjectNames::STORE_SWITCH},
+        {"sceneNewButton", "Editor Qml Control Surface New Switch", SurfaceObjectNames::INSERT_NEW_SWITCH},
+        {"sceneUpdateButton", "Editor Qml Control Surface Update Switch", SurfaceObjectNames::UPDATE_SWITCH},
+        {"scenePreviousButton", "Editor Qml Control Surface Previous Switch", SurfaceObjectNames::PREVIOUS_SWITCH},
+        {"sceneNextButton", "Editor Qml Control Surface Next Switch", SurfaceObjectNames::NEXT_SWITCH},
+        {"sceneGoButton", "Editor Qml Control Surface Go Switch", SurfaceObjectNames::GO_SWITCH},
+    };
+    for (const sSceneKey &key : keys)
+    {
+        SCOPED_TRACE(key.mItem);
+        QQuickItem *item = Find(key.mItem);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->property("netObjectName").toString(), QString(key.mDriver));
+        cProbe *surface = mStandIns.at(key.mSurface);
+        surface->Clear();
+        QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+        ASSERT_TRUE(cCoreRunner::Tick());
+        QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(Bytes(surface, 0x1000), (std::vector<UBYTE>{1, 0}));
+    }
+    QQuickItem *autoLed = Find("sceneAutoLed");
+    ASSERT_NE(autoLed, nullptr);
+    EXPECT_EQ(autoLed->property("netObjectName").toString(), QString("Editor Qml Control Surface Auto LED"));
+    EXPECT_FALSE(autoLed->property("on").toBool());
+    ASSERT_NO_FATAL_FAILURE(Publish(mStandIns.at(SurfaceObjectNames::AUTO_LED), 0x1000, 1));
+    EXPECT_TRUE(WaitOnGuiThread([&] { return autoLed->property("on").toBool(); }));
+}
+
 TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
 {
     ASSERT_NO_FATAL_FAILURE(LoadScene());
