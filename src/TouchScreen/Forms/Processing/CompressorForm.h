@@ -183,6 +183,7 @@ private:
     void CreateDynaCompSkin();
     void CreateLevelAmpSkin();
     void CreateBusSkin();
+    // The skins' meter switches' first states, once their meters are linked.
     void InitialiseSkins();
     void ReleaseSkinRotaries();
     void SetSkinsStereo(bool stereo);
@@ -282,6 +283,8 @@ private:
     std::array<cListenHighlightWidget *, 8> mListenHighlights{};
     cPermissionBlockingWidget *mBlock = nullptr;
 
+    // Asked for by the skins as they are built, made in the static assignments.
+    sCompSkinLinks mSkinLinks;
     sComp27JSkin m27J;
     sComp27VUSkin m27VU;
     sCompOptoSkin mOpto;

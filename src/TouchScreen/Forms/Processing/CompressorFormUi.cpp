@@ -373,14 +373,11 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
     connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph,
             &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
 
-    mSideChainMeterDriver = P::LinkMeter(mSideChainMeter, Prefixed(D::COMP_SIDE_CHAIN_METER), false,
-                                         MeteringProtocol::P_SELECTED_COMPRESSOR_SIDE_CHAIN);
-    mGainReductionMeterDriver = P::LinkMeter(mGainReductionMeter, Prefixed(D::COMP_GR_METER), true,
-                                             MeteringProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
+    // Their links come last in the static assignments.
+    mSideChainMeterDriver = P::MakeMeterDriver(mSideChainMeter, Prefixed(D::COMP_SIDE_CHAIN_METER), false);
+    mGainReductionMeterDriver = P::MakeMeterDriver(mGainReductionMeter, Prefixed(D::COMP_GR_METER), true);
     mOutputMeterDriver = new cStereoReadyMeterDriverWrapper(mOutputMeter, Prefixed(D::COMP_OUT_METER).c_str());
     mOutputMeter->setObjectName(QStringLiteral("CompressorOutputMeter"));
-    mOutputMeterDriver->Link(MeteringProtocol::METERING_REPEATER_NAME, MeteringProtocol::P_SELECTED_POST_COMPRESSOR,
-                             UWORD(MeteringProtocol::P_SELECTED_POST_COMPRESSOR + 1), 0, true);
 }
 
 void cCompressorForm::CreatePermissionsBlocks()
@@ -414,9 +411,21 @@ void cCompressorForm::CreateStaticAssignments()
     P::LinkValue(S::PARAM_COMPRESSOR_SC_BYPASS, mSCFPanelDriver->GetAudioObject());
     mSideChain->QueueBindings({B::BINDING_HPF, B::BINDING_LPF, B::BINDING_BAND_PASS, B::BINDING_HPF_TYPE,
                                B::BINDING_LPF_TYPE, B::BINDING_BAND_PASS_TYPE});
+    for (const std::function<void()> &binding : mSkinLinks.mBindings)
+        binding();
 
     P::LinkCompressorCurve(Prefixed(D::COMP_GRAPH));
     mSideChain->QueueGraphLinks();
     P::Link(S::PARAM_COMPRESSOR_IN, mGainReductionMeterDriver->GetObjectName().toStdString(),
             cMeterNet::M_METER_DISPLAY_TOGGLE, false);
+
+    namespace M = MeteringProtocol;
+    mSideChainMeterDriver->Link(M::METERING_REPEATER_NAME, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN, 0);
+    mOutputMeterDriver->Link(M::METERING_REPEATER_NAME, M::P_SELECTED_POST_COMPRESSOR,
+                             UWORD(M::P_SELECTED_POST_COMPRESSOR + 1), 0, true);
+    mGainReductionMeterDriver->Link(M::METERING_REPEATER_NAME, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION, 0);
+    for (const std::function<void()> &meter : mSkinLinks.mMeters)
+        meter();
+    mSkinLinks = sCompSkinLinks();
+    InitialiseSkins();
 }

@@ -10,9 +10,11 @@
 #include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
@@ -52,6 +54,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace CompGatePagesTestDetail
@@ -86,6 +90,24 @@ QString Text(const char *text)
     return QString::fromLatin1(text);
 }
 
+// Every link asked of the system builder while `build` runs, in order; the
+// builder still makes them.
+std::vector<sRecordedLink> LinksAskedFor(const std::function<void()> &build)
+{
+    cSystemBuilder *const builder = gSystemBuilder;
+    std::unique_ptr<cRecordingBuilder> recorder;
+    {
+        cSyscallPollLocker lock;
+        recorder = std::make_unique<cRecordingBuilder>(builder);
+        gSystemBuilder = recorder.get();
+    }
+    build();
+    cSyscallPollLocker lock;
+    gSystemBuilder = builder;
+    std::vector<sRecordedLink> links = recorder->mLinks;
+    recorder.reset();
+    return links;
+}
 } // namespace CompGatePagesTestDetail
 
 class CompGatePagesTest : public testing::TestWithParam<double>
@@ -509,21 +531,8 @@ TEST_P(CompGatePagesTest, TheExpanderTypesTakeTheGatePanelsPlaceAndLeaveTheOther
 TEST_P(CompGatePagesTest, TheGatePageQueuesItsBindingsThenItsGraphsThenItsMeters)
 {
     using namespace CompGatePagesTestDetail;
-    cSystemBuilder *const builder = gSystemBuilder;
-    std::unique_ptr<cRecordingBuilder> recorder;
-    {
-        cSyscallPollLocker lock;
-        recorder = std::make_unique<cRecordingBuilder>(builder);
-        gSystemBuilder = recorder.get();
-    }
-    mGate = std::make_unique<cGateForm>(FormTestControlData(), nullptr);
-    std::vector<sRecordedLink> links;
-    {
-        cSyscallPollLocker lock;
-        gSystemBuilder = builder;
-        links = recorder->mLinks;
-        recorder.reset();
-    }
+    const std::vector<sRecordedLink> links =
+        LinksAskedFor([this] { mGate = std::make_unique<cGateForm>(FormTestControlData(), nullptr); });
     const std::string sideChain = std::string(D::GATE_SIDE_CHAIN_PREFIX);
     const std::string scIn = sideChain + D::SC_IN_OUT, hpf = sideChain + D::SC_HPF, lpf = sideChain + D::SC_LPF;
     const std::string bandPass = sideChain + D::SC_BAND_PASS, hpfType = sideChain + D::SC_HPF_TYPE;
@@ -582,6 +591,74 @@ TEST_P(CompGatePagesTest, TheGatePageQueuesItsBindingsThenItsGraphsThenItsMeters
         if (expected[i].mDestinationParameter != 0)
             EXPECT_EQ(link.mDestinationParameter, expected[i].mDestinationParameter) << i;
     }
+}
+
+// The compressor page queues its links in its static assignments, in the
+// order of its tables: every control's binding (the skins' among the
+// page's own), then the curve's and the side-chain graph's links, the
+// gain-reduction meter's display switch, and the meters, the skins' with
+// the page's, last.
+TEST_P(CompGatePagesTest, TheCompressorPageQueuesEveryBindingThenItsGraphsThenEveryMeter)
+{
+    using namespace CompGatePagesTestDetail;
+    namespace K = CompressorSkinsProtocol;
+    namespace M = MeteringProtocol;
+    const std::vector<sRecordedLink> links =
+        LinksAskedFor([this] { mComp = std::make_unique<cCompressorForm>(FormTestControlData(), nullptr); });
+    const auto has = [](const std::string &text, const char *part) { return text.find(part) != std::string::npos; };
+    enum eStep
+    {
+        BINDING,
+        CURVE,
+        SIDE_CHAIN_GRAPH,
+        DISPLAY_TOGGLE,
+        METER
+    };
+    const auto step = [&](const sRecordedLink &link) {
+        if (has(link.mSource, M::METERING_REPEATER_NAME))
+            return METER;
+        if (has(link.mDestination, D::COMP_GR_METER) && link.mDestinationParameter == cMeterNet::M_METER_DISPLAY_TOGGLE)
+            return DISPLAY_TOGGLE;
+        if (has(link.mDestination, D::COMP_SCF_GRAPH))
+            return SIDE_CHAIN_GRAPH;
+        if (has(link.mDestination, D::COMP_GRAPH))
+            return CURVE;
+        return BINDING;
+    };
+    // The page's own links begin with the type watcher's; only the
+    // side-chain source popup's come before it, with its widgets.
+    size_t first = 0;
+    while (first < links.size() && !has(links[first].mDestination, D::COMP_TYPE_WATCHER))
+    {
+        EXPECT_TRUE(has(links[first].mDestination, cSideChainSelectQObject::COMP_NAME)) << links[first].mDestination;
+        ++first;
+    }
+    ASSERT_LT(first, links.size());
+    for (size_t i = first + 1; i < links.size(); ++i)
+        EXPECT_LE(step(links[i - 1]), step(links[i]))
+            << i << ": " << links[i - 1].mDestination << " before " << links[i].mDestination;
+    const auto toggles = std::count_if(links.begin(), links.end(),
+                                       [&](const sRecordedLink &l) { return step(l) == DISPLAY_TOGGLE; });
+    EXPECT_EQ(toggles, 1);
+
+    // Skins and page alike.
+    const auto found = [&](eStep wanted, const char *destination, UWORD sourceParameter) {
+        return std::any_of(links.begin(), links.end(), [&](const sRecordedLink &l) {
+            return step(l) == wanted && has(l.mDestination, destination) && l.mSourceParameter == sourceParameter;
+        });
+    };
+    EXPECT_TRUE(found(BINDING, K::COMP_BUS_GAIN, S::PARAM_COMPRESSOR_MAKEUP_RANGE));
+    EXPECT_TRUE(found(BINDING, K::COMP_BUS_GAIN, S::PARAM_COMPRESSOR_MAKEUP));
+    EXPECT_TRUE(found(BINDING, K::COMP_76_RATIO, S::PARAM_COMPRESSOR_76_RATIO));
+    EXPECT_TRUE(found(BINDING, K::COMP_27J_KNEE, S::PARAM_COMPRESSOR_KNEE));
+    EXPECT_TRUE(found(METER, D::COMP_SIDE_CHAIN_METER, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN));
+    EXPECT_TRUE(found(METER, D::COMP_OUT_METER, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1)));
+    EXPECT_TRUE(found(METER, D::COMP_GR_METER, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION));
+    EXPECT_TRUE(found(METER, K::COMP_27J_THRESHOLD_METER, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW));
+    EXPECT_TRUE(found(METER, K::COMP_27J_GR_STRIP, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION));
+    EXPECT_TRUE(found(METER, K::COMP_DYNA_GR_STRIP, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION));
+    EXPECT_TRUE(found(METER, K::COMP_DYNA_RIGHT_PEAK, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1)));
+    EXPECT_TRUE(found(METER, K::COMP_BUS_RIGHT_OUTPUT_METER, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1)));
 }
 
 // The gate's five boxes and both pages' side-chain frequency fields are

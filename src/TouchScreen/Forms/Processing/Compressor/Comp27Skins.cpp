@@ -47,16 +47,19 @@ constexpr SWORD VU_LEVEL_DECAY = -230;
 constexpr SWORD GR_ATTACK = 115;
 constexpr SWORD GR_DECAY = -1318;
 
-sCompSkinTrio Trio(cCompressorForm *form, QWidget *skin, const std::array<sAffinePotImages *, 3> &images,
-                   const std::array<QPoint, 3> &at, const std::array<const char *, 3> &names,
-                   const std::function<std::string(const char *)> &prefixed)
+sCompSkinTrio Trio(sCompSkinLinks &links, cCompressorForm *form, QWidget *skin,
+                   const std::array<sAffinePotImages *, 3> &images, const std::array<QPoint, 3> &at,
+                   const std::array<const char *, 3> &names, const std::function<std::string(const char *)> &prefixed)
 {
     sCompSkinTrio trio;
     trio.mThreshold =
-        Parts::Rotary(form, skin, images[0], at[0], prefixed(names[0]), Parts::THRESHOLD, S::PARAM_COMPRESSOR_THRESHOLD);
-    trio.mRatio = Parts::Rotary(form, skin, images[1], at[1], prefixed(names[1]), Parts::RATIO, S::PARAM_COMPRESSOR_RATIO);
-    trio.mGain = Parts::Rotary(form, skin, images[2], at[2], prefixed(names[2]), Parts::GAIN, S::PARAM_COMPRESSOR_MAKEUP);
-    Parts::LinkGainRange(trio.mGain);
+        Parts::Rotary(links, form, skin, images[0], at[0], prefixed(names[0]), Parts::THRESHOLD,
+                      S::PARAM_COMPRESSOR_THRESHOLD);
+    trio.mRatio = Parts::Rotary(links, form, skin, images[1], at[1], prefixed(names[1]), Parts::RATIO,
+                                S::PARAM_COMPRESSOR_RATIO);
+    trio.mGain = Parts::Rotary(links, form, skin, images[2], at[2], prefixed(names[2]), Parts::GAIN,
+                               S::PARAM_COMPRESSOR_MAKEUP);
+    Parts::LinkGainRange(links, trio.mGain);
     return trio;
 }
 
@@ -80,8 +83,8 @@ void cCompressorForm::Create27JSkin()
 
     m27J.mKnee = Parts::Switch(skin, QStringLiteral("27JKneeSwitch"), images ? images->Get27JKneeSwitch() : nullptr,
                                QRect(230, 246, 89, 64));
-    m27J.mKneeDriver = Parts::BindSwitch(m27J.mKnee, Prefixed(K::COMP_27J_KNEE), S::PARAM_COMPRESSOR_KNEE);
-    m27J.mRotaries = Trio(this, skin,
+    m27J.mKneeDriver = Parts::BindSwitch(mSkinLinks, m27J.mKnee, Prefixed(K::COMP_27J_KNEE), S::PARAM_COMPRESSOR_KNEE);
+    m27J.mRotaries = Trio(mSkinLinks, this, skin,
                           {images ? images->Get27JRedRotary() : nullptr, images ? images->Get27JBlueRotary() : nullptr,
                            images ? images->Get27JGreenRotary() : nullptr},
                           {QPoint(88, 192), QPoint(413, 192), QPoint(634, 192)},
@@ -102,9 +105,9 @@ void cCompressorForm::Create27JSkin()
             qOverload<bool>(&cLEDWidget::SetLED));
     connect(m27J.mThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m27J.mThresholdLEDs[2],
             qOverload<bool>(&cLEDWidget::SetLED));
-    m27J.mThresholdMeterDriver = Parts::LinkMeter(m27J.mThresholdMeter, Prefixed(K::COMP_27J_THRESHOLD_METER),
-                                                  THRESHOLD_ATTACK, THRESHOLD_DECAY,
-                                                  M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
+    m27J.mThresholdMeterDriver = Parts::LinkMeter(mSkinLinks, m27J.mThresholdMeter,
+                                                  Prefixed(K::COMP_27J_THRESHOLD_METER), THRESHOLD_ATTACK,
+                                                  THRESHOLD_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
     // One knee, three views of it: the skin's switch, the standard one and
     // the lamps' window.
     connect(m27J.mKnee, &cSwitchWidget::StateChangedSignal, mKnee, &cSwitchWidget::SetState);
@@ -138,14 +141,11 @@ void cCompressorForm::Create27JSkin()
     m27J.mGainReductionStrip = new cCompStripLEDWidgetDriver(
         m27J.mGainReductionLEDs.data(), UBYTE(sComp27JSkin::GR_LEDS), GR_THRESHOLDS, false, skin);
     m27J.mGainReductionStrip->hide();
-    m27J.mInOutStripDriver = Parts::LinkMeter(m27J.mInOutStrip, Prefixed(K::COMP_27J_IN_OUT_STRIP), IN_OUT_ATTACK,
-                                              IN_OUT_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
-    m27J.mInOutStripDriver->ResetMeterBallistics();
-    m27J.mGainReductionStripDriver = Parts::LinkMeter(m27J.mGainReductionStrip, Prefixed(K::COMP_27J_GR_STRIP),
-                                                      GR_ATTACK, GR_DECAY, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
-    m27J.mInputLED->SetLED(true);
-    m27J.mOutputLED->SetLED(false);
-    m27J.mInputOutputSwitch->SetState(0);
+    m27J.mInOutStripDriver = Parts::LinkMeter(mSkinLinks, m27J.mInOutStrip, Prefixed(K::COMP_27J_IN_OUT_STRIP),
+                                              IN_OUT_ATTACK, IN_OUT_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
+    m27J.mGainReductionStripDriver = Parts::LinkMeter(mSkinLinks, m27J.mGainReductionStrip,
+                                                      Prefixed(K::COMP_27J_GR_STRIP), GR_ATTACK, GR_DECAY,
+                                                      M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
     Comp27JThresholdChanged();
 }
 
@@ -162,17 +162,18 @@ void cCompressorForm::Create27VUSkin()
         skin->resize(skin->GetImage().size());
 
     sAffinePotImages *small = images ? images->Get27VUSmallRotary() : nullptr;
-    m27VU.mRotaries = Trio(this, skin, {small, images ? images->Get27VULargeRotary() : nullptr, small},
+    m27VU.mRotaries = Trio(mSkinLinks, this, skin, {small, images ? images->Get27VULargeRotary() : nullptr, small},
                            {QPoint(50, 122), QPoint(192, 109), QPoint(359, 122)},
                            {K::COMP_27VU_THRESHOLD, K::COMP_27VU_RATIO, K::COMP_27VU_GAIN}, prefixed);
     sVUMeterImages *vu = images ? images->Get27VUImages() : nullptr;
     const QPoint meterAt(514, 107);
-    m27VU.mInput = Parts::VU(skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_LEVEL, Prefixed(K::COMP_27VU_INPUT_METER),
-                             VU_LEVEL_ATTACK, VU_LEVEL_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
-    m27VU.mOutput = Parts::VU(skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_LEVEL,
+    m27VU.mInput = Parts::VU(mSkinLinks, skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_LEVEL,
+                             Prefixed(K::COMP_27VU_INPUT_METER), VU_LEVEL_ATTACK, VU_LEVEL_DECAY,
+                             M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
+    m27VU.mOutput = Parts::VU(mSkinLinks, skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_LEVEL,
                               Prefixed(K::COMP_27VU_OUTPUT_METER), VU_LEVEL_ATTACK, VU_LEVEL_DECAY,
                               M::P_SELECTED_COMPRESSOR_OUTPUT);
-    m27VU.mGainReduction = Parts::VU(skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
+    m27VU.mGainReduction = Parts::VU(mSkinLinks, skin, vu, meterAt, Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
                                      Prefixed(K::COMP_27VU_GR_METER), GR_ATTACK, GR_DECAY,
                                      M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
     m27VU.mInput.mMeter->setObjectName(QStringLiteral("27VUInputMeter"));
@@ -189,9 +190,9 @@ void cCompressorForm::Create27VUSkin()
             qOverload<bool>(&cLEDWidget::SetLED));
     connect(m27VU.mThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m27VU.mAboveLED,
             qOverload<bool>(&cLEDWidget::SetLED));
-    m27VU.mThresholdMeterDriver = Parts::LinkMeter(m27VU.mThresholdMeter, Prefixed(K::COMP_27VU_THRESHOLD_METER),
-                                                   THRESHOLD_ATTACK, THRESHOLD_DECAY,
-                                                   M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
+    m27VU.mThresholdMeterDriver = Parts::LinkMeter(mSkinLinks, m27VU.mThresholdMeter,
+                                                   Prefixed(K::COMP_27VU_THRESHOLD_METER), THRESHOLD_ATTACK,
+                                                   THRESHOLD_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
     connect(m27VU.mRotaries.mThreshold.mDriver, &cUserControlDriverWrapper::ValueChangedSignal, this,
             &cCompressorForm::Comp27VUThresholdChanged);
 
@@ -207,8 +208,17 @@ void cCompressorForm::Create27VUSkin()
     connect(m27VU.mInputSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::Comp27VUInputPressed);
     connect(m27VU.mOutputSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::Comp27VUOutputPressed);
     connect(m27VU.mGainSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::Comp27VUGainPressed);
-    Comp27VUGainPressed();
     Comp27VUThresholdChanged();
+}
+
+void cCompressorForm::InitialiseSkins()
+{
+    // The 27J strip starts on the input level, as its link does.
+    m27J.mInOutStripDriver->ResetMeterBallistics();
+    m27J.mInputLED->SetLED(true);
+    m27J.mOutputLED->SetLED(false);
+    m27J.mInputOutputSwitch->SetState(0);
+    Comp27VUGainPressed();
 }
 
 void cCompressorForm::Comp27JThresholdChanged()

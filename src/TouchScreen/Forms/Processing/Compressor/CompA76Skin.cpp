@@ -129,8 +129,9 @@ void cCompressorForm::CreateA76Skin()
                                                         K::PARAM_COMPRESSOR_76_ATTACK, K::PARAM_COMPRESSOR_76_RELEASE};
     for (int r = 0; r < Skin::NUMBER_OF_ROTARIES; ++r)
     {
-        mA76.mRotaries[size_t(r)] = Parts::SteppedRotary(this, skin, look.mRotaries[size_t(r)], rotaryAt[r],
-                                                         Prefixed(names[r]), formats[r], *tables[r], parameters[r]);
+        mA76.mRotaries[size_t(r)] =
+            Parts::SteppedRotary(mSkinLinks, this, skin, look.mRotaries[size_t(r)], rotaryAt[r], Prefixed(names[r]),
+                                 formats[r], *tables[r], parameters[r]);
         mA76.mLamps[size_t(r)] = Parts::Picture(skin, look.mLampOff[size_t(r)], LAMPS[r]);
     }
     connect(mA76.mRotaries[Skin::ROTARY_INPUT].mRotary, &cUserControl::ConnectionChanged, this,
@@ -179,7 +180,9 @@ void cCompressorForm::CreateA76Skin()
     // sending that one in its place.
     if (cSwitchWidgetDriver *driver = mA76.mRatioDriver->GetDriver())
         driver->KeepValuesPastStates(UBYTE(mA76.mRatioSwitches.size() - 1));
-    cDynamicsFormParts::LinkValue(S::PARAM_COMPRESSOR_76_RATIO, mA76.mRatioDriver->GetAudioObject());
+    mSkinLinks.mBindings.push_back([driver = mA76.mRatioDriver] {
+        cDynamicsFormParts::LinkValue(S::PARAM_COMPRESSOR_76_RATIO, driver->GetAudioObject());
+    });
     connect(mA76.mRatio, &cRadioButtonContainer::SelectedIndexChanged, this, &cCompressorForm::SetAmplifier76Ratio);
 
     const char *const meterNames[3] = {"Amplifier76GRSwitch", "Amplifier76OutSwitch", "Amplifier76OutPlus8Switch"};
@@ -194,19 +197,19 @@ void cCompressorForm::CreateA76Skin()
             &cCompressorForm::SetAmplifier76VUMode);
 
     mA76.mAB = Parts::Switch(skin, QStringLiteral("Amplifier76ABSwitch"), look.mAB, QRect(616, 267, 65, 44));
-    mA76.mABDriver = Parts::BindSwitch(mA76.mAB, Prefixed(K::COMP_76_AB), S::PARAM_COMPRESSOR_76_AB);
+    mA76.mABDriver = Parts::BindSwitch(mSkinLinks, mA76.mAB, Prefixed(K::COMP_76_AB), S::PARAM_COMPRESSOR_76_AB);
     connect(mA76.mAB, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::SetAmplifier76AB);
 
     mA76.mMeterPanel = Parts::Picture(skin, look.mPanel, QPoint(559, 73));
-    mA76.mGainReduction = Parts::VU(mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, Parts::VU_REFERENCE,
+    mA76.mGainReduction = Parts::VU(mSkinLinks, mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, Parts::VU_REFERENCE,
                                     Parts::VU_GAIN_REDUCTION, Prefixed(K::COMP_76_GR_METER), GR_ATTACK, GR_DECAY,
                                     M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
-    mA76.mOutput = Parts::VU(mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, Parts::VU_REFERENCE, Parts::VU_LEVEL,
-                             Prefixed(K::COMP_76_OUTPUT_METER), OUTPUT_ATTACK, OUTPUT_DECAY,
+    mA76.mOutput = Parts::VU(mSkinLinks, mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, Parts::VU_REFERENCE,
+                             Parts::VU_LEVEL, Prefixed(K::COMP_76_OUTPUT_METER), OUTPUT_ATTACK, OUTPUT_DECAY,
                              M::P_SELECTED_COMPRESSOR_OUTPUT);
-    mA76.mOutputPlus8 = Parts::VU(mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, PLUS_8_REFERENCE, Parts::VU_LEVEL,
-                                  Prefixed(K::COMP_76_OUTPUT_PLUS_8_METER), OUTPUT_ATTACK, OUTPUT_DECAY,
-                                  M::P_SELECTED_COMPRESSOR_OUTPUT);
+    mA76.mOutputPlus8 = Parts::VU(mSkinLinks, mA76.mMeterPanel, look.mVU, METERS_IN_PANEL, PLUS_8_REFERENCE,
+                                  Parts::VU_LEVEL, Prefixed(K::COMP_76_OUTPUT_PLUS_8_METER), OUTPUT_ATTACK,
+                                  OUTPUT_DECAY, M::P_SELECTED_COMPRESSOR_OUTPUT);
     for (const sCompSkinVU *meter : {&mA76.mGainReduction, &mA76.mOutput, &mA76.mOutputPlus8})
         meter->mMeter->hide();
 

@@ -59,31 +59,36 @@ void cCompressorForm::CreateBusSkin()
         skin->resize(skin->GetImage().size());
 
     sAffinePotImages *plain = images ? images->GetBusRotary() : nullptr;
-    mBus.mAttack = Parts::Rotary(this, skin, images ? images->GetBus6SteppedRotary() : nullptr, QPoint(63, 185),
-                                 Prefixed(K::COMP_BUS_ATTACK), ATTACK, K::PARAM_COMPRESSOR_BUS_ATTACK);
-    mBus.mRelease = Parts::Rotary(this, skin, images ? images->GetBus5SteppedRotary() : nullptr, QPoint(209, 185),
-                                  Prefixed(K::COMP_BUS_RELEASE), RELEASE, K::PARAM_COMPRESSOR_BUS_RELEASE);
-    mBus.mThreshold = Parts::Rotary(this, skin, plain, QPoint(63, 292), Prefixed(K::COMP_BUS_THRESHOLD), BUS_THRESHOLD,
-                                    K::PARAM_COMPRESSOR_BUS_THRESHOLD);
-    mBus.mRatio = Parts::Rotary(this, skin, images ? images->GetBus4SteppedRotary() : nullptr, QPoint(209, 292),
-                                Prefixed(K::COMP_BUS_RATIO), BUS_RATIO, K::PARAM_COMPRESSOR_BUS_RATIO);
-    mBus.mGain = Parts::Rotary(this, skin, plain, QPoint(355, 292), Prefixed(K::COMP_BUS_GAIN), BUS_GAIN,
+    mBus.mAttack = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetBus6SteppedRotary() : nullptr,
+                                 QPoint(63, 185), Prefixed(K::COMP_BUS_ATTACK), ATTACK, K::PARAM_COMPRESSOR_BUS_ATTACK);
+    mBus.mRelease = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetBus5SteppedRotary() : nullptr,
+                                  QPoint(209, 185), Prefixed(K::COMP_BUS_RELEASE), RELEASE,
+                                  K::PARAM_COMPRESSOR_BUS_RELEASE);
+    mBus.mThreshold = Parts::Rotary(mSkinLinks, this, skin, plain, QPoint(63, 292), Prefixed(K::COMP_BUS_THRESHOLD),
+                                    BUS_THRESHOLD, K::PARAM_COMPRESSOR_BUS_THRESHOLD);
+    mBus.mRatio = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetBus4SteppedRotary() : nullptr,
+                                QPoint(209, 292), Prefixed(K::COMP_BUS_RATIO), BUS_RATIO,
+                                K::PARAM_COMPRESSOR_BUS_RATIO);
+    mBus.mGain = Parts::Rotary(mSkinLinks, this, skin, plain, QPoint(355, 292), Prefixed(K::COMP_BUS_GAIN), BUS_GAIN,
                                S::PARAM_COMPRESSOR_MAKEUP);
-    Parts::LinkGainRange(mBus.mGain);
+    Parts::LinkGainRange(mSkinLinks, mBus.mGain);
 
     mBus.mMeterPanel = Parts::Picture(skin, images ? images->GetBusVUCompoundBackground() : QImage(), QPoint(103, 38));
-    mBus.mGainReduction = Parts::VU(mBus.mMeterPanel, images ? images->GetBusVUImages() : nullptr, QPoint(8, 10),
-                                    Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION, Prefixed(K::COMP_BUS_GR_METER),
-                                    GR_ATTACK, GR_DECAY, M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
+    mBus.mGainReduction = Parts::VU(mSkinLinks, mBus.mMeterPanel, images ? images->GetBusVUImages() : nullptr,
+                                    QPoint(8, 10), Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
+                                    Prefixed(K::COMP_BUS_GR_METER), GR_ATTACK, GR_DECAY,
+                                    M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
 
     mBus.mInput = FillMeter(skin, "BusSideChainOutputMeter", INPUT_METER);
     mBus.mLeft = FillMeter(skin, "BusOutputMeterLeft", LEFT_STEREO);
     mBus.mRight = FillMeter(skin, "BusOutputMeterRight", RIGHT_METER);
-    mBus.mFillDrivers = {Parts::LinkMeter(mBus.mInput, Prefixed(K::COMP_BUS_INPUT_METER), FILL_ATTACK, FILL_DECAY,
+    mBus.mFillDrivers = {Parts::LinkMeter(mSkinLinks, mBus.mInput, Prefixed(K::COMP_BUS_INPUT_METER), FILL_ATTACK,
+                                          FILL_DECAY,
                                           M::P_SELECTED_COMPRESSOR_SIDE_CHAIN),
-                         Parts::LinkMeter(mBus.mLeft, Prefixed(K::COMP_BUS_LEFT_OUTPUT_METER), FILL_ATTACK,
+                         Parts::LinkMeter(mSkinLinks, mBus.mLeft, Prefixed(K::COMP_BUS_LEFT_OUTPUT_METER), FILL_ATTACK,
                                           FILL_DECAY, M::P_SELECTED_POST_COMPRESSOR),
-                         Parts::LinkMeter(mBus.mRight, Prefixed(K::COMP_BUS_RIGHT_OUTPUT_METER), FILL_ATTACK,
+                         Parts::LinkMeter(mSkinLinks, mBus.mRight, Prefixed(K::COMP_BUS_RIGHT_OUTPUT_METER),
+                                          FILL_ATTACK,
                                           FILL_DECAY, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1))};
 }
 

@@ -82,11 +82,11 @@ void cCompressorForm::CreateDynaCompSkin()
     for (cCompStripLEDWidgetDriver *strip : mDynaComp.mStrips)
         strip->hide();
     mDynaComp.mStripDrivers = {
-        Parts::LinkMeter(mDynaComp.mStrips[0], Prefixed(K::COMP_DYNA_IN_OUT_STRIP), LEVEL_ATTACK, LEVEL_DECAY,
-                         M::P_SELECTED_COMPRESSOR_SIDE_CHAIN),
-        Parts::LinkMeter(mDynaComp.mStrips[1], Prefixed(K::COMP_DYNA_OUTPUT_STRIP), LEVEL_ATTACK, LEVEL_DECAY,
-                         M::P_SELECTED_POST_COMPRESSOR),
-        Parts::LinkMeter(mDynaComp.mStrips[2], Prefixed(K::COMP_DYNA_GR_STRIP), GR_ATTACK, GR_DECAY,
+        Parts::LinkMeter(mSkinLinks, mDynaComp.mStrips[0], Prefixed(K::COMP_DYNA_IN_OUT_STRIP), LEVEL_ATTACK,
+                         LEVEL_DECAY, M::P_SELECTED_COMPRESSOR_SIDE_CHAIN),
+        Parts::LinkMeter(mSkinLinks, mDynaComp.mStrips[1], Prefixed(K::COMP_DYNA_OUTPUT_STRIP), LEVEL_ATTACK,
+                         LEVEL_DECAY, M::P_SELECTED_POST_COMPRESSOR),
+        Parts::LinkMeter(mSkinLinks, mDynaComp.mStrips[2], Prefixed(K::COMP_DYNA_GR_STRIP), GR_ATTACK, GR_DECAY,
                          M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION)};
 
     mDynaComp.mPeakLED = Parts::LED(skin, QStringLiteral("DynaCompPeakRedLED"),
@@ -94,8 +94,10 @@ void cCompressorForm::CreateDynaCompSkin()
     mDynaComp.mPeak = new cPeakLEDWrapper(mDynaComp.mPeakLED, Prefixed(K::COMP_DYNA_LEFT_PEAK).c_str(),
                                           Prefixed(K::COMP_DYNA_RIGHT_PEAK).c_str());
     mDynaComp.mPeakLED->setObjectName(QStringLiteral("DynaCompPeakRedLED"));
-    mDynaComp.mPeak->LinkLeftHandSide(M::METERING_REPEATER_NAME, M::P_SELECTED_POST_COMPRESSOR, 0, false);
-    mDynaComp.mPeak->LinkRightHandSide(M::METERING_REPEATER_NAME, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1), 0, false);
+    mSkinLinks.mMeters.push_back([peak = mDynaComp.mPeak] {
+        peak->LinkLeftHandSide(M::METERING_REPEATER_NAME, M::P_SELECTED_POST_COMPRESSOR, 0, false);
+        peak->LinkRightHandSide(M::METERING_REPEATER_NAME, UWORD(M::P_SELECTED_POST_COMPRESSOR + 1), 0, false);
+    });
 
     mDynaComp.mDetector = Parts::Switch(skin, QStringLiteral("DynaCompDetector"),
                                         images ? images->GetDynaCompVerticalTwoStateSwitch() : nullptr,
@@ -103,16 +105,17 @@ void cCompressorForm::CreateDynaCompSkin()
     Parts::SetOffsets(mDynaComp.mDetector, 5, 20, 5, 10);
     mDynaComp.mDetector->SetInverted(true);
     mDynaComp.mDetectorDriver =
-        Parts::BindSwitch(mDynaComp.mDetector, Prefixed(K::COMP_DYNA_DETECTOR), K::PARAM_COMPRESSOR_DYNA_DETECTOR);
+        Parts::BindSwitch(mSkinLinks, mDynaComp.mDetector, Prefixed(K::COMP_DYNA_DETECTOR),
+                          K::PARAM_COMPRESSOR_DYNA_DETECTOR);
 
     sAffinePotImages *rotary = images ? images->GetDynaCompRotary() : nullptr;
     mDynaComp.mThreshold =
-        Parts::SteppedRotary(this, skin, rotary, QPoint(52, 221), Prefixed(K::COMP_DYNA_THRESHOLD),
+        Parts::SteppedRotary(mSkinLinks, this, skin, rotary, QPoint(52, 221), Prefixed(K::COMP_DYNA_THRESHOLD),
                              &CC_FORMAT_GAIN_DB_1DP, BruvikCompInGainLookup(), K::PARAM_COMPRESSOR_DYNA_THRESHOLD);
-    mDynaComp.mRelease = Parts::SteppedRotary(this, skin, rotary, QPoint(209, 221), Prefixed(K::COMP_DYNA_RELEASE),
-                                              &CC_FORMAT_TIME_SEC, BruvikCompReleaseLookup(),
-                                              K::PARAM_COMPRESSOR_DYNA_RELEASE);
-    mDynaComp.mGain = Parts::Rotary(this, skin, rotary, QPoint(366, 221), Prefixed(K::COMP_DYNA_GAIN), Parts::GAIN,
-                                    S::PARAM_COMPRESSOR_MAKEUP);
-    Parts::LinkGainRange(mDynaComp.mGain);
+    mDynaComp.mRelease = Parts::SteppedRotary(mSkinLinks, this, skin, rotary, QPoint(209, 221),
+                                              Prefixed(K::COMP_DYNA_RELEASE), &CC_FORMAT_TIME_SEC,
+                                              BruvikCompReleaseLookup(), K::PARAM_COMPRESSOR_DYNA_RELEASE);
+    mDynaComp.mGain = Parts::Rotary(mSkinLinks, this, skin, rotary, QPoint(366, 221), Prefixed(K::COMP_DYNA_GAIN),
+                                    Parts::GAIN, S::PARAM_COMPRESSOR_MAKEUP);
+    Parts::LinkGainRange(mSkinLinks, mDynaComp.mGain);
 }

@@ -68,33 +68,38 @@ void cCompressorForm::CreateLevelAmpSkin()
                                      images ? images->GetLevelAmpVerticalTwoStateSwitch() : nullptr,
                                      QRect(42, 228, 48, 54));
     mLevelAmp.mLimitDriver =
-        Parts::BindSwitch(mLevelAmp.mLimit, Prefixed(K::COMP_LEVEL_AMP_LIMIT), K::PARAM_COMPRESSOR_LEVEL_AMP_LIMIT);
+        Parts::BindSwitch(mSkinLinks, mLevelAmp.mLimit, Prefixed(K::COMP_LEVEL_AMP_LIMIT),
+                          K::PARAM_COMPRESSOR_LEVEL_AMP_LIMIT);
     sAffinePotImages *rotary = images ? images->GetLevelAmpRotary() : nullptr;
-    mLevelAmp.mR37 = Parts::Rotary(this, skin, images ? images->GetLevelAmpR37Rotary() : nullptr, QPoint(28, 92),
-                                   Prefixed(K::COMP_LEVEL_AMP_R37), R37, K::PARAM_COMPRESSOR_LEVEL_AMP_R37);
-    mLevelAmp.mGain = Parts::Rotary(this, skin, rotary, QPoint(132, 168), Prefixed(K::COMP_LEVEL_AMP_GAIN), PERCENT,
-                                    K::PARAM_COMPRESSOR_LEVEL_AMP_GAIN);
-    mLevelAmp.mPeak = Parts::Rotary(this, skin, rotary, QPoint(562, 168), Prefixed(K::COMP_LEVEL_AMP_PEAK), PERCENT,
-                                    K::PARAM_COMPRESSOR_LEVEL_AMP_PEAK);
+    mLevelAmp.mR37 = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetLevelAmpR37Rotary() : nullptr,
+                                   QPoint(28, 92), Prefixed(K::COMP_LEVEL_AMP_R37), R37,
+                                   K::PARAM_COMPRESSOR_LEVEL_AMP_R37);
+    mLevelAmp.mGain = Parts::Rotary(mSkinLinks, this, skin, rotary, QPoint(132, 168), Prefixed(K::COMP_LEVEL_AMP_GAIN),
+                                    PERCENT, K::PARAM_COMPRESSOR_LEVEL_AMP_GAIN);
+    mLevelAmp.mPeak = Parts::Rotary(mSkinLinks, this, skin, rotary, QPoint(562, 168), Prefixed(K::COMP_LEVEL_AMP_PEAK),
+                                    PERCENT, K::PARAM_COMPRESSOR_LEVEL_AMP_PEAK);
 
     // Drawn by the background: the switch only takes the press.
     mLevelAmp.mAB = Parts::Switch(skin, QStringLiteral("Amplifier76ABSwitch"), nullptr, QRect(143, 98, 68, 30));
     mLevelAmp.mAB->setAttribute(Qt::WA_TranslucentBackground);
-    mLevelAmp.mABDriver = Parts::BindSwitch(mLevelAmp.mAB, Prefixed(K::COMP_LEVEL_AMP_AB), S::PARAM_COMPRESSOR_76_AB);
+    mLevelAmp.mABDriver = Parts::BindSwitch(mSkinLinks, mLevelAmp.mAB, Prefixed(K::COMP_LEVEL_AMP_AB),
+                                            S::PARAM_COMPRESSOR_76_AB);
     connect(mLevelAmp.mAB, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { SetLevelAmpABState(); });
 
     mLevelAmp.mMeterPanel =
         Parts::Picture(skin, images ? images->GetLevelAmpVUCompoundBackground() : QImage(), QPoint(290, 125));
-    mLevelAmp.mGainReduction = Parts::VU(mLevelAmp.mMeterPanel, images ? images->GetLevelAmpVUImagesGR() : nullptr,
-                                         METERS_IN_PANEL, Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
+    mLevelAmp.mGainReduction = Parts::VU(mSkinLinks, mLevelAmp.mMeterPanel,
+                                         images ? images->GetLevelAmpVUImagesGR() : nullptr, METERS_IN_PANEL,
+                                         Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
                                          Prefixed(K::COMP_LEVEL_AMP_GR_METER), GR_ATTACK, GR_DECAY,
                                          M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
-    mLevelAmp.mOutput = Parts::VU(mLevelAmp.mMeterPanel, images ? images->GetLevelAmpVUImagesOut() : nullptr,
-                                  METERS_IN_PANEL, OUT_REFERENCE, Parts::VU_LEVEL,
-                                  Prefixed(K::COMP_LEVEL_AMP_OUT_METER), OUT_ATTACK, OUT_DECAY,
+    mLevelAmp.mOutput = Parts::VU(mSkinLinks, mLevelAmp.mMeterPanel,
+                                  images ? images->GetLevelAmpVUImagesOut() : nullptr, METERS_IN_PANEL, OUT_REFERENCE,
+                                  Parts::VU_LEVEL, Prefixed(K::COMP_LEVEL_AMP_OUT_METER), OUT_ATTACK, OUT_DECAY,
                                   M::P_SELECTED_COMPRESSOR_OUTPUT);
-    mLevelAmp.mOutputPlus10 = Parts::VU(mLevelAmp.mMeterPanel, images ? images->GetLevelAmpVUImagesOutPlus() : nullptr,
-                                        METERS_IN_PANEL, OUT_PLUS_10_REFERENCE, Parts::VU_LEVEL,
+    mLevelAmp.mOutputPlus10 = Parts::VU(mSkinLinks, mLevelAmp.mMeterPanel,
+                                        images ? images->GetLevelAmpVUImagesOutPlus() : nullptr, METERS_IN_PANEL,
+                                        OUT_PLUS_10_REFERENCE, Parts::VU_LEVEL,
                                         Prefixed(K::COMP_LEVEL_AMP_OUT_PLUS_10_METER), OUT_ATTACK, OUT_DECAY,
                                         M::P_SELECTED_COMPRESSOR_OUTPUT);
 

@@ -60,27 +60,28 @@ void cCompressorForm::CreateOptoSkin()
         skin->resize(skin->GetImage().size());
 
     mOpto.mRotaries.mThreshold =
-        Parts::Rotary(this, skin, images ? images->GetOptoRotary() : nullptr, QPoint(54, 273),
+        Parts::Rotary(mSkinLinks, this, skin, images ? images->GetOptoRotary() : nullptr, QPoint(54, 273),
                       Prefixed(K::COMP_OPTO_THRESHOLD), Parts::THRESHOLD, S::PARAM_COMPRESSOR_THRESHOLD);
-    mOpto.mRotaries.mRatio = Parts::Rotary(this, skin, images ? images->GetOptoSteppedRotary() : nullptr,
+    mOpto.mRotaries.mRatio = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetOptoSteppedRotary() : nullptr,
                                            QPoint(204, 273), Prefixed(K::COMP_OPTO_RATIO), Parts::RATIO,
                                            S::PARAM_COMPRESSOR_RATIO);
-    mOpto.mRotaries.mGain = Parts::Rotary(this, skin, images ? images->GetOptoRotary() : nullptr, QPoint(355, 273),
-                                          Prefixed(K::COMP_OPTO_GAIN), Parts::GAIN, S::PARAM_COMPRESSOR_MAKEUP);
-    Parts::LinkGainRange(mOpto.mRotaries.mGain);
+    mOpto.mRotaries.mGain = Parts::Rotary(mSkinLinks, this, skin, images ? images->GetOptoRotary() : nullptr,
+                                          QPoint(355, 273), Prefixed(K::COMP_OPTO_GAIN), Parts::GAIN,
+                                          S::PARAM_COMPRESSOR_MAKEUP);
+    Parts::LinkGainRange(mSkinLinks, mOpto.mRotaries.mGain);
 
     const QImage panel = images ? images->GetOptoVUCompoundBackground() : QImage();
     mOpto.mFirstPanel = Parts::Picture(skin, panel, QPoint(44, 39));
     mOpto.mSecondPanel = Parts::Picture(skin, panel, QPoint(285, 39));
     sVUMeterImages *vu = images ? images->GetOptoVUImages() : nullptr;
-    mOpto.mInput = Parts::VU(mOpto.mFirstPanel, vu, IN_PANEL, Parts::VU_REFERENCE, Parts::VU_LEVEL,
+    mOpto.mInput = Parts::VU(mSkinLinks, mOpto.mFirstPanel, vu, IN_PANEL, Parts::VU_REFERENCE, Parts::VU_LEVEL,
                              Prefixed(K::COMP_OPTO_INPUT_METER), LEVEL_ATTACK, LEVEL_DECAY,
                              M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW);
-    mOpto.mOutput = Parts::VU(mOpto.mFirstPanel, vu, IN_PANEL, Parts::VU_REFERENCE, Parts::VU_LEVEL,
+    mOpto.mOutput = Parts::VU(mSkinLinks, mOpto.mFirstPanel, vu, IN_PANEL, Parts::VU_REFERENCE, Parts::VU_LEVEL,
                               Prefixed(K::COMP_OPTO_OUTPUT_METER), LEVEL_ATTACK, LEVEL_DECAY,
                               M::P_SELECTED_COMPRESSOR_OUTPUT);
-    mOpto.mGainReduction = Parts::VU(mOpto.mSecondPanel, vu, IN_PANEL, Parts::VU_REFERENCE, Parts::VU_GAIN_REDUCTION,
-                                     Prefixed(K::COMP_OPTO_GR_METER), GR_ATTACK, GR_DECAY,
+    mOpto.mGainReduction = Parts::VU(mSkinLinks, mOpto.mSecondPanel, vu, IN_PANEL, Parts::VU_REFERENCE,
+                                     Parts::VU_GAIN_REDUCTION, Prefixed(K::COMP_OPTO_GR_METER), GR_ATTACK, GR_DECAY,
                                      M::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
 
     mOpto.mInputCaption = Parts::Picture(skin, QImage(), QPoint(45, 157));
@@ -102,11 +103,13 @@ void cCompressorForm::CreateOptoSkin()
     mOpto.mRecovery = optoSwitch("OptoRecoverySwitch", three, QRect(318, 165, 50, 64), 5);
     mOpto.mBurn = optoSwitch("OptoBurnSwitch", small, QRect(407, 209, 56, 50), 15);
     mOpto.mTransient = optoSwitch("OptoTransientSwitch", small, QRect(407, 156, 56, 50), 15);
-    mOpto.mDrivers = {Parts::BindSwitch(mOpto.mAttack, Prefixed(K::COMP_OPTO_ATTACK), K::PARAM_COMPRESSOR_OPTO_ATTACK),
-                      Parts::BindSwitch(mOpto.mRecovery, Prefixed(K::COMP_OPTO_RECOVERY),
+    mOpto.mDrivers = {Parts::BindSwitch(mSkinLinks, mOpto.mAttack, Prefixed(K::COMP_OPTO_ATTACK),
+                                        K::PARAM_COMPRESSOR_OPTO_ATTACK),
+                      Parts::BindSwitch(mSkinLinks, mOpto.mRecovery, Prefixed(K::COMP_OPTO_RECOVERY),
                                         K::PARAM_COMPRESSOR_OPTO_RECOVERY),
-                      Parts::BindSwitch(mOpto.mBurn, Prefixed(K::COMP_OPTO_BURN), K::PARAM_COMPRESSOR_OPTO_BURN),
-                      Parts::BindSwitch(mOpto.mTransient, Prefixed(K::COMP_OPTO_TRANSIENT),
+                      Parts::BindSwitch(mSkinLinks, mOpto.mBurn, Prefixed(K::COMP_OPTO_BURN),
+                                        K::PARAM_COMPRESSOR_OPTO_BURN),
+                      Parts::BindSwitch(mSkinLinks, mOpto.mTransient, Prefixed(K::COMP_OPTO_TRANSIENT),
                                         K::PARAM_COMPRESSOR_OPTO_TRANSIENT)};
     // The unit keeps an attack or recovery state past the three: the switch
     // shows it as the slowest without sending that one in its place.

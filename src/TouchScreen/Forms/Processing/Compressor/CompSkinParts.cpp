@@ -32,10 +32,11 @@ void Place(QWidget *widget, const QPoint &at)
         widget->resize(PLAIN_ROTARY, PLAIN_ROTARY);
 }
 
-sCompSkinRotary Bind(cRotaryWidget *rotary, cUserControlDriverWrapper *driver, UWORD parameter)
+sCompSkinRotary Bind(sCompSkinLinks &links, cRotaryWidget *rotary, cUserControlDriverWrapper *driver, UWORD parameter)
 {
     // The driver names its control after itself; the rotary keeps neither.
-    cDynamicsFormParts::LinkValue(parameter, driver->GetAudioObject());
+    links.mBindings.push_back(
+        [parameter, driver] { cDynamicsFormParts::LinkValue(parameter, driver->GetAudioObject()); });
     return sCompSkinRotary{rotary, driver};
 }
 
@@ -59,8 +60,9 @@ cCompImages *cCompSkinParts::Images()
     return holder != nullptr ? holder->GetHeld<cCompImages>(cUIManagerHolder::HELD_COMP_IMAGES) : nullptr;
 }
 
-sCompSkinRotary cCompSkinParts::Rotary(cFormBase *form, QWidget *parent, sAffinePotImages *images, const QPoint &at,
-                                       const std::string &name, const sRotaryRange &range, UWORD parameter)
+sCompSkinRotary cCompSkinParts::Rotary(sCompSkinLinks &links, cFormBase *form, QWidget *parent,
+                                       sAffinePotImages *images, const QPoint &at, const std::string &name,
+                                       const sRotaryRange &range, UWORD parameter)
 {
     using namespace CompSkinPartsDetail;
     cRotaryWidget *rotary = MakeRotary(form, parent, images, at);
@@ -68,26 +70,29 @@ sCompSkinRotary cCompSkinParts::Rotary(cFormBase *form, QWidget *parent, sAffine
     rotary->SetContinuousControllerType(type);
     auto *driver = new cUserControlDriverWrapper(range.mFormat, rotary, name.c_str(), range.mMinimum, range.mMaximum,
                                                  false, form->GetExternalControllerManager(), type);
-    return Bind(rotary, driver, parameter);
+    return Bind(links, rotary, driver, parameter);
 }
 
-sCompSkinRotary cCompSkinParts::SteppedRotary(cFormBase *form, QWidget *parent, sAffinePotImages *images,
-                                              const QPoint &at, const std::string &name, const cJTCCFormat *format,
-                                              const cNonLinearLookup &table, UWORD parameter)
+sCompSkinRotary cCompSkinParts::SteppedRotary(sCompSkinLinks &links, cFormBase *form, QWidget *parent,
+                                              sAffinePotImages *images, const QPoint &at, const std::string &name,
+                                              const cJTCCFormat *format, const cNonLinearLookup &table, UWORD parameter)
 {
     using namespace CompSkinPartsDetail;
     cRotaryWidget *rotary = MakeRotary(form, parent, images, at);
     rotary->SetContinuousControllerType(cUserControl::NON_LINEAR);
     auto *driver =
         new cUserControlDriverWrapper(format, rotary, name.c_str(), &table, form->GetExternalControllerManager());
-    return Bind(rotary, driver, parameter);
+    return Bind(links, rotary, driver, parameter);
 }
 
-void cCompSkinParts::LinkGainRange(const sCompSkinRotary &rotary)
+void cCompSkinParts::LinkGainRange(sCompSkinLinks &links, const sCompSkinRotary &rotary)
 {
-    cDynamicsFormParts::Link(ChannelSelectorProtocol::PARAM_COMPRESSOR_MAKEUP_RANGE,
-                             cDynamicsFormParts::DriverName(rotary.mDriver->GetAudioObject()),
-                             cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE, false);
+    cUserControlDriverWrapper *driver = rotary.mDriver;
+    links.mBindings.push_back([driver] {
+        cDynamicsFormParts::Link(ChannelSelectorProtocol::PARAM_COMPRESSOR_MAKEUP_RANGE,
+                                 cDynamicsFormParts::DriverName(driver->GetAudioObject()),
+                                 cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE, false);
+    });
 }
 
 cSwitchWidget *cCompSkinParts::Switch(QWidget *parent, const QString &name, cSwitchImages *images, const QRect &rect)
@@ -106,13 +111,14 @@ void cCompSkinParts::SetOffsets(cSwitchWidget *widget, int top, int right, int b
     widget->SetOffsets(int(top * s), int(right * s), int(bottom * s), int(left * s));
 }
 
-cSwitchControlDriverWrapper *cCompSkinParts::BindSwitch(cSwitchWidget *widget, const std::string &name,
-                                                        UWORD parameter)
+cSwitchControlDriverWrapper *cCompSkinParts::BindSwitch(sCompSkinLinks &links, cSwitchWidget *widget,
+                                                        const std::string &name, UWORD parameter)
 {
     const QString own = widget->objectName();
     auto *driver = new cSwitchControlDriverWrapper(widget, name.c_str());
     widget->setObjectName(own);
-    cDynamicsFormParts::LinkValue(parameter, driver->GetAudioObject());
+    links.mBindings.push_back(
+        [parameter, driver] { cDynamicsFormParts::LinkValue(parameter, driver->GetAudioObject()); });
     return driver;
 }
 
@@ -138,8 +144,9 @@ cImageWidget *cCompSkinParts::Picture(QWidget *parent, const QImage &image, cons
     return picture;
 }
 
-sCompSkinVU cCompSkinParts::VU(QWidget *parent, sVUMeterImages *images, const QPoint &at, short reference, int type,
-                               const std::string &name, SWORD attack, SWORD decay, UWORD repeaterParameter)
+sCompSkinVU cCompSkinParts::VU(sCompSkinLinks &links, QWidget *parent, sVUMeterImages *images, const QPoint &at,
+                               short reference, int type, const std::string &name, SWORD attack, SWORD decay,
+                               UWORD repeaterParameter)
 {
     auto *meter = new cVUMeterWidget(parent);
     meter->Init(images, true, reference);
@@ -147,15 +154,17 @@ sCompSkinVU cCompSkinParts::VU(QWidget *parent, sVUMeterImages *images, const QP
     meter->move(at);
     if (meter->width() <= 5 || meter->height() <= 5)
         meter->resize(CompSkinPartsDetail::PLAIN_VU, CompSkinPartsDetail::PLAIN_VU);
-    return sCompSkinVU{meter, LinkMeter(meter, name, attack, decay, repeaterParameter)};
+    return sCompSkinVU{meter, LinkMeter(links, meter, name, attack, decay, repeaterParameter)};
 }
 
-cMeterWidgetDriverWrapper *cCompSkinParts::LinkMeter(cMeterWidgetBase *meter, const std::string &name, SWORD attack,
-                                                     SWORD decay, UWORD repeaterParameter)
+cMeterWidgetDriverWrapper *cCompSkinParts::LinkMeter(sCompSkinLinks &links, cMeterWidgetBase *meter,
+                                                     const std::string &name, SWORD attack, SWORD decay,
+                                                     UWORD repeaterParameter)
 {
     const QString own = meter->objectName();
     auto *driver = new cMeterWidgetDriverWrapper(meter, name.c_str(), attack, decay, false, 0);
     meter->setObjectName(own);
-    driver->Link(MeteringProtocol::METERING_REPEATER_NAME, repeaterParameter, 0);
+    links.mMeters.push_back(
+        [driver, repeaterParameter] { driver->Link(MeteringProtocol::METERING_REPEATER_NAME, repeaterParameter, 0); });
     return driver;
 }

@@ -3,6 +3,8 @@
 // meters and plain pictures, each placed in design pixels on its skin
 // (the page scales them with everything else). A missing image store (a
 // page built without the UI manager holder) leaves the widgets plain.
+// Bindings and meter links are not made here: each goes into the skins'
+// links, which the page makes in its static assignments.
 // GUI thread.
 #pragma once
 
@@ -54,28 +56,32 @@ public:
 
     static cCompImages *Images();
 
-    // A picture rotary on `parent` bound to the lite's `parameter` (and,
-    // for the make-up gain, its range).
-    static sCompSkinRotary Rotary(cFormBase *form, QWidget *parent, sAffinePotImages *images, const QPoint &at,
-                                  const std::string &name, const sRotaryRange &range, UWORD parameter);
+    // A picture rotary on `parent`, its binding to the lite's `parameter`
+    // (and, for the make-up gain, its range) queued in `links`.
+    static sCompSkinRotary Rotary(sCompSkinLinks &links, cFormBase *form, QWidget *parent, sAffinePotImages *images,
+                                  const QPoint &at, const std::string &name, const sRotaryRange &range,
+                                  UWORD parameter);
     // The same over a table of positions.
-    static sCompSkinRotary SteppedRotary(cFormBase *form, QWidget *parent, sAffinePotImages *images,
-                                         const QPoint &at, const std::string &name, const cJTCCFormat *format,
-                                         const cNonLinearLookup &table, UWORD parameter);
+    static sCompSkinRotary SteppedRotary(sCompSkinLinks &links, cFormBase *form, QWidget *parent,
+                                         sAffinePotImages *images, const QPoint &at, const std::string &name,
+                                         const cJTCCFormat *format, const cNonLinearLookup &table, UWORD parameter);
     // The make-up gain: its value and its range from the lite.
-    static void LinkGainRange(const sCompSkinRotary &rotary);
+    static void LinkGainRange(sCompSkinLinks &links, const sCompSkinRotary &rotary);
 
     static cSwitchWidget *Switch(QWidget *parent, const QString &name, cSwitchImages *images, const QRect &rect);
     // Offsets in design pixels, scaled here.
     static void SetOffsets(cSwitchWidget *widget, int top, int right, int bottom, int left);
-    static cSwitchControlDriverWrapper *BindSwitch(cSwitchWidget *widget, const std::string &name, UWORD parameter);
+    static cSwitchControlDriverWrapper *BindSwitch(sCompSkinLinks &links, cSwitchWidget *widget,
+                                                   const std::string &name, UWORD parameter);
 
     static cLEDWidget *LED(QWidget *parent, const QString &name, sLEDImages *images, const QPoint &at);
     static cImageWidget *Picture(QWidget *parent, const QImage &image, const QPoint &at);
 
-    static sCompSkinVU VU(QWidget *parent, sVUMeterImages *images, const QPoint &at, short reference, int type,
-                          const std::string &name, SWORD attack, SWORD decay, UWORD repeaterParameter);
-    // A meter driver over any meter, linked to the metering repeater.
-    static cMeterWidgetDriverWrapper *LinkMeter(cMeterWidgetBase *meter, const std::string &name, SWORD attack,
-                                                SWORD decay, UWORD repeaterParameter);
+    static sCompSkinVU VU(sCompSkinLinks &links, QWidget *parent, sVUMeterImages *images, const QPoint &at,
+                          short reference, int type, const std::string &name, SWORD attack, SWORD decay,
+                          UWORD repeaterParameter);
+    // A meter driver over any meter, its link to the metering repeater
+    // queued in `links`.
+    static cMeterWidgetDriverWrapper *LinkMeter(sCompSkinLinks &links, cMeterWidgetBase *meter, const std::string &name,
+                                                SWORD attack, SWORD decay, UWORD repeaterParameter);
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class cCompStripLEDWidgetDriver;
 class cCompThresholdMeterWidget;
@@ -19,6 +21,15 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cUserControlDriverWrapper;
 class cVUMeterWidget;
+
+// The links the skins ask for while they are built, made by the page in
+// its static assignments: every control's binding among the page's own,
+// the meters' after the graphs'.
+struct sCompSkinLinks
+{
+    std::vector<std::function<void()>> mBindings;
+    std::vector<std::function<void()>> mMeters;
+};
 
 // A rotary with its driver.
 struct sCompSkinRotary
