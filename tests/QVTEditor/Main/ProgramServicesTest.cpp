@@ -60,6 +60,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
     // A stereo main has one strip.
     EXPECT_EQ(finder.Find("127.0.0.1/Surface Strip, Mix Channel Main 02"), INVALID_HANDLE);
     constexpr const char *FADER_LISTENER = "Program Test Fader Listener";
+    // The surface makes its fader calibration manager at its initial
+    // enquiry, which the rack answers just after boot.
+    ASSERT_TRUE(finder.Appears("127.0.0.1/Fader Calibration Manager"));
     std::unique_ptr<cListener> faderListener;
     {
         cSyscallPollLocker lock;
