@@ -130,8 +130,9 @@ void cSennheiserMediaControlDevicePreampPanel::UpdateAudioMeter()
 
 void cSennheiserMediaControlDevicePreampPanel::DisplayDetailedPopup()
 {
-    // One push per display, so the close that follows pops exactly it.
-    if (IsDetailedPopupDisplayed() || !IsAssociated())
+    // One push per display, so the close that follows pops exactly it. A
+    // panel that follows no receiver opens it too: the popup says so.
+    if (IsDetailedPopupDisplayed())
         return;
     OpenDetailedPopup(mSource);
 }

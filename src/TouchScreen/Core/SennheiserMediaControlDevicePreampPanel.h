@@ -39,7 +39,7 @@ signals:
     void DeviceTypeValidChangedSignal();
 
 public slots:
-    // Only with a followed device.
+    // Also without a followed device; not while it is open.
     void DisplayDetailedPopup();
     void ChannelNameChanged(UBYTE channel, QString name);
     void BatteryPercentageChanged();

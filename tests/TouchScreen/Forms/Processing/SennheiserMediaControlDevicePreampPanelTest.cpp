@@ -98,6 +98,27 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, BindsOnlyOnceAReceiverFeedsT
     EXPECT_FALSE(mPanel->IsAssociated());
 }
 
+// A press on a panel that follows no receiver still opens the popup: it
+// says there is none and shows only Close.
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, APressWithoutAReceiverOpensThePopupSayingSo)
+{
+    mPanel->SetChannelSource(mPoint.get());
+    ASSERT_FALSE(mPanel->IsAssociated());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr) << "the press opened nothing";
+    EXPECT_TRUE(mPanel->IsDetailedPopupDisplayed());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetTitle()->GetText(), "No External Device Channel");
+    for (const char *name : {"mButtonGainUp", "mButtonGainDown", "mButtonMute"})
+        EXPECT_FALSE(popup->GetButton(name)->isVisibleTo(popup)) << name;
+    EXPECT_TRUE(popup->GetButton("mButtonClose")->isVisibleTo(popup));
+    // A second press while it is open changes nothing.
+    Open();
+    EXPECT_TRUE(mPanel->IsDetailedPopupDisplayed());
+    Click(popup->GetButton("mButtonClose"));
+    EXPECT_FALSE(mPanel->IsDetailedPopupDisplayed());
+}
+
 TEST_P(SennheiserMediaControlDevicePreampPanelTest, MetersFollowTheMirrorInTheirRanges)
 {
     cUISennheiserMediaControlDevice *d = Device();
