@@ -63,15 +63,22 @@ void cChannelManager::MakeList(QList<cChannel *> &list, int kind, int count, int
 
 void cChannelManager::PairAndSync(QList<cChannel *> &list, int first, int count)
 {
-    for (int n = first; n + 1 < first + count; n += 2)
+    PairChannels(list.mid(first, count), mMixer, mInput);
+}
+
+void cChannelManager::PairChannels(const QList<cChannel *> &channels, const sMixerConfigurationSettings &mixer,
+                                   const sInputConfigurationSettings &input)
+{
+    const int count = channels.size();
+    for (int n = 0; n + 1 < count; n += 2)
     {
-        list[n]->SetPairedChannel(list[n + 1]);
-        list[n + 1]->SetPairedChannel(list[n]);
-        list[n]->SyncState(mMixer, mInput, true);
-        list[n + 1]->SyncState(mMixer, mInput, true);
+        channels[n]->SetPairedChannel(channels[n + 1]);
+        channels[n + 1]->SetPairedChannel(channels[n]);
+        channels[n]->SyncState(mixer, input, true);
+        channels[n + 1]->SyncState(mixer, input, true);
     }
     if (count % 2 == 1)
-        list[first + count - 1]->SyncState(mMixer, mInput, true);
+        channels[count - 1]->SyncState(mixer, input, true);
 }
 
 void cChannelManager::NewMixerConfiguration(const sMixerConfigurationSettings &mixer,
@@ -296,6 +303,24 @@ void cChannelManager::AddChannel(cChannel *channel)
 {
     if (channel)
         mAdded.insert(KeyIndex(channel->GetChannelStripKey()), channel);
+}
+
+QList<cChannel *> cChannelManager::GetVisibleChannels(const QList<cChannel *> &channels, UBYTE count,
+                                                      eChannelStripType type)
+{
+    QList<cChannel *> visible;
+    for (int n = 0; n < qMin(int(count), channels.size()); ++n)
+    {
+        cChannel *channel = channels.at(n);
+        if (channel != nullptr && channel->IsVisible() && channel->GetStripType() == type)
+            visible.append(channel);
+    }
+    return visible;
+}
+
+QList<cChannel *> cChannelManager::GetAllFXSendChannels() const
+{
+    return GetChannels(MONO_FX_SEND_CHANNEL) + GetChannels(STEREO_FX_SEND_CHANNEL);
 }
 
 QList<cChannel *> cChannelManager::GetVisibleFXSendChannels() const

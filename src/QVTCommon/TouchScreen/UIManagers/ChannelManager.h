@@ -94,7 +94,18 @@ public:
     const QList<cChannel *> &GetMuteGroupChannels() const { return mMuteGroups; }
     const QList<cChannel *> &GetMonitorChannels() const { return mMonitors; }
     const QList<cChannel *> &GetMIDIStripChannels() const { return mMIDIStrips; }
+    // The mono FX sends that exist now, then the stereo ones.
+    QList<cChannel *> GetAllFXSendChannels() const;
     static QList<cChannel *> GetVisibleChannels(const QList<cChannel *> &channels);
+    // Among the first `count` entries, the visible channels of the strip type.
+    static QList<cChannel *> GetVisibleChannels(const QList<cChannel *> &channels, UBYTE count,
+                                                eChannelStripType type);
+    static QList<cChannel *> GetAllChannels(const QList<cChannel *> &channels) { return channels; }
+    // Makes every two consecutive entries each other's partner and
+    // synchronises the first, then the second, for the first time; an odd
+    // last entry stays alone and is synchronised too.
+    static void PairChannels(const QList<cChannel *> &channels, const sMixerConfigurationSettings &mixer,
+                             const sInputConfigurationSettings &input);
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixer; }
     const sInputConfigurationSettings &GetInputConfiguration() const { return mInput; }
 

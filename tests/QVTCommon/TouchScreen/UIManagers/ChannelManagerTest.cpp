@@ -279,4 +279,41 @@ TEST_F(ChannelManager, AMixerChangeRekeysTheSameObjectsInPlace)
     EXPECT_FALSE(beyond->IsVisible());
     EXPECT_TRUE(mNames->GetNameListeners(oldKey).isEmpty());
 }
+TEST_F(ChannelManager, ListsTheFXSendsAndAListsVisibleChannelsOfOneTypeAndPairsAnyList)
+{
+    // Two mono groups, two mono FX sends, two stereo FX sends.
+    mManager->NewMixerConfiguration(MakeMixerConfiguration(2, 0, 2, 2, 0, 0, 1, true, 0, 0, 1), ChannelTestPairs(),
+                                    false);
+    QList<sChannelStripKey> sends;
+    for (const cChannel *channel : mManager->GetAllFXSendChannels())
+        sends.append(channel->GetChannelStripKey());
+    EXPECT_EQ(sends, (QList<sChannelStripKey>{{MONO_FX_SEND_CHANNEL, 0},
+                                              {MONO_FX_SEND_CHANNEL, 1},
+                                              {STEREO_FX_SEND_CHANNEL, 0},
+                                              {STEREO_FX_SEND_CHANNEL, 1}}));
+
+    // Inputs 3/4 are a pair: only its left half shows; the count cuts the list.
+    const QList<cChannel *> &inputs = mManager->GetAllInputChannels();
+    EXPECT_EQ(cChannelManager::GetVisibleChannels(inputs, 5, INPUT_CHANNEL),
+              (QList<cChannel *>{inputs[0], inputs[1], inputs[2], inputs[4]}));
+    EXPECT_TRUE(cChannelManager::GetVisibleChannels(inputs, 5, MONO_GROUP_CHANNEL).isEmpty());
+    const QList<cChannel *> &mixes = mManager->GetAllMixOutputChannels();
+    EXPECT_EQ(cChannelManager::GetVisibleChannels(mixes, 64, MONO_FX_SEND_CHANNEL),
+              (QList<cChannel *>{mixes[2], mixes[3]}));
+    EXPECT_EQ(cChannelManager::GetAllChannels(mixes), mixes);
+
+    // Three channels of no manager: the first two become partners, the third
+    // stays alone; each is synchronised once.
+    QObject owner;
+    const QList<cChannel *> loose{new cChannel(cChannel::INPUT_KIND, 2, mNames.get(), &owner),
+                                  new cChannel(cChannel::INPUT_KIND, 3, mNames.get(), &owner),
+                                  new cChannel(cChannel::INPUT_KIND, 4, mNames.get(), &owner)};
+    cChannelManager::PairChannels(loose, ChannelTestMixer(), ChannelTestPairs());
+    EXPECT_EQ(loose[0]->GetPairedChannel(), loose[1]);
+    EXPECT_EQ(loose[1]->GetPairedChannel(), loose[0]);
+    EXPECT_EQ(loose[2]->GetPairedChannel(), nullptr);
+    EXPECT_TRUE(loose[0]->IsStereo());
+    EXPECT_FALSE(loose[1]->IsLeftHandSide());
+    EXPECT_EQ(loose[2]->GetChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 4}));
+}
 } // namespace
