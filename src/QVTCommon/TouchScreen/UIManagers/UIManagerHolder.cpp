@@ -472,6 +472,44 @@ void cUIManagerHolder::DeleteHeld(eHeldObject which)
         delete object;
 }
 
+cActiveInputChannelManager *cUIManagerHolder::GetActiveInputChannelManager() const
+{
+    return GetHeld<cActiveInputChannelManager>(HELD_ACTIVE_INPUT_CHANNEL_MANAGER);
+}
+
+cUIAutoMicMixerManager *cUIManagerHolder::GetUIAutoMicMixerManager() const
+{
+    return GetHeld<cUIAutoMicMixerManager>(HELD_UI_AUTO_MIC_MIXER_MANAGER);
+}
+
+cUIGainSharingNotificationManager *cUIManagerHolder::GetUIGainSharingNotificationManager() const
+{
+    return GetHeld<cUIGainSharingNotificationManager>(HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER);
+}
+
+cTouchScreenStrondStatusManager *cUIManagerHolder::GetSurfaceStrondStatusManager() const
+{
+    return GetHeld<cTouchScreenStrondStatusManager>(HELD_SURFACE_STROND_STATUS_MANAGER);
+}
+
+cTouchScreenStrondStatusManager *cUIManagerHolder::GetVodAzuvStrondStatusManager() const
+{
+    return GetHeld<cTouchScreenStrondStatusManager>(HELD_RACK_STROND_STATUS_MANAGER);
+}
+
+QList<cTouchScreenStrondStatusManager *> cUIManagerHolder::GetSurfacePortBStrondStatusManagers() const
+{
+    return {GetHeld<cTouchScreenStrondStatusManager>(HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1),
+            GetHeld<cTouchScreenStrondStatusManager>(HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_2)};
+}
+
+QList<cTouchScreenStrondStatusManager *> cUIManagerHolder::GetVodAzuvPortBStrondStatusManagers() const
+{
+    return {GetHeld<cTouchScreenStrondStatusManager>(HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1),
+            GetHeld<cTouchScreenStrondStatusManager>(HELD_RACK_PORT_B_STROND_STATUS_MANAGER_2),
+            GetHeld<cTouchScreenStrondStatusManager>(HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3)};
+}
+
 cUIExternalDeviceManager *cUIManagerHolder::GetUIExternalDeviceManager() const
 {
     return GetHeld<cUIExternalDeviceManager>(HELD_UI_EXTERNAL_DEVICE_MANAGER);

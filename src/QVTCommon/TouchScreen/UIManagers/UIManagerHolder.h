@@ -23,6 +23,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RemoteConnectionState.h"
 
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <string>
 
+class cActiveInputChannelManager;
 class cAudioSendReceivePointManager;
 class cChannel;
 class cChannelManager;
@@ -81,6 +83,9 @@ class cUIOptionCardManager;
 class cUIRoleManager;
 class cUIUserProfileManager;
 class cVirtualSoundCheckRange;
+class cTouchScreenStrondStatusManager;
+class cUIAutoMicMixerManager;
+class cUIGainSharingNotificationManager;
 class QTimerEvent;
 
 class cUIManagerHolder : public QObject
@@ -346,6 +351,16 @@ public:
     cAudioSendReceivePointManager *GetAudioSendReceivePointManager() const;
     // Handed in (a point manager made elsewhere), never owned.
     void SetAudioSendReceivePointManager(cAudioSendReceivePointManager *manager);
+    cActiveInputChannelManager *GetActiveInputChannelManager() const;
+    cUIAutoMicMixerManager *GetUIAutoMicMixerManager() const;
+    cUIGainSharingNotificationManager *GetUIGainSharingNotificationManager() const;
+    // The remote I/O status managers: the surface's and the rack's own
+    // links, then the surface's two and the rack's three port B links,
+    // port 1 first (null entries until made).
+    cTouchScreenStrondStatusManager *GetSurfaceStrondStatusManager() const;
+    cTouchScreenStrondStatusManager *GetVodAzuvStrondStatusManager() const;
+    QList<cTouchScreenStrondStatusManager *> GetSurfacePortBStrondStatusManagers() const;
+    QList<cTouchScreenStrondStatusManager *> GetVodAzuvPortBStrondStatusManagers() const;
     cNotificationWidgetState *GetNotificationWidgetState() const { return mNotificationWidgetState; }
     const sNotificationLookAndFeel &GetPreviewLookAndFeel() const { return mPreviewLookAndFeel; }
     const sNotificationLookAndFeel &GetUpdatingLookAndFeel() const { return mUpdatingLookAndFeel; }

@@ -4,6 +4,8 @@
 // editor's remote connection, keeps the UI-wide selection and filters keys.
 #include "QVTCommon/Protocol/CustomRotaryProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "Support/RemoteConnectionStandIn.h"
 
@@ -26,6 +28,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIGainSharingNotificationManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -43,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -202,6 +207,49 @@ TEST_F(UIManagerHolder, MakesTheManagersThatExistAndDeletesThemWithItself)
     UIH::DeleteInstance();
     for (const char *name : names)
         EXPECT_FALSE(HolderRegistered(name)) << name;
+}
+
+// Every manager made at the initial enquiry has a getter of its own; the
+// remote I/O status managers come by unit, the port B ones port 1 first.
+TEST_F(UIManagerHolder, EachManagerComesFromItsOwnGetter)
+{
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    const std::pair<QObject *, UIH::eHeldObject> getters[] = {
+        {holder->GetActiveInputChannelManager(), UIH::HELD_ACTIVE_INPUT_CHANNEL_MANAGER},
+        {holder->GetUIAutoMicMixerManager(), UIH::HELD_UI_AUTO_MIC_MIXER_MANAGER},
+        {holder->GetUIGainSharingNotificationManager(), UIH::HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER},
+    };
+    for (const auto &getter : getters)
+    {
+        SCOPED_TRACE(getter.second);
+        ASSERT_NE(holder->GetHeldObject(getter.second), nullptr);
+        EXPECT_EQ(getter.first, holder->GetHeldObject(getter.second));
+    }
+    ASSERT_NE(holder->GetSurfaceStrondStatusManager(), nullptr);
+    ASSERT_NE(holder->GetVodAzuvStrondStatusManager(), nullptr);
+    EXPECT_EQ(holder->GetSurfaceStrondStatusManager()->GetName(),
+              std::string(StrondLinkProtocol::TOUCH_SCREEN_SURFACE_STATUS_NAME));
+    EXPECT_EQ(holder->GetVodAzuvStrondStatusManager()->GetName(),
+              std::string(StrondLinkProtocol::TOUCH_SCREEN_RACK_STATUS_NAME));
+    const QList<cTouchScreenStrondStatusManager *> surface = holder->GetSurfacePortBStrondStatusManagers();
+    const QList<cTouchScreenStrondStatusManager *> rack = holder->GetVodAzuvPortBStrondStatusManagers();
+    ASSERT_EQ(surface.size(), 2);
+    ASSERT_EQ(rack.size(), 3);
+    for (int port = 0; port < 3; ++port)
+    {
+        SCOPED_TRACE(port);
+        char name[128];
+        if (port < 2)
+        {
+            std::snprintf(name, sizeof name, StrondLinkProtocol::TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT, port + 1);
+            ASSERT_NE(surface[port], nullptr);
+            EXPECT_EQ(surface[port]->GetName(), std::string(name));
+        }
+        std::snprintf(name, sizeof name, StrondLinkProtocol::TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT, port + 1);
+        ASSERT_NE(rack[port], nullptr);
+        EXPECT_EQ(rack[port]->GetName(), std::string(name));
+    }
 }
 
 // The socket proxies start from the surface's last known link identity,
