@@ -121,10 +121,6 @@ QString cGangingMenuHandler::GetCurrentFormPath()
 cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "MeteringFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
-    // The meters screen is made at once: its strips' meter drivers link to
-    // the repeater while the screen is still hidden, so it shows live
-    // levels the moment it is opened.
-    CreateForm();
 }
 
 cFormBase *cMeteringMenuHandler::MakeForm(QWidget *parent)
@@ -156,8 +152,6 @@ QString cMeteringMenuHandler::GetCurrentFormPath()
 cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ScenesFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
-    // The safes pages' net objects mirror the units from the start.
-    CreateForm();
 }
 
 cFormBase *cScenesMenuHandler::MakeForm(QWidget *parent)

@@ -1,9 +1,11 @@
 // The running program's metering screen as a second unit on loopback meets
 // it: the input page's sources slave, pick-off point menu and list driver,
 // and every visible input's meter drivers under the "Input" prefix, are
-// published from the start; the mix page's objects wait for the Mix tab; a
-// pick-off report without its byte is refused and the program ends cleanly.
+// published once the screen has shown; the mix page's objects wait for the
+// Mix tab; a pick-off report without its byte is refused and the program
+// ends cleanly.
 #include "ProgramFixture.h"
+#include "ProgramScreenVisit.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
@@ -41,6 +43,7 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheInputMeteringPageAndNotYetTheMixPa
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramScreenVisit::VisitMetersScreen(finder));
         for (const std::string &name : {Named(M::SLAVE_NAME_FORMAT, "Input"), Named(M::MENU_NAME_FORMAT, "Input"),
                                         Named(M::LIST_NAME_FORMAT, "Input")})
             EXPECT_TRUE(finder.Appears(name)) << name;
@@ -70,6 +73,7 @@ TEST_F(SharedKalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgram
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string menuName = Named(M::MENU_NAME_FORMAT, "Input");
+        ASSERT_TRUE(ProgramScreenVisit::VisitMetersScreen(finder));
         ASSERT_TRUE(finder.Appears(menuName));
         const UWORD menu = finder.Find(menuName);
         ASSERT_NE(menu, INVALID_HANDLE);

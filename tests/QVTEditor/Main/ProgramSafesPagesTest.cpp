@@ -1,11 +1,13 @@
 // The running program's safes mirrors, as a second unit on loopback meets
 // them: the global safes page's and the role filter page's net objects are
-// published, linked both ways to the rack's and the surface's scene safe
-// managers (the role page to role 1's), so what the units change reaches
-// them and what they send reaches the rack, which keeps it over a restart.
+// published with the scenes screen, linked both ways to the rack's and the
+// surface's scene safe managers (the role page to role 1's), so what the
+// units change reaches them and what they send reaches the rack, which
+// keeps it over a restart.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramScreenVisit.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -105,6 +107,8 @@ TEST_F(SharedKalixVantorRack, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManage
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        // The pages' objects come with the scenes screen.
+        ASSERT_TRUE(ProgramScreenVisit::VisitScenesScreen(finder));
         ASSERT_TRUE(finder.Appears(GlobalMirror()));
         ASSERT_TRUE(finder.Appears(RoleMirror()));
         std::unique_ptr<cListener> global;
@@ -246,6 +250,7 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
     SCOPED_TRACE(Boot());
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
+    ASSERT_TRUE(ProgramScreenVisit::VisitScenesScreen(finder));
     ASSERT_TRUE(finder.Appears(GlobalMirror()));
     // The rack answers a new link to its FX unit area with what it holds.
     constexpr const char *RACK_LISTENER = "Program Test Rack Safes Listener";

@@ -4,6 +4,7 @@
 // it, and a time that object gives out (the new current scene's, when the
 // surface moves to another scene) reaches the control.
 #include "ProgramFixture.h"
+#include "ProgramScenesScreen.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -76,6 +77,8 @@ TEST_F(KalixVantorProgram, TheCrossfadeControlAndTheSurfacesSceneDataFollowEachO
         cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         cListener &listener = peer.Listener();
+        // The scenes screen's controls come with the screen.
+        ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
         ASSERT_TRUE(finder.Appears(control));
         ASSERT_TRUE(finder.Appears(surfaceData));
         const UWORD manager = finder.Find(UNIT + RACK_OBJECT_NAME);

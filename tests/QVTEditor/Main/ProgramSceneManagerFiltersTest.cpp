@@ -1,10 +1,9 @@
 // The scene manager page's filter screens in the running program, as a
-// second unit on loopback meets them: the scenes screen is made at start-up
-// with its scene manager page, so the copy filter screen's target list and
-// its range popup's two fields are published under the screen's prefix from
-// then on, one of each, and stay when the surface's Scenes key shows the
-// screen; a second boot over one home that shows the screen traces no error
-// for them.
+// second unit on loopback meets them: the scenes screen is made when the
+// surface's Scenes key first shows it, with its scene manager page, so the
+// copy filter screen's target list and its range popup's two fields are
+// published under the screen's prefix from then on, one of each; a second
+// boot over one home that shows the screen traces no error for them.
 #include "ProgramFixture.h"
 #include "ProgramScenesScreen.h"
 
@@ -47,7 +46,7 @@ std::vector<std::string> FilterDrivers()
 }
 } // namespace ProgramSceneManagerFiltersTest
 
-TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAreThereFromStartUp)
+TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversComeWithTheScreen)
 {
     using namespace ProgramSceneManagerFiltersTest;
     cRunningProgram program(KalixVantor());
@@ -57,10 +56,10 @@ TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAreThereFromStartUp)
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         for (const std::string &name : FilterDrivers())
-            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name << " before the screen is shown";
+            EXPECT_EQ(finder.Find(OnScreen(name)), INVALID_HANDLE) << name << " before the screen is shown";
         ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
         for (const std::string &name : FilterDrivers())
-            EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
+            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
     }
     EXPECT_TRUE(program.Stop());
     // The page found the safes tree its recall filter editor works on, and

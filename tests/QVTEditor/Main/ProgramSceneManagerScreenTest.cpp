@@ -1,6 +1,6 @@
 // The running program's scene manager page, as a second unit on loopback
-// meets it: the scenes screen is made at start-up with the page of its
-// first tab, the scene manager's, whose drivers are published under the
+// meets it: the scenes screen is made when it first shows, with the page of
+// its first tab, the scene manager's, whose drivers are published under the
 // screen's prefix from then on; the surface's update key, which the scene
 // client turns into a visit to the scenes screen, opens the update page,
 // made then with its drivers; and a scene stored on the rack shows up as a
@@ -51,7 +51,7 @@ void DropListener(std::unique_ptr<cListener> &listener)
 }
 } // namespace ProgramSceneManagerScreenTest
 
-TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAreThereFromStartUpAndTheUpdateKeyBringsTheUpdatePages)
+TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAndTheUpdateKeyBringsTheUpdatePages)
 {
     using namespace ProgramSceneManagerScreenTest;
     namespace S = ScenesScreenProtocol;
@@ -65,7 +65,10 @@ TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAreThereFromStartUpAndTheU
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        // The scenes screen is made at start-up, on its scene manager tab.
+        // The scenes screen is made when it first shows, on its scene
+        // manager tab.
+        EXPECT_EQ(finder.Find(OnScreen(S::SCENES_LIST_NAME)), INVALID_HANDLE) << "made before the screen showed";
+        ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
         for (const char *name : {S::SCENES_LIST_NAME, S::CROSS_FADE_NAME, S::STARTUP_SCENE_SELECTOR_NAME})
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
         // The update page waits for its tab.

@@ -1,8 +1,9 @@
 // The running program's strip tiles with meters on the meters screen, as a
-// second unit on loopback meets them: every visible input's main, compressor
-// and gate gain-reduction meter drivers are published under the screen's
-// prefix, and the program ends cleanly with them.
+// second unit on loopback meets them: once the screen has shown, every
+// visible input's main, compressor and gate gain-reduction meter drivers are
+// published under the screen's prefix, and the program ends cleanly with them.
 #include "ProgramFixture.h"
+#include "ProgramScreenVisit.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
@@ -28,6 +29,7 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramScreenVisit::VisitMetersScreen(finder));
         using namespace ChannelStripMeterProtocol;
         for (int input : {1, 24})
             for (const std::string &name :

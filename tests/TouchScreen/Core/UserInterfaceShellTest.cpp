@@ -36,6 +36,7 @@
 #include "TouchScreen/Forms/Home/StatusMessage.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
+#include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
@@ -598,6 +599,25 @@ TEST_F(UserInterfaceShellTest, SelectingAChannelInProcessingSwapsHomeForProcessi
     mDialog->ChangeChannel(&first);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("FXFormHolder"));
     mDialog->ChangeChannel(nullptr);
+}
+
+// The meters and scenes screens are made when first asked for, as every
+// other area's screen made on demand.
+TEST_F(UserInterfaceShellTest, TheMetersAndScenesScreensAreMadeOnFirstUse)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cMeteringMenuHandler meters(&dialog);
+    cScenesMenuHandler scenes(&dialog);
+    EXPECT_EQ(meters.GetFormIfMade(), nullptr);
+    EXPECT_EQ(scenes.GetFormIfMade(), nullptr);
+    cFormBase *meteringForm = meters.GetMeteringForm();
+    ASSERT_NE(meteringForm, nullptr);
+    EXPECT_EQ(meters.GetFormIfMade(), meteringForm);
+    EXPECT_EQ(meters.GetMeteringForm(), meteringForm) << "made twice";
+    cFormBase *scenesForm = scenes.GetScenesTabForm();
+    ASSERT_NE(scenesForm, nullptr);
+    EXPECT_EQ(scenes.GetFormIfMade(), scenesForm);
+    EXPECT_EQ(scenes.GetScenesTabForm(), scenesForm) << "made twice";
 }
 
 // The home area hands notifications with the page they open to the home
