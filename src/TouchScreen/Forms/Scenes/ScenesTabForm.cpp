@@ -72,8 +72,9 @@ void cScenesTabForm::CreateTabs()
         mTabs[size_t(page)] = tab;
         mTabGroup->AddTab(tab);
     }
-    // The safes pages' net objects mirror the units from the start; made in
-    // the pane, they go into it with their tabs and show when chosen.
+    // The safes pages come with the screen, so their net objects mirror the
+    // units from then on; made in the pane, they go into it with their tabs
+    // and show when chosen.
     if (!mExternal)
         for (ePage page : {PAGE_GLOBAL_SAFES, PAGE_ROLE_SAFES})
             mTabs[size_t(page)]->SetLinkedObject(MakePage(page));
