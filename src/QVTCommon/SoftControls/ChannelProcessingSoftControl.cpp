@@ -1,8 +1,8 @@
 #include "QVTCommon/SoftControls/ChannelProcessingSoftControl.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
@@ -131,11 +131,7 @@ void cChannelProcessingSoftControl::EntrypointMessage(cJTNetMessage &message)
         return;
     const UBYTE byte = message.GetDataBufferUBYTE(0);
     if (message.mMethod == PARAMETER_BASE)
-    {
-        if (byte > 1)
-            TRACE("Processing switch value %d taken as on", int(byte));
-        mValue = byte != 0;
-    }
+        mValue = UBYTEToBool(byte);
     else
         mValid = HasValidity(mMode) ? byte != 0 : true;
     ShowLED();

@@ -260,6 +260,18 @@ TEST_F(SceneAndProcessingKeys, AProcessingLEDShowsTheBlockInWhetherItsParameterS
     }
 }
 
+TEST_F(SceneAndProcessingKeys, AProcessingValueAboveOneIsOnAndNamedAsABadBoolean)
+{
+    const cChannelProcessingSoftSetting setting(7, SceneAndProcessingKeysDetail::Key(INPUT_CHANNEL, 0), RGB_LED_GREEN);
+    ASSERT_NO_FATAL_FAILURE(Build(setting));
+    cTraceCollector traces;
+    Report(PARAMETER_BASE, {2});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(Lit());
+    // Once for the switch control, once for the LED control.
+    EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 2);
+}
+
 TEST_F(SceneAndProcessingKeys, AnInvalidInsertStaysDarkAndItsPressSendsNothing)
 {
     const cChannelProcessingSoftSetting setting(5, SceneAndProcessingKeysDetail::Key(INPUT_CHANNEL, 0), RGB_LED_GREEN);
