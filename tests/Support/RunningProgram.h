@@ -11,7 +11,11 @@
 // WaitForEnd(); the scope end then leaves it alone. A program that ended
 // before the scope end without the case waiting for it fails there, as a
 // crash would go unseen otherwise. Output() is everything it has printed.
-// Header-only.
+// A program ended by a signal is reported with the signal: a SIGKILL comes
+// from outside the program (the kernel's out-of-memory killer on a machine
+// that runs out of memory sends one and the program prints nothing), where
+// a sanitizer or a fault report in the output says the program itself
+// failed. Header-only.
 #pragma once
 
 #include "Support/WaitLimits.h"
@@ -32,6 +36,7 @@
 #include <QTcpServer>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <signal.h>
@@ -289,7 +294,7 @@ public:
             return ::testing::AssertionFailure() << "did not end within " << mProgram.mEndLimitMs
                                                  << " ms of SIGTERM: " << Output().constData();
         if (mProcess.exitStatus() == QProcess::CrashExit)
-            return ::testing::AssertionFailure() << "crashed: " << Output().constData();
+            return ::testing::AssertionFailure() << HowItEnded() << ": " << Output().constData();
         if (mProcess.exitCode() != 0)
             return ::testing::AssertionFailure() << "status " << mProcess.exitCode() << ": " << Output().constData();
         return ::testing::AssertionSuccess();
@@ -318,9 +323,17 @@ private:
             return "it is still starting";
         if (mProcess.error() == QProcess::FailedToStart)
             return "it did not start";
-        if (mProcess.exitStatus() == QProcess::CrashExit)
-            return "it crashed";
-        return "it ended with status " + std::to_string(mProcess.exitCode());
+        // A process ended by a signal has the signal as its exit code.
+        const int code = mProcess.exitCode();
+        if (mProcess.exitStatus() != QProcess::CrashExit)
+            return "it ended with status " + std::to_string(code);
+        const char *name = ::strsignal(code);
+        const std::string signal = "signal " + std::to_string(code) + " (" + (name != nullptr ? name : "unknown") + ")";
+        if (code == SIGKILL)
+            return "it was killed from outside by " + signal +
+                   ", as the kernel's out-of-memory killer ends the largest process when memory runs out "
+                   "(see \"Killed process\" in dmesg)";
+        return "it crashed with " + signal;
     }
 
     const sProgramToRun mProgram;
