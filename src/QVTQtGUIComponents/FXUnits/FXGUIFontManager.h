@@ -44,6 +44,13 @@ public:
     explicit cFXGUIFontManager(float scale);
 
 private:
+    // Project fonts, counted from 1.
+    static constexpr int SWISS_LIGHT_CONDENSED_11 = 9;
+    static constexpr int SWISS_LIGHT_CONDENSED_12 = 10;
+    static constexpr int SWISS_LIGHT_CONDENSED_14 = 12;
+    static constexpr int SWISS_LIGHT_CONDENSED_14_LIGHT_ITALIC = 13;
+    static constexpr int ERAS_14 = 14;
+
     void BuildSequence();
     sFontStyle &Style(int n) { return mStyles[size_t(n - FIRST_STYLE)]; }
 

@@ -96,3 +96,51 @@ TEST_F(FXGUIFontManagerTest, InitAfterTheFontsWereMadeAgainElsewherePointsIntoTh
     EXPECT_EQ(style.mFont, &cFontManager::Instance()->mScaledFont6);
     EXPECT_GT(QFont(style.mFont->mFont).pointSizeF() + QFont(style.mFont->mFont).pixelSize(), 0);
 }
+
+TEST_F(FXGUIFontManagerTest, TheReverbAndTransientDesignerStylesHaveTheirOwnFaces)
+{
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
+    const cProjectFontManager *project = cProjectFontManager::Instance();
+    const cFontManager *library = cFontManager::Instance();
+    struct sFaceCase
+    {
+        int mStyle;
+        const char *mFamily;
+        int mBaseSize;
+        bool mItalic;
+        const sFont *mFont;
+    };
+    const sFaceCase cases[] = {
+        {17, "ErasItcTEEMed", 14, false, &project->ScaledFont(14)},
+        {19, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12)},
+        {20, "Swis721 LtCn BT", 14, true, &project->ScaledFont(13)},
+        {21, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12)},
+        {22, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
+        {23, "Swis721 LtCn BT", 11, false, &project->ScaledFont(9)},
+        {24, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
+        {25, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
+        {26, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
+        {27, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
+        {65, "Arial", 13, false, &library->mScaledFont13},
+        {67, "Arial", 14, false, &library->mScaledFont14},
+    };
+    // The scaled fonts of one base size share a pixel size.
+    const int pixels14 = project->ScaledFont(12).mFont.pixelSize();
+    for (const sFaceCase &c : cases)
+    {
+        const sFontStyle &style = fonts->GetStyle(c.mStyle);
+        ASSERT_NE(style.mFont, nullptr) << c.mStyle;
+        EXPECT_EQ(style.mFont, c.mFont) << c.mStyle;
+        EXPECT_EQ(style.mFont->mFont.family(), QString::fromLatin1(c.mFamily)) << c.mStyle;
+        EXPECT_EQ(style.mFont->mFont.italic(), c.mItalic) << c.mStyle;
+        if (c.mBaseSize == 14)
+            EXPECT_EQ(style.mFont->mFont.pixelSize(), pixels14) << c.mStyle;
+        else
+            EXPECT_LT(style.mFont->mFont.pixelSize(), pixels14) << c.mStyle;
+    }
+    EXPECT_EQ(fonts->GetStyle(20).mFont->mFont.weight(), project->Font(13).weight());
+    EXPECT_LT(fonts->GetStyle(20).mFont->mFont.weight(), int(QFont::Normal));
+    ASSERT_NE(fonts->GetStyle(17).mColour, nullptr);
+    EXPECT_EQ(*fonts->GetStyle(17).mColour, QColor(0, 0, 0));
+}
