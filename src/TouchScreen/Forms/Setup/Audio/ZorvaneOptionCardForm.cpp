@@ -2,6 +2,7 @@
 
 #include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
@@ -144,9 +145,14 @@ void cZorvaneOptionCardForm::CreateAssignments()
         return;
     }
     const std::string prefix = mPort < RACK_PORTS ? ProcessingLinks::RackPrefix() : ProcessingLinks::SurfacePrefix();
-    ProcessingLinks::Queue(prefix + Numbered(OptionCardProtocol::ZORVANE_CARD_NAME, mPort + 1),
-                           OptionCardProtocol::ZORVANE_CARD_P_GAIN_SHARING,
-                           ProcessingLinks::NameOf(mGainSharingDriver->GetAudioObject()), DRIVER_VALUE, true);
+    const std::string driver = ProcessingLinks::NameOf(mGainSharingDriver->GetAudioObject());
+    if (driver.empty())
+        return;
+    // The card's object may come after the slot table that reports the
+    // card, so the builder waits for it rather than dropping the link.
+    cSyscallPollLocker lock;
+    RequestParameterLink(prefix + Numbered(OptionCardProtocol::ZORVANE_CARD_NAME, mPort + 1),
+                         OptionCardProtocol::ZORVANE_CARD_P_GAIN_SHARING, driver, DRIVER_VALUE, true, true);
 }
 
 void cZorvaneOptionCardForm::GainSharingChangedSlot()

@@ -40,11 +40,10 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        char card[128];
-        std::snprintf(card, sizeof card, Cards::ZORVANE_CARD_NAME, 2);
         {
             cSyscallPollLocker lock;
-            mCard = std::make_unique<cProbe>(card, Cards::ZORVANE_CARD_PARAMETERS);
+            mCard = MakeCard(1);
+            mSurfaceCard = MakeCard(3);
             mSafes = std::make_unique<cProbe>(Safes::GLOBAL_OBJECT_NAME, Safes::NUMBER_OF_PARAMETERS);
         }
         mForm = std::make_unique<cPlainForm>(FormTestControlData(), nullptr, 770, 502);
@@ -56,16 +55,31 @@ protected:
         {
             cSyscallPollLocker lock;
             mCard.reset();
+            mSurfaceCard.reset();
+            mLateCard.reset();
             mSafes.reset();
         }
         mModel.reset();
     }
-    // The page with its links made and its switches read once.
-    void Make(int port)
+    // A stand-in of the gain-sharing object of the card at `port`; caller
+    // holds the dispatch lock.
+    static std::unique_ptr<cProbe> MakeCard(int port)
+    {
+        char card[128];
+        std::snprintf(card, sizeof card, Cards::ZORVANE_CARD_NAME, port + 1);
+        return std::make_unique<cProbe>(card, Cards::ZORVANE_CARD_PARAMETERS);
+    }
+    // The page, shown, with its links queued.
+    void MakeUnlinked(int port)
     {
         mPage = std::make_unique<cZorvaneOptionCardForm>(port, mForm.get(), mForm.get());
         mForm->show();
         QCoreApplication::processEvents();
+    }
+    // The page with its links made and its switches read once.
+    void Make(int port)
+    {
+        MakeUnlinked(port);
         ASSERT_TRUE(Until([] { return !gSystemBuilder->IsBusy(); }));
         cCoreRunner::Tick();
         cCoreRunner::Settle();
@@ -106,7 +120,7 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cProbe> mCard, mSafes;
+    std::unique_ptr<cProbe> mCard, mSurfaceCard, mLateCard, mSafes;
     std::unique_ptr<cPlainForm> mForm;
     std::unique_ptr<cZorvaneOptionCardForm> mPage;
 };
@@ -196,6 +210,29 @@ TEST_P(ZorvaneOptionCardFormTest, TwoPressesShowOneWaitPopupForFourAndAHalfSecon
         const auto heard = mCard->ReceivedWithMethod(Cards::ZORVANE_CARD_P_GAIN_SHARING);
         return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{1};
     }));
+}
+
+TEST_P(ZorvaneOptionCardFormTest, AGainSharingObjectMadeAfterThePageStillGetsItsSwitch)
+{
+    // The third slot's card object comes only once the builder has looked
+    // for it: it is waiting for it, or it is done.
+    cTraceCollector traces;
+    MakeUnlinked(2);
+    ASSERT_TRUE(Until([&] {
+        return !gSystemBuilder->IsBusy() || traces.Count("Can't find = \"Port B Plus Zorvane. Option Card, 03\"") > 0;
+    }));
+    {
+        cSyscallPollLocker lock;
+        mLateCard = MakeCard(2);
+    }
+    ASSERT_TRUE(Until([] { return !gSystemBuilder->IsBusy(); }));
+    cSwitchWidget *gainSharing = mPage->GetGainSharingSwitch();
+    Click(gainSharing);
+    ASSERT_EQ(gainSharing->GetState(), 1);
+    EXPECT_TRUE(Until([&] {
+        const auto heard = mLateCard->ReceivedWithMethod(Cards::ZORVANE_CARD_P_GAIN_SHARING);
+        return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{1};
+    })) << "the link waited for the card's object";
 }
 
 TEST_P(ZorvaneOptionCardFormTest, OKOnTheSafesOnPopupSetsThePortsSafesAndCancelNothing)
