@@ -1,5 +1,6 @@
 #include "QVTCommon/SoftControls/MuteSoftControl.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
@@ -58,7 +59,7 @@ void cMuteSoftControl::EntrypointMessage(cJTNetMessage &message)
     }
     if (!ControlMessageHasLength(*this, message, 1))
         return;
-    mMuted = message.GetDataBufferUBYTE(0) != 0;
+    mMuted = UBYTEToBool(message.GetDataBufferUBYTE(0));
     const int function = GetSetting().GetFunction();
     const bool lightsWhenMuted = function == SOFT_FUNCTION_MUTE || function == SOFT_FUNCTION_MUTE_GROUP;
     SetLEDState(lightsWhenMuted ? mMuted : !mMuted);

@@ -95,6 +95,19 @@ TEST(ChannelSoftKeys, AMuteMessageWithoutItsByteIsRefused)
     EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_OFF);
 }
 
+TEST(ChannelSoftKeys, AMuteByteAboveOneIsAMuteNamedAsABadBoolean)
+{
+    using namespace ChannelSoftKeysTestDetail;
+    cSoftKeyRig rig;
+    rig.Build(cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, Key(INPUT_CHANNEL, 0), RGB_LED_RED), 0);
+    cTraceCollector traces;
+    rig.mInputMixer->Set(IM::MainMute(0), {2});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_RED);
+    // The key's switch and LED controls each read the byte.
+    EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 2);
+}
+
 TEST(ChannelSoftKeys, AMuteKeyOfAStripTypeTheMixerDoesNotHaveLinksNothingAndTracesNothing)
 {
     using namespace ChannelSoftKeysTestDetail;
