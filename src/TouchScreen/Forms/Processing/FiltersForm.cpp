@@ -165,9 +165,10 @@ void cFiltersForm::CreateUI()
     mHPFTypeSelect->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                          fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     AddListSelectionWidget(mHPFTypeSelect);
-    // The slopes in the order of the type exchanged with the selector.
+    // The slopes in the order of the type exchanged with the selector, in the
+    // form's own context told apart as HPF types.
     for (const char *slope : HighPassFilterProtocol::TYPE_CAPTIONS)
-        mHPFTypeSelect->AddItem(QCoreApplication::translate("HPF Type", slope), false);
+        mHPFTypeSelect->AddItem(tr(slope, "HPF Type"), false);
     mHPFTypeSelect->UpdateList();
     mHPFTypeSelect->setObjectName(QStringLiteral("HPFTypeSelect"));
     mHPFTypeCombo->Init(tr("Slope"), fonts->mLabelStyle, mHPFTypeSelect, LABEL_SPACING, LABEL_ALIGNMENT_ABOVE);

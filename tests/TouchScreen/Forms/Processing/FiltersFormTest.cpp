@@ -20,6 +20,7 @@
 #include "ProcessingPagesFixture.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/QtPrinters.h"
+#include "Support/SharedCaptionsTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,18 @@
 namespace FiltersFormTestDetail
 {
 namespace S = ChannelSelectorProtocol;
+
+// The slope selector's texts, in the order of its rows.
+QStringList SlopeTexts(cListSelectionWidget *slope)
+{
+    QStringList slopes;
+    for (int row = 0; row < slope->Count(); ++row)
+    {
+        slope->SetCurrentIndex(row);
+        slopes << slope->GetSelectedItemText();
+    }
+    return slopes;
+}
 
 class FiltersFormTest : public cProcessingPagesTest
 {
@@ -50,6 +63,21 @@ protected:
 
     cFiltersForm *mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
+};
+
+// The same page built while the form's own texts told apart as HPF types are
+// marked.
+class FiltersFormHPFTypeMarksTest : public FiltersFormTest
+{
+protected:
+    void SetUp() override
+    {
+        mMarks = std::make_unique<cMarkingTranslator>(
+            std::initializer_list<std::pair<const char *, const char *>>{{"cFiltersForm", "<%1>"}}, "HPF Type");
+        FiltersFormTest::SetUp();
+    }
+
+    std::unique_ptr<cMarkingTranslator> mMarks;
 };
 
 TEST_F(FiltersFormTest, ThePageShowsTheGraphOverTheHPFAndLPFPanels)
@@ -82,14 +110,8 @@ TEST_F(FiltersFormTest, ThePageShowsTheGraphOverTheHPFAndLPFPanels)
         in->SetState(1);
         EXPECT_EQ(QStringList({off, in->GetLabelText()}), QStringList({"In", "Out"})) << in->objectName().toStdString();
     }
-    QStringList slopes;
-    cListSelectionWidget *slope = mForm->GetHPFTypeSelect();
-    for (int row = 0; row < slope->Count(); ++row)
-    {
-        slope->SetCurrentIndex(row);
-        slopes << slope->GetSelectedItemText();
-    }
-    EXPECT_EQ(slopes, QStringList({"12dB Butterworth", "18dB Butterworth", "24dB Butterworth", "18dB Bessel"}));
+    EXPECT_EQ(SlopeTexts(mForm->GetHPFTypeSelect()),
+              QStringList({"12dB Butterworth", "18dB Butterworth", "24dB Butterworth", "18dB Bessel"}));
 
     const QString directory = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (!directory.isEmpty())
@@ -174,5 +196,10 @@ TEST_F(FiltersFormTest, DraggingTheHPFCurveSendsItsFrequencyToTheSelectorAndTheF
     // The field hears it back through its own link to the selector.
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->GetHPFValue()->GetText().contains("100"); }))
         << mForm->GetHPFValue()->GetText().toStdString();
+}
+TEST_F(FiltersFormHPFTypeMarksTest, TheSlopesAreTheFormsOwnTextsToldApartAsHPFTypes)
+{
+    EXPECT_EQ(SlopeTexts(mForm->GetHPFTypeSelect()),
+              QStringList({"<12dB Butterworth>", "<18dB Butterworth>", "<24dB Butterworth>", "<18dB Bessel>"}));
 }
 } // namespace FiltersFormTestDetail
