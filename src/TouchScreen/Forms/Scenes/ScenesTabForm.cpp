@@ -40,7 +40,9 @@ cScenesTabForm::cScenesTabForm(const cControlData &controlData, QWidget *parent)
 {
     setObjectName(QStringLiteral("ScenesTabForm"));
     SetHelpName(QStringLiteral("Scenes"));
-    setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 598).size());
+    // The design size; the holder gives the screen its own area, and the
+    // frame's layout fits the bar and the pages to it.
+    resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 800, 598).size());
     CreateTabs();
 }
 

@@ -37,6 +37,7 @@
 
 #include "SceneSafes/SafesTree.h"
 #include "Support/QmlEngineTeardown.h"
+#include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,22 @@ TEST_F(ScenesTabFormTest, TheTitleAndTabsShowInOrderWithTheSceneManagerPageOpenF
     EXPECT_FALSE(mForm->GetGlobalSceneSafesForm()->isVisible());
     EXPECT_EQ(mForm->GetScreenState(), -1);
     mHolder->grab().save(QDir::temp().filePath(QStringLiteral("ScenesTabFormTest.png")));
+}
+
+// Alone the screen has its 800 x 598 design size; the 790 x 600 scenes
+// area gives it that area, and the bar and the pages fit it, so nothing on
+// the screen lies past the area.
+TEST_F(ScenesTabFormTest, TheScreenIsDesignedAt800By598AndTakesItsAreasSizeWithNothingPastIt)
+{
+    mForm = new cScenesTabForm(FormTestControlData(), nullptr);
+    EXPECT_EQ(mForm->size(), QSize(800, 598));
+    mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 600));
+    mHolder->AboutToShowForm();
+    mHolder->show();
+    Settle();
+    EXPECT_EQ(mForm->geometry(), QRect(0, 0, 790, 600));
+    EXPECT_LE(mForm->GetTabWidget()->geometry().right(), 789);
+    EXPECT_EQ(TextFit::Describe(TextFit::Check(mHolder.get(), QStringLiteral("Scenes"))), QString());
 }
 
 TEST_F(ScenesTabFormTest, EachScenesStateOpensItsTabAndMakesItsPageOnce)
