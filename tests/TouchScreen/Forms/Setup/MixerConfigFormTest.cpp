@@ -9,6 +9,8 @@
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -206,6 +208,26 @@ TEST_P(MixerConfigFormTest, TheModeListCarriesModesSixAndFiveOnItsLastTwoItemsAn
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("MainsCombo attempt to set item out of range"), std::string::npos) << out;
     EXPECT_EQ(mForm->GetMainsSelect()->CurrentIndex(), 1);
+}
+
+// While the mode list is open its drop-down is in front of the page, and
+// the help speaks of it.
+TEST_P(MixerConfigFormTest, TheOpenModeListIsWhatTheHelpSpeaksOf)
+{
+    cListSelectionPopup *popup = mForm->GetMainsSelect()->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetHelpName(), "MainModeSelect");
+    F *form = mForm.get();
+    cFormHolder holder(FormTestControlData(), mForm.release(), QSize(790, 600));
+    holder.show();
+    QCoreApplication::processEvents();
+    form->GetMainsSelect()->OpenListBox();
+    ASSERT_TRUE(popup->IsDisplayed());
+    const cHelpLinkedObject *front = form->GetLinkedChild();
+    ASSERT_EQ(front, popup);
+    EXPECT_EQ(front->GetHelpName(), "MainModeSelect");
+    popup->Close();
+    EXPECT_NE(form->GetLinkedChild(), popup);
 }
 
 TEST_P(MixerConfigFormTest, ApplySendsTheElevenBytesAndTheTaskEndsWhenTheConfigurationComesBack)

@@ -13,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -184,6 +185,9 @@ void cMixerConfigForm::CreateUI()
     for (const sMode &mode : MODES)
         mMainsSelect->AddItem(QString::fromLatin1(mode.mText), false);
     mMainsSelect->UpdateList();
+    // Open, the list's drop-down is what the help speaks of.
+    if (mMainsSelect->GetPopup() != nullptr)
+        mMainsSelect->GetPopup()->SetHelpName(QStringLiteral("MainModeSelect"));
     {
         cSyscallPollLocker lock;
         mMainsDriver = new cListboxControlDriverWrapper(mMainsSelect->GetUserControl(),
