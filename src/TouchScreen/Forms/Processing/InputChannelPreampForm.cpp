@@ -141,6 +141,10 @@ cInputChannelPreampForm::~cInputChannelPreampForm()
     if (mNameKey.mChannelStripType != NO_CHANNEL_STRIP && names != nullptr)
         names->StopListeningToNameChanges(this, mNameKey);
     ExternalDeviceAssociatePreampPopupFormClosed();
+    // A question taken back when the page was left goes with the page's
+    // children, after this part of the page: it must not call back into it.
+    if (mBlockedPopup != nullptr)
+        disconnect(mBlockedPopup.data(), &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
     cSyscallPollLocker lock;
     delete mOptionDriver;
     mOptionDriver = nullptr;

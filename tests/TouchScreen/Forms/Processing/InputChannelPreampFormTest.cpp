@@ -11,6 +11,8 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QPointer>
+
 #include <cmath>
 
 TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegistered)
@@ -281,6 +283,27 @@ TEST_F(InputChannelPreampFormTest, AProtectedPreampAsksBeforeEachChangeAndAConfi
     delete mForm->GetBlockedPopup();
     Click(mForm->GetPadSwitch());
     EXPECT_EQ(mForm->GetBlockedPopup(), nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, APageGoneWhileItsQuestionIsTakenBackGoesWithoutHearingTheQuestionGo)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT, 1);
+    Click(mForm->GetPadSwitch());
+    ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
+    ASSERT_TRUE(mForm->GetBlockedPopup()->IsDisplaying());
+    // Leaving the page takes the open question back among its children.
+    mHolder->AboutToHideForm();
+    QPointer<QWidget> question = mForm->GetBlockedPopup();
+    ASSERT_FALSE(question.isNull());
+    ASSERT_EQ(question->parentWidget(), mForm);
+
+    // The question goes with the page's children, after the page itself:
+    // its going must not call back into the half-destroyed page.
+    mHolder.reset();
+    mForm = nullptr;
+    EXPECT_TRUE(question.isNull());
 }
 
 TEST_F(InputChannelPreampFormTest, ABCDShowsItsPanelLightsTheActiveSourceAndSetsTheHelpTags)
