@@ -174,10 +174,11 @@ void FitSceneName(const QString &name, cTextDisplay *title, cTextDisplay *line, 
 }
 
 // A 400 ms slide of a panel into the corner or out above it; the
-// animation deletes itself when it stops.
+// animation deletes itself when it stops, and a panel gone first (the
+// program quitting mid-slide) takes it along.
 QPropertyAnimation *StartSlide(QWidget *panel, bool down, QObject *owner, const char *finished, const char *deleted)
 {
-    auto *animation = new QPropertyAnimation(panel, QByteArrayLiteral("pos"));
+    auto *animation = new QPropertyAnimation(panel, QByteArrayLiteral("pos"), panel);
     animation->setDuration(cNorthWestCornerForm::SLIDE_MS);
     animation->setStartValue(panel->pos());
     animation->setEndValue(down ? QPoint(0, 0) : QPoint(0, -panel->height()));

@@ -28,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -454,5 +456,26 @@ TEST_F(CornerFormsTest, ACornerDestroyedMidSlideIsSafe)
     mNorthWest.reset();
     mNorthEast.reset();
     QTest::qWait(500);
+}
+// A slide belongs to the panel it moves: a corner gone in the middle of one
+// (the program quitting) takes it along at once, with no event loop left to
+// delete it later.
+TEST_F(CornerFormsTest, ACornerGoneMidSlideTakesItsSlidesWithIt)
+{
+    Build(TOUCHSCREEN_UNIFIED);
+    mClient->SetSceneIndexes(5, 6);
+    Settle();
+    ASSERT_TRUE(mNorthWest->IsSlideRunning());
+    ASSERT_TRUE(mNorthEast->IsSlideRunning());
+    QList<QPointer<QPropertyAnimation>> slides;
+    for (QPropertyAnimation *slide : mNorthWest->findChildren<QPropertyAnimation *>())
+        slides.append(slide);
+    for (QPropertyAnimation *slide : mNorthEast->findChildren<QPropertyAnimation *>())
+        slides.append(slide);
+    ASSERT_EQ(slides.size(), 2);
+    mNorthWest.reset();
+    mNorthEast.reset();
+    for (const QPointer<QPropertyAnimation> &slide : qAsConst(slides))
+        EXPECT_TRUE(slide.isNull());
 }
 } // namespace CornerFormsTest
