@@ -442,7 +442,7 @@ TEST_F(ChannelSelectFormTest, NewTypesAStoredKeyAndAResetTellTheEmbeddingFormToW
                      [&heard] { heard << QStringLiteral("controls"); });
     muteGroup->SetSetSelectedChannelStripKey({DCA_CHANNEL, 27});
     muteGroup->Reset();
-    Settle();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return heard.size() >= 4; })) << heard.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(heard, (QStringList{"key 27", "controls", "key 24", "controls"}));
     EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
 }

@@ -108,6 +108,18 @@ protected:
                 return false;
         return true;
     }
+    // Key `key`'s switch and LED made blank bookmarks, the key waiting for
+    // a page, and a tick for the manager to take them.
+    static std::vector<UBYTE> BlankBookmark()
+    {
+        return cBookmarkSoftSetting(nullptr, {NO_CHANNEL_STRIP, 0}, 0, RGB_LED_GREEN).GetBytes();
+    }
+    bool MakeBlankBookmarkKey(UWORD key)
+    {
+        const std::vector<UBYTE> blank = BlankBookmark();
+        namespace P = SurfaceSoftControlManagerTestDetail::P;
+        return Post(UWORD(P::P_SWITCH_SETTING + key), blank) && Post(UWORD(P::P_LED_SETTING + key), blank) && Ticks(1);
+    }
     std::vector<UBYTE> CurrentStatus()
     {
         mListener->Clear();
@@ -306,10 +318,8 @@ TEST_F(SurfaceSoftKeys, ABookmarkKeyIsProgrammedWithAPageAndResetByALongPress)
 {
     using namespace SurfaceSoftControlManagerTestDetail;
     ASSERT_NO_FATAL_FAILURE(Open());
-    const tBytes blank = cBookmarkSoftSetting(nullptr, {NO_CHANNEL_STRIP, 0}, 0, RGB_LED_GREEN).GetBytes();
-    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 4, blank));
-    ASSERT_TRUE(Post(P::P_LED_SETTING + 4, blank));
-    ASSERT_TRUE(Ticks(1));
+    const tBytes blank = BlankBookmark();
+    ASSERT_TRUE(MakeBlankBookmarkKey(4));
     EXPECT_EQ(LEDColours(4).back(), RGB_LED_BLUE) << "unconfigured";
     mListener->Clear();
     ASSERT_TRUE(Post(P::P_FIRST_KEY + 4, {1}));
@@ -488,10 +498,8 @@ TEST_F(SurfaceSoftKeys, APageForAKeyWhoseSwitchIsNoLongerABookmarkLeavesItsLEDBo
 {
     using namespace SurfaceSoftControlManagerTestDetail;
     ASSERT_NO_FATAL_FAILURE(Open());
-    const tBytes blank = cBookmarkSoftSetting(nullptr, {NO_CHANNEL_STRIP, 0}, 0, RGB_LED_GREEN).GetBytes();
-    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 4, blank));
-    ASSERT_TRUE(Post(P::P_LED_SETTING + 4, blank));
-    ASSERT_TRUE(Ticks(1));
+    const tBytes blank = BlankBookmark();
+    ASSERT_TRUE(MakeBlankBookmarkKey(4));
     ASSERT_TRUE(Post(P::P_FIRST_KEY + 4, {1}));
     ASSERT_TRUE(Post(P::P_FIRST_KEY + 4, {0}));
     // The switch becomes a mute key while the key waits for its page.

@@ -464,9 +464,8 @@ TEST_F(CornerFormsTest, ACornerGoneMidSlideTakesItsSlidesWithIt)
 {
     Build(TOUCHSCREEN_UNIFIED);
     mClient->SetSceneIndexes(5, 6);
-    Settle();
-    ASSERT_TRUE(mNorthWest->IsSlideRunning());
-    ASSERT_TRUE(mNorthEast->IsSlideRunning());
+    ASSERT_TRUE(WaitFor([&] { return mNorthWest->IsSlideRunning() && mNorthEast->IsSlideRunning(); },
+                        WaitLimits::ConditionMs()));
     QList<QPointer<QPropertyAnimation>> slides;
     for (QPropertyAnimation *slide : mNorthWest->findChildren<QPropertyAnimation *>())
         slides.append(slide);

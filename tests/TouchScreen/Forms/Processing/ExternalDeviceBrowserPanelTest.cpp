@@ -559,9 +559,8 @@ TEST_P(ExternalDeviceBrowserPanelTest, TheBrowserPageShowsTheSocketNumberInTheTo
     SetShure(true);
     Make();
     Select(0);
-    Settle();
     cValueWidget *field = mPanel->GetSocketField();
-    ASSERT_TRUE(field->isVisibleTo(mPanel));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return field->isVisibleTo(mPanel); }));
     const auto *number = field->findChild<cTextDisplay *>();
     ASSERT_NE(number, nullptr) << "the field shows no number";
     EXPECT_EQ(number->GetText(), QStringLiteral("3"));

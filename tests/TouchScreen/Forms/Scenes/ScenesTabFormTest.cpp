@@ -218,8 +218,8 @@ TEST_F(ScenesTabFormTest, TheScreenIsDesignedAt800By598AndTakesItsAreasSizeWithN
     mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 600));
     mHolder->AboutToShowForm();
     mHolder->show();
-    Settle();
-    EXPECT_EQ(mForm->geometry(), QRect(0, 0, 790, 600));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->geometry() == QRect(0, 0, 790, 600); }))
+        << mForm->geometry().width() << "x" << mForm->geometry().height();
     EXPECT_LE(mForm->GetTabWidget()->geometry().right(), 789);
     EXPECT_EQ(TextFit::Describe(TextFit::Check(mHolder.get(), QStringLiteral("Scenes"))), QString());
 }

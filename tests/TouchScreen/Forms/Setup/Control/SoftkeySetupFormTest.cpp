@@ -551,7 +551,7 @@ TEST_F(SoftkeySetupFormTest, TouchingTheEditedKeyAgainAsksAboutItsUnsavedChanges
     ASSERT_TRUE(mForm->GetApplyPopup()->IsDisplaying());
     mForm->GetApplyPopup()->Close();
     mForm->ActionPopupResult(mForm->GetApplyPopup(), MESSAGE_RESULT_NEGATIVE);
-    Settle();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsUnsaved(); }));
     EXPECT_EQ(mForm->GetCurrentKeyIndex(), 0);
     EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_UNUSED);
     EXPECT_FALSE(mForm->IsUnsaved());
