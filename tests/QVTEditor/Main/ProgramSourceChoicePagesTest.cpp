@@ -56,10 +56,12 @@ TEST_F(SharedKalixVantorScreens, TheSourceChoicePagesDriversAppearAndTheTalkback
             << Program().Output().constData();
         for (const char *name : {P::EXT_IP_TALK_SWITCH_NAME, P::EXT_IP_TRIM_NAME, P::EXT_IP_SOURCE_NAME,
                                  P::EXT_IP_SOCKET_NAME, P::EXT_IP_GAIN_NAME})
-            EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnScreen(name)) != INVALID_HANDLE; })) << name;
         // The stereo-ready meter drives its two legs by suffixed names.
         for (const char *leg : {ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX, ChannelStripMeterProtocol::STEREO_RIGHT_SUFFIX})
-            EXPECT_NE(finder.Find(OnScreen(P::EXT_IP_METER_NAME + std::string(leg))), INVALID_HANDLE) << leg;
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder.Find(OnScreen(P::EXT_IP_METER_NAME + std::string(leg))) != INVALID_HANDLE; }))
+                << leg;
 
         ASSERT_TRUE(Open(finder, "VodAzuv/Talkback/Settings", Named(T::SOURCE_NAME))) << Program().Output().constData();
         for (const char *name : {T::LATCHING_NAME, T::DIM_PAFL_NAME, T::TRIM_NAME, T::HPF_IN_NAME,
