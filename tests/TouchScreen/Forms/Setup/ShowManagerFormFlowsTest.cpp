@@ -370,13 +370,22 @@ TEST_F(cShowManagerFormTest, CopyAllMeasuresTheRoomOfTheDestinationFolderOnThisM
 TEST_F(cShowManagerFormTest, OneClashInACopyAllAsksOnceAndTheAnswerCoversEveryShowAndAnEmptySourceSendsNothing)
 {
     MakeForm();
-    mFree.insert(DataFolder(), 0);
+    cTraceCollector traces;
+    mFree.insert(DataFolder(), cShowManagerForm::DESK_RESERVE_BYTES - 1);
+    Press("CopyAllToSBCButton");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(traces.Count("CopyShowButtonClickedPostDuplicateCheck : Not enough disk space on Kalix: needed:102400Kb"),
+              1);
+    EXPECT_TRUE(IsShown(F::POPUP_NO_SPACE_ON_DESK)) << "an empty side still needs the desk's reserve";
+    mFree.insert(DataFolder(), cShowManagerForm::DESK_RESERVE_BYTES);
     for (const char *button : {"CopyAllToUSBButton", "CopyAllToSBCButton"})
     {
         Press(button);
         EXPECT_TRUE(Sent().empty()) << button;
-        EXPECT_TRUE(Shown().isEmpty()) << button << ": an empty source shows nothing, not even a want of room";
+        EXPECT_FALSE(IsShown(F::POPUP_COPYING)) << button << ": an empty side copies nothing";
     }
+    EXPECT_EQ(traces.Count("CopyShowButtonClickedPostDuplicateCheck : Not enough disk space on Kalix: needed:102400Kb"),
+              1) << "with the reserve free, an empty side finds room";
 
     AddShow("A", SHOW_LOCATION_USER);
     AddShow("B", SHOW_LOCATION_USER);

@@ -75,9 +75,8 @@ void cShowManagerForm::CopyShowButtonClickedPostDuplicateCheck(eShowCopyAction a
     QList<sShowKey> sources;
     if (mClient != nullptr)
         mClient->GetShows(sources, mCopyAllSource);
-    // Nothing to copy needs no room either.
-    if (sources.isEmpty())
-        return;
+    // An empty side still asks for the desk's reserve: a desk short of it is
+    // told so, and otherwise the copy all copies nothing.
     qint64 needed = 0;
     for (const sShowKey &source : sources)
         needed += qint64(source.mSizeKB) * 1024;
