@@ -348,7 +348,9 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE type, UBYTE channel
     if (gain == 0)
         return;
     const sAudioSource source = ChannelSource(type, channel);
-    const int p = source.mSourceNumber + ((type == SELECTED_MIX && right) ? 1 : 0);
+    // A stereo mix's external source names its left socket; a mono mix has
+    // only the one socket, whatever its number.
+    const int p = source.mSourceNumber + ((type == SELECTED_MIX && stereo && right) ? 1 : 0);
     auto micPre = [&](const char *format, int number) {
         char name[OBJECT_PATH_SIZE];
         std::snprintf(name, sizeof name, format, number);

@@ -371,7 +371,9 @@ void cChannelSelectorLite::CreateStageBoxPreAmpAssignments(UBYTE type, UBYTE cha
     const sAudioSource source = ChannelSource(type, channel);
     if (!ChannelSelectorLiteDetail::FarEndCarries(source, connection))
         return;
-    const UWORD socket = UWORD(source.mSourceNumber + ((type == P::CHANNEL_TYPE_MIX && right) ? 1 : 0));
+    // A stereo mix's external source names its left socket; a mono mix has
+    // only the one socket, whatever its number.
+    const UWORD socket = UWORD(source.mSourceNumber + ((type == P::CHANNEL_TYPE_MIX && stereo && right) ? 1 : 0));
     const UBYTE slot = stereo ? UBYTE(channel & ~1) : channel;
     LinkSurfacePreAmp(type, slot, socket, stereo, right, remove, skipAttenuator);
 }

@@ -211,6 +211,39 @@ TEST_F(cChannelSelectorTest, AStereoMixExternalInputUsesTheNextSocketForItsRight
     EXPECT_TRUE(LinkIs(right[0], SELF, 0x754B + 10, "RirizOdu Analogue Input, Number 06", 0x1001, 0, false));
 }
 
+TEST_F(cChannelSelectorTest, AMonoMixExternalInputDrivesItsOwnSocketWhateverItsNumber)
+{
+    // Mono groups 1 and 2 are mixes 0 and 1, on sockets 4 and 6: the odd mix
+    // must not reach over to socket 7.
+    mPatchBay = std::make_unique<ChannelSelectorFixtureDetail::cTestPatchBay>(mMixer);
+    mPatchBay->SetMonoGroupExternal(0, SOURCE_STAGEBOX_INPUT, 4);
+    mPatchBay->SetMonoGroupExternal(1, SOURCE_STAGEBOX_INPUT, 6);
+    MakeSelector();
+    const struct
+    {
+        int mMix;
+        std::string mPreamp;
+        std::string mAttenuator;
+    } cases[] = {{0, "RirizOdu Analogue Input, Number 05", "Digital Attenuator, Mono Group Channel 01 "},
+                 {1, "RirizOdu Analogue Input, Number 07", "Digital Attenuator, Mono Group Channel 02 "}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mMix);
+        std::vector<sRecordedLink> mix;
+        for (const sRecordedLink &link : From(mLinks, c.mPreamp))
+            if ((link.mDestination == SELF && link.mDestinationParameter >= 0x754B) ||
+                link.mDestination == c.mAttenuator)
+                mix.push_back(link); // not the input on the same socket
+        ASSERT_EQ(mix.size(), 4u);
+        EXPECT_TRUE(LinkIs(mix[0], c.mPreamp, 0x1001, SELF, UWORD(0x754B + c.mMix), 255, true));
+        EXPECT_TRUE(LinkIs(mix[1], c.mPreamp, 0x1003, SELF, UWORD(0x758B + c.mMix), 255, true));
+        EXPECT_TRUE(LinkIs(mix[2], c.mPreamp, 0x1004, SELF, UWORD(0x764B + c.mMix), 255, true));
+        EXPECT_TRUE(LinkIs(mix[3], c.mPreamp, 0x1005, c.mAttenuator, 0x0100, 0, false));
+    }
+    for (const sRecordedLink &link : From(mLinks, "RirizOdu Analogue Input, Number 08"))
+        EXPECT_LT(link.mDestinationParameter, 0x754B) << "socket 7 is input 7's only";
+}
+
 TEST_F(cChannelSelectorTest, TheMixWalkVisitsOnlyMixesWithTheirOwnProcessing)
 {
     struct sCase

@@ -224,3 +224,42 @@ TEST_F(cChannelSelectorLiteTest, SurfacePreampsAreLinkedBySocketWhenTheFarEndCar
     const auto other = LinksOf([this] { mLite->LinkInputPreAmp(5, 3, false); });
     EXPECT_TRUE(other.empty());
 }
+
+TEST_F(cChannelSelectorLiteTest, AMonoMixExternalInputDrivesItsOwnSocketWhateverItsNumber)
+{
+    // Mono groups 1 and 2 are mixes 0 and 1 of the default layout; each takes
+    // a surface socket, and the odd one must not reach over to the next.
+    MakeLite();
+    mPatchBay->SetMonoGroupExternal(0, SOURCE_ZORVANE_INPUT, 2);
+    mPatchBay->SetMonoGroupExternal(1, SOURCE_ZORVANE_INPUT, 4);
+    const struct
+    {
+        UBYTE mMix;
+        std::string mPreamp;
+        std::string mNeighbour;
+    } cases[] = {{0, "Surface Analogue Input, Number 03", "Surface Analogue Input, Number 04"},
+                 {1, "Surface Analogue Input, Number 05", "Surface Analogue Input, Number 06"}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(int(c.mMix));
+        const auto links = LinksOf([&] { mLite->LinkMixPreAmp(c.mMix, 0, false); });
+        std::vector<sRecordedLink> own;
+        for (const sRecordedLink &link : links)
+        {
+            EXPECT_NE(link.mSource, c.mNeighbour);
+            EXPECT_NE(link.mDestination, c.mNeighbour);
+            if (link.mSource == c.mPreamp)
+                own.push_back(link);
+        }
+        ASSERT_EQ(own.size(), 4u) << "gain, 48V and pad both ways, then the attenuator";
+        const UWORD bases[] = {0x754B, 0x758B, 0x764B};
+        for (int k = 0; k < 3; ++k)
+        {
+            EXPECT_EQ(own[k].mDestination, RACK_SELECTOR);
+            EXPECT_EQ(own[k].mDestinationParameter, bases[k] + c.mMix);
+            EXPECT_TRUE(own[k].mBidirectional);
+            EXPECT_EQ(own[k].mSync, 0xFF);
+        }
+        EXPECT_EQ(own[3].mDestination, "Digital Attenuator, Mono Group Channel 0" + std::to_string(c.mMix + 1) + " ");
+    }
+}
