@@ -57,6 +57,7 @@ protected:
         QCoreApplication::processEvents();
         cCoreRunner::Settle();
         cSyscallPollLocker lock;
+        mWatch.reset();
         mManagers.clear();
     }
 
@@ -106,7 +107,38 @@ protected:
     cTouchScreenModel mModel{1.0, cTouchScreenModel::UnlinkedIPCtlrMirrors()};
     cFormTestSwitchImages mImages;
     std::vector<std::unique_ptr<cListener>> mManagers;
+    std::unique_ptr<cProbe> mWatch;
     std::unique_ptr<cIPCtlrSimulatorForm> mForm;
+};
+
+// A manager whose push switch `pushed` is held down: a synced listener of
+// that switch is answered with the press, as the unit's manager answers,
+// and every change that reaches the switch is counted.
+class cHeldSwitchManager : public cListener
+{
+public:
+    cHeldSwitchManager(const char *name, UWORD parameters, UWORD pushed) : cListener(name, parameters), mPushed(pushed)
+    {
+    }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod == mPushed)
+            ++mChanges;
+        cListener::EntrypointMessage(message);
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        cListener::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        if (sourceMethod != mPushed)
+            return;
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(1, 0);
+        mMessage.mSource = GetHandle();
+        SendReply(connectionId, handle, destinationMethod);
+    }
+
+    const UWORD mPushed;
+    std::atomic<int> mChanges{0};
 };
 
 // The page's look at a screen factor, with a real user profile manager.
@@ -169,6 +201,44 @@ TEST_F(IPCtlrSimulatorFormTest, TheSelectedNR5IsShownAndLinkedThenANewSelectionM
     // The page goes: its links go with it.
     mForm.reset();
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(nr9, 1) == 0; }));
+}
+
+TEST_F(IPCtlrSimulatorFormTest, AHeldPushSwitchOfTheManagerShowsPressedOnTheSimulatorAndNothingGoesBack)
+{
+    namespace Unit = NRUnitObjectsProtocol;
+    const auto blocks = cIPCtlrManager::ParameterBlocks(cIPCtlrManager::KindCounts(IPCTLR_MANAGER_TYPE_0));
+    cHeldSwitchManager *held = nullptr;
+    cProbe *watch = nullptr;
+    {
+        cSyscallPollLocker lock;
+        auto manager = std::make_unique<cHeldSwitchManager>(Manager(IPCTLR_MANAGER_TYPE_0, 0).c_str(),
+                                                            IPH::ManagerParameters(IPCTLR_MANAGER_TYPE_0),
+                                                            UWORD(blocks.mPushSwitches));
+        held = manager.get();
+        mManagers.push_back(std::move(manager));
+        auto probe = std::make_unique<cProbe>("Simulated Push Switch Watch", 4);
+        watch = probe.get();
+        mWatch = std::move(probe);
+    }
+    UIManager()->SelectUnit(0, IPCTLR_MANAGER_TYPE_0);
+    MakeForm();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(*held, 0) == 19 + 12; }));
+
+    // The simulator's first push switch, read through a synced link of its own.
+    char key[64] = {};
+    std::snprintf(key, sizeof key, Unit::MULTI_CC_SWITCH, 1);
+    const std::string simulated(
+        cControlData::ApplyPrefix(TOUCHSCREEN_PROCESSING, (std::string("SB Sim NR5 ") + key).c_str()).mName);
+    {
+        cSyscallPollLocker lock;
+        ASSERT_NE(gRegistryRouter->FindObjectByName(simulated.c_str()), nullptr);
+        ASSERT_TRUE(RequestParameterLink(simulated, Unit::P_STATE, "Simulated Push Switch Watch", 0x1000, true, false));
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !watch->ReceivedWithMethod(0x1000).empty(); }));
+    const std::vector<sReceived> states = watch->ReceivedWithMethod(0x1000);
+    ASSERT_FALSE(states.back().mPayload.empty());
+    EXPECT_EQ(states.back().mPayload[0], 1) << "the simulator took the manager's held switch";
+    EXPECT_EQ(held->mChanges, 0) << "linking wrote the simulator's switch into the manager";
 }
 
 TEST_F(IPCtlrSimulatorFormTest, AGPIOUnitGetsOnlyItsKeysAndLEDs)

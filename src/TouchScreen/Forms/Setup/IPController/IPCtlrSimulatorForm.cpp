@@ -253,7 +253,7 @@ void cIPCtlrSimulatorForm::LinkToSoftControlManager(int kind, int unit, bool rem
               false, true, remove);
     for (int n = 0; n < counts.mPushSwitches; ++n)
     {
-        Queue(SimObject(kind, Unit::MULTI_CC_SWITCH, n + 1), Unit::P_STATE, manager, UWORD(blocks.mPushSwitches + n),
+        Queue(manager, UWORD(blocks.mPushSwitches + n), SimObject(kind, Unit::MULTI_CC_SWITCH, n + 1), Unit::P_STATE,
               true, true, remove);
         Queue(manager, UWORD(blocks.mLatching + n), SimObject(kind, Unit::LATCHING_SWITCH_CONTROL, n + 1),
               Unit::P_STATE, false, true, remove);
