@@ -61,6 +61,8 @@ void cIOPortSystemNode::UpdateIOPortType(UBYTE port)
             AddStatus(mLinkStatus);
         if (!mLinksQueued)
             CreateStatusAssignments(0);
+        else if (card == CARD_OSTRENA && !mModeLinkQueued)
+            QueueStatusLink(H::SOURCE_OSTRENA_MODE, H::M_OSTRENA_MODE, 0);
     }
     // The boxes behind a link card hang below the port once, however often
     // the card changes.
@@ -76,22 +78,29 @@ void cIOPortSystemNode::UpdateIOPortType(UBYTE port)
 void cIOPortSystemNode::CreateStatusAssignments(UBYTE remove)
 {
     using namespace IOPortSystemNodeDetail;
+    QueueStatusLink(H::SOURCE_FIRST, H::M_LINK_A, remove);
+    QueueStatusLink(H::SOURCE_SECOND, H::M_LINK_B, remove);
+    QueueStatusLink(H::SOURCE_HUB_LINK_MODE, H::M_HUB_LINK_MODE, remove);
+    // The mode switch is linked for an Ostrena card, and a removal takes it
+    // only when it was queued.
+    if (remove == 0 ? mCardType == CARD_OSTRENA : mModeLinkQueued)
+        QueueStatusLink(H::SOURCE_OSTRENA_MODE, H::M_OSTRENA_MODE, remove);
+    mLinksQueued = remove == 0;
+}
+
+void cIOPortSystemNode::QueueStatusLink(UWORD from, UWORD to, UBYTE remove)
+{
+    using namespace IOPortSystemNodeDetail;
     const std::string prefix =
         mPort < H::FIRST_SURFACE_IO_PORT ? cDiscovery::NamePrefix() : cSurfaceDiscovery::NamePrefix();
     char source[128];
     std::snprintf(source, sizeof source, OptionCardProtocol::ZORVANE_STATUS_NAME_FORMAT, prefix.c_str(), mPort + 1);
-    const std::string self = cNetObject::GetName();
-    const auto link = [&](UWORD from, UWORD to)
     {
         cSyscallPollLocker lock;
-        RequestOptionalParameterLink(source, from, self, to, 1, false, remove != 0);
-    };
-    link(H::SOURCE_FIRST, H::M_LINK_A);
-    link(H::SOURCE_SECOND, H::M_LINK_B);
-    link(H::SOURCE_HUB_LINK_MODE, H::M_HUB_LINK_MODE);
-    if (mCardType == CARD_OSTRENA)
-        link(H::SOURCE_OSTRENA_MODE, H::M_OSTRENA_MODE);
-    mLinksQueued = remove == 0;
+        RequestOptionalParameterLink(source, from, cNetObject::GetName(), to, 1, false, remove != 0);
+    }
+    if (from == H::SOURCE_OSTRENA_MODE)
+        mModeLinkQueued = remove == 0;
 }
 
 void cIOPortSystemNode::SetEditorOffline(bool offline)

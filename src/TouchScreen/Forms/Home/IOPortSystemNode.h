@@ -36,6 +36,8 @@ public slots:
 private:
     static bool HasLink(int card) { return card == CARD_ZORVANE || card == CARD_OSTRENA; }
     void QueueByte(const char *slot, const cJTNetMessage &message);
+    // One link from the port's card status object to this node.
+    void QueueStatusLink(UWORD from, UWORD to, UBYTE remove);
 
     void HubsChanged();
 
@@ -44,5 +46,6 @@ private:
     int mCardType = 0;
     bool mOnline = false;
     bool mLinksQueued = false;
+    bool mModeLinkQueued = false;
     bool mPairsBuilt = false;
 };

@@ -252,4 +252,22 @@ TEST_F(IOPortSystemNodeTest, AHubBehindAPellornModeCardShowsInTheSubtitle)
         EXPECT_EQ(mNode->GetSubtitle(), c.mSubtitle);
     }
 }
+
+TEST_F(IOPortSystemNodeTest, APortThatTurnsFromAZorvaneToAnOstrenaCardFollowsTheModeSwitch)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePort());
+    mNode->SetEditorOffline(false);
+    ASSERT_NO_FATAL_FAILURE(FitCard(ZORVANE_CARD_ID));
+    ASSERT_NO_FATAL_FAILURE(FitCard(OSTRENA_CARD_ID));
+    ASSERT_NO_FATAL_FAILURE(LinkReports(H::SOURCE_OSTRENA_MODE, 3));
+    EXPECT_EQ(mNode->GetDescription(), QStringLiteral("Ostrena convert"));
+    ASSERT_NO_FATAL_FAILURE(LinkReports(H::SOURCE_OSTRENA_MODE, 2));
+    EXPECT_EQ(Lines(*mNode), QStringList{"Ostrena"});
+    // Back to a Zorvane card and on to an Ostrena card again: the mode
+    // switch stays linked once.
+    ASSERT_NO_FATAL_FAILURE(FitCard(ZORVANE_CARD_ID));
+    ASSERT_NO_FATAL_FAILURE(FitCard(OSTRENA_CARD_ID));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mLink->GetNumberOfInformListItems(H::SOURCE_OSTRENA_MODE), 1);
+}
 } // namespace IOPortSystemNodeTestDetail
