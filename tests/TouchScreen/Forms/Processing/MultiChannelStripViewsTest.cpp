@@ -353,10 +353,14 @@ TEST(MultiChannelStripViews, ThePreampRotariesShowTheirDriversInDecibelsAndTheBo
         const char *mText;
         int mWord;
         const char *mShows;
-    } values[] = {{gain, "GainText", 0x8000 + 35 * 256, "+35"},
+    } values[] = {{gain, "GainText", 0x8000 + 35 * 256, "35"},
+                  // Whole decibels cut, not rounded: 40.6 dB reads 40.
+                  {gain, "GainText", 0x8000 + 10394, "40"},
                   {trim, "TrimText", 0x8000 - 3 * 256 - 128, "-3.5"},
                   {trim, "TrimText", 0x8000, "0.0"},
-                  {trim, "TrimText", 0x8000 + 24 * 256, "+24.0"}};
+                  // Within a fifth of a decibel of 0 the trim reads 0.
+                  {trim, "TrimText", 0x8000 + 26, "0.0"},
+                  {trim, "TrimText", 0x8000 + 24 * 256, "24.0"}};
     for (const auto &v : values)
     {
         ASSERT_TRUE(QQmlProperty::write(v.mDriver, "networkValue", v.mWord));
@@ -421,8 +425,8 @@ TEST(MultiChannelStripViews, ThePadLowersTheGainFigureAndThinMetersStandBesideTh
         int mPad;
         int mWord;
         const char *mShows;
-    } cases[] = {{0, 0x8000 + 35 * 256, "+35"}, {1, 0x8000 + 35 * 256, "+15"}, {1, 0x8000 + 20 * 256, "0"},
-                 {1, 0x8000 + 5 * 256, "-15"}, {0, 0x8000 + 5 * 256, "+5"}};
+    } cases[] = {{0, 0x8000 + 35 * 256, "35"}, {1, 0x8000 + 35 * 256, "15"}, {1, 0x8000 + 20 * 256, "0"},
+                 {1, 0x8000 + 5 * 256, "-15"}, {0, 0x8000 + 5 * 256, "5"}};
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.mShows);

@@ -112,8 +112,9 @@ Item {
             id: preampBlock
             objectName: "PreampBlock"
             width: strip.width
-            height: strip.blockHeight
+            height: strip.blockHeight * 2.3
             Rectangle {
+                id: gangBox
                 objectName: "GangBox"
                 visible: backEnd.gangNumber !== 0
                 anchors.right: parent.right
@@ -129,11 +130,33 @@ Item {
                     color: parent.border.color
                 }
             }
+            // The slot's source, short, on one line clear of the gang box.
+            Text {
+                id: sourceText
+                objectName: "PreampSourceText"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: gangBox.visible ? gangBox.left : parent.right
+                anchors.leftMargin: 2 * multiChannel.scaling
+                anchors.rightMargin: 2 * multiChannel.scaling
+                text: {
+                    var shown = owner.shortenedSourceStrings[strip.stripIndex]
+                    return shown === undefined ? "" : shown
+                }
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.family: multiChannel.fontFamily
+                font.pixelSize: 9 * multiChannel.scaling
+                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+            }
             MultiChannelStripPreamp {
                 id: preampControls
                 objectName: "PreampControls"
                 anchors.fill: parent
-                anchors.margins: 2 * multiChannel.scaling
+                anchors.topMargin: Math.max(sourceText.height, gangBox.visible ? gangBox.height : 0) + 2 * multiChannel.scaling
+                anchors.leftMargin: 2 * multiChannel.scaling
+                anchors.rightMargin: 2 * multiChannel.scaling
+                anchors.bottomMargin: 2 * multiChannel.scaling
                 scaling: multiChannel.scaling
                 rotaryWidth: strip.width * multiChannel.preampPotWidthCoeff
                 fontFamily: multiChannel.fontFamily

@@ -96,8 +96,9 @@ Item {
             id: preampBlock
             objectName: "PreampBlock"
             width: strip.width
-            height: strip.blockHeight
+            height: strip.blockHeight * 2.3
             Rectangle {
+                id: gangBox
                 objectName: "GangBox"
                 visible: backEnd.gangNumber !== 0
                 anchors.right: parent.right
@@ -113,11 +114,33 @@ Item {
                     color: parent.border.color
                 }
             }
+            // The slot's source, short, on one line clear of the gang box.
+            Text {
+                id: sourceText
+                objectName: "PreampSourceText"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: gangBox.visible ? gangBox.left : parent.right
+                anchors.leftMargin: 2 * multiChannel.scaling
+                anchors.rightMargin: 2 * multiChannel.scaling
+                text: {
+                    var shown = owner.shortenedSourceStrings[strip.stripIndex]
+                    return shown === undefined ? "" : shown
+                }
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.family: multiChannel.fontFamily
+                font.pixelSize: 9 * multiChannel.scaling
+                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+            }
             MultiChannelStripPreamp {
                 id: preampControls
                 objectName: "PreampControls"
                 anchors.fill: parent
-                anchors.margins: 2 * multiChannel.scaling
+                anchors.topMargin: Math.max(sourceText.height, gangBox.visible ? gangBox.height : 0) + 2 * multiChannel.scaling
+                anchors.leftMargin: 2 * multiChannel.scaling
+                anchors.rightMargin: 2 * multiChannel.scaling
+                anchors.bottomMargin: 2 * multiChannel.scaling
                 scaling: multiChannel.scaling
                 rotaryWidth: strip.width * multiChannel.preampPotWidthCoeff
                 fontFamily: multiChannel.fontFamily
@@ -204,10 +227,13 @@ Item {
             objectName: "CompBlock"
             width: strip.width
             height: strip.blockHeight
-            visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+            // The block keeps its place in every mix's column; what it draws
+            // and offers as a target needs a compressor behind it.
+            readonly property bool hasComp: strip.localMyChannel !== null && strip.localMyChannel.hasComp
             Rectangle {
                 objectName: "CompBackground"
                 anchors.fill: parent
+                visible: compBlock.hasComp
                 color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
             }
             Item {
@@ -215,7 +241,7 @@ Item {
                 anchors.centerIn: parent
                 width: multiChannel.dynamicsGraphSize
                 height: width
-                visible: backEnd.hasCompGraphType
+                visible: compBlock.hasComp && backEnd.hasCompGraphType
                 MultiChannelStripCompGraph {
                     objectName: "MultiChannel Mo Comp Graph " + strip.stripIndex
                     anchors.fill: parent
@@ -239,14 +265,14 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.margins: 2 * multiChannel.scaling
                 width: multiChannel.meterWidth
-                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+                visible: compBlock.hasComp
                 driver: compGRMeter
                 active: compBypass.value
             }
             Image {
                 objectName: "CompLogo"
                 anchors.centerIn: parent
-                visible: !backEnd.hasCompGraphType
+                visible: compBlock.hasComp && !backEnd.hasCompGraphType
                 source: visible ? Looks.compLogo(compType.integerValue, compBypass.value) : ""
             }
             MultiChannelStripGlowSelect {
@@ -259,6 +285,7 @@ Item {
             MultiChannelStripHighlights {
                 objectName: "CompHighlights"
                 anchors.fill: parent
+                visible: compBlock.hasComp
                 channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.COMPRESSOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_COMP

@@ -71,13 +71,3 @@ function mixDivergenceShown(lcrPlus, surroundMode, hasPan, geqFlip) {
 function gainWord(db) {
     return 0x8000 + db * 256
 }
-
-// An offset gain word as the strip writes it: signed, with this many
-// decimals, and 0 without a sign.
-function gainText(word, decimals) {
-    var db = (word - 0x8000) / 256
-    var text = db.toFixed(decimals)
-    if (Number(text) === 0)
-        return (0).toFixed(decimals)
-    return (db > 0 ? "+" : "") + text
-}

@@ -4,6 +4,7 @@
 // A display: the rotaries never take touch. The strip says what shows.
 // Thin preamp meters stand beside the rotaries while a source is assigned.
 import QtQuick 2.15
+import JTDrivers 1.0
 import "qrc:/qml/JTQml"
 import "qrc:/Gains.js" as Gains
 import "MultiChannelStripLooks.js" as Looks
@@ -34,6 +35,19 @@ Item {
     // The pad drops the signal 20 dB ahead of the gain, so the gain's
     // figure reads what reaches the converter.
     readonly property int gainExponent: padDriver !== null && padDriver.value ? Gains.MINUS_20_DB : Gains.ZERO_DB
+
+    // The gain reads whole decibels after the pad; the trim one decimal,
+    // with 0 across its dead band and "-Inf" for the word 0.
+    JTCCFormat {
+        id: gainFormat
+        jtCCType: JTCCFormat.PADDED_GAIN_OFFSET_DB
+        decimalPlaces: JTCCFormat.NO_DECIMAL_PLACES
+    }
+    JTCCFormat {
+        id: trimFormat
+        jtCCType: JTCCFormat.GAIN_OFFSET_DB_FORCE_ZERO
+        decimalPlaces: JTCCFormat.ONE_DECIMAL_PLACE
+    }
 
     function lit(driver) {
         return driver !== null && driver.value ? 1 : 0.2
@@ -82,7 +96,7 @@ Item {
                 color: "white"
                 font.family: preamp.fontFamily
                 font.pixelSize: 9 * preamp.scaling
-                text: preamp.gainDriver !== null ? Looks.gainText(preamp.gainDriver.networkValue + preamp.gainExponent, 0) : ""
+                text: preamp.gainDriver !== null ? gainFormat.interpretValue(preamp.gainDriver.networkValue, preamp.gainExponent) : ""
             }
         }
         Column {
@@ -103,7 +117,7 @@ Item {
                 color: "white"
                 font.family: preamp.fontFamily
                 font.pixelSize: 9 * preamp.scaling
-                text: preamp.trimDriver !== null ? Looks.gainText(preamp.trimDriver.networkValue, 1) : ""
+                text: preamp.trimDriver !== null ? trimFormat.interpretValue(preamp.trimDriver.networkValue) : ""
             }
         }
     }
