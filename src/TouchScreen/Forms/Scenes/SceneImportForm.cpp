@@ -241,7 +241,7 @@ void cSceneImportForm::SceneImportConfirmationChange(bool State)
 
 void cSceneImportForm::LoadShowButtonPressed()
 {
-    ScenesScreenParts::DetachExternalController(*this);
+    // The popup lets the surface's rotary go when it closes.
     mShowSelect->Display();
 }
 
@@ -508,6 +508,5 @@ void cSceneImportForm::ShowTargetPopup(cPopupMessage *&slot, const char *name, c
 
 void cSceneImportForm::ShowPopup(cPopupMessage *popup)
 {
-    ScenesScreenParts::DetachExternalController(*this);
     popup->Display(UI_LAYER_POPUP);
 }

@@ -47,6 +47,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -69,6 +70,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -722,5 +724,71 @@ TEST_F(SceneImportFormTest, TheSetupSwitchFollowsTheConfirmationPreferenceBothWa
     toggle->SetState(1);
     Settle();
     EXPECT_TRUE(mPreferences->GetBoolPreference(PREF_SCENE_IMPORT_CONFIRMATION));
+}
+// The surface's rotary, as the touch screen's manager holds it.
+class cRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char *GetExternalControlNetObjectName() const override { return "Scene Import Test Rotary"; }
+};
+
+// The page's messages and the show select popup stand on a blocking layer,
+// so the rotary lets go of the list it scrolled while they show, as every
+// blocking popup of a form makes it; closing the show select lets it go too.
+TEST_F(SceneImportFormTest, TheRotaryLetsGoOfItsListWhileAMessageOrTheShowSelectBlocksThePage)
+{
+    cRotaryManager rotary;
+    std::unique_ptr<cProbe> surfaceRotary;
+    {
+        cSyscallPollLocker lock;
+        surfaceRotary = std::make_unique<cProbe>(rotary.GetExternalControlNetObjectName(), 8);
+    }
+    static cControlData::cControlDataInternal record{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                     TOUCHSCREEN_PROCESSING, nullptr};
+    record.mExternalControllerManager = &rotary;
+    // The page and its drivers go before the manager they hold.
+    const auto release = qScopeGuard([&] {
+        mHolder.reset();
+        record.mExternalControllerManager = nullptr;
+        cSyscallPollLocker lock;
+        surfaceRotary.reset();
+    });
+    mHolder.reset();
+    mForm = new cSceneImportForm(mImport, cControlData(&record), nullptr);
+    mHolder = std::make_unique<cFormHolder>(cControlData(&record), mForm, QSize(1024, 768));
+    mHolder->AboutToShowForm();
+    mHolder->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolder.get()));
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(OpenShow());
+    ASSERT_NO_FATAL_FAILURE(Import(5, HELD_SCENE));
+    ASSERT_NO_FATAL_FAILURE(Answer(mForm->OverwritePopup(), "Yes"));
+    ASSERT_TRUE(Until([&] { return ImportsAsked().size() == 1; }));
+
+    // The user touches the local list: the rotary scrolls it.
+    cDragAndDropScenesListboxWidget *local = mForm->LocalScenesList();
+    rotary.DisconnectCurrentWidget();
+    emit local->ConnectionRequested();
+    ASSERT_EQ(rotary.GetCurrentWidget(), local);
+
+    // The surface finds the target locked: the page says so.
+    ASSERT_NO_FATAL_FAILURE(FromManager(SIMP::P_IMPORT_SCENE_RESULT, {SIMP::IMPORT_SCENE_LOCKED}));
+    ASSERT_TRUE(
+        Until([&] { return mForm->SceneLockedPopup() != nullptr && mForm->SceneLockedPopup()->IsDisplaying(); }));
+    EXPECT_EQ(rotary.GetCurrentWidget(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Answer(mForm->SceneLockedPopup(), "OK"));
+
+    emit local->ConnectionRequested();
+    ASSERT_EQ(rotary.GetCurrentWidget(), local);
+    Click(mForm->LoadShowButton());
+    cShowSelectForm *popup = mForm->ShowSelectPopup();
+    ASSERT_TRUE(popup->IsDisplaying());
+    EXPECT_EQ(rotary.GetCurrentWidget(), nullptr);
+    // The popup's own list takes the rotary; Cancel lets it go.
+    emit popup->ShowsList()->ConnectionRequested();
+    ASSERT_EQ(rotary.GetCurrentWidget(), popup->ShowsList());
+    Click(popup->CancelButton());
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(rotary.GetCurrentWidget(), nullptr);
 }
 } // namespace SceneImportFormTestDetail
