@@ -408,9 +408,15 @@ QSet<UWORD> cScenesUpdateForm::EligibleScenes() const
 void cScenesUpdateForm::SelectScenesAllButtonPressed()
 {
     mSceneList->SetNoSelectedItem();
-    const QSet<UWORD> eligible = EligibleScenes();
-    QList<int> scenes(eligible.begin(), eligible.end());
-    std::sort(scenes.begin(), scenes.end());
+    // In the order shown: the cue view gives the cue order, a scene listed
+    // twice is taken once.
+    QList<int> scenes;
+    for (int position = 0; position < mSceneList->Count(); ++position)
+    {
+        const UWORD scene = SceneAtPosition(position);
+        if (SceneEligible(scene) && !scenes.contains(scene))
+            scenes.append(scene);
+    }
     StoreScenesToUpdate(scenes);
 }
 

@@ -68,6 +68,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -610,6 +612,27 @@ TEST_F(ScenesUpdateFormTest, ASceneTwiceInTheCueListIsTakenOnceAndEitherRowToggl
     ASSERT_EQ(mPage->SceneList()->Count(), 1);
     EXPECT_EQ(mPage->SceneList()->GetItemDescriptionAtIndex(0), "10)  ");
     EXPECT_EQ(Selection(), tScenes{7});
+}
+
+// "All" takes the scenes in the order the rows show them: in the cue view
+// the cue order, which both units are then asked to update in.
+TEST_F(ScenesUpdateFormTest, AllInTheCueViewTakesTheScenesInCueOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(SetCueList({7, 3, 7}));
+    Press(mPage->CurrentPlaylistButton());
+    ASSERT_TRUE(mPage->CueViewShown());
+    ASSERT_EQ(mPage->SceneList()->Count(), 3);
+    Press(mPage->SelectScenesAllButton());
+    EXPECT_EQ(mClient->GetScenesToUpdate(), (QList<int>{7, 3}));
+
+    // The list of every scene walks them by number.
+    Press(mPage->SelectScenesNoneButton());
+    Press(mPage->AllScenesButton());
+    ASSERT_FALSE(mPage->CueViewShown());
+    Press(mPage->SelectScenesAllButton());
+    const QList<int> &all = mClient->GetScenesToUpdate();
+    ASSERT_GT(all.size(), 2);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
 }
 
 TEST_F(ScenesUpdateFormTest, AnEmptyCueListSaysSoOffersTheEditorAndDisablesTheSelectionButtons)
