@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
@@ -73,10 +74,14 @@ void cPortBPlusMADIMk2UIStatus::CreateAssignments(const char *cardObjectName)
 {
     const std::string card = cardObjectName ? cardObjectName : "";
     const std::string own = ProcessingLinks::NameOf(this);
-    ProcessingLinks::Queue(card, OptionCardProtocol::MADI_MK2_STATUS_P_LINK_STATUS, own, P_LINK_STATUS, false,
-                           false);
-    ProcessingLinks::Queue(card, OptionCardProtocol::MADI_MK2_STATUS_P_CONFIGURATION, own, P_CONFIGURATION, true,
-                           true);
+    if (card.empty() || own.empty())
+        return;
+    // The card's object may come after this client, which is made once the
+    // slot table reports the card: the builder waits for it rather than
+    // dropping the links.
+    cSyscallPollLocker lock;
+    RequestParameterLink(card, OptionCardProtocol::MADI_MK2_STATUS_P_LINK_STATUS, own, P_LINK_STATUS, false, false);
+    RequestParameterLink(card, OptionCardProtocol::MADI_MK2_STATUS_P_CONFIGURATION, own, P_CONFIGURATION, true, true);
 }
 
 void cPortBPlusMADIMk2UIStatus::EntrypointMessage(cJTNetMessage &message)

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 
 #include "OptionCardPagesFixture.h"
+#include "Support/TraceCollector.h"
 
 #include <QStringList>
 
@@ -419,4 +420,52 @@ TEST_P(PortBPlusMADIMk2UIStatusTest, TheConfigurationNeedsItsExactLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Factor, PortBPlusMADIMk2UIStatusTest, testing::Values(1.0));
+
+// The client made before the card's object, as when the slot table reports
+// the card before the card's object is registered.
+class PortBPlusMADIMk2UIStatusLateCardTest : public cOptionCardPageTest
+{
+protected:
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mClient.reset();
+        }
+        cOptionCardPageTest::TearDown();
+    }
+    tNetObjectPtr<tClient> mClient;
+};
+
+TEST_P(PortBPlusMADIMk2UIStatusLateCardTest, ACardObjectMadeAfterTheClientStillReportsAndHearsTheConfiguration)
+{
+    const std::string name = Numbered(Cards::MADI_MK2_STATUS_NAME, 2);
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        mClient = MakeNetObject<tClient>("Un MADI Mk2 Client Test", name.c_str());
+    }
+    // The builder looks for the card's object before it exists.
+    ASSERT_TRUE(Until([&] { return traces.Count(QString::fromStdString("Can't find = \"" + name + "\"")) > 0; }));
+    cFakeCard *card = Fake(name, Cards::MADI_MK2_STATUS_PARAMETERS);
+    ASSERT_TRUE(Until(
+        [&]
+        {
+            cSyscallPollLocker lock;
+            return card->GetNumberOfInformListItems(Cards::MADI_MK2_STATUS_P_LINK_STATUS) == 1 &&
+                   card->GetNumberOfInformListItems(Cards::MADI_MK2_STATUS_P_CONFIGURATION) == 1;
+        }));
+    card->Inform(Cards::MADI_MK2_STATUS_P_LINK_STATUS, StatusBytes(tClient::STATUS_LENGTH));
+    ASSERT_TRUE(Until(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return mClient->GetStatusChannelCount(3) == 64;
+        }));
+    mClient->SetEnableRedundant(2, false);
+    ASSERT_TRUE(Until([&] { return !card->Heard(Cards::MADI_MK2_STATUS_P_CONFIGURATION).empty(); }));
+    EXPECT_EQ(card->Heard(Cards::MADI_MK2_STATUS_P_CONFIGURATION).back(), StateOf(*mClient).Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Factor, PortBPlusMADIMk2UIStatusLateCardTest, testing::Values(1.0));
 } // namespace PortBPlusMADIMk2UIStatusTestDetail
