@@ -49,12 +49,16 @@ constexpr UWORD P_DYNAMICS_UNIT_INPUTS = 0x1021;
 
 constexpr int VIRTUAL_SOUND_CHECK_PATCH_LENGTH = 768;
 
-// How many send points of each source kind the screens offer. A source
-// record names one of them; the patch bay keeps no other, as every screen
-// would trace it whenever it reads the table.
+// How many send points of each source kind the screens offer: every number
+// the rack's router plays for that kind (input mix point 3 of the 128
+// inputs, the 8 wedge, signal generator and talkback outputs, the IEM left
+// and its 8 rights, the 256 delay-unit outputs, the 512 channels a virtual
+// sound-check port may name, the silence of the two reserved kinds). A
+// source record names one of them; the patch bay keeps no other, as every
+// screen would trace it whenever it reads the table.
 inline constexpr UWORD NUMBERS_OF_AUDIO_SEND_POINTS[NUMBER_OF_AUDIO_SOURCE_TYPES] = {
-    64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 64, 0,  64, 64, 64,  64, 6,   64, 64, 20, 1,  64, 64,
-    64, 64,  6,   64,  64,  32, 16, 1,   0,   0,   2,  1,  64, 2,  16, 128, 64, 128, 4,  1,  1,  20};
+    64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 128, 0, 64, 64, 64,  64, 6,   64, 64, 20, 1, 64, 64,
+    64, 64,  6,   64,  64,  32, 16, 8,   1,   1,   9,   1, 64, 256, 16, 512, 64, 128, 4, 8,  8,  20};
 
 constexpr bool IsSendPoint(int kind, int number)
 {

@@ -521,10 +521,10 @@ TEST_F(StoredPatchCheck, RecordsOfNoSendPointAreRefusedOnReceiptAndPutBackToMute
     EXPECT_EQ(heard.back(), kept);
 
     // A known kind with a number past its send points names no source
-    // either: stage box input 64 (of 64), delay unit 2 (of 2), FX return 32 (of
-    // 32). The last send point of each is taken.
+    // either: stage box input 64 (of 64), delay unit 256 (of 256), FX return
+    // 32 (of 32). The last send point of each is taken.
     for (const auto &number : std::vector<std::pair<eAudioSourceType, UWORD>>{
-             {SOURCE_STAGEBOX_INPUT, 64}, {SOURCE_DELAY_UNIT, 2}, {SOURCE_FX_RETURN, 32}})
+             {SOURCE_STAGEBOX_INPUT, 64}, {SOURCE_DELAY_UNIT, 256}, {SOURCE_FX_RETURN, 32}})
     {
         std::vector<sAudioSource> past(128, Source(number.first, UWORD(number.second - 1)));
         past[7] = Source(number.first, number.second);
@@ -553,6 +553,55 @@ TEST_F(StoredPatchCheck, RecordsOfNoSendPointAreRefusedOnReceiptAndPutBackToMute
     {
         cSyscallPollLocker lock;
         EXPECT_TRUE(mMapper->GetZorvaneOutputSource(20) == NO_AUDIO_SOURCE);
+    }
+}
+
+// Every number the router plays is taken as sent and kept at the next boot,
+// however few of them a screen once offered; the first number past each is
+// still refused.
+TEST_F(StoredPatchCheck, EveryRecordTheRouterPlaysIsTakenAndKeptThroughABoot)
+{
+    using namespace ChannelMapperFixture;
+    const struct
+    {
+        eAudioSourceType mType;
+        UWORD mLast; // the highest number the router plays
+    } kinds[] = {{SOURCE_INPUT_MIX_POINT_3, 127}, {SOURCE_WEDGE, 7},       {SOURCE_RESERVED_31, 0},
+                 {SOURCE_RESERVED_32, 0},         {SOURCE_IEM, 8},         {SOURCE_DELAY_UNIT, 255},
+                 {SOURCE_VIRTUAL_SOUND_CHECK_PORT, 511}, {SOURCE_SIGNAL_GENERATOR, 7}, {SOURCE_TALKBACK, 7}};
+    Start();
+    const UWORD tableB = P_INPUT_SOURCE_A + 1;
+    std::vector<sAudioSource> sources(128, NO_AUDIO_SOURCE);
+    int channel = 0;
+    for (const auto &kind : kinds)
+    {
+        sources[size_t(channel++)] = Source(kind.mType, kind.mLast);
+        if (kind.mLast > 0)
+            sources[size_t(channel++)] = Source(kind.mType, 1);
+    }
+    {
+        cTraceCollector traces;
+        Send(tableB, SourceTable(sources));
+        EXPECT_EQ(traces.Count(REFUSED), 0);
+    }
+    for (int i = 0; i < channel; ++i)
+        EXPECT_TRUE(Stored(1, i).IsSameSource(sources[size_t(i)])) << "channel " << i;
+    {
+        cTraceCollector traces;
+        Start();
+        EXPECT_EQ(traces.Count("stored value(s) out of range"), 0);
+    }
+    for (int i = 0; i < channel; ++i)
+        EXPECT_TRUE(Stored(1, i).IsSameSource(sources[size_t(i)])) << "channel " << i << " after the boot";
+
+    for (const auto &kind : kinds)
+    {
+        std::vector<sAudioSource> past = sources;
+        past[100] = Source(kind.mType, UWORD(kind.mLast + 1));
+        cTraceCollector traces;
+        Send(tableB, SourceTable(past));
+        EXPECT_EQ(traces.Count(REFUSED), 1) << int(kind.mType);
+        EXPECT_TRUE(Stored(1, 100).IsSameSource(NO_AUDIO_SOURCE)) << int(kind.mType);
     }
 }
 

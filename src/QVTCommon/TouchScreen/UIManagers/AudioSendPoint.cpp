@@ -189,10 +189,28 @@ QString cAudioSendPoint::Describe(bool shortForm) const
             .arg(shortForm ? S(MONO_FX_SEND_CHANNEL) : T(MONO_FX_SEND_CHANNEL))
             .arg(n + 1);
     case SOURCE_WEDGE:
+        // The first wedge output is the wedge; the further ones the router
+        // plays are numbered.
+        if (n > 0)
+            return tr("%1 %2", "%1:Channel type, %2:Channel number").arg(T(MONO_WEDGE_CHANNEL)).arg(n + 1);
         if (shortForm)
             return T(MONO_WEDGE_CHANNEL);
         return tr("%1", "%1:Channel type").arg(T(MONO_WEDGE_CHANNEL));
     case SOURCE_IEM:
+        // Number 0 is the left side, 1 the right; each further number is the
+        // right side of the next IEM bus.
+        if (n > 1)
+        {
+            if (shortForm)
+                return tr("%1 %2 %3 %4", "%1:'St', %2:Channel type, %3:Channel number, %4:'L'/'R'")
+                    .arg(ST, T(STEREO_IEM_CHANNEL))
+                    .arg(n)
+                    .arg(env.GetStereoSideShortSuffix(true, false));
+            return tr("%1 %2 %3", "%1:Channel type, %2:Channel number, %3:Left/Right")
+                .arg(T(STEREO_IEM_CHANNEL))
+                .arg(n)
+                .arg(env.GetStereoSideSuffix(true, false, false));
+        }
         if (shortForm)
             return tr("%1 %2 %3", "%1:'St', %2:Channel type, %3:'L'/'R'")
                 .arg(ST, T(STEREO_IEM_CHANNEL), env.GetStereoSideShortSuffix(true, n == 0));
@@ -207,6 +225,8 @@ QString cAudioSendPoint::Describe(bool shortForm) const
     case SOURCE_DYNAMICS_UNIT:
         return (shortForm ? QStringLiteral("Dyn Out: %1") : QStringLiteral("Kiv6 Output: %1")).arg(n + 1);
     case SOURCE_SIGNAL_GENERATOR:
+        if (n > 0)
+            return tr("SigGen %1", "%1:Output number").arg(n + 1);
         return tr("SigGen");
     default:
         return QStringLiteral("Unhandled Send Point. SourceType: %1  Num: %2").arg(kind).arg(n);

@@ -74,3 +74,27 @@ TEST_F(AudioSendPointNames, AnFXSendIsNamedAfterItsStripAndTypeOrIsUnavailable)
     EXPECT_EQ(mManager->GetSendPoint(SOURCE_WEDGE, 0)->GetParentBasedName(), QStringLiteral("NoName"));
 }
 } // namespace
+
+namespace
+{
+// The further outputs the router plays of kinds the screens once offered one
+// or two of are told apart by number; the first ones keep their names.
+TEST_F(AudioSendPointNames, FurtherMonitorAndGeneratorOutputsAreNumbered)
+{
+    const struct
+    {
+        eAudioSourceType mType;
+        UWORD mNumber;
+        const char *mDescription;
+    } cases[] = {
+        {SOURCE_WEDGE, 0, "Wedge"},       {SOURCE_WEDGE, 1, "Wedge 2"},       {SOURCE_WEDGE, 7, "Wedge 8"},
+        {SOURCE_IEM, 0, "IEM Left"},      {SOURCE_IEM, 1, "IEM Right"},       {SOURCE_IEM, 8, "IEM 8 Right"},
+        {SOURCE_SIGNAL_GENERATOR, 0, "SigGen"}, {SOURCE_SIGNAL_GENERATOR, 7, "SigGen 8"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mNumber);
+        EXPECT_EQ(mManager->GetSendPoint(c.mType, c.mNumber)->GetDescription(), QString::fromLatin1(c.mDescription));
+    }
+}
+} // namespace

@@ -170,7 +170,7 @@ TEST_F(AudioSendReceivePointManager, EveryPointExistsUnassignedAndEachPatchParam
         sends += cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[kind];
     for (int kind = 0; kind < 41; ++kind)
         receives += cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_RECEIVE_POINTS[kind];
-    EXPECT_EQ(sends, 2753);
+    EXPECT_EQ(sends, 3485);
     EXPECT_EQ(receives, 2854);
 
     cAudioSendPoint *unassigned = mManager->GetUnassignedSendPoint();
@@ -214,6 +214,37 @@ TEST_F(AudioSendReceivePointManager, AListFromTheMapperIsAppliedToldAndForwarded
 
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_TRUE(mMapper->Received().empty()) << "nothing goes back without a correction";
+}
+
+// The sources the rack's router plays beyond the screens' first points (the
+// second talkback output, the fifth delay-unit output, input 101 at its
+// third mix point) each have a point of their own, taken with no trace.
+TEST_F(AudioSendReceivePointManager, APatchFromAnyPointTheRouterPlaysFindsItsOwnPoint)
+{
+    const struct
+    {
+        eAudioSourceType mType;
+        UWORD mNumber;
+    } sources[] = {{SOURCE_TALKBACK, 1}, {SOURCE_DELAY_UNIT, 4}, {SOURCE_INPUT_MIX_POINT_3, 100},
+                   {SOURCE_IEM, 8},      {SOURCE_WEDGE, 7},      {SOURCE_SIGNAL_GENERATOR, 7},
+                   {SOURCE_RESERVED_31, 0}, {SOURCE_VIRTUAL_SOUND_CHECK_PORT, 511}};
+    std::vector<UBYTE> list = AsrpmUnassignedList(32);
+    int entry = 0;
+    for (const auto &source : sources)
+        AsrpmSetEntry(list, entry++, UBYTE(source.mType), source.mNumber);
+    cTraceCollector traces;
+    SendFromMapper(ASRPM_MAPPER_LOCAL_OUTPUTS, list);
+    entry = 0;
+    for (const auto &source : sources)
+    {
+        SCOPED_TRACE(entry);
+        cAudioSendPoint *point = mManager->GetSendPoint(source.mType, source.mNumber);
+        ASSERT_NE(point, mManager->GetUnassignedSendPoint());
+        EXPECT_EQ(point->GetReceivePoints(),
+                  QList<cAudioReceivePoint *>{mManager->GetReceivePoint(TARGET_LOCAL_OUTPUT, UWORD(entry))});
+        ++entry;
+    }
+    EXPECT_EQ(traces.Count("out of range"), 0);
 }
 
 TEST_F(AudioSendReceivePointManager, TasksGoToTheMapperAsOneWholeListOnTheNextTick)
