@@ -319,24 +319,4 @@ Item {
         }
         Loader { id: popupLoader }
     }
-
-    // While the touch screen is not windowed, a one-pixel item in front of
-    // everything changes its width every 20 ms, so the scene redraws at
-    // that rate over the touch-screen widget laid on it.
-    Rectangle {
-        id: redrawPulse
-        objectName: "redrawPulse"
-        x: 0
-        y: 0
-        z: 1000
-        width: 1
-        height: 1
-        color: "black"
-        Timer {
-            interval: 20
-            repeat: true
-            running: !(root.application && root.application.windowedTouchScreen)
-            onTriggered: redrawPulse.width = redrawPulse.width === 1 ? 2 : 1
-        }
-    }
 }

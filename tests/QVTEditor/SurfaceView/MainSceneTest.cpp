@@ -488,8 +488,9 @@ TEST_F(MainSceneTest, TouchScreenPictureGrowsIntoTheWorkingScreenAndBack)
 }
 
 // A timer that repeats or an animation without end keeps the scene
-// drawing frames while nothing changes: an idle scene runs neither.
-TEST_F(MainSceneTest, IdleSceneRunsOnlyTheRedrawPulseAndNoEndlessAnimation)
+// drawing frames while nothing changes: an idle scene runs neither, not even
+// to redraw over the touch-screen widget, which paints itself.
+TEST_F(MainSceneTest, IdleSceneRunsNoRepeatingTimerAndNoEndlessAnimation)
 {
     ASSERT_NO_FATAL_FAILURE(LoadScene());
     QList<QObject *> objects;
@@ -500,22 +501,12 @@ TEST_F(MainSceneTest, IdleSceneRunsOnlyTheRedrawPulseAndNoEndlessAnimation)
     };
     collect(mRoot);
     int timers = 0;
-    int pulses = 0;
     for (const QObject *object : objects)
     {
         const QString where = object->parent() ? object->parent()->objectName() : QString();
         if (object->inherits("QQmlTimer"))
         {
             ++timers;
-            // The one repeating timer: the redraw pulse in front of the page,
-            // every 20 ms while the touch screen is not windowed.
-            if (where == QStringLiteral("redrawPulse"))
-            {
-                ++pulses;
-                EXPECT_TRUE(object->property("running").toBool());
-                EXPECT_EQ(object->property("interval").toInt(), 20);
-                continue;
-            }
             EXPECT_FALSE(object->property("running").toBool() && object->property("repeat").toBool())
                 << "a repeating timer under " << where.toStdString();
         }
@@ -524,12 +515,6 @@ TEST_F(MainSceneTest, IdleSceneRunsOnlyTheRedrawPulseAndNoEndlessAnimation)
                 << "an endless animation under " << where.toStdString();
     }
     EXPECT_GT(timers, 0) << "the scene's timers were found";
-    EXPECT_EQ(pulses, 1);
-    QQuickItem *pulse = Find("redrawPulse");
-    ASSERT_NE(pulse, nullptr);
-    EXPECT_EQ(pulse->y(), 0.0);
-    EXPECT_EQ(pulse->height(), 1.0);
-    EXPECT_GE(pulse->z(), 1000.0);
 }
 
 TEST_F(MainSceneTest, SoftKeyArrowsAndWheelScrollTheList)
