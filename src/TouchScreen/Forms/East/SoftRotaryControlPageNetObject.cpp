@@ -3,7 +3,6 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
-#include "QVTCommon/SoftPageCheck.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObjectParent.h"
 
 cSoftRotaryControlPageNetObject::cSoftRotaryControlPageNetObject(iSoftRotaryControlPageNetObjectParent *parent,
@@ -52,12 +51,6 @@ void cSoftRotaryControlPageNetObject::StorePage(const cJTNetMessage &message)
     if (!sSoftPage::Read(message, received))
     {
         ERR_TRACE("%s: soft page of %d bytes refused", GetName(), int(message.GetLength()));
-        return;
-    }
-    if (!SoftPageCheck::Accept(received, GetName()))
-    {
-        // Told back with the page in force.
-        SendPage(GetCurrentPage());
         return;
     }
     {

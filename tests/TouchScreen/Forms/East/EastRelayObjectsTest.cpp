@@ -188,17 +188,13 @@ TEST_F(EastPageObjectTest, AShortPageIsRefusedWithATraceAndTheCurrentPageStays)
     EXPECT_EQ(mPage->GetCurrentPage().mLower.Type(), ULONG(SOFT_ROTARY_BLOCK_COMP_1));
 }
 
-// A page the east pages cannot show, a block type or a behaviour none has,
-// is refused with a trace and told back to the manager with the page in
-// force; the owner hears nothing of it.
-TEST_F(EastPageObjectTest, APageNoEastPageCanShowIsRefusedAndToldBackWithThePageInForce)
+// Whatever a 28-byte page holds, a pair of blocks no page is made of, a
+// behaviour or a colour no block knows, it is the page the surface now has:
+// it is kept, the owner hears of it, and nothing goes back to the surface,
+// which would otherwise store the screen's old copy over its own page.
+TEST_F(EastPageObjectTest, APageNoEastPageCanShowIsKeptAndReportedAndNeverSentBack)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
-    mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), PageBytes(3));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.mUpdates == 1; }));
-    const sSoftPage inForce = mPage->GetCurrentPage();
-    std::vector<UBYTE> inForceBytes = PageBytes(3);
-    inForceBytes[2] = inForceBytes[7] = 8; // read as 8
     struct sCase
     {
         const char *mName;
@@ -209,20 +205,24 @@ TEST_F(EastPageObjectTest, APageNoEastPageCanShowIsRefusedAndToldBackWithThePage
         {"gate part 1 over compressor part 2", 14, SOFT_ROTARY_BLOCK_COMP_2},
         {"block type 118", 0, 118},
         {"behaviour 118", 15, 118},
+        {"rotary colour 9", 26, 9},
     };
+    int updates = 0;
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mName);
-        mManager->Clear();
         std::vector<UBYTE> bytes = PageBytes(3);
         bytes[size_t(c.mField)] = c.mValue;
         cTraceCollector traces;
         mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), bytes);
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return Sent().size() == 1; }));
-        EXPECT_EQ(Sent().front().mPayload, inForceBytes);
-        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
-        EXPECT_EQ(mParent.mUpdates, 1);
-        EXPECT_EQ(mPage->GetCurrentPage(), inForce);
+        ++updates;
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.mUpdates == updates; }));
+        EXPECT_EQ(mParent.mParameter, UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1));
+        EXPECT_EQ(mPage->GetCurrentPage(), Page(bytes));
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
     }
 }
 
