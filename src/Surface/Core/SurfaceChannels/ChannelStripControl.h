@@ -430,7 +430,14 @@ protected:
                              std::string &right);
 
 private:
-    void LinkSocketSafe(const std::string &manager, UWORD parameter, UBYTE remove);
+    // Links the safe of `socket`, kept at `parameter` of `manager`, both ways
+    // to the strip's socket safe and, when the socket has a partner (the
+    // right leg of a stereo strip, the twin of a digital pair on a mono
+    // one), the strip's socket safe one way on to the partner's safe; a
+    // partner past the `sockets` of the socket's block is none. The socket
+    // safe starts on, so a strip newly fed from a socket shows its main
+    // safe until the socket's own arrives.
+    void LinkSocketSafe(const std::string &manager, UWORD parameter, int socket, int sockets, UBYTE remove);
 
     sStripConfig mConfig;
     bool mMainAssign = false;

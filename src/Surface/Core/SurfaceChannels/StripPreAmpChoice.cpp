@@ -30,6 +30,12 @@ constexpr int KIND_NONE = 20;
 namespace SurfaceSafe = SurfaceSceneSafeManagerProtocol;
 constexpr UWORD SURFACE_SAFE_SLOTS[2] = {SurfaceSafe::P_PORT_4_PREAMP, SurfaceSafe::P_PORT_5_PREAMP};
 constexpr int SURFACE_SLOT_PORT = 3; // socket-type port of surface slot 4
+// How many sockets each block of socket safes holds.
+constexpr int SURFACE_LOCAL_SOCKETS = SurfaceSafe::P_REMOTE_PREAMP - SurfaceSafe::P_LOCAL_PREAMP;
+constexpr int SURFACE_REMOTE_SOCKETS = SurfaceSafe::P_PORT_4_PREAMP - SurfaceSafe::P_REMOTE_PREAMP;
+constexpr int SURFACE_SLOT_SOCKETS = SurfaceSafe::P_PORT_5_PREAMP - SurfaceSafe::P_PORT_4_PREAMP;
+constexpr int RACK_LOCAL_SOCKETS =
+    SceneSafeManagerProtocol::P_FIRST_EXPANDER_PREAMP - SceneSafeManagerProtocol::P_FIRST_LOCAL_PREAMP;
 constexpr UWORD PREAMP_LOWER = 0x8500;
 constexpr UWORD PREAMP_UPPER = 0xBC00;
 constexpr UWORD TRIM_LOWER = 0x6800;
@@ -48,10 +54,20 @@ std::string NumberedPreAmp(const char *format, int number)
 }
 } // namespace StripPreAmpChoiceDetail
 
-void cChannelStripControl::LinkSocketSafe(const std::string &manager, UWORD parameter, UBYTE remove)
+void cChannelStripControl::LinkSocketSafe(const std::string &manager, UWORD parameter, int socket, int sockets,
+                                          UBYTE remove)
 {
     SetSocketSafeLinked(true);
+    mSocketSceneSafe = true;
+    UpdateMixOnAndSafeIcon();
     QueueLinkToStrip(manager, parameter, P_SOCKET_SCENE_SAFE, true, true, remove);
+    int partner = -1;
+    if (IsStereo())
+        partner = socket + 1;
+    else if (!HasAnaloguePreamp())
+        partner = socket % 2 == 0 ? socket + 1 : socket - 1;
+    if (partner >= 0 && partner < sockets)
+        QueueLink(GetName(), P_SOCKET_SCENE_SAFE, manager, UWORD(parameter + partner - socket), false, false, remove);
 }
 
 void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool free, UBYTE remove,
@@ -74,17 +90,19 @@ void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool 
     if (i < 8)
     {
         take(IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 6);
-        LinkSocketSafe(manager, UWORD(SurfaceSafe::P_LOCAL_PREAMP + i), remove);
+        LinkSocketSafe(manager, UWORD(SurfaceSafe::P_LOCAL_PREAMP + i), i, SURFACE_LOCAL_SOCKETS, remove);
     }
     else if (i >= 12 && i < 44 && sockets != nullptr)
     {
         if (sockets->IsAnalogueInputCard(false, source))
         {
             take(IOObjectNames::SURFACE_STROND_ANALOGUE_INPUT, i - 11, i - 10, i <= 42);
-            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), remove);
+            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), i - 12, SURFACE_REMOTE_SOCKETS,
+                           remove);
         }
         else if (sockets->IsDigitalInputCard(false, source))
-            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), remove);
+            LinkSocketSafe(manager, UWORD(SurfaceSafe::P_REMOTE_PREAMP + i - 12), i - 12, SURFACE_REMOTE_SOCKETS,
+                           remove);
     }
     else if (i >= 44 && i < 300 && sockets != nullptr)
     {
@@ -94,10 +112,10 @@ void cChannelStripControl::ChooseSurfacePreAmp(const sAudioSource &source, bool 
         if (HasPreAmpType(type))
         {
             take(IOObjectNames::SURFACE_PORT_ANALOGUE_INPUT[slot], socket + 1, socket + 2, true);
-            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), remove);
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), socket, SURFACE_SLOT_SOCKETS, remove);
         }
         else if (type == 1)
-            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), remove);
+            LinkSocketSafe(manager, UWORD(SURFACE_SAFE_SLOTS[slot] + socket), socket, SURFACE_SLOT_SOCKETS, remove);
     }
 }
 
@@ -123,7 +141,7 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (i < 64 && free)
         {
             rack(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1, i + 2, i <= 62);
-            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::LocalPreampSafe(i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::LocalPreampSafe(i), i, RACK_LOCAL_SOCKETS, remove);
         }
         return true;
     case KIND_SURFACE:
@@ -144,10 +162,12 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (HasPreAmpType(type) && free)
         {
             rack(IOObjectNames::RACK_SLOT_ANALOGUE_INPUT[port], i + 1, i + 2, true);
-            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), i,
+                           SceneSafeManagerProtocol::PORT_PREAMPS_PER_SLOT, remove);
         }
         else if (type == 1)
-            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::PortPreampSafe(port, i), i,
+                           SceneSafeManagerProtocol::PORT_PREAMPS_PER_SLOT, remove);
         return true;
     }
     case KIND_STROND_1:
@@ -160,10 +180,12 @@ bool cChannelStripControl::ChooseSourcePreAmp(const sAudioSource &source, int co
         if (sockets->IsAnalogueInputCard(true, source))
         {
             rack(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + offset, i + offset + 1, i <= 30);
-            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), i,
+                           SceneSafeManagerProtocol::EXPANDER_PREAMPS_PER_LINK, remove);
         }
         else if (sockets->IsDigitalInputCard(true, source))
-            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), remove);
+            LinkSocketSafe(rackSafe, SceneSafeManagerProtocol::ExpanderPreampSafe(link, i), i,
+                           SceneSafeManagerProtocol::EXPANDER_PREAMPS_PER_LINK, remove);
         return true;
     }
     case 12:

@@ -388,6 +388,7 @@ TEST_F(MixStrip, AStereoMixFromARackAnalogueInputLinksBothPreampsTheRightFromIts
     EXPECT_TRUE(Has(s, {"RK RirizOdu Analogue Input, Number 05", 0x1004, s, 0x1031, true, false, false}));
     EXPECT_TRUE(Has(s, {s, 0x1030, "RK RirizOdu Analogue Input, Number 06", 0x1001, false, true, false}));
     EXPECT_TRUE(Has(s, {"RK Scene safe manager", 0x1118 + 4, s, 0x1034, true, true, false}));
+    EXPECT_TRUE(Has(s, {s, 0x1034, "RK Scene safe manager", 0x1118 + 5, false, false, false}));
     EXPECT_EQ(CountFrom(s, "RK Digital Attenuator, Stereo Aux Channel 01 Left"), 0);
 }
 

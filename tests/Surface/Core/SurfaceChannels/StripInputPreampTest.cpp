@@ -92,6 +92,7 @@ TEST_F(InputStripPreamp, AStereoRackSocketLinksItsPreampPadSafeAndTheRightPreamp
     const std::vector<sLink> added = Additions(TrimsOnSurface(strip, false));
     EXPECT_EQ(added, (std::vector<sLink>{
                          {"RK Scene safe manager", 0x1156, STRIP, 0x1034, true, true, false},
+                         {STRIP, 0x1034, "RK Scene safe manager", 0x1157, false, false, false},
                          {"RK RirizOdu Analogue Input, Number 63", 0x1001, STRIP, 0x1030, true, true, false},
                          {"RK RirizOdu Analogue Input, Number 63", 0x1004, STRIP, 0x1031, true, false, false},
                          {STRIP, 0x1030, "RK RirizOdu Analogue Input, Number 64", 0x1001, false, true, false},
@@ -133,6 +134,7 @@ TEST_F(InputStripPreamp, ADigitalOptionCardSocketKeepsItsSafeLinkWithTrimsOnSurf
     TrimsOnSurface(strip, false);
     EXPECT_EQ(Additions(TrimsOnSurface(strip, true)),
               (std::vector<sLink>{{"RK Scene safe manager", 0x119C, STRIP, 0x1034, true, true, false},
+                                  {STRIP, 0x1034, "RK Scene safe manager", 0x119D, false, false, false},
                                   {"RK Digital Attenuator Input Channel 05", 0x1000, STRIP, 0x1030, true, true,
                                    false}}));
 }
