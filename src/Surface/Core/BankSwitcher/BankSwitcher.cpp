@@ -739,7 +739,10 @@ bool cBankSwitcher::HandleStripMessage(cJTNetMessage &message)
                           IsStripParameter(method, P_SELECT, s)) && !IsGEQExemptStrip(s))
     {
         if (method >= P_SELECT)
-            GEQSurfaceSelect(s);
+        {
+            if (needs(1) && SelectAllowed(s, message.GetDataBufferUBYTE(0)))
+                GEQSurfaceSelect(s);
+        }
         else if (needs(2))
             GEQSurfaceFader(s, message.GetDataBufferUWORD(0));
         return true;
@@ -919,15 +922,21 @@ void cBankSwitcher::SendStripKey(UWORD parameter, cChannelStripControl *control)
     PublishBytes(parameter, bytes, 2);
 }
 
+bool cBankSwitcher::SelectAllowed(UBYTE strip, UBYTE value)
+{
+    using namespace BankSwitcherDetail;
+    if (mOwner == nullptr || mOwner->HasPermission(PERMISSION_CHANNEL_SELECT))
+        return true;
+    mOwner->PermissionBlocked();
+    PublishByte(UWORD(P_SELECT + strip), value != 0 ? 0 : 1);
+    return false;
+}
+
 void cBankSwitcher::SurfaceSelect(UBYTE strip, UBYTE value)
 {
     using namespace BankSwitcherDetail;
-    if (mOwner != nullptr && !mOwner->HasPermission(PERMISSION_CHANNEL_SELECT))
-    {
-        mOwner->PermissionBlocked();
-        PublishByte(UWORD(P_SELECT + strip), value != 0 ? 0 : 1);
+    if (!SelectAllowed(strip, value))
         return;
-    }
     const bool pressed = value != 0;
     mSelectStates[strip] = pressed;
     cChannelStripControl *control = mShown[strip];

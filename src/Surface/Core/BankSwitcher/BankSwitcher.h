@@ -291,6 +291,9 @@ private:
     void SurfaceFader(UBYTE strip, UWORD position);
     void SurfacePAFL(UBYTE strip, bool pressed);
     void SurfaceSelect(UBYTE strip, UBYTE value);
+    // False, with the refusal reported and the key turned back to its
+    // previous state, when the user may not select channels.
+    bool SelectAllowed(UBYTE strip, UBYTE value);
     void SurfaceMix(UBYTE strip, UBYTE value);
     void SetFreezeStrip(UBYTE strip, bool on);
     void UnfreezeStrip(UBYTE strip);

@@ -255,6 +255,41 @@ TEST_F(GEQFlip, FaderAndSelectSetTheBandGain)
     EXPECT_TRUE(Bank(BANK_LEFT)->GetSelectState(2));
 }
 
+// Without the channel-select permission a select key on the bands is
+// refused like any select: the band keeps its gain and the key goes back.
+TEST_F(GEQFlip, WithoutTheSelectPermissionABandSelectIsBlockedAndTheKeyTurnedBack)
+{
+    Open(UNIT_TYPE_V4200);
+    Select(MONO_AUX_CHANNEL, 0);
+    Flip();
+    Watch(BANK_LEFT, UWORD(cBankSwitcher::P_GEQ_BAND + 2));
+    Watch(BANK_LEFT, UWORD(cBankSwitcher::P_SELECT + 2));
+    Send(Bank(BANK_LEFT), UWORD(cChannelListener::P_FADER + 2), {0, 200});
+    UWORD gain = 0;
+    {
+        cSyscallPollLocker lock;
+        gain = Bank(BANK_LEFT)->GetGEQBandGain(2);
+    }
+    ASSERT_NE(gain, 0x8000);
+    mPanel->Clear();
+    mDenied = 7;
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_SELECT + 2), {1});
+    EXPECT_EQ(mBlocked, 1);
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(UWORD(cBankSwitcher::P_GEQ_BAND + 2)).empty());
+    EXPECT_EQ(Last(UWORD(cBankSwitcher::P_SELECT + 2)), (std::vector<UBYTE>{0}));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(Bank(BANK_LEFT)->GetGEQBandGain(2), gain);
+    }
+
+    // A key message without its byte is refused whoever presses it.
+    mDenied = -1;
+    Send(Bank(BANK_LEFT), UWORD(cBankSwitcher::P_SELECT + 2), {});
+    EXPECT_EQ(mBlocked, 1);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(Bank(BANK_LEFT)->GetGEQBandGain(2), gain);
+}
+
 TEST_F(GEQFlip, WithoutThePermissionTheFlipIsBlocked)
 {
     mDenied = 19;
