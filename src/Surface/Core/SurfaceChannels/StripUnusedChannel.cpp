@@ -42,3 +42,15 @@ void cStripUnusedChannel::SelectMixChannel(eChannelStripType type, UBYTE number,
     for (cChannelListener *listener : GetListeners())
         Blank(listener);
 }
+
+void cStripUnusedChannel::SurfaceMute(bool, cChannelListener *from)
+{
+    if (from != nullptr)
+        from->SetMute(false);
+}
+
+void cStripUnusedChannel::SurfacePAFL(bool, cChannelListener *from)
+{
+    if (from != nullptr)
+        from->SetPAFL(0);
+}

@@ -17,9 +17,9 @@ public:
 
     void Connect(cChannelListener *listener) override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE rackChannel) override;
-    // Nothing to mute or listen to.
-    void SurfaceMute(bool, cChannelListener *) override {}
-    void SurfacePAFL(bool, cChannelListener *) override {}
+    // Nothing to mute or listen to: the pressed key goes dark again.
+    void SurfaceMute(bool, cChannelListener *from) override;
+    void SurfacePAFL(bool, cChannelListener *from) override;
 
 private:
     void Blank(cChannelListener *listener);

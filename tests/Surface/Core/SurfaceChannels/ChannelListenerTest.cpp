@@ -214,6 +214,37 @@ TEST_F(cChannelListenerTest, ReconnectingMovesAListenerToTheEndAndASecondControl
     OnDispatch([&] { EXPECT_EQ(mListeners[0]->GetConnectedControl(), nullptr); });
 }
 
+// A strip that shows no channel has nothing to mute or listen to: a pressed
+// mute or PAFL key is put out again on that strip.
+TEST_F(cChannelListenerTest, MuteAndPAFLPressedOnAStripWithNoChannelGoDarkAgain)
+{
+    LinkPanel(cChannelListener::P_MUTE);
+    LinkPanel(cChannelListener::P_PAFL);
+    tNetObjectPtr<cStripUnusedChannel> unused;
+    OnDispatch([&] {
+        unused.reset(new cStripUnusedChannel);
+        unused->Connect(mListeners[0].get());
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mPanel->Clear(); // what the strip shows on connecting
+    OnDispatch([&] {
+        mListeners[0]->SurfaceMute(true);
+        mListeners[0]->SurfacePAFL(true);
+    });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const auto mute = mPanel->ReceivedWithMethod(cChannelListener::P_MUTE);
+    ASSERT_EQ(mute.size(), 1u);
+    EXPECT_EQ(mute[0].mPayload, (std::vector<UBYTE>{0}));
+    const auto pafl = mPanel->ReceivedWithMethod(cChannelListener::P_PAFL);
+    ASSERT_EQ(pafl.size(), 1u);
+    EXPECT_EQ(pafl[0].mPayload, (std::vector<UBYTE>{0}));
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(cChannelListener::P_MUTE + 1).empty());
+    OnDispatch([&] {
+        EXPECT_FALSE(unused->GetMute());
+        unused.reset();
+    });
+}
+
 TEST_F(cChannelListenerTest, MuteAndPAFLFromOneStripReachTheRackAndTheOtherStrip)
 {
     ConnectBoth();
