@@ -68,17 +68,3 @@ void cFaderCalibrationManager::EntrypointMessage(cJTNetMessage &message)
     default: cNetObject::EntrypointMessage(message); return;
     }
 }
-
-void cFaderCalibrationManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                               UWORD sourceMethod)
-{
-    if (sourceMethod != PARAM_MOTOR_CHECK)
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(IsMotorCalibrationDone(), 0);
-    mMessage.mSource = GetHandle();
-    SendReply(connectionId, handle, destinationMethod);
-}

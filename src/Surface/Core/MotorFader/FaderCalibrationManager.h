@@ -38,8 +38,6 @@ public:
     ~cFaderCalibrationManager() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    // A new listener of 0x1006 gets the check's answer.
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     // 1 when no board is running its motor calibration.
     UBYTE IsMotorCalibrationDone() const;
 

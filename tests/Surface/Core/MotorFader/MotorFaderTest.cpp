@@ -303,7 +303,7 @@ TEST_F(MotorFaders, CancelThenExitRestoresTheRecordsExactly)
     EXPECT_TRUE(Read(positions).contains("255,180,196,124,124,62,62,0\n"));
 }
 
-TEST_F(MotorFaders, ThePointIsInformedBackAndABadCalibrateMessageIsDropped)
+TEST_F(MotorFaders, ThePointIsInformedBackTheCheckOnlyWhenAskedAndABadCalibrateMessageIsDropped)
 {
     Build();
     {
@@ -312,8 +312,13 @@ TEST_F(MotorFaders, ThePointIsInformedBackAndABadCalibrateMessageIsDropped)
         RequestParameterLink(cFaderCalibrationManager::OBJECT_NAME, 0x1006, PANEL, 0x1006, true, false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
+    // A synced link hears nothing until the check is asked for; then once.
+    Send(cFaderCalibrationManager::PARAM_MOTOR_CHECK);
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mPanel->ReceivedWithMethod(0x1006).empty(); }));
-    EXPECT_EQ(mPanel->ReceivedWithMethod(0x1006).back().mPayload, std::vector<UBYTE>{1});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> checks = mPanel->ReceivedWithMethod(0x1006);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].mPayload, std::vector<UBYTE>{1});
     Send(cFaderCalibrationManager::METHOD_ENTER);
     const sFaderPositionCalibration before = Left().GetPositionCalibration(0);
     {
