@@ -50,27 +50,23 @@ void cDelayedContinuousControllerWithDelta::EntrypointMessage(cJTNetMessage &mes
     const bool range = message.mMethod == M_CONTINUOUS_CONTROLLER_RANGE && message.GetLength() >= RANGE_LENGTH &&
                        message.GetDataBufferUWORD(2) >= message.GetDataBufferUWORD(0);
     const bool rangeWithoutValue = range && message.GetLength() < RANGE_AND_VALUE_LENGTH;
+    const UWORD inForce = mDelayedDriver->ReadControllerValue();
     cContinuousControllerWithDelta::EntrypointMessage(message);
     if (mFirstDelayedTick)
         return;
-    if (message.mMethod == M_CONTINUOUS_CONTROLLER_VALUE)
+    // A value set from the network is a change like a move of the control:
+    // the tick records it and reports it a second later.
+    if (range)
     {
-        // A value set from the network has been passed on already; taking it
-        // as the recorded one keeps it from going back out a second later.
-        mRecordedValue = mDelayedDriver->ReadControllerValue();
-        mCountdown = 0;
-    }
-    else if (range)
-    {
-        // The base keeps the value it last heard of, not the one this object
-        // records: a range without a value keeps the recorded one, pulled in
+        // The base keeps the value it last heard of, not the one the control
+        // shows: a range without a value keeps the one in force, pulled in
         // to the new limits. Whatever the range leaves is recorded, so it is
         // not sent back; a report still due goes out with the value left.
         if (rangeWithoutValue)
         {
             const UWORD lower = message.GetDataBufferUWORD(0);
             const UWORD upper = message.GetDataBufferUWORD(2);
-            mDelayedDriver->WriteControllerValue(std::min(std::max(mRecordedValue, lower), upper));
+            mDelayedDriver->WriteControllerValue(std::min(std::max(inForce, lower), upper));
         }
         mRecordedValue = mDelayedDriver->ReadControllerValue();
     }

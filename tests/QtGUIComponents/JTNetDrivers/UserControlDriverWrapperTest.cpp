@@ -219,6 +219,54 @@ TEST_F(UserControlDriverWrapperTest, DelayedTypeTakesARangeWithTheValueInForce)
     }
 }
 
+// A value from the network moves the control like the user does, and is
+// reported one second later like a move; a move still counting down when it
+// arrives is reported with the network's value.
+TEST_F(UserControlDriverWrapperTest, DelayedTypeReportsANetworkValueASecondLater)
+{
+    struct sCase
+    {
+        const char *mName;
+        int mMovedOnTick; // by the user before the value arrives, 0 for no move
+    };
+    for (const sCase &c : {sCase{"a value on a still control", 0}, sCase{"a value during a countdown", 5}})
+    {
+        SCOPED_TRACE(c.mName);
+        cTouchTestControl *control = MakeControl();
+        auto *wrapper = new cUserControlDriverWrapper(&gGainFormat, control, "Touch Delayed", 0, 1000, false,
+                                                      nullptr, cUserControl::DELAYED_DELTA);
+        wrapper->ReverseLink("Touch Probe", VALUE, 0, false);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick()); // tick 0 primes
+        mProbe->Clear();
+        const UWORD handle = HandleOf("Touch Delayed");
+        std::vector<int> reportTicks;
+        std::vector<UWORD> reported;
+        for (int tick = 1; tick <= 80; ++tick)
+        {
+            if (tick == c.mMovedOnTick)
+                control->UpdateToPos(0.2f);
+            if (tick == 20)
+            {
+                ASSERT_TRUE(cCoreRunner::Post(handle, VALUE, Word(500)));
+                EXPECT_NEAR(control->GetPosition(), 0.5f, 1e-6f);
+                mProbe->Clear(); // whatever the base passes on at once
+            }
+            ASSERT_TRUE(cCoreRunner::Tick());
+            for (UWORD word : TakeWords(mProbe, VALUE))
+            {
+                reportTicks.push_back(tick);
+                reported.push_back(word);
+            }
+        }
+        // Fifty ticks after the tick that found the value.
+        EXPECT_EQ(reportTicks, std::vector<int>{70});
+        EXPECT_EQ(reported, std::vector<UWORD>{500});
+        delete control; // its driver and object go first
+        Flush();
+    }
+}
+
 // A listener linked with sync hears the value the user left, not the one
 // the object last heard of.
 TEST_F(UserControlDriverWrapperTest, DelayedTypeTellsANewListenerTheValueInForce)
