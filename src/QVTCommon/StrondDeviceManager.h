@@ -200,6 +200,11 @@ public:
 
     bool IsOptionCardPort() const { return mOptionCardPort; }
     UBYTE GetOptionCardSlot() const { return mOptionCardSlot; }
+    // The option-port manager asked for the slot's redundant mode; null
+    // before the manager goes.
+    void SetOptionCards(cPortBPlusManager *cards) { mOptionCards = cards; }
+    // The boxes are supervised as pairs on redundant links.
+    bool IsRedundantMode() const { return mRedundantMode; }
     // The link runs over a Zorvane or Ostrena card's high-capacity link,
     // with its hubs in slots 8 and 9.
     bool IsOnZorvaneCard() const { return mZorvaneCard; }

@@ -88,10 +88,36 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
 {
     if (link < 0 || link >= NUMBER_OF_LINKS || mLinks[link])
         return;
-    const SurfaceAudioIODetail::sLinkNames &names = SurfaceAudioIODetail::LINK_NAMES[link];
+    CreateStrondLink(link, expanderMac, socketTypes, cards);
+    CreateStrondIODrivers(link);
+    StrondLinkInitialised(link);
+}
+
+void cSurfaceAudioIO::CreateOptionPortStrondDrivers(cPortBSocketType *const socketTypes[NUMBER_OF_LINKS - 1],
+                                                    cPortBPlusManager *cards)
+{
+    bool made[NUMBER_OF_LINKS] = {};
+    for (int link = 1; link < NUMBER_OF_LINKS; ++link)
+    {
+        made[link] = !mLinks[link];
+        if (made[link])
+            CreateStrondLink(link, 0, socketTypes[link - 1], cards);
+    }
+    for (int link = 1; link < NUMBER_OF_LINKS; ++link)
+        if (made[link])
+            CreateStrondIODrivers(link);
+    for (int link = 1; link < NUMBER_OF_LINKS; ++link)
+        if (made[link])
+            StrondLinkInitialised(link);
+}
+
+void cSurfaceAudioIO::CreateStrondLink(int link, unsigned long long expanderMac, cPortBSocketType *socketTypes,
+                                       cPortBPlusManager *cards)
+{
     auto created = std::make_unique<sStrondLink>();
-    // The own links' driver, or the one behind option slot 4 or 5 (system
-    // slots 3 and 4), each with its device manager.
+    // The own links' driver, or the one behind option slot 4 or 5 (the
+    // port manager's slots 0 and 1), each with its device manager.
+    const UBYTE slotIndex = UBYTE(link == 0 ? 0 : link - 1);
     if (link == 0)
         created->mLink = std::make_unique<cStrondDriver>(mAudioLink, StrondLinkProtocol::SURFACE_LINK_NAME, mStorage,
                                                          expanderMac, SURFACE_LINK_NUMBER, true, false);
@@ -99,7 +125,6 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
     {
         // The link registers of the card in the slot; another card lets no
         // transaction through, so its link needs none.
-        const UBYTE slotIndex = UBYTE(link - 1);
         const UBYTE cardId = cards != nullptr ? cards->GetCardID(slotIndex) : 0;
         const bool zorvane =
             cardId == OptionCardProtocol::CARD_ID_ZORVANE || cardId == OptionCardProtocol::CARD_ID_OSTRENA;
@@ -116,30 +141,44 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
         created->mLink = std::move(card);
     }
     // A slot's link supervises the card's two high-capacity links when a
-    // Zorvane or Ostrena card carries it.
-    created->mDevices = std::make_unique<cStrondDeviceManager>(
-        created->mLink.get(), link != 0, UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1), nullptr,
-        link != 0 && created->mLink->IsZorvaneCard());
+    // Zorvane or Ostrena card carries it, and follows the slot card's
+    // redundant mode.
+    created->mDevices = std::make_unique<cStrondDeviceManager>(created->mLink.get(), link != 0, slotIndex,
+                                                               link != 0 ? cards : nullptr,
+                                                               link != 0 && created->mLink->IsZorvaneCard());
     created->mLink->SetDeviceManager(created->mDevices.get());
-    created->mAnalogueInputs = std::make_unique<cSurfaceStrondAnalogueInputDriver>(
-        created->mLink.get(), mStorage, mChannelMapper, names.mAnalogue, UWORD(names.mChannels), link != 0,
-        UBYTE(link == 2 ? 1 : 0));
-    created->mDigitalInputs = std::make_unique<cSurfaceStrondDigitalInputDriver>(
-        created->mLink.get(), mStorage, names.mDigitalInput, UWORD(names.mChannels));
-    created->mDigitalOutputs = std::make_unique<cSurfaceStrondDigitalOutputDriver>(
-        created->mLink.get(), mStorage, names.mDigitalOutput, UWORD(names.mChannels));
-    if (link == 0)
-        static_cast<cStrondDriver *>(created->mLink.get())->Initialised();
-    else
-        static_cast<cPortBPlusStrondDriver *>(created->mLink.get())->Initialised();
     mLinks[link] = std::move(created);
+}
+
+void cSurfaceAudioIO::CreateStrondIODrivers(int link)
+{
+    const SurfaceAudioIODetail::sLinkNames &names = SurfaceAudioIODetail::LINK_NAMES[link];
+    sStrondLink &drivers = *mLinks[link];
+    drivers.mAnalogueInputs = std::make_unique<cSurfaceStrondAnalogueInputDriver>(
+        drivers.mLink.get(), mStorage, mChannelMapper, names.mAnalogue, UWORD(names.mChannels), link != 0,
+        UBYTE(link == 2 ? 1 : 0));
+    drivers.mDigitalInputs = std::make_unique<cSurfaceStrondDigitalInputDriver>(
+        drivers.mLink.get(), mStorage, names.mDigitalInput, UWORD(names.mChannels));
+    drivers.mDigitalOutputs = std::make_unique<cSurfaceStrondDigitalOutputDriver>(
+        drivers.mLink.get(), mStorage, names.mDigitalOutput, UWORD(names.mChannels));
+}
+
+void cSurfaceAudioIO::StrondLinkInitialised(int link)
+{
+    if (link == 0)
+        static_cast<cStrondDriver *>(mLinks[link]->mLink.get())->Initialised();
+    else
+        static_cast<cPortBPlusStrondDriver *>(mLinks[link]->mLink.get())->Initialised();
 }
 
 void cSurfaceAudioIO::ForgetPortBPlusManager()
 {
     for (int link = 1; link < NUMBER_OF_LINKS; ++link)
         if (mLinks[link])
+        {
             static_cast<cPortBPlusStrondDriver *>(mLinks[link]->mLink.get())->SetPortBPlusManager(nullptr);
+            mLinks[link]->mDevices->SetOptionCards(nullptr);
+        }
 }
 
 void cSurfaceAudioIO::CreateZorvaneDriver(unsigned long long macAddress,

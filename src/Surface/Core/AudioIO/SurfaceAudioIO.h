@@ -64,12 +64,21 @@ public:
 
     // The link's driver and device manager, then the expander drivers of
     // one link (0 own link, with the expanders' MAC base; 1 slot 4 and 2
-    // slot 5, with the slot's socket types, which may be null).
+    // slot 5, with the slot's socket types, which may be null), then the
+    // link is told it is initialised.
     // The option slots' links ask `cards` (may be null) whether their card
-    // lets them use the bus.
+    // lets them use the bus, and their device managers whether the slot's
+    // card runs redundant.
     void CreateStrondDrivers(int link, unsigned long long expanderMac = 0, cPortBSocketType *socketTypes = nullptr,
                              cPortBPlusManager *cards = nullptr);
-    // The option slots' links forget the port manager before it goes.
+    // Both option slots' links in the order their drivers take their store
+    // regions: both links with their device managers, slot 4's expander
+    // drivers, slot 5's, and only then both links told they are
+    // initialised. `socketTypes` are slot 4's and slot 5's (may be null).
+    void CreateOptionPortStrondDrivers(cPortBSocketType *const socketTypes[NUMBER_OF_LINKS - 1],
+                                       cPortBPlusManager *cards);
+    // The option slots' links and device managers forget the port manager
+    // before it goes.
     void ForgetPortBPlusManager();
     // The link card's driver ("Surface Zorvane Status", "Surface Zorvane
     // ID"), which reports a new far end (previous, new) on a tick.
@@ -106,6 +115,13 @@ public:
 
 private:
     struct sStrondLink;
+
+    // One link's driver and device manager, recorded.
+    void CreateStrondLink(int link, unsigned long long expanderMac, cPortBSocketType *socketTypes,
+                          cPortBPlusManager *cards);
+    // The recorded link's three expander drivers.
+    void CreateStrondIODrivers(int link);
+    void StrondLinkInitialised(int link);
 
     cUSBManager *mAudioLink;
     cNonVolatileStorageManager &mStorage;

@@ -405,11 +405,13 @@ void cSurface::Construct()
     mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
     // The own links' driver ("Surface Strond NetObject") takes the
     // expanders' addresses from the MAC base; those behind option slots 4
-    // and 5 keep the slots' socket types in step.
+    // and 5 keep the slots' socket types in step. Their store regions lie
+    // in this order.
     mAudioIO->CreateStrondDrivers(0, mMacAddressManager->GetExpanderMacAddressBase());
-    for (int link = 1; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
-        mAudioIO->CreateStrondDrivers(link, 0, GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT + link - 1),
-                                      mPortBPlusManager.get());
+    cPortBSocketType *const slotSocketTypes[cSurfaceAudioIO::NUMBER_OF_LINKS - 1] = {
+        GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT),
+        GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT + 1)};
+    mAudioIO->CreateOptionPortStrondDrivers(slotSocketTypes, mPortBPlusManager.get());
     GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);

@@ -213,4 +213,34 @@ TEST_F(cSurfaceSlotLinkTest, ASlotsLinkOverAZorvaneCardSupervisesTheCardsLinks)
     }
     mAudio->ForgetPortBPlusManager();
 }
+
+// A slot's device manager asks the port manager, by the port manager's own
+// slot number, whether the slot's PX Link card runs redundant.
+TEST_F(cSurfaceSlotLinkTest, ASlotsDeviceManagerFollowsItsPXLinkCardsRedundancy)
+{
+    cPortBPlusManager cards(2);
+    cards.SetCardID(0, OptionCardProtocol::CARD_ID_PX_LINK);
+    cards.SetCardID(1, OptionCardProtocol::CARD_ID_PX_LINK);
+    cards.SetPxRedundantMode(0, false);
+    cards.SetPxRedundantMode(1, true);
+    cPortBSocketType *const noTypes[cSurfaceAudioIO::NUMBER_OF_LINKS - 1] = {};
+    cSyscallPollLocker lock;
+    mAudio->CreateStrondDrivers(0);
+    mAudio->CreateOptionPortStrondDrivers(noTypes, &cards);
+    const bool expected[cSurfaceAudioIO::NUMBER_OF_LINKS] = {true, false, true};
+    for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+    {
+        cStrondDeviceManager *devices = mAudio->GetStrondLink(link)->GetDeviceManager();
+        ASSERT_NE(devices, nullptr);
+        EXPECT_EQ(devices->GetOptionCardSlot(), link == 0 ? 0 : link - 1) << "link " << link;
+        devices->SetupUSBMessageIfRequired(true);
+        EXPECT_EQ(devices->IsRedundantMode(), expected[link]) << "link " << link;
+    }
+    // Once the port manager is gone the slots keep what they last read.
+    mAudio->ForgetPortBPlusManager();
+    cards.SetPxRedundantMode(1, false);
+    cStrondDeviceManager *slot5 = mAudio->GetStrondLink(2)->GetDeviceManager();
+    slot5->SetupUSBMessageIfRequired(true);
+    EXPECT_TRUE(slot5->IsRedundantMode());
+}
 } // namespace SurfaceStrondIOTestDetail

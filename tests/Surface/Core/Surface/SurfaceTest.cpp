@@ -16,6 +16,9 @@
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/AnalogueInput.h"
+#include "QVTCommon/PX40DigitalIO.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
@@ -68,6 +71,7 @@
 #include "QVTCommon/PortBPlusManager.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
@@ -499,6 +503,32 @@ TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
         EXPECT_GT(at, previous) << region.first;
         previous = at;
     }
+
+    // The remote I/O links: the own link with its expander drivers, both
+    // option ports' links, then slot 4's expander drivers and slot 5's.
+    auto regionsOf = [&storage](UWORD sentinel) {
+        std::vector<qint64> all;
+        for (qint64 at = 0; at + 2 <= storage.GetNextFreeOffset(); at += 8)
+        {
+            UWORD value = 0;
+            std::memcpy(&value, storage.GetStartAddress() + at, sizeof value);
+            if (value == sentinel)
+                all.push_back(at);
+        }
+        return all;
+    };
+    const std::vector<qint64> links = regionsOf(StrondLinkProtocol::SENTINEL_BEGINNING);
+    ASSERT_EQ(links.size(), 3u);
+    auto between = [](const std::vector<qint64> &regions, qint64 from, qint64 to) {
+        return std::count_if(regions.begin(), regions.end(), [&](qint64 at) { return at > from && at < to; });
+    };
+    const std::vector<qint64> preamps = regionsOf(cAnalogueInput::SENTINEL_BEGINNING);
+    const std::vector<qint64> pairs = regionsOf(cPX40DigitalSetting::SENTINEL_BEGINNING);
+    EXPECT_EQ(between(preamps, links[0], links[1]), 32);
+    EXPECT_GT(between(pairs, links[0], links[1]), 0);
+    EXPECT_EQ(between(preamps, links[1], links[2]), 0);
+    EXPECT_EQ(between(pairs, links[1], links[2]), 0);
+    EXPECT_EQ(between(preamps, links[2], storage.GetNextFreeOffset()), 2 * 128);
 }
 
 // A recall's filter bytes 0 and 1 keep the cards of the surface's two
