@@ -40,13 +40,20 @@ sSoftControlBlock MakeBlock(const sDefaultBlock &entry)
     return block;
 }
 
+// The manager's own change record keeps the settings pages in mRight; so
+// do the safes and the update scope on a surface with a right set of soft
+// rotaries. On a surface with one set they keep them with the processing
+// pages, in mLeft.
 bool *ProcessingFlags(sSoftRotarySceneSafeRecallFilters &filters) { return filters.mLeft; }
-bool *SettingsFlags(sSoftRotarySceneSafeRecallFilters &filters) { return filters.mRight; }
+bool *SettingsFlags(sSoftRotarySceneSafeRecallFilters &filters, bool right = true)
+{
+    return right ? filters.mRight : filters.mLeft;
+}
 } // namespace SoftRotaryControlManagerDetail
 
 cSoftRotaryControlManager::cSoftRotaryControlManager(const char *name, cNonVolatileStorageManager &storage,
-                                                     tUpdateScopeFilter updateScope)
-    : cNetObject(name, NUMBER_OF_PARAMETERS), mUpdateScopeFilter(std::move(updateScope))
+                                                     tUpdateScopeFilter updateScope, bool rightRotaries)
+    : cNetObject(name, NUMBER_OF_PARAMETERS), mUpdateScopeFilter(std::move(updateScope)), mRightRotaries(rightRotaries)
 {
     mSentinelBeginning = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mProcessingPages = static_cast<sSoftPage *>(storage.AllocateBBSRAM(PAGES_PER_SIDE * sizeof(sSoftPage)));
@@ -222,10 +229,11 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
             GetSoftPageFromJTNetMessage(message, offset, received[side][page].mLower);
         }
     sSoftRotarySceneSafeRecallFilters filter = GetSceneSafeRecallFilter(update);
+    const bool ownChanges = update && mTrackingChanges;
     for (int side = 0; side < 2; ++side)
     {
         sSoftPage *pages = side == 0 ? processing : settings;
-        const bool *flags = side == 0 ? ProcessingFlags(filter) : SettingsFlags(filter);
+        const bool *flags = side == 0 ? ProcessingFlags(filter) : SettingsFlags(filter, ownChanges || mRightRotaries);
         bool *changed = side == 0 ? ProcessingFlags(mChangedPages) : SettingsFlags(mChangedPages);
         for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {

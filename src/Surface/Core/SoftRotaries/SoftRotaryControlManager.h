@@ -45,7 +45,11 @@ public:
     // read); may be empty, and nothing is then in scope.
     using tUpdateScopeFilter = std::function<sSoftRotarySceneSafeRecallFilters()>;
 
-    cSoftRotaryControlManager(const char *name, cNonVolatileStorageManager &storage, tUpdateScopeFilter updateScope);
+    // `rightRotaries`: the surface has a right set of soft rotaries, whose
+    // safes rows keep the settings pages (mRight); a surface with one set
+    // keeps each settings page with its processing page's row (mLeft).
+    cSoftRotaryControlManager(const char *name, cNonVolatileStorageManager &storage, tUpdateScopeFilter updateScope,
+                              bool rightRotaries);
     ~cSoftRotaryControlManager() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -99,4 +103,5 @@ private:
     sSoftRotarySceneSafeRecallFilters mChangedPages{};
     bool mTrackingChanges = false;
     tUpdateScopeFilter mUpdateScopeFilter;
+    bool mRightRotaries;
 };

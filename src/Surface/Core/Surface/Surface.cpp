@@ -515,13 +515,16 @@ void cSurface::Construct()
     mObjects[OBJ_SCENE_IMPORT_MANAGER] =
         MakeNetObject<cSceneImportManager>(*mSceneImportStorage, [this] { return mShowFileManager != nullptr; });
     // The east area's soft pages; their update scope is the surface scene
-    // manager's, asked for when a scene update needs it.
+    // manager's, asked for when a scene update needs it. The model says
+    // whether a right set of soft rotaries has safes rows of its own.
     mObjects[OBJ_SOFT_ROTARIES] = MakeNetObject<cSoftRotaryControlManager>(
-        OBJECT_TABLE[OBJ_SOFT_ROTARIES].mName, *mStorage, [this] {
+        OBJECT_TABLE[OBJ_SOFT_ROTARIES].mName, *mStorage,
+        [this] {
             const cQVTSurfaceSceneManager *scenes = GetSceneManager();
             return scenes != nullptr ? scenes->GetSceneUpdateFilter().mSoftRotaries
                                      : sSoftRotarySceneSafeRecallFilters{};
-        });
+        },
+        mHardwareDiscovery->GetSoftRotaryFlag() != 0);
     mObjects[OBJ_MIDI_MANAGER] = MakeNetObject<cSurfaceMIDIManager>();
     mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
                                   [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });

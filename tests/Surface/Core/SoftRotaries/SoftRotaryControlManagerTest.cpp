@@ -60,7 +60,7 @@ protected:
         cSyscallPollLocker lock;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface SRAM"), 0x2000, false, true);
         mManager = MakeNetObject<cSoftRotaryControlManager>(cSoftRotaryControlManager::OBJECT_NAME, *mStorage,
-                                                               [this] { return mScope; });
+                                                               [this] { return mScope; }, mRightRotaries);
         if (!mListener)
             mListener = std::make_unique<cListener>("Soft Rotary Test Listener", 8);
         DropQueuedLinks();
@@ -107,6 +107,7 @@ protected:
     cCoreRunner mCore;
     QTemporaryDir mDir;
     sSoftRotarySceneSafeRecallFilters mScope{};
+    bool mRightRotaries = true;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     tNetObjectPtr<cSoftRotaryControlManager> mManager;
     std::unique_ptr<cListener> mListener;
@@ -199,6 +200,51 @@ TEST_F(SoftRotaries, ARecallHonouringSafesSkipsSafedPagesAndFlagsOnlyRealChanges
     ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, Status(scene)));
     const tBytes forced = CurrentStatus();
     EXPECT_EQ(tBytes(forced.begin() + 29, forced.begin() + 57), Page(7)) << "method 10 ignores the safes";
+}
+
+// On a surface with one set of soft rotaries a "Page k" row keeps both
+// pages k, the processing and the settings page, out of a recall and of an
+// update; the manager's own record of changes still tells the two apart.
+TEST_F(SoftRotaries, OnASurfaceWithOneSetAPageRowKeepsBothItsPages)
+{
+    Close();
+    mRightRotaries = false;
+    Open();
+    const tBytes current = CurrentStatus();
+    ASSERT_EQ(current.size(), 169u);
+    auto page = [](const tBytes &status, int index) {
+        return tBytes(status.begin() + 1 + 28 * index, status.begin() + 29 + 28 * index);
+    };
+    {
+        cSyscallPollLocker lock;
+        sSoftRotarySceneSafeRecallFilters safes{};
+        safes.mLeft[1] = true;
+        mManager->SetRecallSafes(safes);
+    }
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(std::vector<tBytes>(6, Page(7)))));
+    const tBytes recalled = CurrentStatus();
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(page(recalled, index), index % 3 == 1 ? page(current, index) : Page(7)) << "page " << index;
+
+    // The update scope's row 2 keeps both pages 2 as they are.
+    mScope.mLeft[2] = true;
+    mListener->Clear();
+    ASSERT_TRUE(Post(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(std::vector<tBytes>(6, Page(3)))));
+    auto replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(page(replies.front().mPayload, index), index % 3 == 2 ? page(recalled, index) : Page(3))
+            << "page " << index;
+
+    // While changes are tracked, a changed settings page is kept alone.
+    ASSERT_TRUE(Post(M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    ASSERT_TRUE(Post(0x1003, Page(1)));
+    mListener->Clear();
+    ASSERT_TRUE(Post(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, Status(std::vector<tBytes>(6, Page(3)))));
+    replies = mListener->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(page(replies.front().mPayload, index), index == 3 ? Page(1) : Page(3)) << "page " << index;
 }
 
 TEST_F(SoftRotaries, AnUpdateKeepsTheChangedPagesAndTakesTheSceneForTheRest)
