@@ -623,8 +623,6 @@ void cSceneManagerIntermediate::DecrementGoSceneIndex() { StepGoSceneIndex(-1); 
 
 bool cSceneManagerIntermediate::GettingReady() const
 {
-    if (mAddingObjectBusy)
-        return true;
     // Reading headers is all either data object is doing: the list the keys
     // work on is not known yet. A store or recall under way is not this.
     const auto readingOrIdle = [](const cSceneManagerIntermediateData &data) {
@@ -641,18 +639,24 @@ bool cSceneManagerIntermediate::KeyHeldOff(const char *key, std::function<void()
         TRACE("Scene %s key ignored: a confirmation is pending", key);
         return true;
     }
+    if (mAddingObjectBusy)
+    {
+        // A store or an update under way: a press made now would act on
+        // what it leaves, so it is dropped.
+        TRACE("Scene %s key ignored: the scene managers are still adding objects (%u, %u)", key, mAddingObjects[0],
+              mAddingObjects[1]);
+        return true;
+    }
     if (!GettingReady())
         return false;
     mKeyTurnedAway = true;
-    const char *why = mAddingObjectBusy ? "the scene managers are still adding objects"
-                                        : "the scene headers are still being read";
     if (mHeldPresses.size() >= MAX_HELD_PRESSES)
     {
-        TRACE("Scene %s key ignored: %s and %d presses already wait (%u, %u)", key, why, int(mHeldPresses.size()),
-              mAddingObjects[0], mAddingObjects[1]);
+        TRACE("Scene %s key ignored: the scene headers are still being read and %d presses already wait", key,
+              int(mHeldPresses.size()));
         return true;
     }
-    TRACE("Scene %s key held: %s (%u, %u)", key, why, mAddingObjects[0], mAddingObjects[1]);
+    TRACE("Scene %s key held: the scene headers are still being read", key);
     sHeldPress held{key, std::move(press), {}};
     held.mSince.start();
     mHeldPresses.push_back(std::move(held));

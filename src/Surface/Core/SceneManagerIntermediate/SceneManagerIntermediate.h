@@ -257,11 +257,12 @@ private:
     bool ValidTarget(eTarget target) const;
     void StepKeyPressed(bool pressed, int step);
     // True, with a trace line, while a scene key must not act now. While a
-    // screen awaits a confirmation the press is ignored; while the keys are
-    // getting ready (the scene managers still take objects in, as after a
-    // connection, or the data objects are reading the scene headers) the
-    // press is held, at most MAX_HELD_PRESSES of them, and `press` makes it
-    // once the keys are ready.
+    // screen awaits a confirmation, or while the scene managers are busy
+    // adding objects (a store or an update under way), the press is
+    // ignored; while the keys are getting ready (the data objects are
+    // reading the scene headers and nothing else is under way: the scene
+    // list is not known yet) the press is held, at most MAX_HELD_PRESSES of
+    // them, and `press` makes it once the keys are ready.
     bool KeyHeldOff(const char *key, std::function<void()> press);
     bool GettingReady() const;
     // The data objects idle, no recall pending, nothing being added.

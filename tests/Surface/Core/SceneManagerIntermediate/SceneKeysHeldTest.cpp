@@ -1,9 +1,8 @@
-// The scene keys while they are getting ready, on the same running core as
-// the intermediate's other cases: while a scene manager is still adding
-// objects (as it does when a connection has brought the unit's) a press is
-// not turned away but held, and acts, in the order the presses came, once
-// the managers are done; one press too many is ignored with a trace line,
-// and while a confirmation is pending a press is still ignored.
+// The scene keys while a scene manager is still adding objects (a store or
+// an update under way), on the same running core as the intermediate's
+// other cases: a Go, Next, Previous, Store or New press is dropped, with a
+// trace line, and does nothing once the managers are done; the keys then
+// act again. While a confirmation is pending a press is ignored too.
 #include "SceneIntermediateRig.h"
 #include "Support/CoreHarness.h"
 
@@ -31,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SceneKeysHeld, NewPressedWhileTheManagersAddObjectsStoresTheFreeSceneOnceTheyAreDone)
+TEST_F(SceneKeysHeld, NewPressedWhileTheManagersAddObjectsIsDroppedAndStoresNothingAfter)
 {
     namespace P = SceneKeysHeldTestDetail::P;
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
@@ -45,70 +44,53 @@ TEST_F(SceneKeysHeld, NewPressedWhileTheManagersAddObjectsStoresTheFreeSceneOnce
     ASSERT_NO_FATAL_FAILURE(RackAdding(3));
     ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 1));
     ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 0));
-    EXPECT_TRUE(Informed(P::P_SCENE_STORED).empty());
-    EXPECT_FALSE(mIntermediate->GetSceneExistsWithData(1));
-    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 0);
-
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::STORE_SWITCH, 1));
     ASSERT_NO_FATAL_FAILURE(RackAdding(0));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_SCENE_STORED).empty(); }));
     ASSERT_TRUE(cCoreRunner::Settle());
     const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
-    ASSERT_EQ(Informed(P::P_SCENE_STORED).size(), 1u) << printed.toStdString();
-    EXPECT_EQ(Informed(P::P_SCENE_STORED)[0].Word(0), 1) << "the first free scene";
-    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 1);
-    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 1);
-    EXPECT_TRUE(mIntermediate->GetSceneExistsWithData(1));
-
-    const int held = printed.indexOf(QStringLiteral("Scene New key held: the scene managers are still adding objects (3, 0)"));
-    const int ready = printed.indexOf(QStringLiteral("Scene keys ready again"));
-    const int acts = printed.indexOf(QRegularExpression(QStringLiteral("Scene New key acts now, held for \\d+ ms")));
-    EXPECT_GE(held, 0) << printed.toStdString();
-    EXPECT_GT(ready, held) << printed.toStdString();
-    EXPECT_GT(acts, ready) << printed.toStdString();
-    EXPECT_EQ(printed.count(QStringLiteral("Scene New key held")), 1) << "the release is no press";
-    EXPECT_FALSE(printed.contains(QStringLiteral("ignored"))) << printed.toStdString();
+    EXPECT_TRUE(Informed(P::P_SCENE_STORED).empty()) << printed.toStdString();
+    EXPECT_FALSE(mIntermediate->GetSceneExistsWithData(1));
+    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 0);
+    EXPECT_EQ(
+        printed.count(QStringLiteral("Scene New key ignored: the scene managers are still adding objects (3, 0)")), 1)
+        << "the release is no press: " << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("Scene Store key ignored: the scene managers are still adding objects")),
+              1)
+        << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("acts now"))) << printed.toStdString();
 }
 
-TEST_F(SceneKeysHeld, HeldPressesActInTheirOrderAndOneTooManyIsIgnoredWithATrace)
+TEST_F(SceneKeysHeld, GoNextAndPreviousPressedWhileTheManagersAddObjectsAreDroppedAndTheKeysActAgainAfter)
 {
     namespace P = SceneKeysHeldTestDetail::P;
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
     for (UWORD scene : {3, 5, 7, 9})
         ASSERT_NO_FATAL_FAILURE(StoreScene(scene));
-    ASSERT_TRUE(Command(P::M_SET_GO_INDEX, {0, 3}));
+    ASSERT_TRUE(Command(P::M_SET_CURRENT_AND_GO_INDEX, {0, 3, 0, 3}));
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_EQ(mIntermediate->GetGoSceneIndex(), 3);
 
-    // Next, Next, Previous: the go scene ends on 5, having passed 7.
     testing::internal::CaptureStdout();
+    mClient->Clear();
     ASSERT_NO_FATAL_FAILURE(RackAdding(1));
     ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
     ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::PREVIOUS_SWITCH, 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::GO_SWITCH, 1));
+    ASSERT_NO_FATAL_FAILURE(RackAdding(0));
+    ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 3);
-    mClient->Clear();
-    ASSERT_NO_FATAL_FAILURE(RackAdding(0));
-    ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 5);
-    std::vector<UWORD> goes;
-    for (const sReceived &positions : Informed(P::P_POSITIONS))
-        goes.push_back(positions.Word(4));
-    EXPECT_EQ(goes, (std::vector<UWORD>{5, 7, 5}));
+    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 3);
+    EXPECT_TRUE(Informed(P::P_POSITIONS).empty());
+    EXPECT_TRUE(Informed(P::P_GO_DONE).empty());
 
-    // More presses than the keys hold: the one past them is ignored, traced.
-    ASSERT_NO_FATAL_FAILURE(RackAdding(1));
-    for (int n = 0; n <= 8; ++n)
-        ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
-    ASSERT_NO_FATAL_FAILURE(RackAdding(0));
-    ASSERT_TRUE(cCoreRunner::Settle());
+    // Once the managers are done a press acts at once.
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::NEXT_SWITCH, 1));
+    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 5);
     const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(printed.count(QStringLiteral("Scene Next key held: ")), 2 + 8) << printed.toStdString();
-    EXPECT_EQ(printed.count(QStringLiteral("Scene Next key ignored: the scene managers are still adding objects and "
-                                           "8 presses already wait")),
-              1)
+    EXPECT_EQ(printed.count(QStringLiteral("key ignored: the scene managers are still adding objects (1, 0)")), 4)
         << printed.toStdString();
-    EXPECT_EQ(printed.count(QStringLiteral("Scene keys ready again")), 2) << printed.toStdString();
-    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 9) << "at the last scene with data";
+    EXPECT_FALSE(printed.contains(QStringLiteral("key held"))) << printed.toStdString();
 }
 
 TEST_F(SceneKeysHeld, WhileAConfirmationIsPendingAPressIsStillIgnored)
