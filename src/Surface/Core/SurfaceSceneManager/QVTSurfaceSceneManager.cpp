@@ -102,12 +102,14 @@ void cQVTSurfaceSceneManager::EntrypointMessage(cJTNetMessage &message)
     case M_SET_SCENE_NAME:
     case M_SET_SCENE_DESCRIPTION:
     {
-        // Refused here: the rack's headers carry the names.
+        // Refused here: the rack's headers carry the names. The requester
+        // is told, so that it does not wait for an answer.
         std::string text;
         if (method == M_SET_SCENE_NAME)
             SceneSetName(NO_SCENE, text);
         else
             SceneSetDescription(NO_SCENE, text);
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     case M_SET_SCENE_LOCKED:

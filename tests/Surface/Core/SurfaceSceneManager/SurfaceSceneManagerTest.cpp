@@ -448,22 +448,56 @@ TEST_F(SurfaceSceneManager, RemovalRequestsOfTheUndoBackupAreChecked)
 TEST_F(SurfaceSceneManager, HeaderEditsAreRefusedWithTheirTraces)
 {
     SaveSurfaceScene(1, "kept");
+    // The name and the description are answered too (the case below).
     const std::vector<sRejectedMessage> edits = {
-        {"name", M_SET_SCENE_NAME, {0, 1, 'a', 0}},
-        {"description", M_SET_SCENE_DESCRIPTION, {0, 1, 'b', 0}},
         {"lock", M_SET_SCENE_LOCKED, {0, 1, 1}},
         {"cross-fade", M_SET_SCENE_CROSS_FADE, {0, 1, 0, 9}},
     };
     cTraceCollector traces;
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mSurface->GetHandle(), edits));
-    EXPECT_EQ(traces.Count("Scene names are not set on surface"), 1);
-    EXPECT_EQ(traces.Count("Scene descriptions are not set on surface"), 1);
     EXPECT_EQ(traces.Count("Scene locks are not set on surface"), 1);
     EXPECT_EQ(traces.Count("Scene crossfades are not set on surface"), 1);
     cSurfaceScene held;
     mFiles.front()->LoadScene(1, held);
     EXPECT_TRUE(held.mHeader.mName.empty());
     EXPECT_FALSE(held.mHeader.mLocked);
+}
+
+// A name or a description asked of the surface is refused, traced and
+// answered, so that the requester does not run into its time-out; the
+// lock and the cross-fade get no answer.
+TEST_F(SurfaceSceneManager, ANameOrDescriptionEditIsAnsweredWithARefusal)
+{
+    SaveSurfaceScene(1, "kept");
+    struct sCase
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        const char *mTrace;
+        size_t mRefusals;
+    };
+    const sCase cases[] = {
+        {"name", M_SET_SCENE_NAME, {0, 1, 'a', 0}, "Scene names are not set on surface", 1},
+        {"description", M_SET_SCENE_DESCRIPTION, {0, 1, 'b', 0}, "Scene descriptions are not set on surface", 1},
+        {"lock", M_SET_SCENE_LOCKED, {0, 1, 1}, "Scene locks are not set on surface", 0},
+        {"cross-fade", M_SET_SCENE_CROSS_FADE, {0, 1, 0, 9}, "Scene crossfades are not set on surface", 0},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mRequester->Clear();
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mSurface->GetHandle(), c.mMethod, c.mPayload, mRequester->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(traces.Count(c.mTrace), 1);
+        EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), c.mRefusals);
+        EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_OK).empty());
+    }
+    cSurfaceScene held;
+    mFiles.front()->LoadScene(1, held);
+    EXPECT_TRUE(held.mHeader.mName.empty());
+    EXPECT_TRUE(held.mHeader.mDescription.empty());
 }
 
 TEST_F(SurfaceSceneManager, EndingPreviewWithKeepReturnsToItsStartAndWithoutKeepStays)
