@@ -21,11 +21,9 @@ QString sShowKey::LocationDescription(eShowLocation location)
 
 QString sShowKey::Description() const
 {
+    // One call: a marker inside the name or the time stays as it is.
     return QStringLiteral("%1: Show:\"%2\",  Size: %3KB,  Last Modified: %4")
-        .arg(LocationDescription(mLocation))
-        .arg(mName)
-        .arg(mSizeKB)
-        .arg(mTime);
+        .arg(LocationDescription(mLocation), mName, QString::number(mSizeKB), mTime);
 }
 
 void sShowKey::PutTextField(cJTNetMessage &message, int offset, int fieldLength, const QString &text)

@@ -23,6 +23,9 @@ TEST(ShowKey, ValidityEqualityAndTexts)
     EXPECT_EQ(sShowKey(QStringLiteral("Evening Service"), SHOW_LOCATION_USER, 2048, QStringLiteral("01/02/2024"))
                   .Description(),
               QStringLiteral("User: Show:\"Evening Service\",  Size: 2048KB,  Last Modified: 01/02/2024"));
+    // Markers in the name or the time are the show's own text.
+    EXPECT_EQ(sShowKey(QStringLiteral("Act %3 %4"), SHOW_LOCATION_USB, 2048, QStringLiteral("%1 May")).Description(),
+              QStringLiteral("USB: Show:\"Act %3 %4\",  Size: 2048KB,  Last Modified: %1 May"));
 }
 
 TEST(ShowKey, TheKeyFormCutsNamesAndCarriesTheSize)
