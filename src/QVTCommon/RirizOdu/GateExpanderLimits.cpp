@@ -48,7 +48,7 @@ bool cGateExpanderLimits::ValidateThresholdValues(ULONG type, GAIN &upper, GAIN 
     case GATE_TYPE_SOURCE_EXPANDER:
         return ClampSourceExpanderUpperThreshold(upper);
     default:
-        TRACE("Unhandled gate type! %d", int(type));
+        ERR_TRACE("Unhandled gate type! %d", int(type));
         return false;
     }
 }

@@ -87,6 +87,12 @@ cGate::cGate(UBYTE channelIndex, const char *name, cNonVolatileStorageManager &s
         LoadDefaults(GATE_TYPE_GATE);
         WriteSentinels();
     }
+    else if (*mType >= NUMBER_OF_GATE_TYPES)
+    {
+        // No peer or scene can set such a type: a store that holds one is
+        // damaged, and the gate comes back with its defaults.
+        InitalizeAndValidateAllValuesByCurrentType();
+    }
     else
     {
         // A damaged store must not leave choices the tables do not hold.
@@ -474,6 +480,11 @@ void cGate::ApplyStatus(const cJTNetMessage &message, UWORD connectionId, UWORD 
         in.mAttack = message.GetDataBufferUWORD(15);
         in.mTimingSelection = message.GetDataBufferUBYTE(17);
         in.mEnable = BoolToUBYTE(message.GetDataBufferUBYTE(18) != 0);
+    }
+    if (in.mType >= NUMBER_OF_GATE_TYPES)
+    {
+        ERR_TRACE("%s - gate type %d refused, %d kept", GetName(), int(in.mType), int(*mType));
+        in.mType = *mType;
     }
     if (in.mTimingSelection >= NUMBER_OF_GATE_TIMING_SELECTIONS)
     {

@@ -13,9 +13,9 @@
 // A write for a type that does not use the parameter is ignored.
 //
 // Status: version 3, 19 bytes; versions 1 (24 bytes) and 2 (25 bytes) are
-// read. A timing selection above 2 or a release type above 1 is refused;
-// a type above 3 is kept (a scene gives it back as it came) and runs as the
-// plain gate.
+// read. A type above 3, a timing selection above 2 or a release type above
+// 1 is refused and the stored one kept, the status's other fields taken; a
+// type above 3 found stored at boot puts the gate back to its defaults.
 //
 // Threshold changes after the first settings push move in steps on the
 // ticks, so that they do not click.

@@ -71,7 +71,7 @@ bool cGate::ShouldRampThresholds() const
 void cGate::GateTypeFinalDriverFlush()
 {
     if (*mType >= NUMBER_OF_GATE_TYPES)
-        TRACE("Unhandled gate type! %d", int(*mType));
+        ERR_TRACE("Unhandled gate type! %d", int(*mType));
     mDriver.ChangePSECurve(GATE_CURVE);
 }
 
@@ -91,7 +91,7 @@ void cGate::ThresholdFinalDriverFlush()
         break;
     default:
         if (*mType != GATE_TYPE_GATE && *mType != GATE_TYPE_DUCKER)
-            TRACE("Unhandled gate type! %d", int(*mType));
+            ERR_TRACE("Unhandled gate type! %d", int(*mType));
         mTargetFirst = GAIN(*mThreshold - GATE_HYSTERESIS);
         mTargetSecond = *mThreshold;
         mTargetMode = false;
@@ -134,7 +134,7 @@ void cGate::DepthFinalDriverFlush()
         break;
     default:
         if (*mType >= NUMBER_OF_GATE_TYPES)
-            TRACE("Unhandled gate type! %d", int(*mType));
+            ERR_TRACE("Unhandled gate type! %d", int(*mType));
         mDriver.ChangeDepth(*mDepth, 0);
         break;
     }
@@ -150,7 +150,7 @@ void cGate::HoldFinalDriverFlush()
         break;
     default:
         if (*mType != GATE_TYPE_GATE && *mType != GATE_TYPE_DUCKER)
-            TRACE("Unhandled gate type! %d", int(*mType));
+            ERR_TRACE("Unhandled gate type! %d", int(*mType));
         mDriver.ChangeHold(ConvertHoldTimeToCoeff(*mHold));
         break;
     }
@@ -178,7 +178,7 @@ void cGate::AttackReleaseFinalDriverFlush()
         releaseComplement = false;
         break;
     default:
-        TRACE("Unhandled gate type! %d", int(*mType));
+        ERR_TRACE("Unhandled gate type! %d", int(*mType));
         break;
     }
     const double attackK = ConvertTimeToK(attackTime);

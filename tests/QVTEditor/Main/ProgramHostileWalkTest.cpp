@@ -34,6 +34,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -331,6 +332,21 @@ const std::vector<sSkipped> &Skipped()
 // Messages every walk sends, whatever its seed, after the seeded ones: each
 // once left in an object's store a value that made every later boot print
 // an ERROR line, found by a walk with a seed CI does not run.
+// The name of input channel `channel`'s gate (one-based), kept for the
+// program's life.
+const char *GateUnitName(int channel)
+{
+    static std::map<int, std::string> names;
+    std::string &name = names[channel];
+    if (name.empty())
+    {
+        char text[64];
+        std::snprintf(text, sizeof(text), GateProtocol::UNIT_NAME, channel);
+        name = text;
+    }
+    return name.c_str();
+}
+
 struct sKnownHostile
 {
     const char *mName;
@@ -342,6 +358,11 @@ const std::vector<sKnownHostile> &KnownHostileMessages()
     static const std::vector<sKnownHostile> known = {
         // A PAFL target past the stereo auxes, which the PAFL screen cannot name.
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {UBYTE(STEREO_AUX_CHANNEL), 65}},
+        // A gate status of a type past the four the strips know, the other
+        // fields sane: version 3, type 174, thresholds, depth, hold, release
+        // type, release, attack, timing selection, enable.
+        {GateUnitName(5), GateProtocol::P_STATUS,
+         {3, 174, 0xDC, 0x00, 0xDC, 0x00, 0xCC, 0x00, 0x14, 0x00, 0x7A, 0x8E, 0, 0x74, 0x5E, 0x50, 0xED, 2, 1}},
     };
     return known;
 }

@@ -382,49 +382,57 @@ TEST_F(cGateTest, StatusVersionsAndLengths)
     EXPECT_EQ(reply.mPayload[1], GATE_TYPE_SOURCE_EXPANDER);
 }
 
-TEST_F(cGateTest, StatusWithAnUnknownTypeIsKeptAndRunsAsTheGate)
+// A type past the table, from a peer, a scene or a ganged gate, is
+// refused; the status's other fields are taken, and nothing is left in the
+// store for the next boot to find.
+TEST_F(cGateTest, StatusWithAnUnknownTypeKeepsTheTypeInForceAndTakesTheRest)
 {
     Start(false);
-    SetStatus(StatusV3(GATE_TYPE_GATE, DB(-20), DB(-36), DB(-52)));
-    const std::map<int, ULONG> gate = Words();
-    ASSERT_EQ(gate.size(), size_t(cGateDriver::NUMBER_OF_ENTRIES));
+    SetStatus(StatusV3(GATE_TYPE_DUCKER, DB(-20), DB(-36), DB(-52)));
+    Words();
     mClient->Clear();
 
-    testing::internal::CaptureStdout();
-    SetStatus(StatusV3(5, DB(-20), DB(-36), DB(-52)));
-    const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("Unhandled gate type! 5"), std::string::npos) << trace;
-    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
-    EXPECT_EQ(mUnit->GetSettings().mType, 5u);
-    EXPECT_EQ(mUnit->GetSettings().mThreshold, DB(-20));
-    EXPECT_EQ(Words(), gate);
-    ASSERT_FALSE(mClient->ReceivedWithMethod(cGate::P_TYPE).empty());
-    EXPECT_EQ(mClient->ReceivedWithMethod(cGate::P_TYPE).back().mPayload, (std::vector<UBYTE>{5}));
-    Send(mUnit, M_ALL_GET_CURRENT_STORE, {}, mClient->GetHandle());
-    EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).back().mPayload, StatusV3(5, DB(-20), DB(-36), DB(-52)));
+    for (UBYTE type : {UBYTE(4), UBYTE(174), UBYTE(255)})
+    {
+        SCOPED_TRACE(int(type));
+        const GAIN threshold = GAIN(DB(-30) + type);
+        testing::internal::CaptureStdout();
+        Send(mUnit, cGate::P_STATUS, StatusV3(type, threshold, DB(-36), DB(-52)), mClient->GetHandle());
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("gate type " + std::to_string(type) + " refused, 1 kept"), std::string::npos) << trace;
+        EXPECT_EQ(mUnit->GetSettings().mType, ULONG(GATE_TYPE_DUCKER));
+        EXPECT_EQ(mUnit->GetSettings().mThreshold, threshold);
+        EXPECT_TRUE(mClient->ReceivedWithMethod(cGate::P_TYPE).empty());
+        Send(mUnit, M_ALL_GET_CURRENT_STORE, {}, mClient->GetHandle());
+        EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).back().mPayload,
+                  StatusV3(GATE_TYPE_DUCKER, threshold, DB(-36), DB(-52)));
+    }
+    // A scene's recall is refused alike.
+    SetStatus(StatusV3(9, DB(-12), DB(-36), DB(-52)));
+    EXPECT_EQ(mUnit->GetSettings().mType, ULONG(GATE_TYPE_DUCKER));
+    EXPECT_EQ(mUnit->GetSettings().mThreshold, DB(-12));
 
-    // The next boot keeps it too.
     Delete(mDriver);
     mStorage = NewStorage();
     testing::internal::CaptureStdout();
     mDriver = Create(CHANNEL, NAME);
-    {
-        cSyscallPollLocker lock;
-        mDriver->GetUnit()->PushAllUnitSettings();
-    }
     const std::string boot = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(boot.find("ERROR"), std::string::npos) << boot;
-    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mType, 5u);
-    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mThreshold, DB(-20));
-    EXPECT_EQ(Words(), gate);
+    EXPECT_EQ(boot.find("Gate Type"), std::string::npos) << boot;
+    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mType, ULONG(GATE_TYPE_DUCKER));
+    EXPECT_EQ(mDriver->GetUnit()->GetSettings().mThreshold, DB(-12));
 }
 
-// A type this build does not know uses none of the settings of one type:
-// only the depth and the switch, which every type has, are taken.
+// A type this build does not know, imposed as a partner's, uses none of the
+// settings of one type: only the depth and the switch, which every type has,
+// are taken.
 TEST_F(cGateTest, AnUnknownTypeTakesOnlyTheSettingsOfEveryType)
 {
     Start();
-    SetStatus(StatusV3(6, DB(-20), DB(-36), DB(-52)));
+    SetStatus(StatusV3(GATE_TYPE_GATE, DB(-20), DB(-36), DB(-52)));
+    {
+        cSyscallPollLocker lock;
+        mUnit->GateTypeLHSSetRHSAndPushToDriver(6);
+    }
     ASSERT_EQ(mUnit->GetSettings().mType, 6u);
     Words();
     mClient->Clear();
@@ -528,17 +536,41 @@ TEST_F(cGateTest, StoredSettingsSurviveAndDamagedOnesAreRepaired)
     mDriver = Create(CHANNEL, NAME);
     EXPECT_EQ(mDriver->GetUnit()->GetSettings().mTimingSelection, 2u);
     EXPECT_EQ(mDriver->GetUnit()->GetSettings().mType, ULONG(GATE_TYPE_DUCKER));
-    // A stored type this build does not know is kept with its settings.
+    // A stored type this build does not know: the gate with its defaults,
+    // noted without an error, and the repair itself stored.
+    for (ULONG type : {ULONG(4), ULONG(174), ULONG(180)})
     {
-        cSyscallPollLocker lock;
-        mDriver->GetUnit()->GateTypeLHSSetRHSAndPushToDriver(11);
+        SCOPED_TRACE(type);
+        {
+            cSyscallPollLocker lock;
+            mDriver->GetUnit()->GateTypeLHSSetRHSAndPushToDriver(type);
+        }
+        Delete(mDriver);
+        mStorage = NewStorage();
+        testing::internal::CaptureStdout();
+        mDriver = Create(CHANNEL, NAME);
+        const std::string boot = testing::internal::GetCapturedStdout();
+        EXPECT_NE(boot.find("Unhandled Gate Type: " + std::to_string(type)), std::string::npos) << boot;
+        EXPECT_EQ(boot.find("ERROR"), std::string::npos) << boot;
+        const cGate::sSettings s = mDriver->GetUnit()->GetSettings();
+        EXPECT_EQ(s.mType, ULONG(GATE_TYPE_GATE));
+        EXPECT_EQ(s.mThreshold, DB(-36));
+        EXPECT_EQ(s.mAttack, 12072);
+        EXPECT_EQ(s.mDepth, 5120);
+
+        Delete(mDriver);
+        mStorage = NewStorage();
+        testing::internal::CaptureStdout();
+        mDriver = Create(CHANNEL, NAME);
+        const std::string again = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(again.find("Gate Type"), std::string::npos) << again;
+        // Back to a ducker with its own threshold for the next type.
+        {
+            cSyscallPollLocker lock;
+            mDriver->GetUnit()->GateTypeLHSSetRHSAndPushToDriver(GATE_TYPE_DUCKER);
+            mDriver->GetUnit()->ThresholdLHSSetRHSAndPushToDriver(DB(-10), DB(-36), DB(-52));
+        }
     }
-    Delete(mDriver);
-    mStorage = NewStorage();
-    mDriver = Create(CHANNEL, NAME);
-    const cGate::sSettings s = mDriver->GetUnit()->GetSettings();
-    EXPECT_EQ(s.mType, 11u);
-    EXPECT_EQ(s.mThreshold, DB(-10));
 }
 
 TEST(cGateExpanderLimitsTest, ValidationTable)
