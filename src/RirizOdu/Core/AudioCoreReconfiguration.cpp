@@ -59,7 +59,9 @@
 #include "RirizOdu/Core/SourceSelectorController.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace AudioCoreReconfigurationDetail
 {
@@ -153,19 +155,43 @@ private:
 
 UBYTE cAudioCoreDM::FirstMixToReset(const sMixerConfigurationSettings &old, const sMixerConfigurationSettings &now)
 {
-    // The layouts in bus order, FX sends, mains and PAFL buses included: a
-    // mix keeps its stored settings only while everything before it, and
-    // itself, sits where it sat.
+    // The counts in bus order, mono groups to stereo matrices; at the first
+    // that differs the mixes before it keep their settings. None differing
+    // (a change of FX sends, PAFL buses or the main stereo flag alone)
+    // resets every mix.
+    const int counts[][2] = {
+        {old.mNumberOfMonoGroups, now.mNumberOfMonoGroups},
+        {2 * old.mNumberOfStereoGroups, 2 * now.mNumberOfStereoGroups},
+        {old.mNumberOfMonoAuxes, now.mNumberOfMonoAuxes},
+        {2 * old.mNumberOfStereoAuxes, 2 * now.mNumberOfStereoAuxes},
+        {old.GetNumberOfMainMixChannels(), now.GetNumberOfMainMixChannels()},
+        {old.mNumberOfMonoMatrices, now.mNumberOfMonoMatrices},
+        {2 * old.mNumberOfStereoMatrices, 2 * now.mNumberOfStereoMatrices},
+    };
+    int first = 0;
+    int before = 0;
+    for (const auto &count : counts)
+    {
+        if (count[0] != count[1])
+        {
+            first = before + std::min(count[0], count[1]);
+            break;
+        }
+        before += count[0];
+    }
+    // The counts leave the FX sends and PAFL buses out, though they hold mix
+    // numbers too: no mix that moved may keep the settings of the mix that
+    // sat there before.
     std::vector<sMixLayoutEntry> oldMixes;
     std::vector<sMixLayoutEntry> newMixes;
     std::vector<sSendSourceSelectEntry> buses;
     LayOutMixes(old, oldMixes, buses);
     LayOutMixes(now, newMixes, buses);
     const size_t count = std::min(oldMixes.size(), newMixes.size());
-    for (size_t m = 0; m < count; ++m)
+    for (size_t m = 0; m < count && int(m) < first; ++m)
         if (!AudioCoreReconfigurationDetail::SameLayoutEntry(oldMixes[m], newMixes[m]))
             return UBYTE(m);
-    return oldMixes.size() == newMixes.size() ? UBYTE(NUMBER_OF_MIXES) : UBYTE(count);
+    return UBYTE(std::min<size_t>(size_t(first), count));
 }
 
 void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings &old)
@@ -173,9 +199,19 @@ void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings &
     const sMixerConfigurationSettings &now = gZKIdentification ? gZKIdentification->GetMixerConfiguration() : old;
     const UBYTE first = FirstMixToReset(old, now);
     TRACE("Mixer configuration: mixes from %d on take their defaults", first);
-    // The send source selects come back as new objects with nothing
-    // stored, so the ones from mix `first`'s bus on start clean.
     CreateMixChannels(first);
+    // The rebuilt send source selects take their points back from the store,
+    // so from a moved group, aux, FX send or main on (whose bus is its mix
+    // number) each starts from the defaults instead of the point of the bus
+    // that sat there before.
+    if (first >= NUMBER_OF_MIXES)
+        return;
+    const eChannelStripType type = now.GetChannelStripTypeFromMixNumber(first);
+    if (type < MONO_GROUP_CHANNEL || type > MAIN_CHANNEL)
+        return;
+    for (int b = first; b < NUMBER_OF_MIXES; ++b)
+        if (mSendSourceSelects[b])
+            mSendSourceSelects[b]->Reset();
 }
 
 void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)

@@ -9,6 +9,7 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/OutputPolarity.h"
+#include "RirizOdu/Core/SendSourceSelect.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -120,7 +121,11 @@ protected:
 
 };
 
-TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstMixWhosePlaceInTheLayoutChanged)
+// The first count that differs, mono groups to stereo matrices, gives the
+// first mix to reset; a change of FX sends, PAFL buses or the main stereo
+// flag alone resets every mix; and a mix that moved before that count's
+// first is reset from where it moved.
+TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstDifferingCountOrTheFirstMixThatMoved)
 {
     struct sCase
     {
@@ -130,15 +135,40 @@ TEST(AudioCoreFirstMixToReset, ResetsFromTheFirstMixWhosePlaceInTheLayoutChanged
     };
     const sCase cases[] = {
         {Configuration(10, 0, 10, 0), Configuration(8, 0, 10, 0), 8, "fewer mono groups"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 1, 10, 0), 10, "an FX send keeps the groups"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 1, 10, 0), 0, "an FX send only"},
         {Configuration(10, 2, 10, 2), Configuration(10, 4, 10, 4), 12, "FX sends and matrices together"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 1), 24, "a mono matrix keeps the rest"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, false), 20, "the main stereo flag"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, true, 2), 24, "a second PAFL bus keeps the first"},
-        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0), 64, "nothing moved"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 1), 22, "a mono matrix only"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, false), 0, "the main stereo flag only"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0, true, 2), 0, "a second PAFL bus only"},
+        {Configuration(10, 0, 10, 0), Configuration(10, 0, 10, 0), 0, "nothing changed"},
     };
     for (const sCase &c : cases)
         EXPECT_EQ(cAudioCoreDM::FirstMixToReset(c.mOld, c.mNew), c.mFirst) << c.mWhat;
+}
+
+// From 10 to 8 mono groups the first aux becomes mix 8: its send source
+// select starts from the default point, not from old group 9's, while the
+// groups before it keep theirs.
+TEST_F(AudioCoreReconfigurationTest, TheSendSourceSelectsFromTheFirstMovedMixStartFromTheirDefaults)
+{
+    auto select = [this](int bus) {
+        cAudioObject *object = dynamic_cast<cAudioObject *>(mCore->GetSendSourceSelect(bus));
+        return static_cast<cSendSourceSelect *>(object);
+    };
+    ASSERT_NE(select(3), nullptr);
+    ASSERT_NE(select(8), nullptr);
+    {
+        cSyscallPollLocker lock;
+        select(3)->SetSource(0);
+        select(8)->SetSource(3);
+    }
+    ASSERT_NE(cSendSourceSelect::DEFAULT_SEND_POINT, 3);
+    sMixerConfigurationSettings next = sMixerConfigurationSettings::Default();
+    next.mNumberOfMonoGroups = 8;
+    SendMixerConfiguration(next);
+    ASSERT_NE(select(8), nullptr);
+    EXPECT_EQ(select(3)->GetSendSource(), 0) << "a group before the first moved mix keeps its point";
+    EXPECT_EQ(select(8)->GetSendSource(), cSendSourceSelect::DEFAULT_SEND_POINT) << "the first aux";
 }
 
 TEST_F(AudioCoreReconfigurationTest, ANewMixerConfigurationRebuildsTheMixSideInTheSameStoreRegions)
