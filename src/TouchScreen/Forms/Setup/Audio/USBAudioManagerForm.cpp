@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/ProgressBar.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/QVTSlider.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
@@ -145,6 +146,11 @@ void cUSBAudioManagerForm::ConnectSignals()
     connect(ui.mPlayList, &cListboxWidget::SelectedItemChanged, this, &F::SelectedPlayFileChanged);
     connect(ui.mRecList, &cListboxWidget::SelectedItemChanged, this, &F::SelectedRecFileChanged);
     connect(ui.mPlaybackModeCombo, &cListSelectionWidget::CurrentIndexChanged, this, &F::PlaybackModeComboChanged);
+    // A press jumps the slider to the pressed place, so its release covers a
+    // tap. The value's own changes are not taken: the position reports move
+    // it too.
+    connect(ui.mSeekSlider, &QSlider::sliderMoved, this, &F::SeekSliderMoved);
+    connect(ui.mSeekSlider, &QSlider::sliderReleased, this, &F::SeekSliderMoved);
     connect(ui.mFolderTabWidget, &cTabWidget::TabChanged, this, &F::TabChanged);
     connect(mPausedTimer, &QTimer::timeout, this, &F::PausedLabelTimerTimeout);
     connect(mArmedTimer, &QTimer::timeout, this, &F::ArmedLabelTimerTimeout);
@@ -506,6 +512,18 @@ void cUSBAudioManagerForm::TotalTrackTimeSlot(UWORD seconds)
 void cUSBAudioManagerForm::TimeElapsedSlot(UWORD seconds)
 {
     mUi->mTimeElapsedText->SetText(TimeText(seconds));
+}
+
+void cUSBAudioManagerForm::PlaybackSeekPosUpdate(float fraction)
+{
+    if (mUi->mSeekSlider->isSliderDown())
+        return;
+    mUi->mSeekSlider->setValue(qRound(fraction * 100.0f));
+}
+
+void cUSBAudioManagerForm::SeekSliderMoved()
+{
+    mNetObject->PlaybackSeekSliderMoved(float(mUi->mSeekSlider->sliderPosition()) / 100.0f);
 }
 
 void cUSBAudioManagerForm::TimeRemainingSlot(UWORD seconds)

@@ -89,7 +89,9 @@ public:
     void TimeElapsedSlot(UWORD seconds) override;
     void TimeRemainingSlot(UWORD seconds) override;
     void SampleRateAndBitDepthSlot(ULONG rate, UWORD bitDepth) override;
-    void PlaybackSeekPosUpdate(float) override {}
+    // The reported playback position, a fraction of the file, shown on the
+    // seek slider unless a finger holds it.
+    void PlaybackSeekPosUpdate(float fraction) override;
     void SetTrackTitleText(QString title) override;
     void SetFormatPercentElapsed(UBYTE percent) override;
     void DiskFull(bool full) override;
@@ -129,6 +131,8 @@ public slots:
     void SelectedPlayFileChanged();
     void SelectedRecFileChanged();
     void PlaybackModeComboChanged();
+    // The seek slider dragged to, or let go at, a new place: a seek there.
+    void SeekSliderMoved();
     void TabChanged(UBYTE tab);
     void PausedLabelTimerTimeout();
     void ArmedLabelTimerTimeout();

@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ProgressBar.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
+#include "QVTQtGUIComponents/QVTSlider.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QVTQtGUIComponents/TabWidget.h"
@@ -114,6 +115,11 @@ void Ui_cUSBAudioManagerForm::setupUi(QWidget *form)
     mPlaybackModeCombo = new cListSelectionWidget(*this, mMainPanel);
     mPlaybackModeCombo->setObjectName(QStringLiteral("mPlaybackModeCombo"));
     mPlaybackModeCombo->setGeometry(392, 134, 190, 34);
+    mSeekSlider = new cQVTSlider(mMainPanel);
+    mSeekSlider->setObjectName(QStringLiteral("mSeekSlider"));
+    mSeekSlider->setOrientation(Qt::Horizontal);
+    mSeekSlider->setRange(0, 100);
+    mSeekSlider->setGeometry(592, 136, 162, 30);
     cSwitchWidget **transport[] = {&mReverseTrackButton, &mStopTrackButton, &mPlayPauseButton, &mForwardTrackButton,
                                    &mRecordButton};
     for (int at = 0; at < int(std::size(TRANSPORT)); ++at)

@@ -1,7 +1,8 @@
 // The widget set of the USB audio page, laid out for the 770 x 502 page
 // before scaling: the main panel whose title is the drive's status, the
 // "USB Drive" panel with the two folder lists, Format and the formatting
-// progress, the file texts, the playback mode selector and the transport,
+// progress, the file texts, the playback mode selector, the seek slider and
+// the transport,
 // and the Play and Rec patch panels with the two record meters. Built on a
 // copy of the page's control data. GUI thread.
 #pragma once
@@ -12,6 +13,7 @@ class QWidget;
 class cListSelectionWidget;
 class cMeterWidget;
 class cProgressBar;
+class cQVTSlider;
 class cQVTListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
@@ -52,6 +54,8 @@ public:
     cTextDisplay *mTimeRemainingText = nullptr;
     cTextDisplay *mSampleRateAndBitDepthText = nullptr;
     cListSelectionWidget *mPlaybackModeCombo = nullptr;
+    // The playback position in hundredths of the file, 0 to 100.
+    cQVTSlider *mSeekSlider = nullptr;
     cSwitchWidget *mReverseTrackButton = nullptr;
     cSwitchWidget *mStopTrackButton = nullptr;
     cSwitchWidget *mPlayPauseButton = nullptr;
