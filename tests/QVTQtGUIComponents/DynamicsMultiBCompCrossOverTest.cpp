@@ -144,6 +144,31 @@ TEST_F(DynamicsMultiBCompCrossOverTest, TouchesMoveNothingWhileThePointsAreHidde
     EXPECT_EQ(mView->GetSelection(), 0);
 }
 
+// The system takes a touch away with a cancel that carries no points: the
+// next finger is followed from its first point and drags what it grabbed.
+TEST_F(DynamicsMultiBCompCrossOverTest, AfterACancelledTouchTheNextTouchGrabsAndDragsItsOwnPoint)
+{
+    QTouchDevice *device = QTest::createTouchDevice();
+    mGraph->SetDrawDragPoints(true);
+    const QPoint first = PointOf(0);
+    QTest::touchEvent(mView, device).press(0, first, mView);
+    QTest::touchEvent(mView, device).move(0, first + QPoint(10, 0), mView);
+    ASSERT_FALSE(mDriver.mCalls.empty());
+    ASSERT_EQ(mDriver.mCalls[0], "grabbed 0");
+    QTouchEvent cancel(QEvent::TouchCancel, device, Qt::NoModifier, Qt::TouchPointStates(), {});
+    QCoreApplication::sendEvent(mView, &cancel);
+    EXPECT_TRUE(cancel.isAccepted());
+
+    mDriver.mCalls.clear();
+    const QPoint second = PointOf(1);
+    QTest::touchEvent(mView, device).press(1, second, mView);
+    QTest::touchEvent(mView, device).move(1, second + QPoint(10, 0), mView);
+    ASSERT_EQ(mDriver.mCalls.size(), 2u);
+    EXPECT_EQ(mDriver.mCalls[0], "grabbed 1");
+    EXPECT_EQ(mDriver.mCalls[1].rfind("dragged 1 ", 0), 0u) << mDriver.mCalls[1];
+    QTest::touchEvent(mView, device).release(1, second + QPoint(10, 0), mView);
+}
+
 TEST_F(DynamicsMultiBCompCrossOverTest, BypassedEveryBandAreaIsGrey)
 {
     mGraph->SetMBCBandIn(1, true);

@@ -1,6 +1,6 @@
 // Which finger a dynamics graph follows: among an event's touch points the
 // last one with the followed id, or the last of all while none is
-// followed; a touch end lets go. It also tells the graph's event handler
+// followed; a touch end, or an event without that id, lets go. It also tells the graph's event handler
 // which events are touch events. GUI thread.
 #pragma once
 
@@ -45,15 +45,14 @@ public:
 
     // Accepts the event and, for the followed point, runs begin or update
     // (only while `gestures`) at the point's position to the nearest pixel;
-    // a touch end lets go and a cancel is consumed.
+    // a touch end lets go. A cancel is scanned like any other event, and
+    // comes without points, so it lets go too; it runs nothing.
     template <typename tBegin, typename tUpdate>
     void Handle(QTouchEvent &event, bool gestures, tBegin begin, tUpdate update)
     {
         event.accept();
-        if (event.type() == QEvent::TouchCancel)
-            return;
         const QTouchEvent::TouchPoint *followed = Follow(event);
-        if (followed == nullptr)
+        if (event.type() == QEvent::TouchCancel || followed == nullptr)
             return;
         const QPoint position = followed->pos().toPoint();
         if (event.type() == QEvent::TouchBegin && gestures)
