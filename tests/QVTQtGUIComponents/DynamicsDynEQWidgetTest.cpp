@@ -403,6 +403,19 @@ TEST_F(DynamicsDynEQWidgetTest, TheMeterObjectAsksForARepaintEveryFourthMessageO
     EXPECT_EQ(meters->GetMeterValue(1), 4608);
 }
 
+// Its levels come on methods of their own: a peer that asks to be told of a
+// parameter is refused, as the object has none.
+TEST_F(DynamicsDynEQWidgetTest, TheMeterObjectRefusesAListenerOfAnyParameter)
+{
+    cDynamicsBandMeterNetObject *meters = mGraph->GetMeterObject();
+    cTraceCollector traces;
+    for (UBYTE parameter = 0; parameter < 4; ++parameter)
+        ASSERT_TRUE(cCoreRunner::Post(meters->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                                      {0, 0, 0, 1, 0x10, parameter, 0x10, parameter, 0, 0}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(traces.Count("Add Parameter out of range"), 4);
+}
+
 TEST_F(DynamicsDynEQWidgetTest, ABandBeyondTheFourthIsTracedAndChangesNothing)
 {
     cTraceCollector traces;

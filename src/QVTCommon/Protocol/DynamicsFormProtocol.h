@@ -32,8 +32,10 @@ inline constexpr char RELATIVE_CONTROL_FORMAT[] = "%s Pravel Rel TFT Control";
 inline constexpr const char *SIDE_CHAIN_TYPE_LIST_FORMAT = SideChainSelectProtocol::TYPE_LIST_FORMAT;
 inline constexpr const char *SIDE_CHAIN_CHANNEL_LIST_FORMAT = SideChainSelectProtocol::CHANNEL_LIST_FORMAT;
 
-// A graph's band meter object: four levels (s16, 1/256 dB), one a band.
-constexpr UWORD BAND_METER_PARAMETERS = 4;
+// A graph's band meter object: four levels (s16, 1/256 dB), one a band,
+// on methods of their own; it has no parameters, so a request to be
+// informed of one is refused.
+constexpr UWORD BAND_METER_PARAMETERS = 0;
 constexpr UWORD M_BAND_METER = 0x100; // + band, s16
 constexpr int BANDS = 4;
 

@@ -25,7 +25,7 @@ TEST(DynamicsFormProtocol, TheControlPagesObjectsAreSpelledOnce)
     EXPECT_EQ(SideChainSelectProtocol::ListName(SideChainSelectProtocol::CHANNEL_LIST_FORMAT, "Comp"),
               "Comp Side Chain Select Channel List");
     EXPECT_EQ(P::M_BAND_METER, 0x100);
-    EXPECT_EQ(P::BAND_METER_PARAMETERS, 4);
+    EXPECT_EQ(P::BAND_METER_PARAMETERS, 0);
     EXPECT_EQ(P::METER_MBC_GAIN_REDUCTION, 47);
     EXPECT_EQ(P::METER_DYN_EQ_BAND, 55);
     EXPECT_EQ(P::METER_INPUT, 59);
