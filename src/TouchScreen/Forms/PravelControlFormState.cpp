@@ -415,11 +415,9 @@ void cPravelControlForm::DynamicsTypeChanged()
 {
     cDynamicsImages *images = PravelControlFormStateDetail::Images();
     const eDynamicsType type = mClient != nullptr ? mClient->GetDynamicsType() : DYNAMICS_TYPE_MBC_4_BAND;
-    const auto crossover = [this](int k) {
-        return UWORD(mPointWrappers[size_t(PRAVEL_POINT_MBC_FREQ_1 + k)] != nullptr
-                         ? mMBCCrossover[size_t(k)]->GetPosition() * 65535.0f
-                         : 0.0f);
-    };
+    // The frequency codes the crossover controls hold, as the graph takes
+    // them everywhere else.
+    const auto crossover = [this](int k) { return PointValue(PRAVEL_POINT_MBC_FREQ_1 + k); };
     if (type != DYNAMICS_TYPE_MBC_3_BAND && type != DYNAMICS_TYPE_MBC_4_BAND)
     {
         ERR_TRACE("Unhandled eDynamicsType: %d", int(type));

@@ -1179,6 +1179,29 @@ TEST_F(PravelControlFormTest, TheThreeBandTypeHidesBandTwoAndAnUnknownTypeKeepsT
     EXPECT_EQ(bandSwitch1->geometry(), scaled(0, 39, 98, 34));
 }
 
+// A change between three and four bands redraws the crossovers where the
+// unit has them, not where their controls sit within their ranges.
+TEST_F(PravelControlFormTest, AChangeOfBandsKeepsTheCrossoversAtTheUnitsFrequencies)
+{
+    Make();
+    cDynamicsMultiBCompWidget *graph = mForm->GetMBCGraph();
+    const UWORD codes[] = {FreqToUWORD(100.0), FreqToUWORD(1000.0), FreqToUWORD(8000.0)};
+    for (int k = 0; k < 3; ++k)
+    {
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_FREQ_1 + k), codes[k]);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return graph->GetFreq(k) == codes[k]; })) << k;
+    }
+    for (UBYTE type : {UBYTE(DYNAMICS_TYPE_MBC_3_BAND), UBYTE(DYNAMICS_TYPE_MBC_4_BAND)})
+    {
+        SCOPED_TRACE(int(type));
+        ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_TYPE, {type}));
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return graph->IsThreeBand() == (type == UBYTE(DYNAMICS_TYPE_MBC_3_BAND)); }));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(graph->GetFreq(k), codes[k]) << k;
+    }
+}
+
 // The channel's insert bypass, as the insert's intermediate tells the client.
 TEST_F(PravelControlFormTest, AnInsertBypassedOnTheChannelIsShownOnThePage)
 {
