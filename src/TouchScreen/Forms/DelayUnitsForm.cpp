@@ -195,13 +195,14 @@ void cDelayUnitsForm::SetTemperatureWord(UWORD word)
 }
 
 // The word is degrees Celsius whatever unit the box shows; a new format
-// alone brings no new temperature.
+// alone brings no new temperature. The first word is passed on whatever it
+// is: a rack left at its default has its temperature known too.
 void cDelayUnitsForm::TemperatureFieldChanged()
 {
     if (mTemperatureDriver == nullptr)
         return;
     const UWORD word = mTemperatureDriver->GetValueInterpreter()->GetCurrentValue();
-    if (word != mTemperatureWord)
+    if (!mTemperatureWord || word != *mTemperatureWord)
         EmitTemperature(word);
 }
 

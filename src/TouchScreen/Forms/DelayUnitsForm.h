@@ -9,6 +9,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
+#include <optional>
 #include <string>
 
 class cLabeledComponent;
@@ -71,7 +72,8 @@ private:
 
     eDelayUnitsChannelType mType;
     int mUnits = 0;
-    UWORD mTemperatureWord = TEMPERATURE_ZERO + 20 * 256;
+    // The word last passed on; none until the link brings the first.
+    std::optional<UWORD> mTemperatureWord;
     cLabeledComponent *mInputUnitsCombo = nullptr;
     cLabeledComponent *mMixUnitsCombo = nullptr;
     cLabeledComponent *mTemperatureComponent = nullptr;

@@ -176,14 +176,38 @@ TEST_F(DelayUnitsFormTest, TheRacksTemperatureWordIsPassedOnInDegreesCelsiusInEi
     {
         ToRack(D::P_MIX_UNITS, {units});
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return form->GetDelayUnits() == units; }));
-        // The rack starts at 20 degrees: each word here is a change.
+        // Each word here is a change from the one before.
         for (const sCase &c : {sCase{0x6C00, -20.0f}, sCase{0xA800, 40.0f}, sCase{0x9400, 20.0f}})
         {
             QSignalSpy temperature(form, &F::TemperatureChanged);
             ToRack(D::P_TEMPERATURE, {UBYTE(c.mWord >> 8), UBYTE(c.mWord & 0xFF)});
-            ASSERT_TRUE(cTouchScreenModel::Until([&] { return temperature.count() > 0; })) << std::hex << c.mWord;
-            EXPECT_FLOAT_EQ(temperature.last().at(0).toFloat(), c.mCelsius) << std::hex << c.mWord;
+            ASSERT_TRUE(cTouchScreenModel::Until(
+                [&] { return temperature.count() > 0 && temperature.last().at(0).toFloat() == c.mCelsius; }))
+                << std::hex << c.mWord;
         }
+    }
+}
+
+// A rack left at its default 20 degrees: the first word the link brings is
+// passed on, once, so that its owner knows the speed of sound.
+TEST_F(DelayUnitsFormTest, TheFirstTemperatureTheLinkBringsIsPassedOnOnceEvenAtTheDefault)
+{
+    for (F::eDelayUnitsChannelType type : {F::DELAY_UNITS_INPUT, F::DELAY_UNITS_PAFL})
+    {
+        SCOPED_TRACE(int(type));
+        mForm = std::make_unique<F>(type, FormTestControlData(), nullptr);
+        QSignalSpy temperature(mForm.get(), &F::TemperatureChanged);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return temperature.count() > 0; }));
+        EXPECT_FLOAT_EQ(temperature.first().at(0).toFloat(), 20.0f);
+        // Nothing new comes after it.
+        ASSERT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(temperature.count(), 1);
+        mForm.reset();
     }
 }
 
