@@ -531,6 +531,45 @@ TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
     EXPECT_EQ(between(preamps, links[2], storage.GetNextFreeOffset()), 2 * 128);
 }
 
+// The soft-rotary manager the surface makes knows from the model whether a
+// right set of soft rotaries has safes rows: on the V4200 (one set) the row
+// "Page 2" keeps settings page 2 out of a recall too, on the V6200 it does not.
+TEST_F(SurfaceRoot, TheSoftRotarySafesOfASettingsPageFollowTheModelsSoftRotaries)
+{
+    for (const std::pair<int, bool> &model : {std::pair<int, bool>{0, true}, std::pair<int, bool>{10, false}})
+    {
+        SCOPED_TRACE(model.first);
+        SetConsoleId(model.first);
+        cSurface *surface = Build();
+        QSettings().remove(SETTINGS_CONSOLE_ID);
+        auto *manager = dynamic_cast<cSoftRotaryControlManager *>(surface->GetObject(cSurface::OBJ_SOFT_ROTARIES));
+        ASSERT_NE(manager, nullptr);
+        sSoftPage before{};
+        {
+            cSyscallPollLocker lock;
+            sSoftRotarySceneSafeRecallFilters safes{};
+            safes.mLeft[1] = true;
+            manager->SetRecallSafes(safes);
+            before = manager->GetSettingsPage(1);
+        }
+        // A status of six pages, each block a send block of level 5.
+        std::vector<UBYTE> status{1};
+        for (int page = 0; page < 2 * cSoftRotaryControlManager::PAGES_PER_SIDE; ++page)
+            for (int block = 0; block < 2; ++block)
+            {
+                const std::vector<UBYTE> fields{SOFT_ROTARY_BLOCK_SENDS, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1, 1, 1};
+                status.insert(status.end(), fields.begin(), fields.end());
+            }
+        PostAndDrain(manager, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+        {
+            cSyscallPollLocker lock;
+            EXPECT_EQ(manager->GetSettingsPage(1) == before, model.second);
+            EXPECT_FALSE(manager->GetSettingsPage(0) == before) << "the recall took the other pages";
+        }
+        Destroy();
+    }
+}
+
 // A recall's filter bytes 0 and 1 keep the cards of the surface's two
 // option slots as they are.
 TEST_F(SurfaceRoot, TheRecallFilterReachesTheCardsOfBothOptionSlots)
