@@ -474,15 +474,20 @@ TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
     const cNonVolatileStorageManager &storage = surface->GetStorage();
     ASSERT_TRUE(storage.IsMapped());
     // Every region starts on an 8-byte boundary with its beginning sentinel.
-    auto regionOf = [&storage](UWORD sentinel) {
+    auto regionsOf = [&storage](UWORD sentinel) {
+        std::vector<qint64> all;
         for (qint64 at = 0; at + 2 <= storage.GetNextFreeOffset(); at += 8)
         {
             UWORD value = 0;
             std::memcpy(&value, storage.GetStartAddress() + at, sizeof value);
             if (value == sentinel)
-                return at;
+                all.push_back(at);
         }
-        return qint64(-1);
+        return all;
+    };
+    auto regionOf = [&regionsOf](UWORD sentinel) {
+        const std::vector<qint64> all = regionsOf(sentinel);
+        return all.empty() ? qint64(-1) : all.front();
     };
     const std::pair<const char *, UWORD> order[] = {
         {"soft rotaries", cSoftRotaryControlManager::SENTINEL_BEGINNING},
@@ -506,17 +511,6 @@ TEST_F(SurfaceRoot, TakesItsStoreRegionsInTheOrderItMakesItsObjects)
 
     // The remote I/O links: the own link with its expander drivers, both
     // option ports' links, then slot 4's expander drivers and slot 5's.
-    auto regionsOf = [&storage](UWORD sentinel) {
-        std::vector<qint64> all;
-        for (qint64 at = 0; at + 2 <= storage.GetNextFreeOffset(); at += 8)
-        {
-            UWORD value = 0;
-            std::memcpy(&value, storage.GetStartAddress() + at, sizeof value);
-            if (value == sentinel)
-                all.push_back(at);
-        }
-        return all;
-    };
     const std::vector<qint64> links = regionsOf(StrondLinkProtocol::SENTINEL_BEGINNING);
     ASSERT_EQ(links.size(), 3u);
     auto between = [](const std::vector<qint64> &regions, qint64 from, qint64 to) {
