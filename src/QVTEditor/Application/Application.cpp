@@ -401,6 +401,11 @@ sSurfaceSetup cApplication::SurfaceSetup()
         if (cApplication *application = Instance())
             application->ShutDownRequested(quit);
     };
+    // A new target rack: the pass ends for the next, which connects to it.
+    setup.mRestartRequested = [] {
+        if (cApplication *application = Instance())
+            application->RestartRequested();
+    };
     // The selector the rack's channel selector manager gave the program.
     setup.mChannelSelectorNumber = [] {
         const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
@@ -1145,6 +1150,14 @@ void cApplication::ShutDownRequested(bool quit)
     emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
 }
 
+void cApplication::RestartRequested()
+{
+    mShutDownWithQuit = true;
+    mRestartAfterShutDown = true;
+    emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
+    emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+}
+
 void cApplication::RestartPass()
 {
     DIAGNOSTIC_TRACE("System Restart");
@@ -1162,10 +1175,19 @@ void cApplication::SafeShutDown(bool quit)
     cApplication *application = Instance();
     if (application != nullptr)
         application->QuitSyscallAndWait();
-    // The rest (network table, busy objects, this object) is the launcher's
-    // end-of-pass work, which runs once the event loop has returned. The
-    // object stays until then: its signal handling is what lets SIGTERM end
-    // the loop, as closing the main window does.
+    // Every link ends now, whether or not the loop goes on: a peer that
+    // asked for the shut-down sees its link close, and nothing answers on
+    // the message port any more.
+    if (application != nullptr && application->mTCPServer != nullptr)
+        application->mTCPServer->close();
+    if (cNetworkConnection *network = cNetworkConnection::Existing())
+        network->UninitialiseLostComms();
+    cNetworkConnection::DeleteInstance();
+    // The rest (busy objects, this object) is the launcher's end-of-pass
+    // work, which runs once the event loop has returned; its teardown skips
+    // the table that is gone. The object stays until then: its signal
+    // handling is what lets SIGTERM end the loop, as closing the main window
+    // does.
     if (quit)
         QCoreApplication::quit();
     else if (application != nullptr)
@@ -1301,10 +1323,7 @@ void cApplication::SetTargetSurfaceHostName(const char *hostName)
         std::strncpy(mTargetSurfaceHostName, hostName, SURFACE_HOST_NAME_LENGTH);
     WriteSurfaceHostNameToFile();
     // A restart, not a quit: the next pass connects to the new surface.
-    mShutDownWithQuit = true;
-    mRestartAfterShutDown = true;
-    emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
-    emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+    RestartRequested();
 }
 
 // ------------------------------------------------------------ QML helpers

@@ -146,6 +146,10 @@ public:
     void DiscoveryFailed(eDiscoveryUnit unit, eDiscoveryFailure failure, UWORD connectionId);
     void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
+    // The safe shut-down that follows ends the pass for the next, which reads
+    // the targets this one wrote (a new rack or surface); may be called on
+    // the dispatch thread.
+    void RestartRequested();
     // Stops the ticks and the dispatch thread and, when asked, the event
     // loop; without it the screens go and the main window stays until it is
     // closed or SIGTERM comes. The launcher takes the rest down at the end

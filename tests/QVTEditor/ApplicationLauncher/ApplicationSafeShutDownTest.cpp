@@ -2,7 +2,7 @@
 // objects (connection 0) through the real surface identification: a
 // launcher pass with the program's hooks, run in a copy of this test
 // program with a home of its own. The units stop; no screen is left over
-// the stopped dispatch; SIGTERM and closing the window still end the
+// the stopped dispatch; the network table and its links are gone; SIGTERM and closing the window still end the
 // program in order with status 0.
 //
 // No screen of the program asks for this shut-down yet, so the request is
@@ -11,6 +11,7 @@
 #include "Common/Qt/UnixSignalManager.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ProgramUnitHooks.h"
@@ -50,6 +51,7 @@ struct sSeen
     bool mApplicationKept = false;
     bool mTouchScreenGone = false;
     bool mSurfaceViewGone = false;
+    bool mNetworkTableGone = false;
     bool mEndAsked = false;
     int mStatus = -1;
 };
@@ -125,6 +127,7 @@ sSeen RunShutDownPass(eEnd end)
             seen.mTouchScreenGone = application != nullptr && application->GetUserInterfaceDialog() == nullptr &&
                                     application->GetTouchScreenWindow() == nullptr;
             seen.mSurfaceViewGone = application != nullptr && application->GetMainQmlWidget() == nullptr;
+            seen.mNetworkTableGone = cNetworkConnection::Existing() == nullptr;
             seen.mEndAsked = true;
             if (end == END_BY_SIGTERM)
                 ::kill(::getpid(), SIGTERM);
@@ -148,6 +151,7 @@ void ExpectAnOrderlyEnd(const sSeen &seen)
     EXPECT_TRUE(seen.mApplicationKept) << "its signal handling and end-of-pass order go with it";
     EXPECT_TRUE(seen.mTouchScreenGone) << "a touch screen is left over the stopped dispatch";
     EXPECT_TRUE(seen.mSurfaceViewGone) << "the surface view is left over the stopped dispatch";
+    EXPECT_TRUE(seen.mNetworkTableGone) << "every link stays open until the window is closed";
     EXPECT_TRUE(seen.mEndAsked);
     EXPECT_EQ(seen.mStatus, 0);
 }

@@ -2,10 +2,9 @@
 // program's hooks, run in a copy of this test program with a home of its
 // own: the application's failure request reaches the touch screen's
 // display, whose page makes its network-connection counter; a target
-// chosen on the page is stored. A new rack reaches the program's own
-// surface, which ends the program (it connects to the rack when started
-// again); a new surface ends the pass for a restart, after which the next
-// pass runs on the stored target.
+// chosen on the page is stored, and the pass ends for a restart, after
+// which the next pass runs on the stored target. A new rack goes through
+// the program's own surface, a new surface through the application.
 //
 // The units of this program are in the process and always answer, so the
 // failure is asked for the way the application's state machine asks for
@@ -193,8 +192,7 @@ sSeen RunRetargetPasses(eTarget target)
     return seen;
 }
 
-// `passes`: 1 when the retarget ends the program, 2 when it restarts it.
-void ExpectTheNewTargetStored(const sSeen &seen, int passes)
+void ExpectARestartOnTheNewTarget(const sSeen &seen)
 {
     ASSERT_TRUE(seen.mConnected);
     EXPECT_TRUE(seen.mRootPage) << "the failure request did not show a fresh failure page";
@@ -202,7 +200,7 @@ void ExpectTheNewTargetStored(const sSeen &seen, int passes)
     EXPECT_FALSE(seen.mRackCounter) << "a rack that timed out does not answer";
     EXPECT_TRUE(seen.mTargetPage);
     EXPECT_TRUE(seen.mCounterGoneWithPage) << "the new page needs the counter's name";
-    EXPECT_EQ(seen.mPasses, passes);
+    EXPECT_EQ(seen.mPasses, 2) << "the retarget ended the program instead of restarting it";
     EXPECT_TRUE(seen.mStoredTarget.startsWith("127.0.0.5")) << seen.mStoredTarget.constData();
     EXPECT_EQ(seen.mStatus, 0);
 }
@@ -219,16 +217,16 @@ void ExpectTheNewTargetStored(const sSeen &seen, int passes)
         return;                                                                                                        \
     }
 
-TEST(ApplicationUnconnectedScreens, AVodAzuvChosenOnTheFailurePageIsStoredAndEndsTheProgram)
+TEST(ApplicationUnconnectedScreens, AVodAzuvChosenOnTheFailurePageRestartsTheProgramOnIt)
 {
-    KV_IN_UNCONNECTED_CHILD("AVodAzuvChosenOnTheFailurePageIsStoredAndEndsTheProgram")
-    ApplicationUnconnectedScreensTest::ExpectTheNewTargetStored(
-        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_VODAZUV), 1);
+    KV_IN_UNCONNECTED_CHILD("AVodAzuvChosenOnTheFailurePageRestartsTheProgramOnIt")
+    ApplicationUnconnectedScreensTest::ExpectARestartOnTheNewTarget(
+        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_VODAZUV));
 }
 
 TEST(ApplicationUnconnectedScreens, ASurfaceChosenOnTheFailurePageRestartsTheProgramOnIt)
 {
     KV_IN_UNCONNECTED_CHILD("ASurfaceChosenOnTheFailurePageRestartsTheProgramOnIt")
-    ApplicationUnconnectedScreensTest::ExpectTheNewTargetStored(
-        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_SURFACE), 2);
+    ApplicationUnconnectedScreensTest::ExpectARestartOnTheNewTarget(
+        ApplicationUnconnectedScreensTest::RunRetargetPasses(ApplicationUnconnectedScreensTest::TARGET_SURFACE));
 }

@@ -1,11 +1,12 @@
 // Requests a touch screen on another unit sends the surface, from a peer on
-// a link: a new target rack is stored in the rack files and passed on, a
-// safe shut-down that quits ends the program, and a target rack that asks
-// for a shutdown ends it too (it connects to the new target when it is
-// started again), with status 0 and no second pass.
+// a link: a new target rack is stored in the rack files and passed on; a
+// target rack that asks for a shutdown restarts the program, whose next
+// pass runs on the new target; a safe shut-down that quits ends the
+// program with status 0, and one that does not quit closes the links.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
@@ -71,7 +72,7 @@ void SendToIdentification(quint16 port, UWORD method, const std::vector<UBYTE> &
 }
 } // namespace ProgramLinkRequestsTest
 
-TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreTaken)
+TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreTakenAndARetargetRestarts)
 {
     namespace Ident = IdentificationProtocol;
     using namespace ProgramLinkRequestsTest;
@@ -90,21 +91,60 @@ TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreTaken)
         EXPECT_EQ(program.Process().state(), QProcess::Running) << "no shutdown asked";
 
         // The rack of this computer again, under a name of its own, with a
-        // shutdown: the program ends, it does not start a second pass.
+        // shutdown: the program restarts, and its next pass boots on the
+        // target just stored, without being started by hand.
+        const int before = program.Output().size();
         ASSERT_NO_FATAL_FAILURE(
             SendToIdentification(mPort, Ident::P_SURFACE_TARGET_RACK, {1, 1, 'p', 'e', 'e', 'r', 0}, false));
+        ASSERT_TRUE(program.WaitForOutput("Booted in:", WaitLimits::BootMs(), before))
+            << "ended instead of booting its next pass";
+        ASSERT_EQ(program.Process().state(), QProcess::Running);
+        EXPECT_EQ(Contents(hostNameFile), QByteArray("peer"));
+        EXPECT_EQ(Contents(offlineModeFile), QByteArray("offline"));
+
+        // The next pass serves links as the first did; a safe shut-down that
+        // quits ends it.
+        ASSERT_NO_FATAL_FAILURE(SendToIdentification(mPort, Ident::M_SURFACE_SAFE_SHUTDOWN, {1}, false));
         ASSERT_TRUE(EndedWithStatusZero(program));
-        EXPECT_FALSE(program.Output().contains("System Restart")) << "ended, not restarted";
         EXPECT_FALSE(program.Output().contains("refused from link")) << program.Output().constData();
     }
     EXPECT_EQ(Contents(hostNameFile), QByteArray("peer"));
     EXPECT_EQ(Contents(offlineModeFile), QByteArray("offline"));
+}
 
-    cRunningProgram again(KalixVantor());
-    ASSERT_TRUE(again.Running()) << "started again for the new target";
-    ASSERT_NO_FATAL_FAILURE(SendToIdentification(mPort, Ident::M_SURFACE_SAFE_SHUTDOWN, {1}, false));
-    ASSERT_TRUE(EndedWithStatusZero(again));
-    EXPECT_FALSE(again.Output().contains("refused from link")) << again.Output().constData();
+// A safe shut-down without quitting takes every link down at once: the peer
+// that asked sees its link close while the program's window stays, and the
+// program still ends in order on SIGTERM.
+TEST_F(KalixVantorProgram, AShutDownWithoutQuitClosesThePeersLink)
+{
+    namespace Ident = IdentificationProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const UWORD handle =
+            finder.Find(std::string("127.0.0.1/") + Ident::SURFACE_IDENTIFICATION_NAME);
+        ASSERT_NE(handle, INVALID_HANDLE);
+        const auto links = [] {
+            cNetworkConnection *table = cNetworkConnection::Existing();
+            return table != nullptr ? int(table->GetNumberOfConnections()) : -1;
+        };
+        ASSERT_EQ(links(), 1);
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            sender = std::make_unique<cListener>("Program Test Link Requester", 1);
+        }
+        finder.Send(handle, *sender, Ident::M_SURFACE_SAFE_SHUTDOWN, {0});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return links() == 0; }))
+            << "the link stayed open after the shut-down";
+        EXPECT_EQ(program.Process().state(), QProcess::Running) << "a shut-down without quit ended the program";
+        cSyscallPollLocker lock;
+        sender.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_EQ(program.Process().exitCode(), 0);
 }
 
 } // namespace ProgramFixture

@@ -103,6 +103,7 @@ sSurfaceAssemblyPaths SurfacePaths()
     // surface's rack is in this process: the rack's configurations are read
     // where the rack keeps them.
     setup.mShutDownRequested = nullptr;
+    setup.mRestartRequested = nullptr;
     setup.mChannelSelectorNumber = nullptr;
     setup.mRoleRecallFilter = nullptr;
     setup.mRackMixerConfiguration = [] {

@@ -87,6 +87,9 @@ struct sSurfaceSetup
     // The editor asked the surface to shut down (quitting when true); may
     // be called on the dispatch thread. Empty: nobody is asked.
     std::function<void(bool)> mShutDownRequested;
+    // A new target rack is stored and the software is to start again on it;
+    // may be called on the dispatch thread. Empty: nobody is asked.
+    std::function<void()> mRestartRequested;
     // The rack's mixer configuration as it stands. Empty: the surface keeps
     // the blank-store configuration.
     std::function<sMixerConfigurationSettings()> mRackMixerConfiguration;
@@ -270,6 +273,11 @@ public:
 
     // cSurfaceIdentificationHandler, cSurfaceUserHandler
     void ShutDownRequested(bool quit) override;
+    void RestartRequested() override
+    {
+        if (mSetup.mRestartRequested)
+            mSetup.mRestartRequested();
+    }
     void StageboxConnectionCancelRequested() override {}
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineStrondDevice(UBYTE slot) override;

@@ -62,6 +62,7 @@ void cSurface::TraceSetupHooksNotWired() const
 {
     const std::pair<bool, const char *> hooks[] = {
         {bool(mSetup.mShutDownRequested), "mShutDownRequested"},
+        {bool(mSetup.mRestartRequested), "mRestartRequested"},
         {bool(mSetup.mRackMixerConfiguration), "mRackMixerConfiguration"},
         {bool(mSetup.mRackStereoInputPairs), "mRackStereoInputPairs"},
         {bool(mSetup.mChannelSelectorNumber), "mChannelSelectorNumber"},

@@ -257,10 +257,10 @@ void cSurfaceIdentification::SetTargetRack(const cJTNetMessage &message)
     mStageBoxOfflineMode = message.GetDataBufferUBYTE(1) != 0;
     WriteStageBoxFiles();
     InformOtherObjects(message);
-    // A shutdown that quits: the program ends, and connects to the new
-    // target when it is started again.
+    // A shutdown for a restart: the next pass reads the new target and
+    // connects to it.
     if (message.GetDataBufferUBYTE(0) != 0 && mHandler != nullptr)
-        mHandler->ShutDownRequested(true);
+        mHandler->RestartRequested();
 }
 
 void cSurfaceIdentification::EntrypointMessage(cJTNetMessage &message)

@@ -7,8 +7,8 @@
 // are read from the "interfaces" file and never written back.
 //
 // The safe shut-down (M_SURFACE_SAFE_SHUTDOWN) and the target rack
-// (P_SURFACE_TARGET_RACK, which ends the program when its first byte asks
-// for a shutdown) are taken from any sender: the surface discovery object of
+// (P_SURFACE_TARGET_RACK, which restarts the program on the new rack when
+// its first byte asks for a shutdown) are taken from any sender: the surface discovery object of
 // a touch screen on another unit sends both. The host name is cut to 16
 // characters and the files' paths are this object's own.
 //
@@ -30,6 +30,9 @@ public:
     virtual ~cSurfaceIdentificationHandler() = default;
     // The editor asks the surface to shut down, quitting when `quit`.
     virtual void ShutDownRequested(bool quit) = 0;
+    // A new target rack is stored: the software is to shut down and start
+    // again, connecting to it.
+    virtual void RestartRequested() = 0;
     virtual void StageboxConnectionCancelRequested() = 0;
     virtual void SetSurfaceLock(bool locked) = 0;
     // Loads the offline remote I/O device of `slot`.

@@ -28,12 +28,14 @@ class cRecordingHandler : public cSurfaceIdentificationHandler
 {
 public:
     void ShutDownRequested(bool quit) override { mShutDowns.push_back(quit); }
+    void RestartRequested() override { ++mRestarts; }
     void StageboxConnectionCancelRequested() override { ++mCancels; }
     void SetSurfaceLock(bool locked) override { mLocks.push_back(locked); }
     void LoadOfflineStrondDevice(UBYTE slot) override { mDevices.push_back(slot); }
     void WatchTouchScreen() override { ++mWatches; }
 
     std::vector<bool> mShutDowns;
+    int mRestarts = 0;
     int mCancels = 0;
     std::vector<bool> mLocks;
     std::vector<UBYTE> mDevices;
@@ -283,18 +285,20 @@ TEST_F(SurfaceIdentification, TheTargetRackIsStoredWrittenPassedOnAndMayAskForAS
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("off"));
     EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     EXPECT_TRUE(mHandler.mShutDowns.empty());
+    EXPECT_EQ(mHandler.mRestarts, 0);
 
     Ask(0x1003, {1, 1, 'r', 0});
     EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("r"));
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
-    // A shutdown that quits: the program ends, and reads the new target
-    // when it is started again.
-    EXPECT_EQ(mHandler.mShutDowns, std::vector<bool>{true});
+    // A shutdown for a restart, not one that quits: the next pass reads the
+    // new target and connects to it.
+    EXPECT_EQ(mHandler.mRestarts, 1);
+    EXPECT_TRUE(mHandler.mShutDowns.empty()) << "a quit would end the program instead";
     // Too short to carry the flags: dropped.
     testing::internal::CaptureStdout();
     Ask(0x1003, {1});
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(mHandler.mShutDowns.size(), 1u);
+    EXPECT_EQ(mHandler.mRestarts, 1);
 }
 
 TEST_F(SurfaceIdentification, CommandsReachTheSurfaceAndShortOnesAreDropped)
@@ -388,7 +392,8 @@ TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenFromAnyLink)
     }
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("refused"), std::string::npos) << output;
-    EXPECT_EQ(mHandler.mShutDowns, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(mHandler.mShutDowns, (std::vector<bool>{true, false}));
+    EXPECT_EQ(mHandler.mRestarts, 1) << "the retarget with its shutdown flag";
     EXPECT_TRUE(mIdentification->GetStageBoxOfflineMode());
     EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "127.0.0.1");
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
