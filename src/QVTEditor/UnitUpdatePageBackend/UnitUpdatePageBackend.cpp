@@ -93,8 +93,10 @@ cUnitUpdatePageBackend::~cUnitUpdatePageBackend()
 
 ULONG cUnitUpdatePageBackend::HashedPassword(const QString &password)
 {
-    // No more bytes than the value takes, so no more characters either.
-    return cPasswordText::PasswordValue(QString::fromUtf8(CutUtf8(password, cEncryption::PASSWORD_LENGTH)));
+    // The touch screen's value of the same text: at most 16 characters,
+    // blank-filled, the first 16 bytes of their UTF-8, even where the 16th
+    // is half a character. The empty password gives the default value.
+    return cPasswordText::PasswordValue(password.left(cEncryption::PASSWORD_LENGTH));
 }
 
 QByteArray cUnitUpdatePageBackend::CutUtf8(const QString &text, int maxBytes)

@@ -66,8 +66,7 @@ public:
     ~cUnitUpdatePageBackend() override;
 
     // The value the rack checks for a typed admin password: the text cut to
-    // at most 16 bytes of UTF-8 on a character boundary, then filled with
-    // blanks.
+    // 16 characters, as the user's profile holds it (cPasswordText).
     static ULONG HashedPassword(const QString &password);
     // At most `maxBytes` bytes of the UTF-8 form, never splitting a
     // character.

@@ -245,8 +245,11 @@ TEST_F(UnitUpdatePageBackendTest, AConnectionRequestNamesTheListedRackAndCarries
         EXPECT_EQ(requests[0][1].toString().isNull(), c.mNullAddress);
     }
 
-    // Passwords: blank-filled, cut to what the value takes, never at half
-    // a character and never traced.
+    // Passwords: cut to 16 characters, blank-filled to 16, and the first 16
+    // bytes of their UTF-8 taken, as the touch screen takes them for the
+    // user's profile: a 16th byte that is half a character is kept as it
+    // is, or the rack would refuse a password the touch screen logs in
+    // with. Never traced.
     struct sPassword
     {
         QString mTyped;
@@ -254,13 +257,17 @@ TEST_F(UnitUpdatePageBackendTest, AConnectionRequestNamesTheListedRackAndCarries
     };
     const QString accents = QString(10, QChar(0xE9)); // 20 bytes
     const QByteArray eightAccents = QString(8, QChar(0xE9)).toUtf8();
-    const QByteArray sevenAccents = QString(7, QChar(0xE9)).toUtf8() + " ";
     const QString oddCut = QString("a") + accents; // the 16th byte is half a character
+    const QByteArray sevenAccentsAndAHalf = QString(7, QChar(0xE9)).toUtf8() + "\xC3";
     const std::vector<sPassword> passwords = {
+        {"", "                "},
         {"rack admin", "rack admin      "},
         {"0123456789abcdefXYZ", "0123456789abcdef"},
         {accents, eightAccents},
-        {oddCut, QByteArray("a") + sevenAccents},
+        {QString(20, QChar(0xE9)), eightAccents},
+        {oddCut, QByteArray("a") + sevenAccentsAndAHalf},
+        {QString(15, QChar('a')) + QChar(0xE9), QByteArray(15, 'a') + "\xC3"},
+        {QString(7, QChar(0xE9)) + "b", QString(7, QChar(0xE9)).toUtf8() + "b "},
     };
     for (const sPassword &p : passwords)
     {
