@@ -54,14 +54,11 @@ void cUserIdentification::UpdateCurrentUserID(UWORD id)
     }
     if (!mProfiles[id].IsActive())
     {
-        // The user's activation may still be on its way from the rack (the
-        // login and the profile travel on separate links): kept, and taken
-        // once that profile arrives active.
+        // Refused for good: a later activation of the profile logs nobody
+        // in, only a new login does.
         ERR_TRACE("User ID %d Profile is not active", id);
-        mRefusedUserId = id;
         return;
     }
-    mRefusedUserId = NO_USER;
     const bool nobodyBefore = mCurrentUserId == NO_USER;
     const bool change = nobodyBefore ? (mPreviousUserId != NO_USER && id != mPreviousUserId) : id != mCurrentUserId;
     mPreviousUserId = mCurrentUserId;
@@ -94,13 +91,6 @@ void cUserIdentification::NewUserProfileMessage(const cJTNetMessage &message, UW
         UserProfileChangedAfterInquiry(id);
     else
         UpdateInitialInquiryComplete();
-    // Only the next readable profile of a refused user can complete its login.
-    if (unpacked && id == mRefusedUserId)
-    {
-        mRefusedUserId = NO_USER;
-        if (mProfiles[id].IsActive())
-            UpdateCurrentUserID(id);
-    }
 }
 
 void cUserIdentification::UpdateInitialInquiryComplete()

@@ -69,8 +69,6 @@ private:
     UWORD mSavedUserId = 0;
     UWORD mCurrentUserId = NO_USER;
     UWORD mPreviousUserId = NO_USER;
-    // A user refused because its profile was not active yet; NO_USER for none.
-    UWORD mRefusedUserId = NO_USER;
     std::array<bool, NUMBER_OF_USERS> mReceived{};
     bool mInquiryComplete = false;
     bool mFirstNotification = true;

@@ -189,11 +189,12 @@ TEST_F(SurfaceUserIdentification, AProfileChangeFromTheRackReachesTheSurface)
     EXPECT_EQ(identification->GetCurrentUserProfile()->GetComment(), QString("edited on the rack"));
 }
 
-// A login can overtake the rack's activation of that user's profile (they
-// travel on separate links): the login is taken when the profile arrives
-// active, and only that next profile can complete it.
-TEST_F(SurfaceUserIdentification, ALoginThatOvertakesItsProfileIsTakenWhenTheProfileArrives)
+// A refused login is only traced: when an administrator later activates
+// that user's profile, nobody is logged in, no scene is recalled and the
+// surface keeps its user until a new login comes.
+TEST_F(SurfaceUserIdentification, ALaterActivationOfARefusedUserLogsNobodyIn)
 {
+    SetRackProfile(3, false, 12, 0x3333);
     cSurfaceUserIdentification *identification = Start();
     const auto sendProfile = [this](UWORD id, bool active) {
         cUserProfile edit = mRack->GetUserProfile(id);
@@ -207,19 +208,22 @@ TEST_F(SurfaceUserIdentification, ALoginThatOvertakesItsProfileIsTakenWhenThePro
         testing::internal::CaptureStdout();
         gRegistryRouter->AddMessageToMessageBuffer(message);
         Drain();
-        testing::internal::GetCapturedStdout();
+        return testing::internal::GetCapturedStdout();
     };
+    const int userChanges = mSurface.mUserChanges;
     EXPECT_NE(Login(3).find("User ID 3 Profile is not active"), std::string::npos);
     EXPECT_EQ(identification->GetCurrentUserID(), 0);
-    sendProfile(3, true);
-    EXPECT_EQ(identification->GetCurrentUserID(), 3);
+    mSceneManager->Clear();
+    const std::string activated = sendProfile(3, true);
+    EXPECT_EQ(identification->GetCurrentUserID(), 0) << "the refused login was taken late";
+    EXPECT_EQ(activated.find("logged in"), std::string::npos) << activated;
+    EXPECT_TRUE(mSceneManager->ReceivedWithMethod(0x1000).empty()) << "user 3's scene was recalled";
+    EXPECT_EQ(mSurface.mUserChanges, userChanges);
 
-    // A refusal whose next profile is still inactive is forgotten: a later
-    // activation logs nobody in.
-    Login(2);
-    sendProfile(2, false);
-    sendProfile(2, true);
+    // A login once the profile is active is taken as any other.
+    Login(3);
     EXPECT_EQ(identification->GetCurrentUserID(), 3);
+    EXPECT_EQ(mSceneManager->ReceivedWithMethod(0x1000).size(), 1u);
 }
 
 TEST_F(SurfaceUserIdentification, AnUnreadableProfileInTheInitialInquiryStillLetsItComplete)
