@@ -19,6 +19,21 @@ constexpr qint64 MAX_LINE_LENGTH = 64;
 
 size_t Index(UWORD id) { return size_t(id - PARAMETER_BASE); }
 
+// One whole line of the file: at most MAX_LINE_LENGTH characters of it are
+// kept, and what is left of a longer one is read and dropped up to and with
+// its end, so that the next value comes from its own line.
+QString ReadLine(QTextStream &stream)
+{
+    const QString line = stream.readLine(MAX_LINE_LENGTH);
+    if (line.size() < MAX_LINE_LENGTH)
+        return line;
+    // The read stopped at the cap: the line's end may still lie ahead.
+    while (!stream.atEnd())
+        if (stream.read(1) == QLatin1String("\n"))
+            break;
+    return line;
+}
+
 std::vector<UWORD> Range(UWORD first, UWORD last)
 {
     std::vector<UWORD> ids;
@@ -121,7 +136,7 @@ void cPreferencesManager::LoadPreference(UWORD id, UBYTE value)
 void cPreferencesManager::LoadPreference(QTextStream &stream, UWORD id, bool &error)
 {
     const bool ended = stream.atEnd();
-    const QString line = stream.readLine(MAX_LINE_LENGTH);
+    const QString line = ReadLine(stream);
     if (IsBytePreference(id))
     {
         bool ok = false;
@@ -146,7 +161,7 @@ bool cPreferencesManager::ReadFile(QTextStream &stream)
 {
     bool error = stream.atEnd();
     bool ok = false;
-    const int version = stream.readLine(MAX_LINE_LENGTH).toInt(&ok);
+    const int version = ReadLine(stream).toInt(&ok);
     if (!ok || version < 1 || version > FILE_VERSION)
         error = true;
     if (!error)

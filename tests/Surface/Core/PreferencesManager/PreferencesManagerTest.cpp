@@ -134,6 +134,47 @@ TEST_F(PreferencesManager, OnlyExactlyTrueIsTrue)
     EXPECT_EQ(FileLines(), lines); // a valid file is not rewritten
 }
 
+// A line longer than a value needs is still one line: a bool reads as
+// false, the other values come from their own lines, and the file stays
+// as it is.
+TEST_F(PreferencesManager, ALongLineIsReadWholeAndTheNextValuesComeFromTheirOwnLines)
+{
+    const QString blanks(200, QLatin1Char(' '));
+    const struct
+    {
+        const char *mName;
+        int mLine;
+        QString mText;
+    } cases[] = {
+        {"a long false", 14, "false" + blanks},
+        {"a long true is not exactly true", 14, "true" + blanks},
+        {"exactly the cap", 14, "false" + QString(59, QLatin1Char(' '))},
+        {"one past the cap", 14, "false" + QString(60, QLatin1Char(' '))},
+        {"a long line before", 13, "true" + blanks},
+        {"a long version line", 0, "6" + blanks},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        QStringList lines = DEFAULT_FILE;
+        lines[15] = "true";  // 0x100E, default false
+        lines[24] = "false"; // 0x1019, default true
+        lines[26] = "false"; // 0x1010, the last line, default true
+        lines[23] = "7";     // 0x1018
+        lines[c.mLine] = c.mText;
+        WriteFile(lines);
+        cPreferencesManager *manager = Start();
+        EXPECT_EQ(mStartOutput.find("Resetting"), std::string::npos) << mStartOutput;
+        EXPECT_FALSE(manager->GetBoolPreference(PREF_SCENE_GO_ON_TOUCH));
+        EXPECT_TRUE(manager->GetBoolPreference(PREF_SCENE_DISABLE_SURFACE_CONTROLS));
+        EXPECT_EQ(manager->GetPreference(PREF_RF_DEVICE_LIST_SORT_MODE), 7);
+        EXPECT_FALSE(manager->GetBoolPreference(PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK));
+        EXPECT_FALSE(manager->GetBoolPreference(PREF_SCENE_AUTO_TRACKING_CONFIRMATION));
+        EXPECT_EQ(FileLines(), lines); // a valid file is not rewritten
+        mObjects.clear();
+    }
+}
+
 TEST_F(PreferencesManager, VersionOneCopiesTheStoreConfirmationToTheRecallConfirmation)
 {
     QStringList lines = {"1"};
