@@ -21,9 +21,11 @@ class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
 public:
-    // A link whose hello exchange has not completed this long after its TCP
-    // connection was made is closed: silent connections must not hold the
-    // connection ids that real peers need.
+    // A link another unit opened that has not said hello this long after
+    // its TCP connection was made is closed: silent connections must not
+    // hold the connection ids that real peers need. A link this side opened
+    // waits for the acknowledgement with no limit: a unit of another
+    // protocol version never sends one, and the link still carries messages.
     static constexpr int DEFAULT_HELLO_TIMEOUT_MS = 5000;
     // How long the link's thread stays awake after it has handled something
     // before its event loop sleeps. An answer over a loopback link comes back
@@ -73,6 +75,9 @@ signals:
     void CallDisconnectedSignal();
 
 protected:
+    // Whether the link is closed when no hello comes in time: only on the
+    // side that accepted it.
+    virtual bool WaitsForHello() const { return false; }
     // The worker's thread.
     void InitTCPConnection(cTCPConnection *connection);
     void InitUDPConnection(cUDPConnection *connection);

@@ -23,6 +23,9 @@ signals:
 public slots:
     void InitOnThread() override;
 
+protected:
+    bool WaitsForHello() const override { return true; }
+
 private slots:
     void RemoteUDPPortReceived(ushort UDPPort);
     void TCPSocketError(QAbstractSocket::SocketError SocketError);
