@@ -50,7 +50,7 @@ int cUnixSignalManager::SetUpUnixHandler()
 
 void cUnixSignalManager::UnixSignalHandler(int signal)
 {
-    if (signal == SIGUSR1 || SignalFileDescriptor[0] < 0)
+    if (SignalFileDescriptor[0] < 0)
         return;
     const int32_t value = signal;
     // Nothing useful can be done in signal context if the write fails.

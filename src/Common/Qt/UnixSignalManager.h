@@ -19,7 +19,8 @@ public:
     cUnixSignalManager &operator=(const cUnixSignalManager &) = delete;
 
     // Installs the handler for SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGUSR1,
-    // stopping at the first failure. 0 when all were installed, else 1.
+    // each of which ends the loop in order, stopping at the first failure.
+    // 0 when all were installed, else 1.
     static int SetUpUnixHandler();
     // Signal context: only async-signal-safe calls.
     static void UnixSignalHandler(int signal);

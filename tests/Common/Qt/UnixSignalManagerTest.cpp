@@ -1,10 +1,12 @@
 #include "Common/Qt/UnixSignalManager.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <csignal>
+#include <sys/ioctl.h>
 
 namespace
 {
@@ -29,8 +31,8 @@ private:
     struct sigaction mSaved[5];
 };
 
-// Runs the event loop until it quits or the guard fires; true when a
-// signal (not the guard) ended it.
+// Runs the event loop until it quits or the shared limit passes; true when
+// the signal ended it.
 bool LoopEndedBySignal(int signal)
 {
     bool guardFired = false;
@@ -40,10 +42,19 @@ bool LoopEndedBySignal(int signal)
         guardFired = true;
         QCoreApplication::quit();
     });
-    guard.start(1000);
+    guard.start(WaitLimits::ConditionMs());
     QTimer::singleShot(0, [signal] { raise(signal); });
     QCoreApplication::exec();
     return !guardFired;
+}
+
+// Signal numbers written by the handler and not read yet.
+int Unread()
+{
+    int bytes = 0;
+    if (::ioctl(cUnixSignalManager::SignalFileDescriptor[1], FIONREAD, &bytes) != 0)
+        return -1;
+    return bytes;
 }
 } // namespace
 
@@ -57,14 +68,25 @@ TEST(UnixSignalManager, HandlersAreNotInstalledByConstruction)
     EXPECT_GE(cUnixSignalManager::SignalFileDescriptor[1], 0);
 }
 
-TEST(UnixSignalManager, TermEndsTheEventLoopAndUsr1IsSwallowed)
+// Each of the five ends the loop in order, SIGUSR1 as the others; one
+// signal is one quit, nothing is left in the pair to end the next loop.
+TEST(UnixSignalManager, EachHandledSignalEndsTheEventLoopOnce)
 {
     cRestoreSignals restore;
     cUnixSignalManager manager;
     ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
-
-    EXPECT_FALSE(LoopEndedBySignal(SIGUSR1));
-    EXPECT_TRUE(LoopEndedBySignal(SIGTERM));
-    // One signal, one quit: nothing is left in the pair to end the next loop.
-    EXPECT_FALSE(LoopEndedBySignal(SIGUSR1));
+    const struct
+    {
+        const char *mName;
+        int mSignal;
+    } handled[] = {{"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}, {"SIGQUIT", SIGQUIT}, {"SIGTERM", SIGTERM}, {"SIGUSR1", SIGUSR1}};
+    for (const auto &s : handled)
+    {
+        SCOPED_TRACE(s.mName);
+        struct sigaction current;
+        sigaction(s.mSignal, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, &cUnixSignalManager::UnixSignalHandler);
+        EXPECT_TRUE(LoopEndedBySignal(s.mSignal));
+        EXPECT_EQ(Unread(), 0);
+    }
 }
