@@ -20,7 +20,8 @@ constexpr int MIXES = cMixMixer::NUMBER_OF_MIXES;
 constexpr int PAFLS = cMixMixer::NUMBER_OF_PAFLS;
 constexpr int PAFL_KEYS = MIXES * PAFLS;
 
-bool Switch(const cJTNetMessage &message) { return message.GetDataBufferUBYTE(0) != 0; }
+// A switch byte above 1 is named as a bad boolean, as the input mixer does.
+bool Switch(const cJTNetMessage &message) { return UBYTEToBool(message.GetDataBufferUBYTE(0)); }
 GAIN GainOf(const cJTNetMessage &message) { return UWORDToGain(message.GetDataBufferUWORD(0)); }
 // Fade frames follow a gain word in a longer message.
 UWORD FramesOf(const cJTNetMessage &message)
@@ -318,7 +319,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         const bool pair = mMixAttributes[mix].IsLeftSide() && mix + 1 < MixMixerParameters::MIXES;
         for (int m = mix; m <= (pair ? mix + 1 : mix); ++m)
         {
-            (iem ? mMixAttributes[m].mIEMOn : mMixAttributes[m].mWedgeOn) = MixMixerParameters::Switch(message);
+            // A member byte is on whenever it is not 0.
+            (iem ? mMixAttributes[m].mIEMOn : mMixAttributes[m].mWedgeOn) = message.GetDataBufferUBYTE(0) != 0;
             mChangeFlags[m].Set(FLAG_MONITORS);
         }
     }

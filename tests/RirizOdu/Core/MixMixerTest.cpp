@@ -8,7 +8,10 @@
 #include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
 
+#include "Support/TraceCollector.h"
+
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace MixMixerTestDetail
@@ -1093,6 +1096,42 @@ TEST_F(cMixMixerTest, OutputBalanceAndMonitorMembership)
     SendMix(MixMixerProtocol::IEMSwitch(STEREO_AUX_L), {1});
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mWedgeOn);
     EXPECT_TRUE(Mix(STEREO_AUX_L + 1).mIEMOn);
+}
+
+// A switch byte above 1 is taken as on and named as a bad boolean, as the
+// input mixer names it; a wedge or IEM member byte is on whenever it is not
+// 0, with no trace.
+TEST_F(cMixMixerTest, ASwitchByteAboveOneIsNamedAsABadBooleanExceptAMonitorMember)
+{
+    using namespace MixMixerProtocol;
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        int mTraces;
+        std::function<bool()> mOn;
+    } cases[] = {
+        {"mix mute", MixMute(MONO_GROUP), 1, [&] { return Mix(MONO_GROUP).mMute; }},
+        {"main on", MainOn(MONO_GROUP), 1, [&] { return Mix(MONO_GROUP).mMainOn; }},
+        {"main mono on", MainMonoOn(MONO_GROUP), 1, [&] { return Mix(MONO_GROUP).mMainMonoOn; }},
+        {"send on", SendOn(MONO_GROUP, MONO_AUX), 1, [&] { return Mix(MONO_GROUP).mAuxOn[MONO_AUX]; }},
+        {"send pre", SendPre(MONO_GROUP, MONO_AUX), 1, [&] { return Mix(MONO_GROUP).mAuxPre[MONO_AUX]; }},
+        {"matrix on", MatrixOn(MONO_GROUP, MONO_MATRIX), 1,
+         [&] { return Mix(MONO_GROUP).mMatrixOn[MONO_MATRIX]; }},
+        {"matrix pre", MatrixPre(MONO_GROUP, MONO_MATRIX), 1,
+         [&] { return Mix(MONO_GROUP).mMatrixPre[MONO_MATRIX]; }},
+        {"wedge member", WedgeSwitch(MONO_AUX), 0, [&] { return Mix(MONO_AUX).mWedgeOn; }},
+        {"IEM member", IEMSwitch(MONO_AUX), 0, [&] { return Mix(MONO_AUX).mIEMOn; }},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        StartMix();
+        cTraceCollector traces;
+        SendMix(c.mMethod, {2});
+        EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), c.mTraces);
+        EXPECT_TRUE(c.mOn());
+    }
 }
 
 namespace
