@@ -189,6 +189,9 @@ void cHighPassFilter::SetStatus(const cJTNetMessage &message)
     if (message.GetDataBufferUBYTE(1 + FULL_DATA_TYPE) >= NUMBER_OF_TYPES)
     {
         ERR_TRACE("Unknown filter type! %d", message.GetDataBufferUBYTE(1 + FULL_DATA_TYPE));
+        // Still a recall that reached the filter: the next update takes the
+        // status in force rather than "nothing changed".
+        MarkChanged();
         return;
     }
 

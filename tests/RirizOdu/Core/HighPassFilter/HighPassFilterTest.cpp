@@ -308,6 +308,21 @@ TEST_F(HighPassFilter, TrackingAnswersAbsoluteUpdates)
     ASSERT_EQ(fails.size(), 1u);
     EXPECT_TRUE(fails[0].mPayload.empty());
 
+    // A recalled status whose type is refused still reached the filter: the
+    // update takes the status in force, so the scene no longer keeps the
+    // refused one.
+    std::vector<UBYTE> refused = Status();
+    refused[0] = 2;
+    refused[43] = 9;
+    Send(mUnit, M_ALL_SET_CURRENT_STORE, refused);
+    mClient->Clear();
+    Send(mUnit, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, mClient->GetHandle());
+    const auto inForce = mClient->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(inForce.size(), 1u) << "answered as if no recall had reached the filter";
+    ASSERT_EQ(inForce[0].mPayload.size(), 45u);
+    EXPECT_EQ(inForce[0].mPayload[43], mUnit->GetType());
+    EXPECT_LE(mUnit->GetType(), 3u);
+
     // Any status recall counts as a change, even one that changes nothing.
     Send(mUnit, M_ALL_SET_CURRENT_STORE, Status());
     mClient->Clear();
