@@ -205,7 +205,14 @@ void cCompressorIntermediate::EntrypointMessage(cJTNetMessage &message)
     }
     if (method < cCompressor::P_SC_BYPASSED)
     {
-        if (method != cCompressor::P_MAKEUP_RANGE)
+        // The four switches are kept as 0 or 1, so that a new listener never
+        // gets a byte it would name a bad boolean; the message itself goes
+        // on as it came.
+        const bool isSwitch = method == cCompressor::P_KNEE || method == cCompressor::P_ENABLE ||
+                              method == cCompressor::P_BRUVIK_DETECTOR || method == cCompressor::P_PARALLEL;
+        if (isSwitch)
+            mCache[method - FIRST] = BoolToUBYTE(message.GetDataBufferUBYTE(0) != 0);
+        else if (method != cCompressor::P_MAKEUP_RANGE)
             mCache[method - FIRST] =
                 WireLength(method) == 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
         InformOtherObjects(message);

@@ -209,3 +209,41 @@ TEST_F(CompressorIntermediate, AModelOrKneeTheUnitDoesNotTakeIsNotKeptByTheRelay
     EXPECT_EQ(mRelay->GetCached(cCompressor::P_KNEE), 0);
     EXPECT_EQ(Synced(cCompressor::P_KNEE), (std::vector<UBYTE>{0}));
 }
+
+// A switch byte above 1 from a client goes on as it came, but a screen that
+// links to the relay later is told 0 or 1: the relay keeps the four switches
+// as switches. The switch is on already, so the unit, which changes
+// nothing, tells the relay nothing that would put its cache right.
+TEST_F(CompressorIntermediate, ANewClientIsToldASwitchAsZeroOrOne)
+{
+    StartRelay(false);
+    cProbe *passedOn = Listener("switch listener");
+    Link(RELAY, cCompressor::P_ENABLE, "switch listener", cCompressor::P_ENABLE);
+    const struct
+    {
+        const char *mName;
+        UWORD mParameter;
+        UBYTE mSent;
+        UBYTE mSynced;
+    } cases[] = {
+        {"compressor in 2", cCompressor::P_ENABLE, 2, 1},
+        {"compressor in 0", cCompressor::P_ENABLE, 0, 0},
+        {"soft knee 7", cCompressor::P_KNEE, 7, 1},
+        {"detector 0x80", cCompressor::P_BRUVIK_DETECTOR, 0x80, 1},
+        {"parallel 2", cCompressor::P_PARALLEL, 2, 1},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        ClientSends(c.mParameter, {1});
+        passedOn->Clear();
+        ClientSends(c.mParameter, {c.mSent});
+        EXPECT_EQ(Synced(c.mParameter), (std::vector<UBYTE>{c.mSynced}));
+        if (c.mParameter == cCompressor::P_ENABLE)
+        {
+            const auto heard = passedOn->ReceivedWithMethod(cCompressor::P_ENABLE);
+            ASSERT_FALSE(heard.empty());
+            EXPECT_EQ(heard.front().mPayload, (std::vector<UBYTE>{c.mSent})) << "passed on as it came";
+        }
+    }
+}
