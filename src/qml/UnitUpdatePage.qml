@@ -115,7 +115,6 @@ Item {
                         var entry = list && list.count > 0 ? list.get(currentIndex) : null
                         return entry ? entry.name : ""
                     }
-                    enabled: !root.connecting && !root.connected
                     onActivated: if (root.updateBackend) root.updateBackend.userChangedSelectedUnit(index)
                     // The back end's choice, when the list first comes.
                     function showSelected() {
@@ -137,7 +136,7 @@ Item {
                 height: 90
                 font { family: "Arial"; pixelSize: 40 }
                 placeholderText: qsTr("Enter IP address")
-                enabled: root.customChosen && !root.connecting && !root.connected
+                enabled: root.customChosen
             }
             Row {
                 spacing: 30
@@ -154,7 +153,6 @@ Item {
                     height: 90
                     font { family: "Arial"; pixelSize: 40 }
                     echoMode: TextInput.Password
-                    enabled: !root.connecting && !root.connected
                 }
             }
             FactoryButton2 {

@@ -148,9 +148,12 @@ TEST(UnitUpdatePage, ConnectIsOfferedForAValidAddressOrAListedRackAndSendsWhatWa
     EXPECT_EQ(requests[0][0].toString(), "");
     EXPECT_EQ(requests[0][1].toString(), "127.0.0.2");
     EXPECT_EQ(requests[0][2].value<ULONG>(), cEncryption::EncryptPassword("rack admin      "));
-    // Connecting: the form is closed to a second request.
+    // Connecting: only "Connect To Unit" is closed to a second request; the
+    // list, the password and the address of "Custom" stay open.
     EXPECT_FALSE(page.Enabled("connectButton"));
-    EXPECT_FALSE(page.Enabled("addressField"));
+    EXPECT_TRUE(page.Enabled("addressField"));
+    EXPECT_TRUE(page.Enabled("unitList"));
+    EXPECT_TRUE(page.Enabled("passwordField"));
 
     // A listed rack, chosen in the list, goes by its name.
     page.mBackend->Reset();
@@ -347,6 +350,13 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     ConnectByAddress();
     EXPECT_EQ(mPage->InRow("firmwareRow", "componentCurrentVersion")->property("text").toString(),
               "Attempting to connect...");
+    if (b->connectingToStageBox())
+    {
+        EXPECT_FALSE(mPage->Enabled("connectButton"));
+        EXPECT_TRUE(mPage->Enabled("unitList")) << "greyed while connecting";
+        EXPECT_TRUE(mPage->Enabled("passwordField")) << "greyed while connecting";
+        EXPECT_TRUE(mPage->Enabled("addressField")) << "greyed while connecting with Custom chosen";
+    }
     ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mPage->Text("targetAddressText"), "(Connected at 127.0.0.2)");
     EXPECT_EQ(mPage->Text("targetText"), "Target VodAzuv: Rack One");
@@ -356,6 +366,12 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     EXPECT_TRUE(mPage->Shown("updateButton"));
     EXPECT_TRUE(mPage->Enabled("cancelButton"));
     EXPECT_TRUE(mPage->Shown("progressText"));
+    // Only "Connect To Unit" waits while a rack is connected: the unit list,
+    // the password and, with "Custom" chosen, the address stay open.
+    EXPECT_FALSE(mPage->Enabled("connectButton"));
+    EXPECT_TRUE(mPage->Enabled("unitList"));
+    EXPECT_TRUE(mPage->Enabled("passwordField"));
+    EXPECT_TRUE(mPage->Enabled("addressField"));
 
     mPage->Click("updateButton");
     EXPECT_FALSE(mPage->Shown("updateButton"));
