@@ -120,6 +120,7 @@ TEST_F(KalixVantorProgram, AShutDownWithoutQuitClosesThePeersLink)
     namespace Ident = IdentificationProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
+    int before = 0;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -136,6 +137,7 @@ TEST_F(KalixVantorProgram, AShutDownWithoutQuitClosesThePeersLink)
             cSyscallPollLocker lock;
             sender = std::make_unique<cListener>("Program Test Link Requester", 1);
         }
+        before = program.Output().size();
         finder.Send(handle, *sender, Ident::M_SURFACE_SAFE_SHUTDOWN, {0});
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return links() == 0; }))
             << "the link stayed open after the shut-down";
@@ -145,6 +147,11 @@ TEST_F(KalixVantorProgram, AShutDownWithoutQuitClosesThePeersLink)
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(program.Process().exitCode(), 0);
+    // Nothing later in the pass looks for the table that went, nor makes
+    // another one.
+    const QByteArray after = program.Output().mid(before);
+    EXPECT_FALSE(after.contains("ERROR")) << after.constData();
+    EXPECT_FALSE(after.contains("Network Connection access after destruction")) << after.constData();
 }
 
 } // namespace ProgramFixture
