@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // The system set-up page: the connection state of its back end on its
-// first tab, the unit update page on its second. While a connection is
+// first tab, the offline set-up of the simulated system beside it, the unit
+// update page last. While a connection is
 // being made or a rack is being updated only this page may be used; while
 // an update runs not even its own tabs change. While a unit is connected
 // the scene shows it on the tab.
@@ -40,17 +41,20 @@ Rectangle {
         height: 80 * root.s
         spacing: 10 * root.s
         Repeater {
-            model: [qsTr("Online"), qsTr("Unit Update")]
+            // Each tab names the page it shows; the offline set-up sits
+            // beside the connection, whose unit's set-up it stands in for.
+            model: [{ title: qsTr("Online"), page: 0 }, { title: qsTr("Offline"), page: 2 },
+                    { title: qsTr("Unit Update"), page: 1 }]
             Rectangle {
-                objectName: "systemTab" + index
-                readonly property bool selected: root.currentTab === index
+                objectName: "systemTab" + modelData.page
+                readonly property bool selected: root.currentTab === modelData.page
                 width: tabTitle.implicitWidth + 60 * root.s
                 height: tabs.height
                 color: selected ? Qt.rgba(30 / 255, 34 / 255, 42 / 255, 1) : "transparent"
                 Text {
                     id: tabTitle
                     anchors.centerIn: parent
-                    text: modelData
+                    text: modelData.title
                     color: parent.selected ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "white"
                     font { family: "Arial"; bold: parent.selected; pixelSize: Math.max(1, 32 * root.s) }
                 }
@@ -60,7 +64,7 @@ Rectangle {
                         if (root.updateActive)
                             root.blockedTouch()
                         else
-                            root.currentTab = index
+                            root.currentTab = modelData.page
                     }
                 }
             }
@@ -88,6 +92,13 @@ Rectangle {
             font { family: "Arial"; pixelSize: Math.max(1, 40 * root.s) }
             text: root.connectionState === 2 ? qsTr("Connected") : (root.connectionState === 1 ? qsTr("Connecting")
                                                                                               : qsTr("Offline"))
+        }
+        OfflineSetupPage {
+            objectName: "offlineSetupPage"
+            anchors.fill: parent
+            anchors.topMargin: 60 * root.s
+            visible: root.currentTab === 2
+            connected: root.connectionState !== 0
         }
         UnitUpdatePage {
             objectName: "unitUpdatePage"

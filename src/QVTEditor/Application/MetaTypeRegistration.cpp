@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/Surface/UnitTypes.h"
+#include "QVTEditor/Application/InitialSystemSetupDialog.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
@@ -160,4 +161,7 @@ void RegisterMetaTypes()
     qmlRegisterType<cQtSignalSlotIPCtlrBrightnessDriver>("JTDrivers", 1, 0, "QtSignalSlotIPCtlrBrightnessDriver");
     qRegisterMetaType<QQmlObjectListModel<cIPCtlrSimChannelStripBackend> *>(
         "QQmlObjectListModel<cIPCtlrSimChannelStripBackend>*");
+    //      "JTQml" 1.0 "OfflineSystemManager" and its list entries: the
+    //      system page's offline set-up, as the initial dialog has them.
+    cInitialSystemSetupDialog::RegisterQmlTypes();
 }

@@ -5,9 +5,10 @@
 // the touch screen shows; each tab of the screen a key opens is pressed
 // once and must be chosen; the tabs that name no page of their own, those
 // that cannot be reached again and the screens whose tabs are pressed must
-// be those the case expects; the whole screen is kept as an image at every
-// stop, in the case's output folder ($KV_TEST_OUTPUT, else WindowTour in
-// the folder the case runs in).
+// be those the case expects; last, the system page's offline set-up is
+// opened by its tabs. The whole screen is kept as an image at every stop,
+// in the case's output folder ($KV_TEST_OUTPUT, else WindowTour in the
+// folder the case runs in).
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramVirtualDisplay.h"
@@ -378,6 +379,22 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
             done.clear();
         visit(stop, false);
         ASSERT_FALSE(HasFatalFailure());
+    }
+    // The system page's offline set-up, reached by its tabs as a user
+    // reaches it: shown, kept as an image, its texts fitting their controls,
+    // and nothing to apply before a choice changes.
+    {
+        SCOPED_TRACE("System/Offline");
+        ASSERT_TRUE(WindowPointer::ClickShown(probe, display, "tabTitle1"));
+        ASSERT_TRUE(probe.WaitFor("systemTab", "visible", "true", WaitLimits::ConditionMs()));
+        ASSERT_TRUE(WindowPointer::ClickShown(probe, display, "systemTab2"));
+        ASSERT_TRUE(probe.WaitFor("offlineSetupPage", "visible", "true", WaitLimits::ConditionMs()));
+        EXPECT_EQ(probe.Get("offlineRackModel", "displayText"), "HV40");
+        EXPECT_EQ(probe.Get("offlineApply", "enabled"), "false");
+        ++number;
+        const QImage offline = settled(QRect(QPoint(0, 0), size));
+        EXPECT_TRUE(offline.save(QDir(folder).filePath(QStringLiteral("%1-System-Offline.png").arg(number, 3, 10, QLatin1Char('0')))));
+        CheckScreenAtStop(probe, QStringLiteral("System/Offline"));
     }
     std::cout << "[ tour     ] " << pressed.size() << " tabs pressed:\n  " << pressed.join(QStringLiteral("\n  ")).toStdString()
               << "\n";
