@@ -32,7 +32,7 @@ Item {
     SurfaceChannelDisplay {
         objectName: "stripDisplay" + root.nameSuffix
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 66 * root.m
+        width: root.implicitWidth * root.m
         height: width
         radius: 6 * root.m
         channelName: root.channel && root.channel.channelNameDriver ? root.channel.channelNameDriver.value : ""
@@ -57,7 +57,8 @@ Item {
         color: root.channel && root.channel.mixChannel ? Qt.darker(root.channel.mixChannel.colour) : "black"
     }
 
-    // Pre/post and on keys: act on release, disabled in mode 2.
+    // Pre/post and on keys: act on release, disabled in mode 2. Their touch
+    // areas reach the gap further outward and 20 up and down.
     Row {
         id: prePostOnRow
         readonly property real keyWidth: 0.6 * root.sized(50, 105) * root.m
@@ -83,7 +84,13 @@ Item {
                 styleText: modelData.style
                 latching: false
                 nonLatchingActivateOnRelease: true
-                enabled: mode !== 2 && !root.smallView
+                // In the small view the strip's select area lies over the
+                // key and takes its touches; the key is drawn as it is.
+                enabled: mode !== 2
+                touchArea.anchors.leftMargin: isPrePost ? -prePostOnRow.gap : 0
+                touchArea.anchors.rightMargin: isPrePost ? 0 : -prePostOnRow.gap
+                touchArea.anchors.topMargin: -20 * root.m
+                touchArea.anchors.bottomMargin: -20 * root.m
                 on: ledDriver ? ledDriver.value : false
                 driver: root.channel ? (isPrePost ? root.channel.prePostSwitchDriver : root.channel.onSwitchDriver) : null
                 buttonName: mode === 0 ? modelData.first : (mode === 1 ? "All" : "")
@@ -169,14 +176,17 @@ Item {
     Repeater {
         model: [
             { "kind": "stripMuteButton", "caption": "Mute", "style": "BUTTON_EDITOR_RED_RECT_BUTTON",
-              "y": [114, 348], "w": [50, 105], "h": [26, 57] },
+              "y": [114, 348], "w": [50, 105], "h": [26, 57], "reach": 9 },
             { "kind": "stripSelButton", "caption": "Sel", "style": "BUTTON_EDITOR_GREEN_OVAL_BUTTON",
-              "y": [155, 459], "w": [50, 105], "h": [28, 62] },
+              "y": [155, 459], "w": [50, 105], "h": [28, 62], "reach": 9 },
             { "kind": "stripMixButton", "caption": "Mix", "style": "BUTTON_EDITOR_BLUE_RECT_BUTTON",
-              "y": [191, 551], "w": [50, 105], "h": [26, 57] },
+              "y": [191, 551], "w": [50, 105], "h": [26, 57], "reach": 9 },
             { "kind": "stripPAFLButton", "caption": "PAFL", "style": "BUTTON_EDITOR_ORANGE_ROUND_BUTTON",
-              "y": [228, 632], "w": [46, 85], "h": [46, 85] }
+              "y": [228, 632], "w": [46, 85], "h": [46, 85], "reach": 11 }
         ]
+        // Each key's touch area reaches `reach` beyond it left and right and
+        // 6 above and below; in the small view the strip's select area lies
+        // over the keys and takes their touches.
         FactoryButton2 {
             readonly property QtObject switchDriver: !root.channel ? null
                 : [root.channel.muteSwitchDriver, root.channel.selSwitchDriver, root.channel.mixSwitchDriver,
@@ -188,7 +198,10 @@ Item {
             height: (root.smallView ? modelData.h[0] : modelData.h[1]) * root.m
             styleText: modelData.style
             latching: true
-            enabled: !root.smallView
+            touchArea.anchors.leftMargin: -modelData.reach * root.m
+            touchArea.anchors.rightMargin: -modelData.reach * root.m
+            touchArea.anchors.topMargin: -6 * root.m
+            touchArea.anchors.bottomMargin: -6 * root.m
             driver: switchDriver
             on: index === 2 && root.channel && root.channel.mixLEDDriver ? root.channel.mixLEDDriver.value
                                                                            : (switchDriver ? switchDriver.value : false)

@@ -55,8 +55,9 @@ Item {
         }
     }
 
+    // Inside the touch area, which may reach beyond the key.
     function inside(mouse) {
-        return mouse.x >= 0 && mouse.y >= 0 && mouse.x < width && mouse.y < height
+        return mouse.x >= 0 && mouse.y >= 0 && mouse.x < area.width && mouse.y < area.height
     }
 
     MouseArea {

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <functional>
@@ -108,6 +110,18 @@ protected:
     void Click(const QQuickItem *item)
     {
         QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    }
+    // The first bank enlarged by a tap on its fifth strip, and its strips
+    // laid out, which they are when the view next draws.
+    void EnlargeFirstBank()
+    {
+        Click(Find("stripSelectArea1_5"));
+        QQuickItem *mute = Find("stripMuteButton5");
+        QQuickItem *firstMute = Find("stripMuteButton1");
+        ASSERT_NE(mute, nullptr);
+        ASSERT_NE(firstMute, nullptr);
+        ASSERT_TRUE(WaitOnGuiThread(
+            [&] { return mute->isVisible() && Centre(mute).x() > Centre(firstMute).x() + 100; }));
     }
 
     // What a stand-in of the surface was sent at `parameter`, one byte a message.
@@ -685,5 +699,164 @@ TEST_F(MainSceneTest, WindowedSidePanelsCarryTheirSideInTheirDriversOnly)
     }
 }
 } // namespace
+
+namespace
+{
+// The strip a key of it stands in.
+QQuickItem *StripOf(QQuickItem *key)
+{
+    QQuickItem *item = key;
+    while (item != nullptr && !item->property("smallView").isValid())
+        item = item->parentItem();
+    return item;
+}
+
+// The picture a key asks the graphics factory for.
+QString PictureOf(QQuickItem *key)
+{
+    QList<QQuickItem *> items{key};
+    while (!items.isEmpty())
+    {
+        QQuickItem *item = items.takeFirst();
+        if (item->inherits("QQuickImage"))
+            return item->property("source").toUrl().toString();
+        items += item->childItems();
+    }
+    return QString();
+}
+} // namespace
+
+// The keys of a small strip lie under its select area, which takes their
+// touches; they are drawn in their own look, not dimmed as disabled keys.
+TEST_F(MainSceneTest, SmallStripKeysAreDrawnUndimmedAndLeaveTheirTouchesToTheSelectArea)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    for (const char *kind : {"stripMuteButton", "stripSelButton", "stripMixButton", "stripPAFLButton",
+                             "stripPrePostButton", "stripOnButton"})
+    {
+        SCOPED_TRACE(kind);
+        QQuickItem *key = Find(QLatin1String(kind) + QStringLiteral("Small1_5"));
+        ASSERT_NE(key, nullptr);
+        const QString picture = PictureOf(key);
+        EXPECT_TRUE(picture.startsWith(QStringLiteral("image://graphicsfactory/BUTTON_EDITOR_"))) << picture.toStdString();
+        EXPECT_FALSE(picture.contains(QStringLiteral("DISABLED"))) << picture.toStdString();
+    }
+    cProbe *surfaceMute = mStandIns.at(SurfaceObjectNames::ChannelMuteSwitch(5));
+    surfaceMute->Clear();
+    Click(Find("stripMuteButtonSmall1_5"));
+    ASSERT_TRUE(WaitOnGuiThread([&] { return Find("enlargedBank")->isVisible(); }))
+        << "the tap on the small key went to the strip's select area";
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(surfaceMute->ReceivedWithMethod(0x1000).empty()) << "the small key itself took the tap";
+}
+
+// The display of a strip is a square as wide as the strip's own width:
+// 68 small, 147 large.
+TEST_F(MainSceneTest, EachStripsDisplayIsASquareOfTheStripsWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    ASSERT_NO_FATAL_FAILURE(EnlargeFirstBank());
+    QQuickItem *large = Find("stripDisplay5");
+    QQuickItem *small = Find("stripDisplaySmall1_5");
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    for (QQuickItem *display : {small, large})
+    {
+        SCOPED_TRACE(display->objectName().toStdString());
+        QQuickItem *strip = StripOf(display);
+        ASSERT_NE(strip, nullptr);
+        const double m = strip->property("m").toDouble();
+        const double width = strip->property("smallView").toBool() ? 68 : 147;
+        EXPECT_NEAR(display->width(), width * m, 0.01);
+        EXPECT_EQ(display->height(), display->width());
+    }
+    // Drawn so, the large display reaches down to the keys' row.
+    QQuickItem *prePost = Find("stripPrePostButton5");
+    ASSERT_NE(prePost, nullptr);
+    const double displayBottom = large->mapToScene(QPointF(0, large->height())).y();
+    const double keysTop = prePost->mapToScene(QPointF(0, 0)).y();
+    EXPECT_GT(displayBottom, keysTop - 20 * StripOf(large)->property("m").toDouble());
+}
+
+// The keys of a large strip answer a touch just beside them: the latching
+// keys up to 9 (PAFL 11) left and right and 6 above and below, the pre/post
+// and on keys across the gap outward and 20 above and below.
+struct sKeyTouch
+{
+    const char *mKey;
+    const char *mSide; // "left", "right", "above", "below"
+    double mBeyond;    // how far past that edge, in the strip's units
+    bool mTaken;
+};
+
+TEST_F(MainSceneTest, LargeStripKeysAnswerTouchesJustBesideThem)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    ASSERT_NO_FATAL_FAILURE(EnlargeFirstBank());
+    const sKeyTouch touches[] = {
+        {"stripMuteButton5", "right", 8, true},     {"stripMuteButton5", "left", 8, true},
+        {"stripMuteButton5", "below", 5, true},     {"stripMuteButton5", "above", 5, true},
+        {"stripMuteButton5", "right", 11, false},   {"stripSelButton5", "left", 8, true},
+        {"stripSelButton5", "below", 5, true},      {"stripMixButton5", "right", 8, true},
+        {"stripPAFLButton5", "right", 10, true},    {"stripPAFLButton5", "left", 10, true},
+        {"stripPAFLButton5", "right", 13, false},   {"stripPrePostButton5", "above", 18, true},
+        {"stripPrePostButton5", "below", 18, true}, {"stripPrePostButton5", "left", 3, true},
+        {"stripOnButton5", "right", 3, true},       {"stripOnButton5", "above", 18, true},
+        {"stripOnButton5", "above", 24, false},
+    };
+    for (const sKeyTouch &touch : touches)
+    {
+        SCOPED_TRACE(std::string(touch.mKey) + " " + touch.mSide + " " + std::to_string(touch.mBeyond));
+        QQuickItem *key = Find(QLatin1String(touch.mKey));
+        ASSERT_NE(key, nullptr);
+        const double m = StripOf(key)->property("m").toDouble();
+        const QString side = QLatin1String(touch.mSide);
+        const double beyond = touch.mBeyond * m;
+        const QPointF local = side == "right"   ? QPointF(key->width() + beyond, key->height() / 2)
+                              : side == "left"  ? QPointF(-beyond, key->height() / 2)
+                              : side == "below" ? QPointF(key->width() / 2, key->height() + beyond)
+                                                : QPointF(key->width() / 2, -beyond);
+        auto *driver = key->property("driver").value<QObject *>();
+        ASSERT_NE(driver, nullptr);
+        // A latching key writes to its surface switch; the pre/post and on
+        // keys write to their own drivers, true then false.
+        const QString kind = QLatin1String(touch.mKey);
+        const std::string surfaceName = kind.startsWith("stripMute")  ? SurfaceObjectNames::ChannelMuteSwitch(5)
+                                        : kind.startsWith("stripSel")  ? SurfaceObjectNames::ChannelSelectSwitch(5)
+                                        : kind.startsWith("stripMix")  ? SurfaceObjectNames::ChannelMixSwitch(5)
+                                        : kind.startsWith("stripPAFL") ? SurfaceObjectNames::ChannelPAFLSwitch(5)
+                                                                       : std::string();
+        cProbe *surface = surfaceName.empty() ? nullptr : mStandIns.at(surfaceName);
+        if (surface != nullptr)
+            surface->Clear();
+        QSignalSpy written(driver, SIGNAL(valuePropertyChanged()));
+        QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, key->mapToScene(local).toPoint());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        const int writes = surface != nullptr ? int(surface->ReceivedWithMethod(0x1000).size()) : written.count();
+        if (touch.mTaken)
+            EXPECT_GT(writes, 0) << "the touch beside the key did nothing";
+        else
+            EXPECT_EQ(writes, 0) << "a touch this far off took the key";
+    }
+}
+
+// A latching key pressed on it and let go just beside it counts as let go
+// inside: the touch area, not the picture, is the key.
+TEST_F(MainSceneTest, ALargeStripKeyLetGoInItsTouchMarginLatches)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    ASSERT_NO_FATAL_FAILURE(EnlargeFirstBank());
+    QQuickItem *mute = Find("stripMuteButton5");
+    const double m = StripOf(mute)->property("m").toDouble();
+    cProbe *surfaceMute = mStandIns.at(SurfaceObjectNames::ChannelMuteSwitch(5));
+    surfaceMute->Clear();
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(mute));
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier,
+                        mute->mapToScene(QPointF(mute->width() + 6 * m, mute->height() / 2)).toPoint());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> pressed = surfaceMute->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed[0].mPayload, std::vector<UBYTE>{1});
+}
 
 #include "MainSceneTest.moc"
