@@ -7,6 +7,8 @@
 
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
 #include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
@@ -26,6 +28,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "RirizOdu/Core/DelaySettings.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Support/MixerConfigurations.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -89,6 +93,13 @@ protected:
             for (int mix = 1; mix <= NUMBER_OF_DELAYS; ++mix)
                 mDelays.emplace_back(new cListener(DelayName(mix).c_str(), 1));
             mExternalInput = PAFLPageFixtureDetail::MakeExternalInputObjects();
+            if (mWithDelaySettings)
+            {
+                ASSERT_TRUE(mStoreFolder.isValid());
+                mStore = std::make_unique<cNonVolatileStorageManager>(mStoreFolder.filePath("Audio Core SRAM"), 0x40000,
+                                                                      false, true);
+                mDelaySettings = MakeNetObject<cDelaySettings>(*mStore);
+            }
             cSurfaceDiscovery::Instance()->Connect("", nullptr);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
@@ -113,7 +124,9 @@ protected:
             mGains.reset();
             mDelays.clear();
             mExternalInput.clear();
+            mDelaySettings.reset();
         }
+        mStore.reset();
         cProjectUIUtility::CleanUp();
         cSwitchImageFactory::DeleteInstance();
         gProjectSwitchImageFactory = nullptr;
@@ -176,6 +189,13 @@ protected:
     {
         return mForm->findChild<T *>(QString::fromLatin1(name));
     }
+
+    // Set by a case's constructor: the rack's real "Delay Settings", on a
+    // store of its own, in place of no object at all.
+    bool mWithDelaySettings = false;
+    QTemporaryDir mStoreFolder;
+    std::unique_ptr<cNonVolatileStorageManager> mStore;
+    tNetObjectPtr<cDelaySettings> mDelaySettings;
 
     sRackConfiguration mRack;
     cProjectSwitchImageFactory mSwitchFactory;

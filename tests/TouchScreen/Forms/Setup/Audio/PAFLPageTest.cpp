@@ -277,3 +277,24 @@ TEST_P(PAFLPageTest, TheOptionsMenuSetsTheDelayUnitsAndTheTemperatureTheSpeedOfS
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PAFLPageTest, testing::Values(1.0, 1.5));
+
+// The page over the rack's own delay settings, left at 20 degrees.
+class PAFLPageOverTheRacksDelaySettingsTest : public cPAFLPageFixture
+{
+protected:
+    PAFLPageOverTheRacksDelaySettingsTest() { mWithDelaySettings = true; }
+};
+
+// The speed of sound comes from the rack's temperature as the link first
+// brings it, though it never changes from the default.
+TEST_P(PAFLPageOverTheRacksDelaySettingsTest, ARackLeftAtTwentyDegreesGivesTheDelayItsSpeedOfSound)
+{
+    cJTCCValueInterpreterQObject *delay = mForm->GetDelayDriver()->GetValueInterpreter();
+    // 331.3 + 0.606 x 20 metres per second, in single precision.
+    EXPECT_TRUE(Until([&] {
+        cCoreRunner::Tick();
+        return std::abs(delay->GetExponent() - 343.42) < 1e-4;
+    })) << delay->GetExponent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, PAFLPageOverTheRacksDelaySettingsTest, testing::Values(1.0));
