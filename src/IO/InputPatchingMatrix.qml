@@ -14,6 +14,14 @@ PatchingMatrixFrame {
 
     function zoomIn() { zoomTo(0.8) }
     function zoomOut() { zoomTo(0.2) }
+    // The channel already has a source: the question names the channel, the
+    // source it has and the socket the tap offers.
+    function showConfirmationMessage(channel, socket) {
+        askToReassign(function() {
+            return channel.ShortName + qsTr(" is already assigned to ") + channel.AssignmentString
+                    + qsTr("!\nDo you want to reassign it to ") + socket.Name + "?"
+        })
+    }
 
     InputMatrix {
         id: inputMatrix

@@ -66,21 +66,15 @@ Item {
     // The matrix closes an open question when its rows are built again.
     function close() { confirmPopup.hideMessage() }
 
-    // Asked by the matrix when a tap would take a patched source away. The
-    // answer patches what the matrix asked about, unless its row or socket
-    // has gone meanwhile.
-    function showConfirmationMessage(channel, socket) {
-        askToReassign(function() {
-            return socket.Name + qsTr(" is already assigned to ") + channel.AssignmentString
-                    + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + "?"
-        })
-    }
     function showOutputConfirmationMessage(channel, socket) {
         askToReassign(function() {
             return socket.Name + qsTr(" is already assigned to ") + socket.AssignmentsDescription
                     + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + " (\"" + channel.name + "\")?"
         })
     }
+    // Asked by the matrix when a tap would take a patched source away; each
+    // matrix words its own question. The answer patches what the matrix
+    // asked about, unless its row or socket has gone meanwhile.
     // The single reassignment question, its text made by `text`.
     function askToReassign(text) {
         confirmPopup.showMessage(qsTr("Reassignment"), text, "QUESTION", true,

@@ -192,8 +192,9 @@ TEST_F(PatchingMatricesQmlTest, ATapOnAPatchedRowAsksBeforeReassigning)
     EXPECT_EQ(popup->property("title").toString(), QStringLiteral("Reassignment"));
     const cIORow *row = matrix->RowToChannel(2);
     const QString socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(1)->GetName();
-    EXPECT_EQ(PopupText(), socket + " is already assigned to " + row->AssignmentString() +
-                               "!\nDo you want to reassign it to " + row->ShortName() + "?");
+    // The channel, the source it has, then the socket offered.
+    EXPECT_EQ(PopupText(), row->ShortName() + " is already assigned to " + row->AssignmentString() +
+                               "!\nDo you want to reassign it to " + socket + "?");
     QList<QQuickItem *> keys = ItemsOf<QQuickItem>(QStringLiteral("popupPositiveKey"));
     ASSERT_EQ(keys.size(), 1);
     EXPECT_EQ(keys.first()->property("text").toString(), QStringLiteral("Reassign"));
