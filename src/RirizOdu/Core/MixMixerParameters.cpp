@@ -1006,7 +1006,7 @@ void cMixMixer::SetSIPStatus(const cJTNetMessage &message)
     }
     for (int m = 0; m < MixMixerParameters::MIXES; ++m)
     {
-        const bool safe = message.GetDataBufferUBYTE(1 + m) != 0;
+        const bool safe = UBYTEToBool(message.GetDataBufferUBYTE(1 + m));
         if (mMixAttributes[m].mSIPSafe == safe)
             continue;
         mMixAttributes[m].mSIPSafe = safe;

@@ -1132,6 +1132,15 @@ TEST_F(cMixMixerTest, ASwitchByteAboveOneIsNamedAsABadBooleanExceptAMonitorMembe
         EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), c.mTraces);
         EXPECT_TRUE(c.mOn());
     }
+
+    // The flags of a SIP-safe status are switches too.
+    std::vector<UBYTE> status(65, 0);
+    status[0] = 1;
+    status[1 + MONO_AUX] = 2;
+    cTraceCollector traces;
+    SendMix(MixerSIPProtocol::M_SET_SIP_STATUS, status);
+    EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
+    EXPECT_TRUE(Mix(MONO_AUX).mSIPSafe);
 }
 
 namespace
