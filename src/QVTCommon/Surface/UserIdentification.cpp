@@ -85,7 +85,7 @@ void cUserIdentification::NewUserProfileMessage(const cJTNetMessage &message, UW
     // every permission: the user keeps the last profile the rack sent. It
     // still counts as received, so that one bad message cannot hold the
     // initial inquiry open for good.
-    const bool unpacked = cUserProfile::TryUnpackJTNetMessage(message, mProfiles[id]);
+    cUserProfile::TryUnpackJTNetMessage(message, mProfiles[id]);
     mReceived[id] = true;
     if (mInquiryComplete)
         UserProfileChangedAfterInquiry(id);
