@@ -172,6 +172,27 @@ TEST(UnitUpdatePage, ConnectIsOfferedForAValidAddressOrAListedRackAndSendsWhatWa
     EXPECT_EQ(requests[0][1].toString(), "127.0.0.3");
 }
 
+// The back end's choice moves the list box: when the chosen rack leaves the
+// network, "Custom" is chosen again and its address can be typed.
+TEST(UnitUpdatePage, TheListBoxFollowsTheBackEndsChoiceWhenTheChosenRackGoes)
+{
+    cPage page;
+    ASSERT_NE(page.mRoot, nullptr);
+    cUnitUpdatePageBackend *b = page.mBackend.get();
+    b->HandleUnitFinderUnitFound(Rack("Rack One", "127.0.0.3"));
+    b->HandleUnitFinderUnitFound(Rack("Rack Two", "127.0.0.4"));
+    b->userChangedSelectedUnit(2);
+    page.Settle();
+    ASSERT_EQ(page.Find("unitList")->property("currentIndex").toInt(), 2);
+    EXPECT_FALSE(page.Enabled("addressField"));
+
+    b->HandleUnitFinderUnitLost(Rack("Rack Two", "127.0.0.4"));
+    page.Settle();
+    EXPECT_EQ(page.Find("unitList")->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(page.Find("unitList")->property("displayText").toString(), "Custom");
+    EXPECT_TRUE(page.Enabled("addressField"));
+}
+
 TEST(UnitUpdatePage, EachOutcomeRaisesItsMessageAndSomeResetThePageOnOk)
 {
     cPage page;
