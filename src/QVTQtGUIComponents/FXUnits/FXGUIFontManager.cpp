@@ -41,19 +41,21 @@ void cFXGUIFontManager::BuildSequence()
     // Warnings and clip marks.
     Style(74) = {&f->mScaledFont9Bold, &mCrimson};
     Style(75) = {&f->mScaledFont9Bold, &mRed};
-    // The reverb's and the transient designer's faces: the reverb's name in
-    // Eras, its program, values and pages in Swiss light condensed, the
-    // transient designer's texts in the library's Arial.
+    // The reverb's and the transient designer's texts are the project's own
+    // styles, font and colour: the reverb's name in black Eras, its library
+    // in green and its program, values and pages in light grey Swiss light
+    // condensed, the transient designer's texts in dark grey Arial.
     const cProjectFontManager *p = mProjectFontManager;
     Style(17) = {&p->ScaledFont(ERAS_14), &mBlack};
-    Style(19).mFont = &p->ScaledFont(SWISS_LIGHT_CONDENSED_14);
-    Style(20).mFont = &p->ScaledFont(SWISS_LIGHT_CONDENSED_14_LIGHT_ITALIC);
-    Style(21).mFont = &p->ScaledFont(SWISS_LIGHT_CONDENSED_14);
-    for (int n : {22, 24, 25, 26, 27})
-        Style(n).mFont = &p->ScaledFont(SWISS_LIGHT_CONDENSED_12);
-    Style(23).mFont = &p->ScaledFont(SWISS_LIGHT_CONDENSED_11);
-    Style(65).mFont = &f->mScaledFont13;
-    Style(67).mFont = &f->mScaledFont14;
+    Style(19) = p->Style(GREEN_SWISS_14);
+    Style(20) = p->Style(LIGHT_SWISS_14_LIGHT_ITALIC);
+    Style(21) = p->Style(LIGHT_SWISS_14);
+    for (int n : {22, 24, 25, 27})
+        Style(n) = p->Style(LIGHT_SWISS_12);
+    Style(23) = p->Style(LIGHT_SWISS_11);
+    Style(26) = p->Style(GREY_SWISS_12);
+    Style(65) = p->Style(DARK_ARIAL_13);
+    Style(67) = p->Style(DARK_ARIAL_14);
 }
 
 const sFontStyle &cFXGUIFontManager::GetStyle(int n) const

@@ -45,11 +45,17 @@ public:
 
 private:
     // Project fonts, counted from 1.
-    static constexpr int SWISS_LIGHT_CONDENSED_11 = 9;
-    static constexpr int SWISS_LIGHT_CONDENSED_12 = 10;
-    static constexpr int SWISS_LIGHT_CONDENSED_14 = 12;
-    static constexpr int SWISS_LIGHT_CONDENSED_14_LIGHT_ITALIC = 13;
     static constexpr int ERAS_14 = 14;
+    // Project styles, counted from 1: the widget library's Arial in dark
+    // grey, and Swiss light condensed in light grey, mid grey and green.
+    static constexpr int DARK_ARIAL_13 = 13;
+    static constexpr int DARK_ARIAL_14 = 14;
+    static constexpr int LIGHT_SWISS_11 = 159;
+    static constexpr int GREY_SWISS_12 = 160;
+    static constexpr int LIGHT_SWISS_12 = 161;
+    static constexpr int LIGHT_SWISS_14 = 162;
+    static constexpr int LIGHT_SWISS_14_LIGHT_ITALIC = 163;
+    static constexpr int GREEN_SWISS_14 = 164;
 
     void BuildSequence();
     sFontStyle &Style(int n) { return mStyles[size_t(n - FIRST_STYLE)]; }

@@ -110,20 +110,23 @@ TEST_F(FXGUIFontManagerTest, TheReverbAndTransientDesignerStylesHaveTheirOwnFace
         int mBaseSize;
         bool mItalic;
         const sFont *mFont;
+        QColor mColour;
     };
+    const QColor light(230, 230, 230);
+    const QColor dark(30, 30, 30);
     const sFaceCase cases[] = {
-        {17, "ErasItcTEEMed", 14, false, &project->ScaledFont(14)},
-        {19, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12)},
-        {20, "Swis721 LtCn BT", 14, true, &project->ScaledFont(13)},
-        {21, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12)},
-        {22, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
-        {23, "Swis721 LtCn BT", 11, false, &project->ScaledFont(9)},
-        {24, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
-        {25, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
-        {26, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
-        {27, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10)},
-        {65, "Arial", 13, false, &library->mScaledFont13},
-        {67, "Arial", 14, false, &library->mScaledFont14},
+        {17, "ErasItcTEEMed", 14, false, &project->ScaledFont(14), QColor(0, 0, 0)},
+        {19, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12), QColor(48, 247, 2)},
+        {20, "Swis721 LtCn BT", 14, true, &project->ScaledFont(13), light},
+        {21, "Swis721 LtCn BT", 14, false, &project->ScaledFont(12), light},
+        {22, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10), light},
+        {23, "Swis721 LtCn BT", 11, false, &project->ScaledFont(9), light},
+        {24, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10), light},
+        {25, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10), light},
+        {26, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10), QColor(190, 190, 190)},
+        {27, "Swis721 LtCn BT", 12, false, &project->ScaledFont(10), light},
+        {65, "Arial", 13, false, &library->mScaledFont13, dark},
+        {67, "Arial", 14, false, &library->mScaledFont14, dark},
     };
     // The scaled fonts of one base size share a pixel size.
     const int pixels14 = project->ScaledFont(12).mFont.pixelSize();
@@ -134,6 +137,8 @@ TEST_F(FXGUIFontManagerTest, TheReverbAndTransientDesignerStylesHaveTheirOwnFace
         EXPECT_EQ(style.mFont, c.mFont) << c.mStyle;
         EXPECT_EQ(style.mFont->mFont.family(), QString::fromLatin1(c.mFamily)) << c.mStyle;
         EXPECT_EQ(style.mFont->mFont.italic(), c.mItalic) << c.mStyle;
+        ASSERT_NE(style.mColour, nullptr) << c.mStyle;
+        EXPECT_EQ(*style.mColour, c.mColour) << c.mStyle;
         if (c.mBaseSize == 14)
             EXPECT_EQ(style.mFont->mFont.pixelSize(), pixels14) << c.mStyle;
         else
@@ -141,6 +146,4 @@ TEST_F(FXGUIFontManagerTest, TheReverbAndTransientDesignerStylesHaveTheirOwnFace
     }
     EXPECT_EQ(fonts->GetStyle(20).mFont->mFont.weight(), project->Font(13).weight());
     EXPECT_LT(fonts->GetStyle(20).mFont->mFont.weight(), int(QFont::Normal));
-    ASSERT_NE(fonts->GetStyle(17).mColour, nullptr);
-    EXPECT_EQ(*fonts->GetStyle(17).mColour, QColor(0, 0, 0));
 }
