@@ -220,7 +220,7 @@ void cFXPEQObject::CreateBandColumns()
         const auto field = [&](const char *what, int row) {
             cValueWidget *box = PEQBandControls::MakeField(column, flags, band,
                                                            QStringLiteral("m%1%2Box").arg(name, QLatin1String(what)),
-                                                           QPoint(ROW_X, ROWS[size_t(row)]));
+                                                           QPoint(ROW_X, ROWS[size_t(row)]), cValueWidgetBase::SLIDER);
             box->setFixedSize(box->size());
             return box;
         };

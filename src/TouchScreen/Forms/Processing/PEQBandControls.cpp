@@ -106,13 +106,14 @@ cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &s
     return widget;
 }
 
-cValueWidget *MakeField(QWidget *parent, int controlFlags, int band, const QString &name, const QPoint &position)
+cValueWidget *MakeField(QWidget *parent, int controlFlags, int band, const QString &name, const QPoint &position,
+                        cValueWidgetBase::eDisplayStyle displayStyle)
 {
     using namespace PEQBandControlsDetail;
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     auto *field = new cValueWidget(controlFlags, parent);
     field->SetCustomStyle(QStringLiteral("PEQ_BAND_%1").arg(Clamped(band) + 1));
-    field->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
+    field->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), displayStyle, nullptr);
     field->setObjectName(name);
     field->setGeometry(QRect(position, QSize(FIELD_WIDTH, FIELD_HEIGHT)));
     return field;

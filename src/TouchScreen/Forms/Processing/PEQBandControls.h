@@ -8,6 +8,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,8 +67,10 @@ void StyleSwitch(cSwitchWidget *widget, const QString &style);
 cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &style, const QRect &geometry);
 
 // A band's value box, FIELD_WIDTH x FIELD_HEIGHT at `position`, in the
-// band's custom style "PEQ_BAND_<band + 1>" with the project's value fonts.
-cValueWidget *MakeField(QWidget *parent, int controlFlags, int band, const QString &name, const QPoint &position);
+// band's custom style "PEQ_BAND_<band + 1>" with the project's value fonts,
+// drawn as `displayStyle` (a plain box, or a slider with a position bar).
+cValueWidget *MakeField(QWidget *parent, int controlFlags, int band, const QString &name, const QPoint &position,
+                        cValueWidgetBase::eDisplayStyle displayStyle);
 
 // The three boxes of a band and their drivers.
 struct sBandFields

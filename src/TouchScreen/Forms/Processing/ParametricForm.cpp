@@ -298,7 +298,7 @@ void cParametricForm::CreateBandControls(int band)
     const auto makeField = [&](const QString &what, int row) {
         cValueWidget *field = PEQBandControls::MakeField(mPEQPage, int(GetControlFlags()), band,
                                                          QStringLiteral("m%1Band%2TextField").arg(name, what),
-                                                         QPoint(x, FIELD_ROWS[size_t(row)]));
+                                                         QPoint(x, FIELD_ROWS[size_t(row)]), cValueWidget::VALUE_BOX);
         connect(field, &cValueWidget::ConnectionChanged, this, &cParametricForm::GraphRepresentedTextFieldSelected);
         return field;
     };

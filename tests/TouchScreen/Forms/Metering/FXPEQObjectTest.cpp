@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/GUIMeteringUtility.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ParametricWidget.h"
+#include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
@@ -327,6 +328,38 @@ TEST_F(FXPEQObjectTest, TheRelaysGainReachesBoxAndGraphAndAnEditGoesBackToTheRel
     Band(0).mGain->SetCurrentPos(0.25f);
     EXPECT_TRUE(UntilTicked([&] { return !Relay(0).ReceivedWithMethod(LF_GAIN).empty(); }));
     EXPECT_TRUE(Relay(1).ReceivedWithMethod(LF_GAIN).empty()) << "unit 2's relay is not this panel's";
+}
+
+// The band boxes are sliders: under the figure a bar shows where the value
+// sits in its range, so the lowest and the highest gain draw that strip
+// differently while the figure above it is all that a plain box changes.
+TEST_F(FXPEQObjectTest, TheBandBoxesDrawTheValuesPositionAsASliderBar)
+{
+    using namespace FXPEQObjectTestDetail;
+    for (cValueWidget *box : Boxes())
+        EXPECT_EQ(box->GetDisplayStyle(), cValueWidgetBase::SLIDER) << qPrintable(box->objectName());
+    // The program's artwork, as it draws the boxes.
+    struct sDrawing
+    {
+        cProjectDrawingUtility mDrawing;
+        cDrawingUtility *mKept = gDrawingUtility;
+        sDrawing() { gDrawingUtility = &mDrawing; }
+        ~sDrawing() { gDrawingUtility = mKept; }
+    } drawing;
+    cValueWidget *gain = Band(0).mGain;
+    const auto strip = [&] {
+        const QImage image = gain->grab().toImage();
+        const int top = image.height() * 4 / 5;
+        return image.copy(0, top, image.width(), image.height() - top);
+    };
+    Relay(0).SendWord(LF_GAIN, 0x7100); // -15 dB, the bottom of the range
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return gain->GetText().contains("-15.0"); }))
+        << qPrintable(gain->GetText());
+    const QImage lowest = strip();
+    Relay(0).SendWord(LF_GAIN, 0x8F00); // +15 dB, the top
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return gain->GetText().contains("15.0") && !gain->GetText().contains("-"); }))
+        << qPrintable(gain->GetText());
+    EXPECT_NE(strip(), lowest);
 }
 
 TEST_F(FXPEQObjectTest, FrequencyRangesBypassAndTypesReachTheirControls)
