@@ -1,7 +1,5 @@
 #include "QVTCommon/Surface/SouthConfig/SouthViewChoices.h"
 
-#include <algorithm>
-
 const QMap<int, QString> cGeneralInfoConfigChoices::mAvailableFieldsMap = {
     {0, QStringLiteral("Clock")},
     {1, QStringLiteral("Firmware Description")},
@@ -21,8 +19,6 @@ QVector<QPair<int, QString>> cGeneralInfoConfigChoices::GetAvailableFields()
     QVector<QPair<int, QString>> fields;
     for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
         fields.append(qMakePair(it.key(), it.value()));
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.second < b.second; });
     return fields;
 }
 

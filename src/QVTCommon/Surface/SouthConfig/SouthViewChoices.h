@@ -18,7 +18,7 @@ public:
     // Field id to the name the settings lists show, walked in id order.
     static const QMap<int, QString> mAvailableFieldsMap;
 
-    // (id, name) of every field, in name order.
+    // (id, name) of every field, in ascending id order.
     static QVector<QPair<int, QString>> GetAvailableFields();
     // The name of field `id`; empty for an id that names no field.
     static QString GetFieldName(int id);

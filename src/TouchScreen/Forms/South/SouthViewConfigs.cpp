@@ -341,7 +341,7 @@ void cGeneralInfoConfig::Init()
     if (gRegistryRouter != nullptr)
         MakeFillOptionList();
     mAvailableFields = new tFieldModel(this);
-    // Listed by name, as the user reads them.
+    // Listed in id order, from the clock down.
     for (const QPair<int, QString> &field : GetAvailableFields())
         mAvailableFields->append(new cGeneralInfoField(field.first, field.second));
     mChosenFields = new tFieldModel(this);

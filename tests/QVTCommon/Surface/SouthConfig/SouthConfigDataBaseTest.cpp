@@ -235,13 +235,16 @@ TEST(SouthConfigData, TheFactoryMakesEachTypeWithItsDefaults)
 
 namespace
 {
-TEST(SouthViewChoices, InformationFieldsWalkInNameOrderAndLookUpById)
+TEST(SouthViewChoices, InformationFieldsWalkInIdOrderAndLookUpById)
 {
     const auto fields = cGeneralInfoConfigChoices::GetAvailableFields();
     ASSERT_EQ(fields.size(), 11);
+    for (int i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i].first, i);
     EXPECT_EQ(fields.first(), qMakePair(0, QString("Clock")));
-    EXPECT_EQ(fields.last(), qMakePair(6, QString("Spacer")));
-    EXPECT_EQ(fields[2].second, "Firmware Description");
+    EXPECT_EQ(fields.last(), qMakePair(10, QString("Next Scene Description")));
+    EXPECT_EQ(fields[1].second, "Firmware Description");
+    EXPECT_EQ(fields[6].second, "Spacer");
     EXPECT_EQ(cGeneralInfoConfigChoices::GetFieldName(6), "Spacer");
     EXPECT_EQ(cGeneralInfoConfigChoices::GetFieldName(10), "Next Scene Description");
     EXPECT_TRUE(cGeneralInfoConfigChoices::GetFieldName(11).isEmpty());

@@ -103,7 +103,7 @@ protected:
 
 using GeneralInfoConfigTestDetail::GeneralInfoConfigTest;
 
-TEST_F(GeneralInfoConfigTest, ANewObjectOffersEveryFieldByNameAndChoosesNoneLeftToRight)
+TEST_F(GeneralInfoConfigTest, ANewObjectOffersEveryFieldInIdOrderAndChoosesNoneLeftToRight)
 {
     using namespace GeneralInfoConfigTestDetail;
     cGeneralInfoConfig config(FormTestControlData());
@@ -112,11 +112,11 @@ TEST_F(GeneralInfoConfigTest, ANewObjectOffersEveryFieldByNameAndChoosesNoneLeft
     EXPECT_EQ(Texts(config.GetChosenFieldsModel()), (std::vector<QString>{"Dummy"}));
     EXPECT_TRUE(config.GetChosenFieldList().isEmpty());
 
-    EXPECT_EQ(Ids(config.GetAvailableFieldsModel()), (std::vector<int>{0, 2, 1, 4, 5, 3, 8, 10, 7, 9, 6}));
+    EXPECT_EQ(Ids(config.GetAvailableFieldsModel()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(Texts(config.GetAvailableFieldsModel()),
-              (std::vector<QString>{"Clock", "Current User", "Firmware Description", "Last Scene",
-                                    "Last Scene Description", "Last Show", "Next Scene", "Next Scene Description",
-                                    "Selected Scene", "Selected Scene Description", "Spacer"}));
+              (std::vector<QString>{"Clock", "Firmware Description", "Current User", "Last Show", "Last Scene",
+                                    "Last Scene Description", "Spacer", "Selected Scene", "Next Scene",
+                                    "Selected Scene Description", "Next Scene Description"}));
 
     // The fill-order list is a driver of its own, there with the object.
     cQMLListBoxBackend *fill = config.GetFillOptionBackend();
