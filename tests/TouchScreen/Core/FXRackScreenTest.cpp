@@ -147,10 +147,10 @@ TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels
     EXPECT_EQ(title->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 0, 115, 36));
     const cValueWidget *tap = mForm->GetTapTempo();
     ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 140, 20).width());
+    EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 120, 20).width());
     const QWidget *component = tap->parentWidget();
     ASSERT_NE(component, nullptr);
-    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(245, 2, 1, 1).topLeft());
+    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(255, 2, 1, 1).topLeft());
     EXPECT_EQ(mForm->GetLibraryForm()->geometry(), cQVTScreenScaling::GetScaledGeometry(10, 428, 130, 162));
     EXPECT_EQ(mForm->GetUnitStrip(0).mSendPanel->geometry(),
               cQVTScreenScaling::GetScaledGeometry(145, 428, 218, 162));
@@ -323,7 +323,7 @@ TEST_P(FXRackScreenTest, BookmarksNameUnitsFromOne)
         EXPECT_EQ(mForm->GetSelectedFXUnit(), 0) << ignored;
     }
     const BookmarkCandidateList candidates = mForm->GetBookmarkCandidates();
-    ASSERT_EQ(candidates.size(), 8) << "only the buttons wholly in the flick area";
+    ASSERT_EQ(candidates.size(), 8) << "only the buttons wholly on the screen";
     for (int i = 0; i < candidates.size(); ++i)
     {
         EXPECT_EQ(candidates[i].mPath, QString::number(i + 1));
@@ -334,6 +334,72 @@ TEST_P(FXRackScreenTest, BookmarksNameUnitsFromOne)
     mForm->GoToBookmark(QStringLiteral("16"));
     EXPECT_EQ(mForm->GetSelectedFXUnit(), 15);
     EXPECT_EQ(mForm->GetCurrentFormPath(), QStringLiteral("16"));
+}
+
+// A button the scrolled row has taken partly under its left edge is still on
+// the screen, and is offered; one past the screen's edge is not.
+TEST_P(FXRackScreenTest, ABookmarkCandidateIsAButtonOnTheScreenThoughPartlyUnderTheRowsEdge)
+{
+    cFlickableScrollArea *area = mForm->GetButtonArea();
+    const int edge = area->viewport()->mapTo(mForm.get(), QPoint(0, 0)).x();
+    ASSERT_GT(edge, 1);
+    // The first button then starts one pixel from the screen's left edge.
+    area->horizontalScrollBar()->setValue(edge - 1);
+    QCoreApplication::processEvents();
+    ASSERT_LT(mForm->GetUnitButton(0)->mapTo(area->viewport(), QPoint(0, 0)).x(), 0) << "partly under the edge";
+    QStringList paths;
+    for (const sBookmarkCandidate &candidate : mForm->GetBookmarkCandidates())
+        paths.append(candidate.mPath);
+    EXPECT_EQ(paths.value(0), QStringLiteral("1")) << qPrintable(paths.join(QLatin1Char(',')));
+    for (const sBookmarkCandidate &candidate : mForm->GetBookmarkCandidates())
+    {
+        const QWidget *button = mForm->findChild<QWidget *>(candidate.mObjectName);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(QRect(QPoint(0, 0), mForm->size())
+                        .adjusted(-5, -5, 5, 5)
+                        .contains(QRect(button->mapTo(mForm.get(), QPoint(0, 0)), button->size())))
+            << qPrintable(candidate.mPath);
+    }
+}
+
+// Under the row of unit buttons a bar shows how far it is scrolled; the row
+// has no vertical bar.
+TEST_P(FXRackScreenTest, TheButtonRowShowsAHorizontalPositionBarUnderTheButtons)
+{
+    cFlickableScrollArea *area = mForm->GetButtonArea();
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    const QScrollBar *bar = area->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect viewport(area->viewport()->mapTo(area, QPoint(0, 0)), area->viewport()->size());
+    const QRect placed(bar->mapTo(area, QPoint(0, 0)), bar->size());
+    EXPECT_GE(placed.top(), viewport.bottom()) << "under the buttons";
+    EXPECT_LE(placed.bottom(), area->rect().bottom()) << "inside the row's area";
+    EXPECT_EQ(area->viewport()->height(), area->widget()->height()) << "the buttons keep their height";
+}
+
+// The tap tempo box writes the time and the tempo on its one line.
+TEST_P(FXRackScreenTest, TheTapTempoFiguresShareOneLineOfTheirBox)
+{
+    mForm->GetTapTempoDriver()->PostContinuousControllerValue(500);
+    cValueWidget *tap = mForm->GetTapTempo();
+    cTextDisplay *value = tap->GetTextDisplay();
+    cTextDisplay *units = tap->GetUnitsTextDisplay();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return units->GetText() == QStringLiteral("  120 BPM  "); }))
+        << qPrintable(units->GetText());
+    EXPECT_EQ(value->GetText(), QStringLiteral("  500 ms  "));
+    QCoreApplication::processEvents();
+    for (cTextDisplay *display : {value, units})
+    {
+        SCOPED_TRACE(qPrintable(display->GetText()));
+        EXPECT_GE(display->width(), display->sizeHint().width()) << "the whole text on its line";
+        EXPECT_TRUE(tap->rect().contains(display->geometry()));
+        const QFontMetrics metrics(display->font());
+        EXPECT_LT(display->height(), 2 * metrics.lineSpacing()) << "one line";
+    }
+    EXPECT_EQ(value->geometry().top(), units->geometry().top());
+    if (GetParam() == 1.0)
+        tap->grab().save(QStringLiteral("/tmp/fx_tap_tempo.png"));
 }
 
 // Intervals between presses in milliseconds, and what the tempo then is.

@@ -156,7 +156,7 @@ void cFXForm::InitTitle()
     mTitle->SetTitle(Tr("FX", "Page title"));
     mTapTempo = new cValueWidget(int(GetControlFlags()), nullptr);
     mTapTempo->setObjectName(QStringLiteral("GlobalTapTempo"));
-    mTapTempo->Init(fonts->mLabelStyle, cValueWidgetBase::VALUE_BOX);
+    mTapTempo->Init(fonts->mSmallLabelStyle, cValueWidgetBase::VALUE_BOX);
     mTapTempo->setFixedSize(Scaled(0, 0, TAP_BOX_WIDTH, TAP_BOX_HEIGHT).size());
     mTapTempo->SetDontToggleConnection(true);
     // The box reports its press times, taken as taps, and is not dragged.
@@ -210,7 +210,6 @@ void cFXForm::InitButtonPanel()
     mButtonArea = new cFlickableScrollArea(mButtonPanel);
     mButtonArea->setObjectName(QStringLiteral("FXButtonArea"));
     mButtonArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mButtonArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mButtonArea->setFrameShape(QFrame::NoFrame);
     // The row is drawn sideways to the units past its edge.
     mButtonArea->mHorizontalFlickEnabled = true;
@@ -476,7 +475,7 @@ BookmarkCandidateList cFXForm::GetBookmarkCandidates() const
         candidate.mChannelSpecific = false;
         candidates.append(candidate);
     }
-    // Only the buttons wholly inside the flick area.
-    const QRect area(mButtonArea->viewport()->mapToGlobal(QPoint(0, 0)), mButtonArea->viewport()->size());
-    return sBookmarkCandidate::PositionVisibleCandidates(candidates, area, this, nullptr);
+    // The buttons wholly on the screen, the row scrolled as it stands.
+    return sBookmarkCandidate::PositionVisibleCandidates(candidates, QRect(mapToGlobal(QPoint(0, 0)), size()), this,
+                                                         nullptr);
 }

@@ -54,12 +54,11 @@ class cFXForm : public cFormBase, public cFXUnitParent
 public:
     static constexpr int NUMBER_OF_FX_UNITS = 16;
     // The global tap tempo's value box and the place of its labelled
-    // component, in unscaled pixels. 140 wide, so that "500 ms" fits beside
-    // "  120 BPM  ": at 120 the units wrap to two lines in their box; the
-    // component starts 10 further left, so its right edge stays near the title.
-    static constexpr int TAP_BOX_WIDTH = 140;
+    // component, in unscaled pixels. The box writes its figures in the small
+    // label font, in which "  500 ms  " and "  120 BPM  " share its one line.
+    static constexpr int TAP_BOX_WIDTH = 120;
     static constexpr int TAP_BOX_HEIGHT = 20;
-    static constexpr int TAP_COMPONENT_X = 245;
+    static constexpr int TAP_COMPONENT_X = 255;
     static constexpr int TAP_COMPONENT_Y = 2;
 
     // The widgets and drivers of one unit's bottom strip.
