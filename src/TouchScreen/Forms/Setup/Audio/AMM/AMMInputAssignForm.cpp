@@ -157,7 +157,11 @@ void cAMMInputAssignForm::CreateUI()
     mBlockSelectSwitch->setGeometry(840, 92, 100, 30);
     Protect(mBlockSelectSwitch, this);
 
-    mNumberOfAMMsLabel = MakeLabel(tr("Number of AMMs"), QRect(QPoint(840, 162), QPoint(939, 182)), mMainPanel);
+    // Centred where its line belongs, (840, 166) to (939, 175), and three
+    // pixels taller on each side: the label font's line is 14 high, and a
+    // 10-high display would cut it.
+    mNumberOfAMMsLabel = MakeLabel(tr("Number of AMMs"), QRect(QPoint(840, 166), QPoint(939, 175)).adjusted(0, -3, 0, 3),
+                                   mMainPanel);
     QStringList numbers;
     for (UBYTE number : NUMBERS_OF_AMMS)
         numbers << QString::number(number);

@@ -87,6 +87,7 @@ public:
     cSwitchWidget *GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget *GetCloseSwitch() const { return mCloseSwitch; }
     cColouredWidget *GetCloseOverlay() const { return mCloseOverlay; }
+    cTextDisplay *GetNumberOfAMMsLabel() const { return mNumberOfAMMsLabel; }
     cAMMListSelectionWidget *GetNumberOfAMMsList() const { return mNumberOfAMMsList; }
     cAMMListSelectionWidget *GetMeterSourceList() const { return mMeterSourceList; }
     cAMMListSelectionWidget *GetPAFLSourceList() const { return mPAFLSourceList; }

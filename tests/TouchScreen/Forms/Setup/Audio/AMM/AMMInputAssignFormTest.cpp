@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelStripWidget.h"
@@ -100,6 +101,9 @@ TEST_P(AMMInputAssign, OpensFullScreenOverTheScreenWithItsControlsWhereTheyBelon
 
     EXPECT_EQ(form->GetMainPanel()->objectName(), QStringLiteral("AMMMainPanel"));
     EXPECT_EQ(form->GetBlockSelectSwitch()->geometry(), Scaled(840, 92, 100, 30));
+    // Centred on (840, 166) to (939, 175), tall enough for its line.
+    EXPECT_EQ(form->GetNumberOfAMMsLabel()->geometry(), Scaled(840, 163, 100, 16));
+    EXPECT_EQ(form->GetNumberOfAMMsLabel()->GetText(), QStringLiteral("Number of AMMs"));
     EXPECT_EQ(form->GetCloseSwitch()->geometry(), Scaled(1024 - 112, 6, 100, 30));
     const QSize overlay = Scaled(0, 0, 125, 55).size();
     EXPECT_EQ(form->GetCloseOverlay()->geometry(), QRect(QPoint(form->width() - overlay.width(), 0), overlay));
