@@ -42,7 +42,6 @@ cFXUnitForm::cFXUnitForm(const cControlData &controlData, cTabWidget *tabWidget)
 {
     using namespace FXUnitFormDetail;
     setObjectName(QLatin1String(FXControlUnitProtocol::FX_UNIT_TAB_HOST));
-    SetHelpName(QStringLiteral("FXUnit"));
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     mRack = holder->GetFXRack();
     mSelectedUnit = 0;

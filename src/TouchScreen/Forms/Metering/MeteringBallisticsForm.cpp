@@ -93,7 +93,6 @@ cMeteringBallisticsForm::cMeteringBallisticsForm(const cControlData &controlData
     qRegisterMetaType<UWORD>("UWORD");
     setObjectName(QStringLiteral("MeteringBallisticsForm"));
     setWindowTitle(tr("Form"));
-    SetHelpName(QStringLiteral("MeteringBallistics"));
     SetHelpTag(QStringLiteral("MeteringBallistics"));
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(WIDTH * s), int(HEIGHT * s));

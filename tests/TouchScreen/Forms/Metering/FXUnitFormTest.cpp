@@ -165,6 +165,8 @@ TEST_P(FXUnitFormTest, ThePageHoldsTheUnitsFrontPanelAboveTheLibrary)
     cFXUnitForm *page = Page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("FXUnitForm"));
+    // The page adds no name of its own to the help path of the screen.
+    EXPECT_TRUE(page->GetHelpName().isEmpty()) << qPrintable(page->GetHelpName());
     EXPECT_EQ(page->GetTabWidget(), mForm->GetTabWidget());
     EXPECT_TRUE(mForm->GetTabWidget()->isAncestorOf(page)) << "the page sits in the tab widget";
     const QSize size = GetParam() == 1.0 ? QSize(790, 560) : QSize(988, 700);

@@ -194,7 +194,7 @@ TEST_F(MeteringBallisticsFormTest, ThePageIsLaidOutAtEitherScaleWithItsNamesAndL
         SCOPED_TRACE(c.mScale);
         Build(c.mScale);
         EXPECT_EQ(mForm->objectName(), "MeteringBallisticsForm");
-        EXPECT_EQ(mForm->GetHelpName(), "MeteringBallistics");
+        EXPECT_TRUE(mForm->GetHelpName().isEmpty()) << qPrintable(mForm->GetHelpName());
         EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"MeteringBallistics"});
         EXPECT_EQ(mForm->size(), c.mSize);
         EXPECT_EQ(mForm->GetMainPanel()->objectName(), "mMainPanel");
