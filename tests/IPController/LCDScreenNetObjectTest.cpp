@@ -147,7 +147,13 @@ TEST_P(LCDScreenNetObjectTest, DecodesTheMessageForItsDriver)
     driver.GetNetObject()->EntrypointMessage(message);
     EXPECT_EQ(driver.mCalls, c.mCalls);
     if (c.mTrace != nullptr)
+    {
         EXPECT_EQ(traces.Count(QString::fromLatin1(c.mTrace)), 1) << c.mTrace;
+        // The widget-type lines end with their text, and name no number.
+        const QString line = traces.Matching(QString::fromLatin1(c.mTrace)).value(0).section('\t', 0, 0);
+        if (std::string(c.mTrace).rfind("Unknown", 0) == 0)
+            EXPECT_TRUE(line.endsWith(QString::fromLatin1(c.mTrace))) << qPrintable(line);
+    }
     for (const char *trace : {"Unknown North widget type", "Unknown South widget type", "needed"})
         if (c.mTrace == nullptr || std::string(c.mTrace) != trace)
             EXPECT_EQ(traces.Count(QString::fromLatin1(trace)), 0) << trace;

@@ -63,6 +63,8 @@ TEST_F(QtSignalSlotLCDScreenDriverTest, BacklightAndKeyPictureColoursFollowTheir
     cTraceCollector traces;
     EXPECT_EQ(mDriver.ButtonImageTypeToQColor(eLCDButtonImages(7)), Rgb(225, 225, 225));
     EXPECT_EQ(traces.Count("Unknown eLCDButtonImages type"), 1);
+    EXPECT_TRUE(traces.Matching("Unknown eLCDButtonImages type").value(0).section('\t', 0, 0).endsWith("type"))
+        << "the line names no number: " << qPrintable(traces.Matching("Unknown eLCDButtonImages").join('\n'));
 
     mDriver.SetBorderColour(eIPCtlrLCDBacklightColours(2));
     EXPECT_EQ(mDriver.GetBorderColour(), Rgb(46, 204, 113));

@@ -80,7 +80,7 @@ void cLCDScreenNetObject::NorthWidget(const cJTNetMessage &message)
         mDriver->SetNorthButtonText(TextFrom(message, BUTTON_TEXT_OFFSET));
         break;
     case LCD_NORTH_WIDGET_TEXT: mDriver->SetNorthTextWidgetText(TextFrom(message, NORTH_TEXT_OFFSET)); break;
-    default: ERR_TRACE("Unknown North widget type %u", unsigned(type)); break;
+    default: ERR_TRACE("Unknown North widget type"); break;
     }
 }
 
@@ -107,7 +107,7 @@ void cLCDScreenNetObject::SouthWidget(const cJTNetMessage &message)
         mDriver->SetSouthTextWidgetTextAlign(eTextHAlign(message.GetDataBufferUBYTE(SOUTH_ALIGN_OFFSET)));
         mDriver->SetSouthTextWidgetText(TextFrom(message, SOUTH_TEXT_OFFSET));
         break;
-    default: ERR_TRACE("Unknown South widget type %u", unsigned(type)); break;
+    default: ERR_TRACE("Unknown South widget type"); break;
     }
 }
 

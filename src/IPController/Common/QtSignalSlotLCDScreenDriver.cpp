@@ -71,7 +71,7 @@ QColor cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(eLCDButtonImages im
     case LCD_BUTTON_IMAGE_YELLOW: return QColor(255, 242, 0);
     case LCD_BUTTON_IMAGE_BLUE: return QColor(0, 174, 239);
     }
-    ERR_TRACE("Unknown eLCDButtonImages type %d", int(image));
+    ERR_TRACE("Unknown eLCDButtonImages type");
     return QColor(225, 225, 225);
 }
 
