@@ -97,9 +97,14 @@ cAESXLROptionCardForm::cAESXLROptionCardForm(int slot, cOptionCard *card, cFormB
                             Scaled(SWITCH_HEIGHT));
         bypass->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
         bypass->SetFonts(fonts->mSwitchTextStyle, fonts->mSwitchTextStyle, fonts->mSwitchDisabledTextStyle);
-        const QString text = QString::number(i + 1);
-        bypass->SetLabelText(text, text);
-        bypass->setVisible(i < inputs);
+        // The input's number stands above its switch; the container, which
+        // starts where the switch was placed, is what shows or hides.
+        cUIUtility::Label(bypass, QString::number(i + 1), fonts->mLabelStyle,
+                          QSize(Scaled(SWITCH_WIDTH), Scaled(SWITCH_HEIGHT)));
+        QWidget *container = bypass->parentWidget();
+        // As wide as the switch and tall enough for the number above it.
+        container->resize(container->minimumSizeHint());
+        container->setVisible(i < inputs);
         mBypass[size_t(i)] = bypass;
     }
     if (!IsAESType(type))

@@ -7,6 +7,7 @@
 
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -54,12 +55,31 @@ TEST_P(AESXLROptionCardFormTest, EachCardTypeShowsItsBypassSwitchesCentredUnderT
             cSwitchWidget *bypass = page->GetBypassSwitch(i);
             EXPECT_EQ(bypass->isVisibleTo(page), i < c.mSwitches) << i;
             EXPECT_EQ(page->GetBypassDriver(i) != nullptr, i < c.mSwitches) << i;
-            EXPECT_EQ(bypass->GetLabelText(), QString::number(i + 1));
+            // The switch's face is blank; its number stands above it in the
+            // labelled container that shows or hides with it.
+            EXPECT_TRUE(bypass->GetLabelText().isEmpty()) << i << qPrintable(bypass->GetLabelText());
+            auto *container = dynamic_cast<cLabeledComponent *>(bypass->parentWidget());
+            ASSERT_NE(container, nullptr) << i;
+            EXPECT_EQ(container->parentWidget(), page) << i;
+            EXPECT_EQ(container->isVisibleTo(page), i < c.mSwitches) << i;
+            EXPECT_EQ(bypass->size(), QSize(Scaled(55), Scaled(30))) << i;
             EXPECT_EQ(bypass->GetState(), 0);
+            if (i >= c.mSwitches)
+                continue;
+            EXPECT_TRUE(container->rect().contains(QRect(bypass->pos(), bypass->size()))) << i << ": not cut off";
+            const auto captions = container->findChildren<cTextDisplay *>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(captions.size(), 1) << i;
+            EXPECT_EQ(captions[0]->GetText(), QString::number(i + 1));
+            const QRect placed(bypass->mapTo(page, QPoint(0, 0)), bypass->size());
+            const QRect caption(captions[0]->mapTo(page, QPoint(0, 0)), captions[0]->size());
+            EXPECT_LE(caption.bottom(), placed.top()) << i << ": the number above its switch";
+            EXPECT_LE(std::abs(caption.center().x() - placed.center().x()), 1 + Scaled(1)) << i;
+            EXPECT_GT(container->geometry().top(), page->GetBypassCaption()->geometry().bottom())
+                << i << ": below the row's caption";
             if (i == 0)
-                left = bypass->geometry().left();
+                left = placed.left();
             if (i == c.mSwitches - 1)
-                right = bypass->geometry().right();
+                right = placed.right();
         }
         if (c.mSwitches > 0)
         {
