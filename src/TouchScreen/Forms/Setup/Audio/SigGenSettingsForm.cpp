@@ -13,6 +13,7 @@
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RTAListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -34,6 +35,9 @@ namespace SigGenSettingsFormDetail
 {
 // The generator's output on the metering repeater.
 constexpr SLONG SIGNAL_GENERATOR_METER = MeteringProtocol::METER_TYPE_SIGNAL_GENERATOR;
+// The project text styles of a switch label, up and down, and disabled.
+constexpr int SWITCH_LABEL_STYLE = 27;
+constexpr int SWITCH_DISABLED_LABEL_STYLE = 48;
 
 // Design geometry of the components, per variant.
 struct sLayout
@@ -168,7 +172,11 @@ void cSigGenSettingsForm::Init(const QString &name, cFormBase *form)
     if (mRTAVariant)
     {
         mMuteSwitch->SetStyle(QStringLiteral("LATCHING_RTA_MUTE"));
-        mMuteSwitch->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);
+        // The project's switch fonts, as every styled switch has: white bold
+        // 12 up and down, grey 12 disabled.
+        const cProjectFontManager *project = cProjectFontManager::Instance();
+        mMuteSwitch->SetFonts(project->Style(SWITCH_LABEL_STYLE), project->Style(SWITCH_LABEL_STYLE),
+                              project->Style(SWITCH_DISABLED_LABEL_STYLE));
         mMuteSwitch->SetLabelText(QStringLiteral("Mute"), QStringLiteral("Mute"));
         mMuteButton->Init(QString(), fonts->mLabelStyle, mMuteSwitch, 2, LABEL_ALIGNMENT_ABOVE);
     }

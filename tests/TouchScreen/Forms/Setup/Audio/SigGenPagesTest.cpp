@@ -16,6 +16,7 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/SceneBlockingWidgets.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
@@ -434,6 +435,43 @@ TEST(SigGenSettingsPanelRTATest, TheRTAVariantHasSmallValuesAndAMuteSwitchReadin
     EXPECT_EQ(panel.GetMuteSwitch()->GetStyle(), "LATCHING_RTA_MUTE");
     EXPECT_EQ(panel.GetMuteSwitch()->GetLabelText(), "Mute");
     EXPECT_EQ(std::string(panel.GetMuteDriver()->GetAudioObject()->GetName()), "Pr RTA 1 x SigGen Mute Button");
+}
+
+// The RTA variant's "Mute" reads as every styled switch of the project: drawn
+// as a switch of its style and size with the project's switch fonts.
+TEST(SigGenSettingsPanelRTATest, TheRTAMuteSwitchIsLabelledInTheProjectsSwitchFonts)
+{
+    cFormTestSwitchImages images;
+    for (double scale : {1.0, 1.25})
+    {
+        SCOPED_TRACE(scale);
+        cTouchScreenModel model(scale);
+        QWidget host;
+        cSigGenSettingsForm panel(FormTestControlData(), true, &host);
+        panel.Init(QStringLiteral("RTA 1 x"), nullptr);
+        cSwitchWidget *mute = panel.GetMuteSwitch();
+        const cProjectFontManager *project = cProjectFontManager::Instance();
+        cSwitchWidget same;
+        same.setFixedSize(mute->size());
+        // Inside the rounded border, where what lies behind does not show.
+        const auto face = [](cSwitchWidget *widget) {
+            const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            return image.copy(image.rect().adjusted(4, 4, -4, -4));
+        };
+        same.SetPressActivated(true);
+        same.SetStyle(QStringLiteral("LATCHING_RTA_MUTE"));
+        same.SetFonts(project->Style(27), project->Style(27), project->Style(48));
+        same.SetLabelText(QStringLiteral("Mute"), QStringLiteral("Mute"));
+        for (int state : {0, 1})
+        {
+            mute->SetState(state);
+            same.SetState(state);
+            EXPECT_EQ(face(mute), face(&same)) << "state " << state;
+        }
+        mute->setEnabled(false);
+        same.setEnabled(false);
+        EXPECT_EQ(face(mute), face(&same)) << "disabled";
+    }
 }
 
 // The value captions carry the processing-control comment; the type and the
