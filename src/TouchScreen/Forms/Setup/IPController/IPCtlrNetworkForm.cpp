@@ -85,7 +85,7 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase *form, cIPCtlrUINetworkSettings
     }
     mApplyButton = MakeButton(mMainPanel, "mApplyButton", MOMENTARY_GREEN, Caption("Apply"), QRect(50, 320, 120, 30));
     mCancelButton = MakeButton(mMainPanel, "mCancelButton", MOMENTARY_RED, Caption("Cancel"), QRect(194, 320, 120, 30));
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(290, 3, 70, 26));
+    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(290, 1, 70, 30));
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mMainPanel->SetTitle(tr("Network Settings"), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()));

@@ -35,7 +35,7 @@ cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(cFormBase *form, cIPCtlrUnitNameNetObje
     mUnitNameEdit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
     mUnitNameEdit->SetNumberOfStates(1);
     mUnitNameEdit->SetFonts(fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle, fonts->mLargeWhiteTextStyle);
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(226, 3, 70, 26));
+    mCloseButton = MakeButton(mMainPanel, "mCloseButton", MOMENTARY_RED, Caption("Close"), QRect(226, 1, 70, 30));
     mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", MOMENTARY_GREEN, Caption("Apply"), QRect(40, 140, 100, 30));
     mCancelSwitch = MakeButton(mMainPanel, "mCancelSwitch", MOMENTARY_RED, Caption("Cancel"), QRect(160, 140, 100, 30));
     cQVTScreenScaling::ScaleWidget(this);

@@ -282,4 +282,42 @@ TEST_P(IPCtlrPopupForms, StaticSettingsThatWouldLoseTheUnitAreNotApplied)
     EXPECT_TRUE(Requests(true, IPH::M_SET_NETWORK_SETTINGS).empty());
 }
 
+// "Close" is as tall as Apply and Cancel, in the panel's top-right corner
+// inside its 32-unit title bar.
+TEST_P(IPCtlrPopupForms, TheCloseSwitchesAreAsTallAsApplyAndCancelInTheTitleBar)
+{
+    struct sCase
+    {
+        const char *mPopup;
+        cStyledPanel *mPanel;
+        cSwitchWidget *mClose;
+        cSwitchWidget *mApply;
+        cSwitchWidget *mCancel;
+        QRect mDesign;
+    };
+    cIPCtlrUnitNameForm *name = mPage->GetUnitNameForm();
+    cIPCtlrNetworkForm *network = mPage->GetNetworkForm();
+    ASSERT_TRUE(name && network);
+    const sCase cases[] = {
+        {"unit name", name->GetPanel(), name->GetCloseSwitch(), name->GetApplySwitch(), name->GetCancelSwitch(),
+         QRect(226, 1, 70, 30)},
+        {"network", network->GetPanel(), network->GetCloseButton(), network->GetApplyButton(),
+         network->GetCancelButton(), QRect(290, 1, 70, 30)},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mPopup);
+        ASSERT_EQ(c.mClose->parentWidget(), c.mPanel);
+        EXPECT_EQ(c.mClose->GetLabelText(), QStringLiteral("Close"));
+        EXPECT_EQ(c.mClose->geometry(), cQVTScreenScaling::GetScaledGeometry(c.mDesign.x(), c.mDesign.y(),
+                                                                              c.mDesign.width(), c.mDesign.height()));
+        EXPECT_EQ(c.mClose->height(), c.mApply->height());
+        EXPECT_EQ(c.mClose->height(), c.mCancel->height());
+        EXPECT_LE(c.mClose->geometry().bottom(), cQVTScreenScaling::GetScaledGeometry(0, 0, 1, 32).height())
+            << "inside the title bar";
+        EXPECT_GE(c.mClose->geometry().right(), c.mPanel->width() - 1 - cQVTScreenScaling::GetScaledGeometry(0, 0, 5, 1).width())
+            << "at the panel's right edge";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, IPCtlrPopupForms, testing::Values(1.0, 1.5));
