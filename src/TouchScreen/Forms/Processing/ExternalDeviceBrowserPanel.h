@@ -166,6 +166,8 @@ private slots:
     void EnableSennheiserButtonPressed();
     void SelectedItemChanged();
     void SocketNumberChanged();
+    // The field driver's own change: the field now names a socket.
+    void SocketFieldChanged();
     void TestForDirtyStatus();
     void ApplyPressed();
     void CancelPressed();
@@ -211,6 +213,9 @@ private:
 
     int mGroupIndex = 0;
     int mSocketIndex = 0;
+    // Set while the channel's socket is not in its group's list: the field
+    // then names no socket, whatever value it holds.
+    bool mNoSocket = false;
     std::vector<cSocketProxy *> mSocketList;
     bool mDirtySuspended = false;
     bool mDirtyPending = false;

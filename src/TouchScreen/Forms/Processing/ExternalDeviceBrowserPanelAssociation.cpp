@@ -167,7 +167,7 @@ void cExternalDeviceBrowserPanel::MakeAssociationDrivers(const char *namePrefix)
     mGroupSelect->GetUserControl()->setObjectName(QStringLiteral("SocketTypeSelect"));
     mSocketField->setObjectName(QStringLiteral("SocketField"));
     connect(mSocketDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cExternalDeviceBrowserPanel::SocketNumberChanged);
+            &cExternalDeviceBrowserPanel::SocketFieldChanged);
 }
 
 void cExternalDeviceBrowserPanel::SetAssociationTitle(const QString &title)
@@ -247,6 +247,7 @@ void cExternalDeviceBrowserPanel::ShowSocketInfo()
     SelectedItemChanged();
     if (mSocketIndex >= 0)
         mSocketDriver->SetSelectedData(UWORD(mSocketIndex));
+    mNoSocket = mSocketIndex < 0;
     SocketNumberChanged();
 }
 
@@ -304,6 +305,7 @@ void cExternalDeviceBrowserPanel::UpdateInfoToCurrentDevice()
 void cExternalDeviceBrowserPanel::SelectedItemChanged()
 {
     const bool wasClear = SuspendTestForDirtyStatus();
+    mNoSocket = false;
     mSocketStatus->SetSocket(nullptr);
     const int group = mGroupSelect->CurrentIndex();
     if (group >= 3 && group <= 10)
@@ -335,6 +337,12 @@ void cExternalDeviceBrowserPanel::SelectedItemChanged()
     PerformTestForDirtyStatus(wasClear);
 }
 
+void cExternalDeviceBrowserPanel::SocketFieldChanged()
+{
+    mNoSocket = false;
+    SocketNumberChanged();
+}
+
 void cExternalDeviceBrowserPanel::SocketNumberChanged()
 {
     const bool wasClear = SuspendTestForDirtyStatus();
@@ -342,7 +350,7 @@ void cExternalDeviceBrowserPanel::SocketNumberChanged()
     if (group >= 1 && group < NUMBER_OF_SOCKET_GROUPS)
     {
         const UWORD at = mSocketDriver->GetSelectedData();
-        mSocketStatus->SetSocket(at < mSocketList.size() ? mSocketList[at] : nullptr);
+        mSocketStatus->SetSocket(!mNoSocket && at < mSocketList.size() ? mSocketList[at] : nullptr);
     }
     else
     {
@@ -368,7 +376,7 @@ sAudioSource cExternalDeviceBrowserPanel::GetSelectedAudioSource(bool &valid) co
         return NO_AUDIO_SOURCE;
     }
     const UWORD at = mSocketDriver->GetSelectedData();
-    const cSocketProxy *proxy = at < mSocketList.size() ? mSocketList[at] : nullptr;
+    const cSocketProxy *proxy = !mNoSocket && at < mSocketList.size() ? mSocketList[at] : nullptr;
     const cSocket *socket = proxy != nullptr ? proxy->GetRealSocket() : nullptr;
     const cAudioSendPoint *point = socket != nullptr ? socket->GetSendPoint() : nullptr;
     if (point == nullptr)
