@@ -27,7 +27,9 @@ TEST_F(SigGenSettingsFormTest, PanelIs780By510AndScalesUnlessItsHostDoes)
     EXPECT_EQ(unscaled->size(), QSize(780, 510));
     // Touch widgets drop the class prefix from their names.
     EXPECT_EQ(unscaled->objectName(), QStringLiteral("SigGenSettingsForm"));
-    EXPECT_EQ(unscaled->GetHelpName(), QStringLiteral("SigGenSettingsForm"));
+    // The panel carries its help tag, and adds no name to the help path.
+    EXPECT_TRUE(unscaled->GetHelpName().isEmpty()) << qPrintable(unscaled->GetHelpName());
+    EXPECT_EQ(unscaled->GetActiveHelpTags(), QStringList{QStringLiteral("SigGenSettingsForm")});
     EXPECT_EQ(unscaled->parentWidget(), &host);
 
     auto scaled = std::make_unique<cSigGenSettingsForm>(FormTestControlData(), false, &host);

@@ -67,7 +67,7 @@ cSigGenSettingsForm::cSigGenSettingsForm(const cControlData &controlData, bool r
     using namespace SigGenSettingsFormDetail;
     const sLayout &layout = mRTAVariant ? RTA : PLAIN;
     setObjectName(QStringLiteral("cSigGenSettingsForm"));
-    SetHelpName(QStringLiteral("SigGenSettingsForm"));
+    SetHelpTag(QStringLiteral("SigGenSettingsForm"));
     setGeometry(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT);
     // The plain panel places its components scaled; the RTA screen scales
     // its variant itself.
@@ -127,7 +127,7 @@ void cSigGenSettingsForm::Init(const QString &name, cFormBase *form)
     mSignalTypeSelect->Init(form, form, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                             fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     if (mSignalTypeSelect->GetPopup() != nullptr)
-        mSignalTypeSelect->GetPopup()->SetHelpName(QStringLiteral("SignalTypeSelect"));
+        mSignalTypeSelect->GetPopup()->SetHelpTag(QStringLiteral("SignalTypeSelect"));
     // List index = signal type; the names are shown untranslated.
     for (const QString &type : SIG_GEN_TYPE_NAMES)
         mSignalTypeSelect->AddItem(type, true);

@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
+#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
@@ -96,6 +97,10 @@ TEST_P(SigGenPagesTest, TheSettingsShowTypeLevelFrequencyMuteAndAMeterBelowTheGr
     EXPECT_EQ(panel->objectName(), "SigGenSigGenSettingsForm");
     EXPECT_EQ(panel->GetSignalTypeSelect()->Count(), 4);
     EXPECT_EQ(panel->GetSignalTypeSelect()->GetSelectedItemText(), "Sine");
+    // The type list's popup carries its help tag, and no name of its own.
+    ASSERT_NE(panel->GetSignalTypeSelect()->GetPopup(), nullptr);
+    EXPECT_EQ(panel->GetSignalTypeSelect()->GetPopup()->GetActiveHelpTags(), QStringList{"SignalTypeSelect"});
+    EXPECT_TRUE(panel->GetSignalTypeSelect()->GetPopup()->GetHelpName().isEmpty());
     // The panel sits below the grid, 50 scaled pixels in from the left.
     EXPECT_GE(panel->mapTo(mForm, QPoint()).y(), mForm->GetAssignContainer()->geometry().bottom());
     EXPECT_EQ(panel->x(), int(50 * Factor()));
