@@ -39,9 +39,11 @@ double Scale()
     return cScreenScaling::GetScalingFactor();
 }
 
-// The style without a state word's trailing part. The word's own leading
-// asterisk stays, since it closes the token before it: " *OFF*DOWN*"
-// becomes " *OFF*", still off.
+// The style with every occurrence of a word removed. Removing "*DOWN*" from
+// " *OFF*DOWN*" leaves " *OFF", no longer off: a pressed off glossy button
+// lights in its colour while held. Removing only "DISABLED*" keeps the
+// word's leading asterisk, so " *OFF*DISABLED*" stays " *OFF*" and a
+// disabled off switch keeps its off look.
 QString Without(const QString &style, const char *word)
 {
     QString stripped = style;
@@ -174,7 +176,7 @@ QImage cProjectGraphicsFactory::CreateSimStyleButtonPixmap(const QSize &size, co
 {
     using namespace SpecialButtonImagesDetail;
     if (Has(style, "*DOWN*"))
-        return cProjectUIUtility::CreateDownFromUp(CachedButton(size, Without(style, "DOWN*")), 0.95f);
+        return cProjectUIUtility::CreateDownFromUp(CachedButton(size, Without(style, "*DOWN*")), 0.95f);
     if (Has(style, "*DISABLED*"))
         return cProjectUIUtility::CreateDisabledFromUp(CachedButton(size, Without(style, "DISABLED*")));
     QImage image = TransparentCanvas(size);

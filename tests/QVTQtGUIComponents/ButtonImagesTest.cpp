@@ -200,13 +200,14 @@ TEST_F(ButtonImagesTest, TextEditBoxCarriesAFaintEditIcon)
     EXPECT_EQ(At(disabled, 20, 20), At(cProjectUIUtility::CreateDisabledFromUp(box), 20, 20));
 }
 
-TEST_F(ButtonImagesTest, OffButtonsKeepTheirOffLookWhenPressedOrDisabled)
+TEST_F(ButtonImagesTest, PressedOffGlossyButtonsLightWhileDisabledOffButtonsKeepTheirOffLook)
 {
-    // The pressed and disabled images derive from the off look, not the on.
+    // A pressed off glossy button shows its on look, dimmed; the disabled
+    // images derive from the off look, not the on.
     const QImage offUp = Button("GREEN_RECT_BUTTON *OFF*");
     const QImage onUp = Button("GREEN_RECT_BUTTON *State:1*");
     ASSERT_NE(offUp.convertToFormat(QImage::Format_ARGB32), onUp.convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(Button("GREEN_RECT_BUTTON *OFF*DOWN*"), cProjectUIUtility::CreateDownFromUp(offUp, 0.95f));
+    EXPECT_EQ(Button("GREEN_RECT_BUTTON *OFF*DOWN*"), cProjectUIUtility::CreateDownFromUp(onUp, 0.95f));
     EXPECT_EQ(Button("GREEN_RECT_BUTTON *OFF*DISABLED*"), cProjectUIUtility::CreateDisabledFromUp(offUp));
     EXPECT_EQ(Button("QUICK_NAME_BUTTON *OFF*DISABLED*"),
               cProjectUIUtility::CreateDisabledFromUp(Button("QUICK_NAME_BUTTON *OFF*")));
