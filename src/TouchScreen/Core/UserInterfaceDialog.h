@@ -399,6 +399,7 @@ private:
     // The area an external screen shows for its application type.
     void ConfigureExternalAppTFTSwitchState();
     void CreateCommonNetObjects();
+    void CreateSceneCustomMIDI();
     void RelayRemoteConnectionChanges();
     void CreateExternalAppUserInterface();
     void ConnectHelpHideSignals();

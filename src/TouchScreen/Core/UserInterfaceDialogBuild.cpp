@@ -187,18 +187,24 @@ void cUserInterfaceDialog::CreateCommonNetObjects()
         connect(mScreenStateObject.get(), &cScreenStateNetObject::ScreenRequestReceived, this,
                 &cUserInterfaceDialog::ScreenRequestReceived, Qt::QueuedConnection);
     }
-    // The external screen settings and a scene's custom MIDI string, for the
-    // external screen page and the scenes screen.
+    // The external screen settings, for the external screen page.
     if (mExternalScreen == nullptr)
     {
         mExternalScreen = MakeNetObject<cUIExternalScreenNetObject>(ApplyPrefix(type, "UI External Screen"), prefix);
         mExternalScreen->CreateStaticAssignments();
     }
-    if (mSceneCustomMIDI == nullptr)
-    {
-        mSceneCustomMIDI =
-            MakeNetObject<cUISceneCustomMIDI>(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
-    }
+}
+
+void cUserInterfaceDialog::CreateSceneCustomMIDI()
+{
+    // A scene's custom MIDI string, for the scenes screen, which every screen
+    // type can show (an external screen among them).
+    if (mSceneCustomMIDI != nullptr)
+        return;
+    const int type = GetTouchScreenType();
+    cSyscallPollLocker lock;
+    mSceneCustomMIDI =
+        MakeNetObject<cUISceneCustomMIDI>(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
 }
 
 void cUserInterfaceDialog::CreateMainWidget()
@@ -273,6 +279,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     }
     if (type != TOUCHSCREEN_EXTERNAL)
         CreateCommonNetObjects();
+    CreateSceneCustomMIDI();
     mSurfaceLock = new cSurfaceLockMenuHandler(this);
     mSurfaceLock->CreateSurfaceLockForm();
     if (type != TOUCHSCREEN_EXTERNAL)

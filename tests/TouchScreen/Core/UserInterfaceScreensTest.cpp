@@ -23,6 +23,8 @@
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/RTAMenuHandler.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "TouchScreen/Forms/Home/GainShareNotification.h"
 #include "TouchScreen/Forms/Home/NotificationWidget.h"
 #include "TouchScreen/Forms/Home/SoloInPlaceNotification.h"
@@ -205,6 +207,22 @@ TEST_F(UserInterfaceScreensTest, AnExternalScreenOfTheSecondAnalyserShowsItAtOnc
     ASSERT_NO_FATAL_FAILURE(Build(TOUCHSCREEN_EXTERNAL));
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("RTAFormHolder 2"));
     EXPECT_EQ(mDialog->GetNotificationWidget(), nullptr);
+    mDialog.reset();
+}
+
+// An external screen showing the scenes has the scene custom MIDI object
+// under its own prefix, which the scenes page's "Custom MIDI" key asks the
+// dialog for.
+TEST_F(UserInterfaceScreensTest, AnExternalScenesScreenHasItsSceneCustomMIDIObject)
+{
+    const cExternalAppSettingFile setting;
+    ASSERT_TRUE(setting.IsValid());
+    ASSERT_TRUE(setting.Write("3"));
+    ASSERT_NO_FATAL_FAILURE(Build(TOUCHSCREEN_EXTERNAL));
+    cUISceneCustomMIDI *midi = mDialog->GetSceneCustomMIDI();
+    ASSERT_NE(midi, nullptr);
+    const sNetObjectName name = cControlData::ApplyPrefix(TOUCHSCREEN_EXTERNAL, "UI Scene Custom MIDI");
+    EXPECT_STREQ(midi->GetName(), name.mName);
     mDialog.reset();
 }
 
