@@ -4,6 +4,7 @@
 // draw an analyser. Meter data reaches the manager as the repeater sends it.
 #pragma once
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
@@ -38,6 +39,9 @@ protected:
             cSyscallPollLocker lock;
             mRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x1CCC);
             mSurface = std::make_unique<cListener>(P::SURFACE_RTA_CONTROL_NAME, 0x42);
+            // The manager's other peers, which its links wait for.
+            mBanks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 36);
+            mRack = std::make_unique<cListener>(P::RACK_RTA_CONTROL_NAME, 16);
         }
         H::DeleteInstance();
         for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
@@ -58,6 +62,8 @@ protected:
             H::SetHeldObjectFactory(H::eHeldObject(which), {});
         {
             cSyscallPollLocker lock;
+            mRack.reset();
+            mBanks.reset();
             mRepeater.reset();
             mSurface.reset();
         }
@@ -98,5 +104,7 @@ protected:
     double mFactor = 1.0;
     std::unique_ptr<cListener> mRepeater;
     std::unique_ptr<cListener> mSurface;
+    std::unique_ptr<cListener> mBanks;
+    std::unique_ptr<cListener> mRack;
     cUIRTAControlManager *mManager = nullptr;
 };

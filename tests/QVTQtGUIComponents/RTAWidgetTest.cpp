@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/RTAWidget.h"
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -57,6 +58,9 @@ protected:
             cSyscallPollLocker lock;
             mRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x1CCC);
             mSurface = std::make_unique<cListener>(P::SURFACE_RTA_CONTROL_NAME, 0x42);
+            // The manager's other peers, which its links wait for.
+            mBanks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 36);
+            mRack = std::make_unique<cListener>(P::RACK_RTA_CONTROL_NAME, 16);
         }
         H::DeleteInstance();
         for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
@@ -78,6 +82,8 @@ protected:
             H::SetHeldObjectFactory(H::eHeldObject(which), {});
         {
             cSyscallPollLocker lock;
+            mRack.reset();
+            mBanks.reset();
             mRepeater.reset();
             mSurface.reset();
         }
@@ -128,6 +134,8 @@ protected:
     cCoreRunner mCore;
     std::unique_ptr<cListener> mRepeater;
     std::unique_ptr<cListener> mSurface;
+    std::unique_ptr<cListener> mBanks;
+    std::unique_ptr<cListener> mRack;
     cUIRTAControlManager *mManager = nullptr;
     std::vector<std::unique_ptr<cRTAWidget>> mWidgets;
 };
@@ -680,6 +688,33 @@ TEST_F(RTAWidget, AFullImageFillsThePaneFromItsFirstVisibleColumns)
     EXPECT_TRUE(Near(At(image, pane.left() + 1, pane.center().y()), QColor(0, 0, 0)));
     const QRect longPane = widget->GetSonogramPane(0, cRTAWidget::PANE_LONG);
     EXPECT_TRUE(Near(At(image, longPane.center().x(), longPane.center().y()), QColor(0, 0, 255)));
+}
+
+// The 61 band rows are stretched smoothly to the pane's 366 rows: where one
+// band meets the next, rows blend the two colours instead of a hard step.
+TEST_F(RTAWidget, NeighbouringBandsBlendIntoEachOtherInTheSonogramPane)
+{
+    cRTAWidget *widget = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+    widget->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+    QPixmap *sonogram = mManager->GetSonogramImageManager()->GetSonogramImage(0);
+    sonogram->fill(QColor(255, 0, 0));
+    {
+        QPainter painter(sonogram);
+        painter.fillRect(QRect(0, 30, sonogram->width(), 31), QColor(0, 0, 255));
+    }
+    const QImage image = widget->grab().toImage();
+    const QRect pane = widget->GetSonogramPane(0, cRTAWidget::PANE_SONOGRAM);
+    ASSERT_EQ(pane.height(), 366);
+    int blended = 0;
+    for (int y = pane.top(); y <= pane.bottom(); ++y)
+    {
+        const QColor c = At(image, pane.center().x(), y);
+        blended += c.red() > 40 && c.blue() > 40 ? 1 : 0;
+    }
+    EXPECT_GE(blended, 3) << "a hard step between the bands";
+    // Away from the meeting the bands keep their colours.
+    EXPECT_TRUE(Near(At(image, pane.center().x(), pane.top() + 20), QColor(255, 0, 0)));
+    EXPECT_TRUE(Near(At(image, pane.center().x(), pane.bottom() - 20), QColor(0, 0, 255)));
 }
 
 // A display that keeps painting while its images change must show what a

@@ -140,19 +140,20 @@ void cUIRTAControlManager::CreateAssignments(const std::string &rackPrefix, cons
 {
     using namespace UIRTAControlManagerDetail;
     const std::string self = GetName();
-    // The peers may be missing (a program without a surface or rack, or an
-    // older unit): a link to a missing object is dropped rather than left
-    // to hold up every later link.
+    // Plain links: the system builder waits for a peer that is not yet
+    // registered, so the screen hears the surface and the rack whichever
+    // comes up first.
     const std::string surface = surfacePrefix + P::SURFACE_RTA_CONTROL_NAME;
     for (const sLink &link : SURFACE_LINKS)
-        RequestOptionalParameterLink(surface, link.mParameter, self, link.mParameter, 0xFF, link.mBothWays);
-    RequestOptionalParameterLink(P::METERING_REPEATER_NAME, P::REPEATER_P_METER_DATA, self, P::P_METER_DATA, 0, false);
-    RequestOptionalParameterLink(P::METERING_REPEATER_NAME, P::REPEATER_P_SONOGRAM_FRAME, self, P::P_SONOGRAM_FRAME, 0,
-                                 false);
-    RequestOptionalParameterLink(surfacePrefix + BankSwitcherProtocol::OBJECT_NAME, P::BANK_SWITCHER_P_RTA_PEAK_BAND,
-                                 self, P::P_SHOW_MAX_RTA_ON_PEAK_LED, 0xFF, false);
-    RequestOptionalParameterLink(rackPrefix + P::RACK_RTA_CONTROL_NAME, P::P_CONTROLS_LINKED, self,
-                                 P::P_CONTROLS_LINKED, 0xFF, true);
+        RequestParameterLinkWithSyncByte(surface, link.mParameter, self, link.mParameter, 0xFF, link.mBothWays);
+    RequestParameterLinkWithSyncByte(P::METERING_REPEATER_NAME, P::REPEATER_P_METER_DATA, self, P::P_METER_DATA, 0,
+                                     false);
+    RequestParameterLinkWithSyncByte(P::METERING_REPEATER_NAME, P::REPEATER_P_SONOGRAM_FRAME, self,
+                                     P::P_SONOGRAM_FRAME, 0, false);
+    RequestParameterLinkWithSyncByte(surfacePrefix + BankSwitcherProtocol::OBJECT_NAME,
+                                     P::BANK_SWITCHER_P_RTA_PEAK_BAND, self, P::P_SHOW_MAX_RTA_ON_PEAK_LED, 0xFF, false);
+    RequestParameterLinkWithSyncByte(rackPrefix + P::RACK_RTA_CONTROL_NAME, P::P_CONTROLS_LINKED, self,
+                                     P::P_CONTROLS_LINKED, 0xFF, true);
 }
 
 sRTASourceData cUIRTAControlManager::GetRTASourceData(UBYTE rta) const

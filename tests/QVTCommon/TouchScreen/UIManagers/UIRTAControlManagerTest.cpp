@@ -275,4 +275,49 @@ TEST_F(UIRTAControlManagerTest, AnalyserNumbersOutOfRangeAreTracedAndAnsweredWit
     EXPECT_EQ(traces.Count("GetCurrentChannelSource: 2 out of range"), 1);
     EXPECT_EQ(traces.Count("GetRTASourceData: 2 out of range"), 1);
 }
+// Peers registered only after the manager queued its links still get them:
+// the surface, the bank switcher and the rack each hear the manager ask for
+// their values, and the metering repeater informs it.
+TEST(UIRTAControlManagerLinks, PeersThatComeUpAfterTheManagerAreLinkedWhenTheyAppear)
+{
+    cCoreRunner core;
+    cTraceCollector traces;
+    tNetObjectPtr<cUIRTAControlManager> manager;
+    {
+        cSyscallPollLocker lock;
+        manager = MakeNetObject<cUIRTAControlManager>(RTAControlProtocol::UI_RTA_CONTROL_MANAGER_NAME, "", "");
+    }
+    // The builder has looked for the first peer and not found it (or, were
+    // the links dropped, has gone idle).
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] { return traces.Count("Can't find") > 0 || (gSystemBuilder != nullptr && !gSystemBuilder->IsBusy()); }));
+    std::unique_ptr<cListener> surface, rack, repeater, banks;
+    {
+        cSyscallPollLocker lock;
+        surface = std::make_unique<cListener>(RTAControlProtocol::SURFACE_RTA_CONTROL_NAME, 0x41);
+        rack = std::make_unique<cListener>(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 8);
+        repeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0xCCC);
+        banks = std::make_unique<cListener>(BankSwitcherProtocol::OBJECT_NAME, 9);
+    }
+    const auto linked = [&] {
+        // Each tick lets the builder look again.
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+        cSyscallPollLocker lock;
+        return surface->mSyncs.size() == 30u && rack->mSyncs.size() == 1u && banks->mSyncs.size() == 1u;
+    };
+    EXPECT_TRUE(cCoreRunner::WaitFor(linked));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        // The repeater informs the manager of its meter data and frames.
+        cSyscallPollLocker lock;
+        EXPECT_EQ(repeater->GetNumberOfInformListItems(RTAControlProtocol::REPEATER_P_METER_DATA), 1);
+        EXPECT_EQ(repeater->GetNumberOfInformListItems(RTAControlProtocol::REPEATER_P_SONOGRAM_FRAME), 1);
+    }
+    cSyscallPollLocker lock;
+    manager.reset();
+    banks.reset();
+    repeater.reset();
+    rack.reset();
+    surface.reset();
+}
 } // namespace
