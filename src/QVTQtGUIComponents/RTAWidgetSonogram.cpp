@@ -296,9 +296,11 @@ const QImage &cRTAWidget::Stretched(sStretchedImage &cache, const QPixmap &sourc
     }
     {
         QPainter painter(&cache.mStretched);
-        // Each band is a block of rows: widened, not smoothed; the rows a
-        // band covers are those a scaled copy of the whole pane gives.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // The band rows stretched smoothly to the pane's height, so that
+        // neighbouring bands blend into each other. Each column is stretched
+        // on its own (the width stays), so a run of changed columns comes out
+        // as the whole image stretched at once would.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (int x = 0; x < width;)
         {
             if (!changed[size_t(x)])
@@ -309,14 +311,9 @@ const QImage &cRTAWidget::Stretched(sStretchedImage &cache, const QPixmap &sourc
             int end = x + 1;
             while (end < width && changed[size_t(end)])
                 ++end;
-            const QRect target(x, 0, end - x, height);
-            if (seen.hasAlphaChannel())
-            {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.fillRect(target, Qt::transparent);
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            }
-            painter.drawImage(target, seen, QRect(x, 0, end - x, rows));
+            painter.drawImage(QPoint(x, 0), seen.copy(x, 0, end - x, rows)
+                                                .scaled(end - x, height, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation));
             x = end;
         }
     }
@@ -336,9 +333,8 @@ void cRTAWidget::PaintSonogramPixmap(QPainter &painter, int row, ePane kind, int
         return;
     }
     const double s = cScreenScaling::GetScalingFactor();
+    // Drawn with the paint's own hints, smooth pixmap transform among them.
     const QImage &stretched = Stretched(mStretched[row][kind], *image, pane.height());
-    // Only widened, at a scale other than 1: not smoothed.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int g = pane.width();
     const int h = pane.height();
     const int f = int(s * start);
