@@ -342,7 +342,13 @@ void cNameAndColourPopup::EnablePrevNext(bool enable)
 void cNameAndColourPopup::UpdateDisplayRect()
 {
     const double s = cScreenScaling::GetScalingFactor();
-    mDisplayRect = QRect(int(1024 * s * 0.5 - width() / 2), int(768 * s * 0.5 - height() / 2), width(), height());
+    // The popup's full box, whatever its own height: a wedge or IEM popup
+    // (no name editor) sits at the top of it, and a touch anywhere in the
+    // box leaves it open. Before the content is built the current height
+    // stands in; the box is computed again at the build.
+    const int h = mPrevButton != nullptr ? int(s * (mPrevButton->isHidden() ? HEIGHT_WITHOUT_PREV_NEXT : HEIGHT))
+                                         : height();
+    mDisplayRect = QRect(int(1024 * s * 0.5 - width() / 2), int(768 * s * 0.5 - h / 2), width(), h);
 }
 
 void cNameAndColourPopup::resizeEvent(QResizeEvent *event)

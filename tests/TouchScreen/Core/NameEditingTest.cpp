@@ -350,6 +350,33 @@ TEST_F(NameEditing, WithoutPrevAndNextTabGoesToTheDialogAndMonitorsHaveNoName)
     EXPECT_EQ(popup.height(), 512);
 }
 
+// The popup's box on the 1024 x 768 screen is the full popup's, whatever its
+// own height: a wedge or IEM popup sits at the box's top, and a touch inside
+// the box below it leaves it open; one below the box closes it.
+TEST_F(NameEditing, TheNameAndColourPopupsBoxIsTheFullPopupsWhateverItsHeight)
+{
+    struct sCase
+    {
+        bool mPrevNext;
+        QRect mBox;
+    };
+    for (const sCase &c : {sCase{false, QRect(132, 128, 760, 512)}, sCase{true, QRect(132, 108, 760, 552)}})
+    {
+        SCOPED_TRACE(c.mPrevNext ? "with previous and next" : "without previous and next");
+        cNameAndColourPopup popup(nullptr, c.mPrevNext);
+        popup.SetFormBase(mForm);
+        popup.ChangeChannel(Channel(STEREO_IEM_CHANNEL, 0));
+        ASSERT_EQ(popup.height(), 138);
+        popup.Display();
+        EXPECT_EQ(popup.GetDisplayRect(), c.mBox);
+        EXPECT_EQ(popup.pos(), c.mBox.topLeft());
+        popup.ExternalCloseRequest(QPoint(500, c.mBox.top() + 138 + 20));
+        EXPECT_TRUE(popup.isVisible());
+        popup.ExternalCloseRequest(QPoint(500, c.mBox.bottom() + 5));
+        EXPECT_FALSE(popup.isVisible());
+    }
+}
+
 TEST_F(NameEditing, QuickNameCellsOfferTheirNamesAndStoreFillsTheSelectedCell)
 {
     ASSERT_TRUE(cCoreRunner::Settle());
