@@ -92,6 +92,13 @@ cDiagnosticForm::cDiagnosticForm(const cControlData &controlData, QWidget *paren
     }
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
+    // The switches sit 15 pixels above an eighth of the scaled panel, the
+    // 15 unscaled; what lies under them follows.
+    const int shift = (mPanel->height() / 8 - 15) - mAutomaticSwitch->y();
+    for (QWidget *widget : {static_cast<QWidget *>(mAutomaticSwitch), static_cast<QWidget *>(mManualSwitch),
+                            static_cast<QWidget *>(mHeading), static_cast<QWidget *>(mInstructions),
+                            static_cast<QWidget *>(mNameList)})
+        widget->move(widget->x(), widget->y() + shift);
 
     connect(mManualSwitch, &cSwitchWidget::StateChangedSignal, this, &cDiagnosticForm::Mode2StateChanged);
     connect(mNetObject, &cDiagnosticModeUINetObject::NamesChanged, this, &cDiagnosticForm::SwitchNoLEDNamesChanged,

@@ -111,6 +111,31 @@ TEST_F(DiagnosticFormTest, ThePageShowsBothTestSwitchesTheInstructionsAndAnEmpty
     EXPECT_STREQ(mForm->GetNetObject()->GetName(), DiagnosticModeProtocol::UI_OBJECT_NAME);
 }
 
+// At a scaling factor of 1.5 the switches sit 15 unscaled pixels above an
+// eighth of the 732-pixel panel, and the heading, the instructions and the
+// list keep their scaled places under them.
+TEST(DiagnosticFormScaling, TheSwitchesSitAnUnscaled15AboveAnEighthOfTheScaledPanel)
+{
+    cFormTestSwitchImages images;
+    cTouchScreenModel model(1.5);
+    std::unique_ptr<cProbe> manager;
+    {
+        cSyscallPollLocker lock;
+        manager = std::make_unique<cProbe>(P::OBJECT_NAME, P::NUMBER_OF_PARAMETERS);
+    }
+    auto form = std::make_unique<cDiagnosticForm>(FormTestControlData(), nullptr);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_EQ(form->findChild<QWidget *>(QStringLiteral("DiagnosticPanel"))->height(), 732);
+    EXPECT_EQ(form->GetAutomaticSwitch()->geometry(), QRect(41, 76, 300, 45));
+    EXPECT_EQ(form->GetManualSwitch()->geometry(), QRect(608, 76, 300, 45));
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("DiagnosticHeading"))->y(), 151);
+    EXPECT_EQ(form->GetInstructions()->y(), 181);
+    EXPECT_EQ(form->GetNameList()->geometry(), QRect(608, 316, 300, 360));
+    form.reset();
+    cSyscallPollLocker lock;
+    manager.reset();
+}
+
 TEST_F(DiagnosticFormTest, TheSwitchesAndTheListAreLinkedToTheManager)
 {
     EXPECT_EQ(Listeners(P::P_AUTOMATIC_TEST), 1);
