@@ -181,7 +181,8 @@ void cInputChannelPreampForm::CreateABCDPanel()
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mABCDPanel = PreampPageParts::MakePanel(this, "PreampOptionPanel", QString(), QRect(10, 10, 770, 130),
                            "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mABCDPanel->SetTitle(tr("Input Source"), 32, Qt::Vertical, Qt::AlignHCenter);
+    mABCDPanel->SetTitle(tr("Input Source"), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()),
+                         Qt::Vertical, Qt::AlignHCenter);
     mABCDPanel->setObjectName(QStringLiteral("PreampOptionPanel"));
     mABCDSourcesPanel = PreampPageParts::MakePanel(mABCDPanel, "ABCDSourcesPanel", QString(), QRect(43, 8, 719, 65), "DEFAULT");
     mSourceButtonGroup = new cRadioButtonContainer(this);

@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 
 #include "Support/PermissionProfiles.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 namespace InputChannelPreampPanelTestDetail
 {
@@ -37,12 +38,21 @@ TEST_P(InputChannelPreampPanelScaleTest, EveryTitleBandIsThirtyTwoDesignPixelsOf
     const int expected = int(32.0 * GetParam());
     ASSERT_EQ(mForm->GetPreampPanel()->GetTitle(), "Socket Preamp");
     EXPECT_EQ(mForm->GetPreampPanel()->GetTitleHeight(), expected);
-    for (const char *name : {"TrimPanel", "RFInfoPanel"})
+    // The source panel, the preamp option panel and the ABCD panel, which
+    // shares its name.
+    struct sPanels
     {
-        SCOPED_TRACE(name);
-        auto *panel = mForm->findChild<cStyledPanel *>(QString::fromLatin1(name));
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->GetTitleHeight(), expected);
+        const char *mName;
+        int mCount;
+    };
+    for (const sPanels &panels : {sPanels{"TrimPanel", 1}, sPanels{"RFInfoPanel", 1}, sPanels{"SourceSelectPanel", 1},
+                                  sPanels{"PreampOptionPanel", 2}})
+    {
+        SCOPED_TRACE(panels.mName);
+        const QList<cStyledPanel *> found = mForm->findChildren<cStyledPanel *>(QString::fromLatin1(panels.mName));
+        ASSERT_EQ(found.size(), panels.mCount);
+        for (cStyledPanel *panel : found)
+            EXPECT_EQ(panel->GetTitleHeight(), expected) << panel->GetTitle().toStdString();
     }
     // An AES input titles the panel again, with the same band.
     Patch(Input(0), ACTIVE_INPUT_SOURCE_A,
@@ -55,6 +65,26 @@ TEST_P(InputChannelPreampPanelScaleTest, EveryTitleBandIsThirtyTwoDesignPixelsOf
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InputChannelPreampPanelScaleTest, testing::Values(1.0, 1.25, 1.37, 1.875));
+
+// The field under "Socket" names the socket that feeds the channel, in the
+// page's value font.
+TEST_F(InputChannelPreampFormTest, TheSocketFieldShowsTheNumberOfTheSocketThatFeedsTheChannel)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 4));
+    MakeForm(Input(0));
+    auto *field = mForm->findChild<cValueWidget *>(QStringLiteral("SocketField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->size(), QSize(80, 40));
+    const cTextDisplay *number = nullptr;
+    for (const cTextDisplay *text : field->findChildren<cTextDisplay *>())
+        if (text->objectName().endsWith(QStringLiteral("ValueTextDisplay")))
+            number = text;
+    ASSERT_NE(number, nullptr) << "the field has no value text";
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return number->GetText() == QStringLiteral("5"); }))
+        << number->GetText().toStdString();
+    EXPECT_EQ(number->GetFontStyle().mFont, cTouchScreenFontManager::Instance()->mValueStyle.mFont);
+    EXPECT_TRUE(number->isVisibleTo(mForm));
+}
 
 class InputChannelPreampPanelControllerTest : public InputChannelPreampFormTest
 {
