@@ -129,7 +129,7 @@ void cChannelDelayWidget::CreateUI(UBYTE units, float degreesCelsius)
         ERR_TRACE("Channel is not of type Input or Mix Output!");
     mValue = new cValueWidget(0, this);
     mValue->setFixedSize(Scaled(70), Scaled(40));
-    mValue->Init(ValueStyle(), cValueWidget::VALUE_BOX);
+    mValue->Init(ValueStyle(), cValueWidget::SLIDER);
     mValue->SetMousePressRedirect(false);
     mValue->SetMouseReleaseRedirect(false);
     const cJTCCFormat *format = UnitFormat(units);
@@ -163,6 +163,9 @@ void cChannelDelayWidget::CreateUI(UBYTE units, float degreesCelsius)
     mInOut = new cSwitchWidget(this);
     mInOut->SetMousePressRedirect(false);
     mInOut->SetMouseReleaseRedirect(false);
+    // Latching on a release inside the switch: a touch that slides off it
+    // leaves the delay as it was.
+    mInOut->SetPressActivated(false);
     mInOut->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     mInOut->SetFonts(fonts->Style(27), fonts->Style(27), fonts->Style(48));

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -254,6 +255,30 @@ TEST_F(MixDelayFormTest, TheTilesNameTheirChannelsAndTheirControls)
     const QColor group = shot.pixelColor(mForm->GetTabWidget()->pos() + QPoint(60, 15));
     EXPECT_GT(aux.blue(), aux.red() + 100) << aux.name().toStdString();
     EXPECT_LT(group.blue(), group.red() + 60) << group.name().toStdString();
+}
+
+// A touch that lands on a tile's Out/In switch and slides off it leaves the
+// delay as it was; a release on the switch switches it. The value box is
+// drawn as a slider with its position bar.
+TEST_F(MixDelayFormTest, ATilesInOutSwitchActsOnReleaseInsideAndItsValueBoxIsASlider)
+{
+    Make();
+    Select(Channel(MONO_AUX_CHANNEL, 0));
+    mForm->AboutToShowForm();
+    mForm->show();
+    cChannelDelayWidget *tile = Grid(F::AUX_FAMILY)->GetTile(Channel(MONO_AUX_CHANNEL, 0));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->GetValueWidget()->GetDisplayStyle(), cValueWidget::SLIDER);
+    cSwitchWidget *inOut = tile->GetInOutSwitch();
+    const UBYTE before = inOut->GetState();
+    const QPoint inside = inOut->rect().center();
+    QTest::mousePress(inOut, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(inOut->GetState(), before) << "switched on the touch itself";
+    QTest::mouseMove(inOut, QPoint(inOut->width() + 20, inside.y()));
+    QTest::mouseRelease(inOut, Qt::LeftButton, Qt::NoModifier, QPoint(inOut->width() + 20, inside.y()));
+    EXPECT_EQ(inOut->GetState(), before) << "a release off the switch switched it";
+    QTest::mouseClick(inOut, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_NE(inOut->GetState(), before);
 }
 
 TEST_F(MixDelayFormTest, TabsAreBookmarkTargetsByTheirLabels)
