@@ -374,17 +374,30 @@ void cQuickPinchZoom::TakeMouse(QMouseEvent *event)
 
 void cQuickPinchZoom::mousePressEvent(QMouseEvent *event)
 {
-    TakeMouse(event);
+    // A press on the item itself, outside every child, is no gesture: the
+    // mouse becomes one only through a drag begun on a child.
+    event->ignore();
+}
+
+bool cQuickPinchZoom::HoldsMouse() const
+{
+    return window() != nullptr && window()->mouseGrabberItem() == this;
 }
 
 void cQuickPinchZoom::mouseMoveEvent(QMouseEvent *event)
 {
-    TakeMouse(event);
+    if (HoldsMouse())
+        TakeMouse(event);
+    else
+        event->ignore();
 }
 
 void cQuickPinchZoom::mouseReleaseEvent(QMouseEvent *event)
 {
-    TakeMouse(event);
+    if (HoldsMouse())
+        TakeMouse(event);
+    else
+        event->ignore();
 }
 
 void cQuickPinchZoom::mouseUngrabEvent()

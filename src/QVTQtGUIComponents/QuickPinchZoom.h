@@ -119,8 +119,8 @@ protected:
     // moved past the drag distance; then the item takes the gesture and the
     // child is told to let go, so a pan never taps what lies under it.
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
-    // The mouse on the item itself, or on a child once the item has taken
-    // the drag from it, is the one finger of a touch gesture.
+    // A mouse press on the item itself is ignored; once the item has taken
+    // a drag from a child, the mouse is the one finger of a touch gesture.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -150,6 +150,8 @@ private:
     QTouchEvent ConstructTouchEvent(QMouseEvent *event);
     bool FilterTouch(QQuickItem *item, QTouchEvent *event, bool fromMouse);
     void TakeMouse(QMouseEvent *event);
+    // The item holds the mouse grab it took for a drag begun on a child.
+    bool HoldsMouse() const;
     QPointF MapTouchPoint(const QPointF &scenePoint) const;
     double ContentWidth(double zoom) const;
     double ContentHeight(double zoom) const;

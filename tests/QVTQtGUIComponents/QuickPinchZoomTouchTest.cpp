@@ -556,6 +556,37 @@ TEST_F(QuickPinchZoomMouseTest, AMouseDragOnTheContentIsAOneFingerGestureAndTheC
     EXPECT_EQ(child->mReleases, 2);
 }
 
+// A mouse drag begun on the item outside every child neither pans nor zooms;
+// one begun on the child still pans.
+TEST_F(QuickPinchZoomMouseTest, AMouseDragBegunOutsideEveryChildMovesNothing)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    cClickedChild *child = UseClickedChild();
+    child->setSize(QSizeF(200, 200));
+    UseContent(5000, 5000);
+    mZoom->setZoom(0.5);
+    mZoom->setCellSize(0);
+    // Where a content point is drawn tells a pan or a zoom.
+    const QPointF mark(300, 300);
+    const QPointF start = OnItem(*mZoom, mark);
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 500));
+    QTest::mouseMove(mWindow.get(), QPoint(560, 420));
+    QTest::mouseMove(mWindow.get(), QPoint(500, 380));
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 380));
+    EXPECT_EQ(OnItem(*mZoom, mark), start);
+    EXPECT_DOUBLE_EQ(mZoom->zoom(), 0.5);
+    EXPECT_FALSE(mZoom->moving());
+    EXPECT_EQ(child->mPresses, 0);
+
+    // Begun on the child, the same drag pans.
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 150));
+    QTest::mouseMove(mWindow.get(), QPoint(100, 90));
+    EXPECT_EQ(OnItem(*mZoom, mark) - start, QPointF(0, -60));
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 90));
+    EXPECT_EQ(child->mReleases, 0) << "no click at the end of a pan";
+    ASSERT_TRUE(Settled());
+}
+
 TEST_F(QuickPinchZoomMouseTest, AMouseClickWhileZoomedFarOutZoomsInInsteadOfClicking)
 {
     using namespace QuickPinchZoomTouchTestDetail;
