@@ -158,16 +158,16 @@ void cDragAndDropListboxWidget::StartDrag()
     drag->deleteLater();
 }
 
+int cDragAndDropListboxWidget::DropBoundaryAt(const QDropEvent *event) const
+{
+    const int y = event->posF().toPoint().y();
+    const int height = std::max(1, GetItemHeight());
+    return std::max(0, std::min(Count(), (y + height / 2 + GetPixelsOffset() - 2) / height));
+}
+
 void cDragAndDropListboxWidget::UpdateDropPosition(QDropEvent *event)
 {
-    int position = -1;
-    if (Count() > 0)
-    {
-        const int y = event->posF().toPoint().y();
-        const int height = std::max(1, GetItemHeight());
-        position = std::max(0, std::min(Count(), (y + height / 2 + GetPixelsOffset() - 2) / height));
-    }
-    SetDropIndex(position);
+    SetDropIndex(Count() > 0 ? DropBoundaryAt(event) : -1);
 }
 
 void cDragAndDropListboxWidget::dragEnterEvent(QDragEnterEvent *event)

@@ -66,10 +66,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
+    // The drop index for a drag position: the item boundary nearest to the
+    // pointer, limited to 0 ... count. The plain list takes -1 (none) over
+    // an empty list.
+    virtual void UpdateDropPosition(QDropEvent *event);
+    int DropBoundaryAt(const QDropEvent *event) const;
 
 private:
     void StartDrag();
-    void UpdateDropPosition(QDropEvent *event);
 
     QPoint mPressPoint;
     int mDropIndex = -1;

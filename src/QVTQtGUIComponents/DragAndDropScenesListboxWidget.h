@@ -85,6 +85,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Over an empty scene list the drop goes to boundary 0, so the insert
+    // bar shows at the top.
+    void UpdateDropPosition(QDropEvent *event) override { SetDropIndex(DropBoundaryAt(event)); }
 
 private:
     void ApplyActiveLook();

@@ -441,4 +441,26 @@ TEST_F(ScenesDropListboxTest, TheDropBoundaryMovesBelowARowTwoPixelsPastItsMiddl
               &list.GetScenesBox()->GetOverwritePixmap());
     Send(QEvent::DragLeave, QPoint());
 }
+// Over an empty scene list the drop boundary is 0, and in insert mode the
+// lower two pixels of the red bar show at the top of the list.
+TEST_F(ScenesDropListboxTest, AnEmptySceneListShowsTheInsertBarAtItsTop)
+{
+    cDragAndDropScenesListboxWidget &list = Make(0);
+    cRecordingListener listener;
+    list.mDropListener = &listener;
+    EXPECT_TRUE(Send(QEvent::DragEnter, QPoint(50, 120)));
+    EXPECT_EQ(list.GetDropIndex(), 0);
+    Send(QEvent::DragMove, QPoint(50, 300));
+    EXPECT_EQ(list.GetDropIndex(), 0);
+    const QImage image = list.GetListboxBoxWidget()->grab().toImage();
+    for (int y : {0, 1})
+    {
+        const QColor bar = image.pixelColor(20, y);
+        EXPECT_GT(bar.red(), 180) << y << " " << bar.name().toStdString();
+        EXPECT_LT(bar.green(), 80) << y << " " << bar.name().toStdString();
+    }
+    EXPECT_LT(image.pixelColor(20, 3).red(), 180) << "only two pixels of the bar show";
+    Send(QEvent::DragLeave, QPoint());
+    EXPECT_EQ(list.GetDropIndex(), -1);
+}
 } // namespace ScenesDropListboxTestDetail
