@@ -27,6 +27,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -240,6 +241,9 @@ void cInputSourceAssignPanel::CreateUI()
     mNumberLabel->SetAlignment(Qt::AlignCenter);
 
     mNumberControl = new cValueWidget(int(mForm->GetControlFlags()), this);
+    // Its value text, which the number's driver writes, comes with Init.
+    mNumberControl->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
+    mNumberControl->setFixedSize(place[2].size());
     mNumberControl->setObjectName(QStringLiteral("SocketField"));
     mNumberControl->setGeometry(place[2]);
     Block(mNumberControl);
@@ -312,7 +316,8 @@ void cInputSourceAssignPanel::CreateMixExternalInputUI()
     setFixedSize(484, 130);
     SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     SetFont(fonts->mPanelTitleStyle);
-    SetTitle(tr("Source Select"), 32, Qt::Horizontal, Qt::AlignHCenter);
+    SetTitle(tr("Source Select"), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
+             Qt::AlignHCenter);
     // A title names the panel after itself; its own name goes back on.
     setObjectName(QStringLiteral("SourceSelectPanel"));
 }
@@ -500,16 +505,22 @@ cInputSourceAssignPanel::CalculateSourceSettings(const cAudioSendPoint *point) c
         cSocketProxy *proxy =
             Proxies() != nullptr ? Proxies()->GetProxyForSocket(dynamic_cast<QObject *>(point->GetParent()))
                                  : nullptr;
+        // The preamp and external input pages skip a socket without a
+        // proxy and name no location; the four source panels name both.
         if (proxy == nullptr)
         {
-            ERR_TRACE("Unhandled Socket Type: %d", -1);
+            if (!mMixExternalInput)
+                ERR_TRACE("Unhandled Socket Type: %d", -1);
             return settings;
         }
         const int location = proxy->GetProxyKey().mLocation;
         const UBYTE selection = SelectionOfLocation(location);
         if (selection == INVALID_SELECTION)
         {
-            ERR_TRACE("Unhandled Socket Type: %d", location);
+            if (mMixExternalInput)
+                ERR_TRACE("Unhandled Socket Type");
+            else
+                ERR_TRACE("Unhandled Socket Type: %d", location);
             return settings;
         }
         const std::vector<cSocketProxy *> proxies = InputProxies(location);

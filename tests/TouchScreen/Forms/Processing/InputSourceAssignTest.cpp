@@ -10,6 +10,7 @@
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
@@ -30,6 +31,7 @@
 
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 
@@ -227,6 +229,74 @@ TEST_F(InputSourceAssignTest, ThePatchReadsBackAsItsEntryAndNumber)
     Patch(4, SOURCE_SIGNAL_GENERATOR, 0);
     MakePanel(ACTIVE_INPUT_SOURCE_A, Input(4));
     EXPECT_FALSE(mPanel->GetNumberControl()->isVisibleTo(mPanel.get()));
+}
+
+// A socket source the list has no entry for, as a virtual sound check
+// port's, and one without its proxy: the four source panels name the
+// location, or -1; the preamp and external input pages write the bare line
+// for the first and nothing for the second.
+TEST_F(InputSourceAssignTest, ASocketTheListLacksIsNamedByTheSourcePanelsAndBareByThePages)
+{
+    cAudioSendPoint *unlisted = nullptr;
+    int unlistedLocation = -1;
+    for (int location = 0; location <= cSocket::LOC_VIRTUAL_SOUND_CHECK && unlisted == nullptr; ++location)
+        for (cSocket *socket : mSockets->GetInputSockets(cSocket::eSocketLocation(location)))
+        {
+            cAudioSendPoint *point = socket->GetSendPoint();
+            cSocketProxy *proxy = mProxies->GetProxyForSocket(socket);
+            if (point == nullptr || point->GetParentType() != AUDIO_POINT_PARENT_SOCKET ||
+                dynamic_cast<QObject *>(point->GetParent()) != socket || proxy == nullptr)
+                continue;
+            const int at = proxy->GetProxyKey().mLocation;
+            if (at == cSocket::LOC_VIRTUAL_SOUND_CHECK || at == cSocket::LOC_VODAZUV_VJ ||
+                at == cSocket::LOC_SURFACE_HEADPHONES)
+            {
+                unlisted = point;
+                unlistedLocation = at;
+                break;
+            }
+        }
+    ASSERT_NE(unlisted, nullptr) << "the model has a socket no entry lists";
+    // A rack socket, asked of the panel while no proxies are there.
+    cSocket *rack = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).value(3);
+    ASSERT_NE(rack, nullptr);
+    cAudioSendPoint *noProxy = rack->GetSendPoint();
+    ASSERT_NE(noProxy, nullptr);
+    ASSERT_EQ(dynamic_cast<QObject *>(noProxy->GetParent()), rack);
+
+    struct sPanel
+    {
+        const char *mWhat;
+        bool mPage;
+        bool mInputChannelPage;
+    };
+    for (const sPanel &p : {sPanel{"source panel", false, false}, sPanel{"preamp page", true, true},
+                            sPanel{"external input page", true, false}})
+    {
+        SCOPED_TRACE(p.mWhat);
+        if (p.mPage)
+            mPanel = std::make_unique<cPanel>(mForm.get(), nullptr, p.mInputChannelPage);
+        else
+            mPanel = std::make_unique<cPanel>(ACTIVE_INPUT_SOURCE_A, mForm.get(), nullptr);
+        mPanel->ConnectSignals();
+        mPanel->ChangeChannel(Input(4));
+        Settle();
+        {
+            cTraceCollector traces;
+            EXPECT_EQ(int(mPanel->CalculateSourceSettings(unlisted).mSelection), int(cPanel::INVALID_SELECTION));
+            EXPECT_EQ(traces.Count(QStringLiteral("Unhandled Socket Type")), 1);
+            EXPECT_EQ(traces.Count(QStringLiteral("Unhandled Socket Type: %1").arg(unlistedLocation)), p.mPage ? 0 : 1);
+        }
+        cTouchScreenModel::Holder()->SetSocketProxyManager(nullptr);
+        {
+            cTraceCollector traces;
+            EXPECT_EQ(int(mPanel->CalculateSourceSettings(noProxy).mSelection), int(cPanel::INVALID_SELECTION));
+            EXPECT_EQ(traces.Count(QStringLiteral("Unhandled Socket Type: -1")), p.mPage ? 0 : 1);
+            EXPECT_EQ(traces.Count(QStringLiteral("ERROR")), p.mPage ? 0 : 1);
+        }
+        cTouchScreenModel::Holder()->SetSocketProxyManager(mProxies.get());
+    }
+    mPanel.reset();
 }
 
 TEST_F(InputSourceAssignTest, ASourceTheLinkTopologyDisablesIsDirtyButNotApplicable)
