@@ -381,9 +381,10 @@ TEST(MeterWidget, BarsFedApartRepaintOnTheSameFrameOnceTheirFirstValueIsShown)
     // The second bar's values start some milliseconds into the first's
     // frame; both then keep changing faster than frames come.
     FeedFromAPlainThread(early, 1, 0);
-    QApplication::processEvents();
-    while (clock.elapsed() < 8)
+    // The late bar's values start once the early bar has shown its first.
+    while (earlyTimes.empty() && clock.elapsed() < WaitLimits::ConditionMs())
         QApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_FALSE(earlyTimes.empty()) << "the early bar never showed its first value";
     for (int round = 0; round < 40 && clock.elapsed() < WaitLimits::ConditionMs(); ++round)
     {
         FeedFromAPlainThread(early, 3, round * 3);

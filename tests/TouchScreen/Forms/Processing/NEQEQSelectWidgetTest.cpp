@@ -62,14 +62,27 @@ protected:
         cProcessingPagesTest::TearDown();
         H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, {});
     }
+    // The lite sends the four values once the widgets listen to each and
+    // every link asked for is made; then until the widgets show them.
     bool Reach(int lowType, int lowPass, int highType, int highPass)
     {
         namespace CS = ChannelSelectorProtocol;
+        const UWORD parameters[] = {CS::PARAM_GEQ12_BAND_1_TYPE, CS::PARAM_GEQ_HPF_TYPE, CS::PARAM_GEQ12_BAND_12_TYPE,
+                                    CS::PARAM_GEQ_LPF_TYPE};
+        const int values[] = {lowType, lowPass, highType, highPass};
+        const bool listening = UntilTicked([&] {
+            QApplication::processEvents();
+            cSyscallPollLocker lock;
+            for (UWORD parameter : parameters)
+                if (mSelector->GetNumberOfInformListItems(parameter) == 0)
+                    return false;
+            return !gSystemBuilder || !gSystemBuilder->IsBusy();
+        });
+        if (!listening)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            mSelector->Send(parameters[i], {UBYTE(values[i])});
         return UntilTicked([&] {
-            mSelector->Send(CS::PARAM_GEQ12_BAND_1_TYPE, {UBYTE(lowType)});
-            mSelector->Send(CS::PARAM_GEQ_HPF_TYPE, {UBYTE(lowPass)});
-            mSelector->Send(CS::PARAM_GEQ12_BAND_12_TYPE, {UBYTE(highType)});
-            mSelector->Send(CS::PARAM_GEQ_LPF_TYPE, {UBYTE(highPass)});
             QApplication::processEvents();
             return mLow->GetEQType() == lowType && mLow->GetPassType() == lowPass && mHigh->GetEQType() == highType &&
                    mHigh->GetPassType() == highPass;
