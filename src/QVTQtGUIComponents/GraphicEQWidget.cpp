@@ -29,16 +29,17 @@ namespace GraphicEQWidgetDetail
 {
 // The label font styles of the project font manager, normal and for a band
 // held by an external controller, per group of looks: white over the dark
-// faces, near black over the light ones, and grey when held.
+// faces, near black over the light ones. The named looks keep one style
+// whether held or not; only any other look greys a held band's label.
 struct sLabelFonts
 {
     int mNormal;
     int mConnected;
 };
-constexpr sLabelFonts LARGE_LIGHT{27, 48}; // white bold / grey, size 12
-constexpr sLabelFonts SMALL_LIGHT{26, 47}; // white, size 12 / grey, size 10
-constexpr sLabelFonts LARGE_DARK{13, 11};  // near black, size 13 / grey, size 12
-constexpr sLabelFonts SMALL_DARK{9, 11};   // near black / grey, size 12
+constexpr sLabelFonts LARGE_LIGHT{27, 27}; // white bold
+constexpr sLabelFonts SMALL_LIGHT{26, 26}; // white, size 12
+constexpr sLabelFonts LARGE_DARK{13, 13};  // near black, size 13
+constexpr sLabelFonts SMALL_DARK{9, 9};    // near black
 constexpr sLabelFonts OTHER{23, 47};       // white / grey, size 10
 
 constexpr UWORD ZERO_DB = 0x8000;

@@ -237,6 +237,33 @@ TEST_F(FaderBank, TheLabelsAreDarkOverTheLightFacesAndLightOverTheDarkOnes)
     }
 }
 
+// A band held by a surface control keeps its label as drawn in the named
+// looks; only any other look greys it.
+TEST_F(FaderBank, AHeldBandsLabelChangesOnlyInLooksWithoutANameOfTheirOwn)
+{
+    const struct
+    {
+        const char *style;
+        bool changes;
+    } cases[] = {{"BRUSHED_ALU_FADER", false},          {"MINORITY_REPORT_FADER", false},
+                 {"BRUSHED_ALU_EDITOR_FADER", false},   {"MINORITY_REPORT_EDITOR_FADER", false},
+                 {"PLASTIC_ALIEN_FADER", false},        {"BACK_IN_BLACK_FADER", false},
+                 {"BAD_SCIENCE_FADER", false},          {"BACK_IN_BLACK_EDITOR_FADER", false},
+                 {"BAD_SCIENCE_EDITOR_FADER", false},   {"SIMPLE_OVERVIEW_FADER", true}};
+    mBank->Init("Bank Test", 28, QStringLiteral("SIMPLE_OVERVIEW_FADER"), true);
+    for (const auto &c : cases)
+    {
+        mBank->SetStyle(QString::fromLatin1(c.style));
+        cTextDisplay *label = mBank->GetLabel(5);
+        const QImage free = label->grab().toImage();
+        mBank->GetFader(5)->ConnectedToExternalControl();
+        const QImage held = label->grab().toImage();
+        EXPECT_EQ(free != held, c.changes) << c.style;
+        mBank->GetFader(5)->DisconnectedFromExternalControl();
+        EXPECT_EQ(label->grab().toImage(), free) << c.style;
+    }
+}
+
 struct sTypeCase
 {
     UBYTE type;
