@@ -329,7 +329,8 @@ void cPEQWithRTAWidget::PaintLineRTA(QPainter &painter) const
 {
     const sRTAProcessedMeterData &data = mRTAData.mRTAData[mRTAInUse];
     const int alpha = int(mOpacity * 255 / 100);
-    const int left = 1;
+    // From the strip's bottom-left corner, inside the graph's border.
+    const double left = mScaleGrid.mBorderWidth;
     const auto path = [&](const GAIN *levels) {
         QPainterPath result;
         result.moveTo(left, mRTABottom);
@@ -371,7 +372,9 @@ void cPEQWithRTAWidget::PaintRTAScale(QPainter &painter) const
         return;
     painter.save();
     painter.setOpacity(mRTAScaleOpacity / 255.0);
-    painter.drawPixmap(width() - mRTAScalePixmap.width(), mRTATop - mRTAScaleTextHeight, mRTAScalePixmap);
+    // Right-aligned in the strip, inside the graph's border.
+    painter.drawPixmap(int(width() - 2 * mScaleGrid.mBorderWidth) - mRTAScalePixmap.width(),
+                       mRTATop - mRTAScaleTextHeight, mRTAScalePixmap);
     painter.restore();
 }
 

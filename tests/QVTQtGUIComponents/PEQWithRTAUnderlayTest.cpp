@@ -285,8 +285,12 @@ TEST_F(Underlay, TheScaleIsDrawnAtTheStripsRightEdgeWhileItShows)
     const QImage shown = Render();
     const int scaleWidth = mWidget->GetRTAScalePixmap().width();
     ASSERT_GT(scaleWidth, 10);
-    EXPECT_GT(Differing(hidden, shown, QRect(WIDTH - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
-    EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, WIDTH - scaleWidth - 1, HEIGHT)), 0);
+    // Right-aligned in the strip, which is the width less the 1-pixel border
+    // on either side: the border's columns stay as they were.
+    const int right = WIDTH - 2;
+    EXPECT_GT(Differing(hidden, shown, QRect(right - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
+    EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, right - scaleWidth - 1, HEIGHT)), 0);
+    EXPECT_EQ(Differing(hidden, shown, QRect(right, 0, 2, HEIGHT)), 0) << "the scale covers the border";
 }
 } // namespace PEQWithRTAUnderlayTest
 
