@@ -127,15 +127,18 @@ void PaintDynamicsGraphScale(QPainter &painter, int w, int h, const sDynamicsGra
         return;
     painter.setFont(scale.mFont);
     painter.setPen(scale.mColour);
+    // The compressor's labels sit against the left and bottom edges; the
+    // gate's one pixel in from the left and one pixel lower.
+    const int levelX = scale.mCompressor ? 0 : 1;
+    const int inputTop = scale.mCompressor ? h - LABEL_HEIGHT : h - 14;
     for (signed char level : DB_LINES)
     {
         const int c = int((20 - level) * w / 92.0);
         const int y = int((20 - level) * h / 92.0);
         const QString text = QString::number(int(level));
-        painter.drawText(QRect(0, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
-                         text);
-        painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - LABEL_HEIGHT, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter,
-                         text);
+        painter.drawText(QRect(levelX, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.drawText(QRect(w - c - LABEL_WIDTH / 2, inputTop, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter, text);
     }
 }
 

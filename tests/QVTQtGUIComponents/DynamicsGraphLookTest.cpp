@@ -85,39 +85,57 @@ TEST(DynamicsGraphLook, TheCompressorsGridLeavesRoomForTheLabelsAndTheGatesRunsF
     EXPECT_EQ(QColor(disabled.pixel(1, row)), QColor(Qt::black));
     EXPECT_EQ(QColor(disabled.pixel(3, row)), grid);
     const QImage gate = draw(false, true);
-    EXPECT_EQ(QColor(gate.pixel(column, SIZE - 2)), grid);
-    EXPECT_EQ(QColor(gate.pixel(1, row)), grid);
+    // Down to the bottom, under the input labels (drawn black here).
+    int gridRows = 0;
+    for (int y = SIZE - 15; y < SIZE; ++y)
+        gridRows += QColor(gate.pixel(column, y)) == grid ? 1 : 0;
+    EXPECT_GE(gridRows, 4);
+    // From the very left edge, left of the level labels' boxes (x = 1 on).
+    EXPECT_EQ(QColor(gate.pixel(0, row)), grid);
 }
 
-// The labels sit in 19 x 15 boxes at the left edge and at the bottom edge,
-// centred on their lines.
-TEST(DynamicsGraphLook, TheLabelBoxesLieAtTheLeftAndBottomEdges)
+// The labels sit in 19 x 15 boxes centred on their lines: the compressor's
+// at the left edge and at the bottom edge, the gate's one pixel in from the
+// left and with their tops 14 above the bottom.
+TEST(DynamicsGraphLook, TheLabelBoxesLieAtTheCompressorsEdgesAndOnePixelInOnTheGate)
 {
     cScreenScaling::SetScalingFactor(1.0);
     constexpr int SIZE = 230;
     QFont font;
     font.setPixelSize(8);
-    QImage drawn(SIZE, SIZE, QImage::Format_RGB32);
-    drawn.fill(Qt::black);
+    struct sCase
     {
-        QPainter painter(&drawn);
-        PaintDynamicsGraphScale(painter, SIZE, SIZE, sDynamicsGraphScale{false, true, true, font, Qt::white});
-    }
-    QImage expected(SIZE, SIZE, QImage::Format_RGB32);
-    expected.fill(Qt::black);
+        bool mCompressor;
+        int mLevelX;
+        int mInputTop;
+    };
+    for (const sCase &c : {sCase{true, 0, SIZE - 15}, sCase{false, 1, SIZE - 14}})
     {
-        QPainter painter(&expected);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        for (int level : {0, -20, -40, -60})
+        SCOPED_TRACE(c.mCompressor ? "compressor" : "gate");
+        QImage drawn(SIZE, SIZE, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
         {
-            const int c = int((20 - level) * SIZE / 92.0);
-            const int y = int((20 - level) * SIZE / 92.0);
-            painter.drawText(QRect(0, y - 7, 19, 15), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
-            painter.drawText(QRect(SIZE - c - 9, SIZE - 15, 19, 15), Qt::AlignCenter, QString::number(level));
+            QPainter painter(&drawn);
+            PaintDynamicsGraphScale(painter, SIZE, SIZE,
+                                    sDynamicsGraphScale{false, true, c.mCompressor, font, Qt::white});
         }
+        QImage expected(SIZE, SIZE, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            for (int level : {0, -20, -40, -60})
+            {
+                const int x = int((20 - level) * SIZE / 92.0);
+                const int y = int((20 - level) * SIZE / 92.0);
+                painter.drawText(QRect(c.mLevelX, y - 7, 19, 15), Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::number(level));
+                painter.drawText(QRect(SIZE - x - 9, c.mInputTop, 19, 15), Qt::AlignCenter, QString::number(level));
+            }
+        }
+        EXPECT_TRUE(drawn == expected);
     }
-    EXPECT_TRUE(drawn == expected);
 }
 
 } // namespace
