@@ -35,7 +35,9 @@ constexpr short METER_SCALE_OFFSET = 4608;
 constexpr SWORD METER_ATTACK = 32767;
 constexpr SWORD METER_DECAY = -384;
 constexpr int NUMBER_FONT = 8;
-constexpr int NAME_FONT = 2;
+// Black, 8 pixels bold (the 6-point widget font): a name such as "Bus
+// Unavailable" fits its 90 x 12 box whole.
+constexpr int NAME_FONT = 63;
 
 bool OneOf(int value, std::initializer_list<int> values)
 {
@@ -65,7 +67,8 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent *host, cFXUnit *unit, const cControlD
 {
     using namespace FXUnitButtonDetail;
     namespace P = FXRackScreenProtocol;
-    setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, WIDTH, HEIGHT).size());
+    const double f = cScreenScaling::GetScalingFactor();
+    setFixedSize(int(WIDTH * f), int(HEIGHT * f));
     if (cFXImages *images = cFXControlUnitBase::Artwork())
     {
         mLabelNumberOff = QPixmap::fromImage(images->GetFXUnitLabelNumberOff());
@@ -81,10 +84,10 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent *host, cFXUnit *unit, const cControlD
     mReceivePointName = new cTextDisplay(mUnit != nullptr ? mUnit->GetFirstSourceName() : QString(),
                                          fonts->Style(NAME_FONT), this);
     mReceivePointName->SetAlignment(Qt::AlignCenter);
-    mReceivePointName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 48, 90, 15));
+    mReceivePointName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 49, 90, 12));
     mProgramName = new cTextDisplay(mUnit != nullptr ? mUnit->GetProgramName() : QString(), fonts->Style(NAME_FONT), this);
     mProgramName->SetAlignment(Qt::AlignCenter);
-    mProgramName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 63, 90, 15));
+    mProgramName->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 62, 90, 12));
     mLeftMeter = MakeMeter(81, P::UNIT_BUTTON_METER_LEFT, FX_RETURN_LEFT_METER, mLeftMeterDriver);
     mRightMeter = MakeMeter(86, P::UNIT_BUTTON_METER_RIGHT, FX_RETURN_RIGHT_METER, mRightMeterDriver);
 

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
+
 #include <QMouseEvent>
 
 #include <memory>
@@ -132,11 +135,13 @@ protected:
 TEST_P(FXUnitButtonTest, TheButtonAndItsChildrenSitAtTheirScaledPlaces)
 {
     Make(4);
-    EXPECT_EQ(mButton->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 92, 78).size());
+    // 92 x 78 times the factor, each truncated: 115 x 97 at 1.25.
+    const double f = GetParam();
+    EXPECT_EQ(mButton->size(), QSize(int(92 * f), int(78 * f)));
     EXPECT_EQ(mButton->GetNumberDisplay()->GetText(), QStringLiteral("5"));
     EXPECT_EQ(mButton->GetNumberDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(1, 0, 24, 45));
-    EXPECT_EQ(mButton->GetReceivePointNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 48, 90, 15));
-    EXPECT_EQ(mButton->GetProgramNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 63, 90, 15));
+    EXPECT_EQ(mButton->GetReceivePointNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    EXPECT_EQ(mButton->GetProgramNameDisplay()->geometry(), cQVTScreenScaling::GetScaledGeometry(0, 62, 90, 12));
     // A press goes to the host alone: the button has no signal of its own for it.
     EXPECT_EQ(mButton->metaObject()->indexOfSignal("clicked()"), -1);
     EXPECT_EQ(mButton->GetLeftMeter()->geometry(), cQVTScreenScaling::GetScaledGeometry(81, 0, 6, 45));
@@ -144,6 +149,37 @@ TEST_P(FXUnitButtonTest, TheButtonAndItsChildrenSitAtTheirScaledPlaces)
     EXPECT_EQ(mButton->GetProgramNameDisplay()->GetText(), FXUnitButtonTestDetail::Unit(4)->GetProgramName());
     EXPECT_FALSE(mButton->GetLeftMeter()->IsOverlayEnabled());
     EXPECT_FALSE(mButton->GetRightMeter()->IsOverlayEnabled());
+}
+
+// The longest names the button shows are drawn whole in their 90 x 12
+// boxes: the text lies inside the box, clear of its edges.
+TEST_P(FXUnitButtonTest, TheLongestNamesAreDrawnWholeInTheirBoxes)
+{
+    Make(2);
+    for (cTextDisplay *display : {mButton->GetReceivePointNameDisplay(), mButton->GetProgramNameDisplay()})
+    {
+        for (const QString &text : {QStringLiteral("Bus Unavailable"), QStringLiteral("Empty Rack")})
+        {
+            SCOPED_TRACE(text.toStdString());
+            display->SetText(text);
+            const QFontMetrics metrics(display->GetFontStyle().mFont->mFont);
+            EXPECT_LE(metrics.height(), display->height());
+            EXPECT_LT(metrics.horizontalAdvance(text), display->width());
+            QImage shot(display->size(), QImage::Format_ARGB32);
+            shot.fill(Qt::white);
+            display->render(&shot);
+            int lit = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                {
+                    const bool on = qGray(shot.pixel(x, y)) < 160;
+                    lit += on ? 1 : 0;
+                    if (on && (x == 0 || x == shot.width() - 1))
+                        ADD_FAILURE() << "text at the box's side, row " << y;
+                }
+            EXPECT_GT(lit, 20);
+        }
+    }
 }
 
 TEST_P(FXUnitButtonTest, TheMetersAreNamedForTheUnitAndLinkedToTheReturnsMeterPoints)
