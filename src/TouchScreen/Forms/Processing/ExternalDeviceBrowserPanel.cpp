@@ -650,10 +650,15 @@ void cExternalDeviceBrowserPanel::PreferenceManagerSortOrderChanged(UBYTE mode)
 void cExternalDeviceBrowserPanel::CreateSetupMenuPopup()
 {
     const double s = cScreenScaling::GetScalingFactor();
-    auto *menu = new cFormContextMenu(QSize(int(400 * s), int(210 * s)), this, tr("RF Device Setup Options"),
+    auto *menu = new cFormContextMenu(QSize(int(400 * s), int(210 * s)), mOwner, tr("RF Device Setup Options"),
                                       Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     menu->SetMenuPanelTitle(tr("RF Device Options"));
-    SetContextMenu(menu);
+    // The owner holds the menu as its own, as a form holds the menu it makes:
+    // it opens, closes and deletes it with the owner's showing and hiding.
+    // The registration is the form base's own, reached through this class.
+    void (cFormBase::*registerMenu)(cFormContextMenuBase *) = &cExternalDeviceBrowserPanel::SetContextMenu;
+    (mOwner->*registerMenu)(menu);
+    mSetupMenu = menu;
     mOptionsForm = new cExternalDeviceBrowserOptionsForm(*this, menu->GetMenuPanel());
     AddChildForm(mOptionsForm);
     mOptionsForm->show();

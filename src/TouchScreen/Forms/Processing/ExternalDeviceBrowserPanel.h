@@ -25,6 +25,7 @@
 
 class cColouredWidget;
 class cExternalDeviceBrowserOptionsForm;
+class cFormContextMenu;
 class cHighlightWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
@@ -88,7 +89,11 @@ public:
     static bool SennheiserActive();
     static bool AnySystemActive() { return ShureActive() || SennheiserActive(); }
 
+    // Builds the setup menu on the owner form and registers it there as the
+    // owner's menu, so its setup overlay covers and its menu centres on the
+    // whole owner. The options form inside it is a child form of this panel.
     void CreateSetupMenuPopup();
+    cFormContextMenu *GetSetupMenu() const { return mSetupMenu; }
     void SetSelectionToCurrentDevice();
     // The association (see the sub-panel's slots below).
     void CalculateSocketInfo(const sAudioSource &source);
@@ -240,6 +245,7 @@ private:
     std::array<cPopupMessage *, NUMBER_OF_QUESTIONS> mQuestions{};
     cSennheiserMediaControlAddDevicePopup *mAddDevicePopup = nullptr;
     cExternalDeviceBrowserOptionsForm *mOptionsForm = nullptr;
+    cFormContextMenu *mSetupMenu = nullptr; // the owner's child
 
     cStyledPanel *mAssociationPanel = nullptr;
     QString mAssociationTitle;

@@ -35,6 +35,8 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserOptionsForm.h"
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
 #include "TouchScreen/Forms/Processing/SennheiserMediaControlAddDevicePopup.h"
@@ -521,6 +523,47 @@ TEST_P(ExternalDeviceBrowserPanelTest, TheAssociatePopupClosesOnceAndIgnoresTouc
     mPopup->ExternalCloseRequest(mPopup->GetPopupRect().bottomRight() + QPoint(20, 20));
     EXPECT_FALSE(mPopup->isVisible()) << "a touch outside closes the whole popup";
     EXPECT_EQ(closed.count(), 2);
+}
+
+// The setup menu of the panel in the associate popup is the popup's: with
+// the setup switch on its overlay covers the whole popup, the title and
+// "Close" too, and its options centre on the popup, not on the panel.
+TEST_P(ExternalDeviceBrowserPanelTest, TheAssociatePopupOwnsTheSetupMenuOfItsPanel)
+{
+    SetShure(true);
+    mPopup = std::make_unique<cExternalDeviceAssociatePreampPopupForm>(QStringLiteral("Input Channel"), nullptr,
+                                                                       FormTestControlData());
+    cPanel *panel = mPopup->GetPanel();
+    cFormContextMenu *menu = panel->GetSetupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(mPopup->GetContextMenu(), menu);
+    EXPECT_EQ(panel->GetContextMenu(), nullptr) << "the panel has no menu of its own";
+    EXPECT_EQ(menu->parentWidget(), mPopup.get());
+    EXPECT_TRUE(menu->GetMenuPanel()->isAncestorOf(panel->GetOptionsForm()));
+    mPopup->Display();
+    cColouredWidget *overlay = menu->GetColouredWidget();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parentWidget(), mPopup.get());
+    const QRect covered(overlay->mapTo(mPopup.get(), QPoint(0, 0)), overlay->size());
+    for (QWidget *widget : {static_cast<QWidget *>(mPopup->GetTitle()), static_cast<QWidget *>(mPopup->GetCloseButton()),
+                            static_cast<QWidget *>(panel)})
+        EXPECT_TRUE(covered.contains(QRect(widget->mapTo(mPopup.get(), QPoint(0, 0)), widget->size())))
+            << qPrintable(widget->objectName());
+    const QRect options(menu->GetMenuPanel()->mapTo(mPopup.get(), QPoint(0, 0)), menu->GetMenuPanel()->size());
+    const QPoint off = options.center() - mPopup->rect().center();
+    EXPECT_LE(off.manhattanLength(), 2) << "centred on the popup, off by " << off.x() << ", " << off.y();
+}
+
+// In browser mode the menu is the page's, the panel's owner, alike.
+TEST_P(ExternalDeviceBrowserPanelTest, TheOwnerPageHoldsTheSetupMenuInBrowserMode)
+{
+    SetShure(true);
+    Make();
+    cFormContextMenu *menu = mPanel->GetSetupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(mOwner->GetContextMenu(), menu);
+    EXPECT_EQ(mPanel->GetContextMenu(), nullptr);
+    EXPECT_EQ(menu->GetColouredWidget()->parentWidget(), mOwner);
 }
 
 TEST_P(ExternalDeviceBrowserPanelTest, ARowShowsItsSocketAndCancelDropsAnUnappliedEdit)
