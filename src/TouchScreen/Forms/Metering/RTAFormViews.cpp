@@ -149,7 +149,7 @@ void cRTAForm::PopupResult(cPopupMessage *Source, eMessageResult Result)
 void cRTAForm::RTAControlsLinkedUpdated(bool RTAControlsLinked, UBYTE RTAControlsMaster)
 {
     mDualView->SetState(RTAControlsLinked ? 1 : 0);
-    mMasterText->SetText(AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster));
+    mMasterText->SetText(AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster, tr("RTA %1 Master")));
     SetSonogramSwitchFromManager();
     UpdateDualLinkVisuals();
     update();

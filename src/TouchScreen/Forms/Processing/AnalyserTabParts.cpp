@@ -3,32 +3,18 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
-#include <QCoreApplication>
-
-namespace AnalyserTabPartsDetail
-{
-QString Text(const char *text)
-{
-    return QCoreApplication::translate("AnalyserTab", text);
-}
-} // namespace AnalyserTabPartsDetail
-
 namespace AnalyserTabParts
 {
-using AnalyserTabPartsDetail::Text;
-
-QString HiddenControlsText(const cChannel *channel)
+QString HiddenControlsText(const cChannel *channel, const QString &noChannel, const QString &pattern)
 {
     if (channel == nullptr)
-        return Text("No channel");
-    return Text("Options specific to RTA 1 or 2 are hidden because the\nselected channel \"%1 %2\" is not the source "
-                "for either RTA")
-        .arg(QString::fromLatin1(channel->GetChannelTypeName()), channel->GetChannelNumberString());
+        return noChannel;
+    return QString(pattern).arg(QString::fromLatin1(channel->GetChannelTypeName()), channel->GetChannelNumberString());
 }
 
-QString MasterText(bool linked, UBYTE master)
+QString MasterText(bool linked, UBYTE master, const QString &pattern)
 {
-    return linked ? Text("RTA %1 Master").arg(int(master) + 1) : QString();
+    return linked ? QString(pattern).arg(int(master) + 1) : QString();
 }
 
 int RMSDecayFor(float position)

@@ -12,13 +12,15 @@
 class cChannel;
 class cUserControl;
 
+// Each page translates the texts in its own context and hands them over.
 namespace AnalyserTabParts
 {
-// The reason an analyser's controls are hidden, naming the channel; "No
-// channel" without one.
-QString HiddenControlsText(const cChannel *channel);
-// "RTA n Master" while the analysers' controls are linked, else empty.
-QString MasterText(bool linked, UBYTE master);
+// The reason an analyser's controls are hidden: `pattern` filled with the
+// channel's type name and number; `noChannel` without one.
+QString HiddenControlsText(const cChannel *channel, const QString &noChannel, const QString &pattern);
+// `pattern` ("RTA %1 Master") filled with the leading analyser, counted from
+// 1, while the analysers' controls are linked; else empty.
+QString MasterText(bool linked, UBYTE master, const QString &pattern);
 // The RMS decay for the RMS attack rotary's position (0 to 1): 256 to 2048.
 int RMSDecayFor(float position);
 // Asks the rotary to let go of a control it holds; nothing otherwise.

@@ -384,7 +384,9 @@ void cNEQ12Band::UpdateControlsHiddenText(bool apply, bool visible)
 {
     if (mHiddenControlsText == nullptr)
         return;
-    mHiddenControlsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel));
+    mHiddenControlsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel, tr("No channel"),
+                                                   tr("Options specific to RTA 1 or 2 are hidden because the\nselected "
+                                                      "channel \"%1 %2\" is not the source for either RTA")));
     if (apply)
         mHiddenControlsText->setVisible(visible);
 }
@@ -411,7 +413,7 @@ void cNEQ12Band::RTALibraryButtonPressed()
 
 void cNEQ12Band::RTAControlsLinkedUpdated(bool RTAControlsLinked, UBYTE RTAControlsMaster)
 {
-    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster);
+    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster, tr("RTA %1 Master"));
     for (const sRTAControls &controls : mRTA)
         controls.mMaster->SetText(text);
 }

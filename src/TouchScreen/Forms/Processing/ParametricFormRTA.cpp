@@ -411,7 +411,9 @@ void cParametricForm::UpdateControlsHiddenText(bool setVisibility, bool visible)
 {
     if (mHiddenOptionsText == nullptr)
         return;
-    mHiddenOptionsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel));
+    mHiddenOptionsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel, tr("No channel"),
+                                                   tr("Options specific to RTA 1 or 2 are hidden because the\nselected "
+                                                      "channel \"%1 %2\" is not the source for either RTA")));
     if (setVisibility)
         mHiddenOptionsText->setVisible(visible);
 }
@@ -443,7 +445,7 @@ void cParametricForm::PEQRTATypeUpdated(bool Type)
 
 void cParametricForm::RTAControlsLinkedUpdated(bool RTAControlsLinked, UBYTE RTAControlsMaster)
 {
-    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster);
+    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster, tr("RTA %1 Master"));
     for (const sRTAControls &controls : mRTA)
         controls.mSource->SetText(text);
 }

@@ -31,6 +31,7 @@
 #include "TouchScreen/Forms/Processing/NEQEQSelectWidget.h"
 
 #include "ProcessingPagesFixture.h"
+#include "Support/SharedCaptionsTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -65,22 +66,39 @@ protected:
         cProcessingPagesTest::TearDown();
         H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, {});
     }
-    // Sends until the page shows it: the links come in the builder's turn.
-    bool Reaches(UWORD parameter, const std::vector<UBYTE> &payload, const std::function<bool()> &shown)
+    // Once the page listens to `parameter` of `object` and every link it
+    // asked for is made (the links come in the builder's turn).
+    static bool Listening(cUnitStandIn &object, UWORD parameter)
     {
         return UntilTicked([&] {
-            mSelector->Send(parameter, payload);
+            QApplication::processEvents();
+            cSyscallPollLocker lock;
+            return object.GetNumberOfInformListItems(parameter) > 0 && (!gSystemBuilder || !gSystemBuilder->IsBusy());
+        });
+    }
+    // Sends once the page listens, then waits until the page shows it.
+    static bool Reaches(cUnitStandIn &object, UWORD parameter, const std::vector<UBYTE> &payload,
+                        const std::function<bool()> &shown)
+    {
+        if (!Listening(object, parameter))
+            return false;
+        object.Send(parameter, payload);
+        return UntilTicked([&] {
             QApplication::processEvents();
             return shown();
         });
+    }
+    bool Reaches(UWORD parameter, const std::vector<UBYTE> &payload, const std::function<bool()> &shown)
+    {
+        return Reaches(*mSelector, parameter, payload, shown);
     }
 
     // The graphic EQ page shows this page while the channel's GEQ runs as
     // the 12-band PEQ.
     void ShowPage()
     {
-        mSelector->Send(ChannelSelectorProtocol::PARAM_GEQ_TYPE, {UBYTE(GEQ_TWELVE_BAND_PEQ)});
-        ASSERT_TRUE(cTouchScreenModel::Until([&] { return mPage->isVisible(); }));
+        ASSERT_TRUE(Reaches(ChannelSelectorProtocol::PARAM_GEQ_TYPE, {UBYTE(GEQ_TWELVE_BAND_PEQ)},
+                            [&] { return mPage->isVisible(); }));
     }
     const cNEQ12Band::sBand &Band(int b) const { return mPage->GetBand(b); }
     const cNEQ12Band::sRTAControls &RTA(int rta) const { return mPage->GetRTAControls(rta); }
@@ -388,6 +406,20 @@ TEST_F(cNEQ12BandTest, WithoutAnAnalyserForTheChannelItsControlsAreHiddenWithThe
     EXPECT_TRUE(HiddenTextShown());
 }
 
+// The analyser tab's texts are the page's own, translated in its context.
+TEST_F(cNEQ12BandTest, TheAnalyserTabsTextsAreTranslatedAsThePagesOwn)
+{
+    cMarkingTranslator translator({{"cNEQ12Band", "<%1>"}});
+    Invoke("RTAControlsLinkedUpdated", Q_ARG(bool, true), Q_ARG(UBYTE, 0));
+    EXPECT_EQ(RTA(1).mMaster->GetText(), "<RTA 1 Master>");
+    cChannel *group = Channel(MONO_GROUP_CHANNEL, 1);
+    Select(group);
+    EXPECT_EQ(mPage->GetHiddenControlsText()->GetText(),
+              QStringLiteral("<Options specific to RTA 1 or 2 are hidden because the\nselected channel \"%1 %2\" is "
+                             "not the source for either RTA>")
+                  .arg(QString::fromLatin1(group->GetChannelTypeName()), group->GetChannelNumberString()));
+}
+
 TEST_F(cNEQ12BandTest, ASourceReportShowsThatAnalysersPanelAndTellsTheGraphicEQPageOnce)
 {
     QSignalSpy requests(mPage, &cNEQ12Band::RequestNEQFormRTASourceChange);
@@ -550,11 +582,7 @@ TEST_F(cNEQ12BandTest, TheAnalysersObjectsReachItsControls)
          [&] { return mPage->GetOpacity()->GetText().contains("40"); }},
     };
     for (const auto &c : cases)
-        EXPECT_TRUE(UntilTicked([&] {
-            c.mObject->Send(c.mParameter, c.mPayload);
-            QApplication::processEvents();
-            return c.mShown();
-        })) << c.mWhat;
+        EXPECT_TRUE(Reaches(*c.mObject, c.mParameter, c.mPayload, c.mShown)) << c.mWhat;
 }
 
 TEST_F(cNEQ12BandTest, ThePositionSwitchsArtworkLoadsFromThePathsAsWritten)
@@ -590,11 +618,7 @@ TEST_F(cNEQ12BandTest, EachClearSwitchFollowsItsAnalysersResetBothWays)
         ASSERT_NE(clear, nullptr);
         const UWORD reset = UWORD(R::P_CONTROL_RESET + rta);
         // The surface's reset shows on the switch ...
-        ASSERT_TRUE(UntilTicked([&] {
-            mSurfaceRTA->Send(reset, {1});
-            QApplication::processEvents();
-            return clear->GetIsOn();
-        }));
+        ASSERT_TRUE(Reaches(*mSurfaceRTA, reset, {1}, [&] { return clear->GetIsOn(); }));
         mSurfaceRTA->Send(reset, {0});
         ASSERT_TRUE(UntilTicked([&] {
             QApplication::processEvents();

@@ -21,6 +21,7 @@
 
 #include "PEQPageFixture.h"
 #include "Support/QtPrinters.h"
+#include "Support/SharedCaptionsTranslator.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -118,6 +119,20 @@ TEST_F(ParametricFormRTATest, LinkedControlsNameTheirMasterInBothSourceDisplays)
     Invoke("RTAControlsLinkedUpdated", Q_ARG(bool, false), Q_ARG(UBYTE, 0));
     EXPECT_EQ(RTA(0).mSource->GetText(), "");
     EXPECT_EQ(RTA(1).mSource->GetText(), "");
+}
+
+// The tab's texts are the parametric form's own, translated in its context.
+TEST_F(ParametricFormRTATest, TheTabsTextsAreTranslatedAsTheFormsOwn)
+{
+    cMarkingTranslator translator({{"cParametricForm", "<%1>"}});
+    Invoke("RTAControlsLinkedUpdated", Q_ARG(bool, true), Q_ARG(UBYTE, 1));
+    EXPECT_EQ(RTA(0).mSource->GetText(), "<RTA 2 Master>");
+    cChannel *input = Channel(INPUT_CHANNEL, 4);
+    Select(input);
+    EXPECT_EQ(mForm->GetHiddenOptionsText()->GetText(),
+              QStringLiteral("<Options specific to RTA 1 or 2 are hidden because the\nselected channel \"%1 %2\" is "
+                             "not the source for either RTA>")
+                  .arg(QString::fromLatin1(input->GetChannelTypeName()), input->GetChannelNumberString()));
 }
 
 TEST_F(ParametricFormRTATest, TheAvgRotariesShowOnlyWithThePEQAnalyserType)
