@@ -296,8 +296,20 @@ tFactory BuiltInFactory(tHeld which)
     case H::HELD_SOURCE_SELECTOR_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // After the name and colour manager, and deleted before it.
-            return new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager(),
-                                              c.mHolder->GetUINameColourManager());
+            auto *selectors = new cSourceSelectorManager(c.mRackPrefix.c_str(), c.mHolder->GetChannelManager(),
+                                                         c.mHolder->GetUINameColourManager());
+            // Made after the rack's first configuration came: the holder
+            // passes on only the later changes.
+            if (c.mRack != nullptr)
+            {
+                sMixerConfigurationSettings mixer;
+                {
+                    cSyscallPollLocker lock;
+                    mixer = c.mRack->GetMixerConfiguration();
+                }
+                selectors->NewMixerConfiguration(mixer);
+            }
+            return selectors;
         };
     case H::HELD_UI_BANK_SWITCHER_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
