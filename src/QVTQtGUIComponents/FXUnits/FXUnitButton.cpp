@@ -35,9 +35,9 @@ constexpr short METER_SCALE_OFFSET = 4608;
 constexpr SWORD METER_ATTACK = 32767;
 constexpr SWORD METER_DECAY = -384;
 constexpr int NUMBER_FONT = 8;
-// Black, 8 pixels bold (the 6-point widget font): a name such as "Bus
-// Unavailable" fits its 90 x 12 box whole.
-constexpr int NAME_FONT = 63;
+// White, 8 pixels (the 6-point widget font), read over the dark FX screen: a
+// name such as "Bus Unavailable" fits its 90 x 12 box whole.
+constexpr int NAME_FONT = 18;
 
 bool OneOf(int value, std::initializer_list<int> values)
 {

@@ -152,7 +152,8 @@ TEST_P(FXUnitButtonTest, TheButtonAndItsChildrenSitAtTheirScaledPlaces)
 }
 
 // The longest names the button shows are drawn whole in their 90 x 12
-// boxes: the text lies inside the box, clear of its edges.
+// boxes, light over the FX screen's dark ground: the text lies inside the
+// box, clear of its sides.
 TEST_P(FXUnitButtonTest, TheLongestNamesAreDrawnWholeInTheirBoxes)
 {
     Make(2);
@@ -166,13 +167,14 @@ TEST_P(FXUnitButtonTest, TheLongestNamesAreDrawnWholeInTheirBoxes)
             EXPECT_LE(metrics.height(), display->height());
             EXPECT_LT(metrics.horizontalAdvance(text), display->width());
             QImage shot(display->size(), QImage::Format_ARGB32);
-            shot.fill(Qt::white);
-            display->render(&shot);
+            shot.fill(QColor(36, 38, 40));
+            // Over the screen's ground, as in the FX screen's transparent row.
+            display->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
             int lit = 0;
             for (int y = 0; y < shot.height(); ++y)
                 for (int x = 0; x < shot.width(); ++x)
                 {
-                    const bool on = qGray(shot.pixel(x, y)) < 160;
+                    const bool on = qGray(shot.pixel(x, y)) > 150;
                     lit += on ? 1 : 0;
                     if (on && (x == 0 || x == shot.width() - 1))
                         ADD_FAILURE() << "text at the box's side, row " << y;
