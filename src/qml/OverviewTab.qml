@@ -65,6 +65,7 @@ Item {
         height: 1406 * root.hs
         y: root.height - height - 10 * root.hs
         LRectangle {
+            objectName: "enlargedBankOutline"
             anchors.fill: parent
             borderColor: "white"
             borderWidth: Math.max(1 * root.ws, 1)

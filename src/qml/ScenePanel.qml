@@ -21,11 +21,14 @@ Item {
 
     BasePanel { title: qsTr("Scene") }
 
-    // Lines joining the keys to the LED.
+    // Lines joining "Store" and "Go" to the LED, and the LED to "New" and
+    // "Update": the line from "New" down to "Update" crosses the one from
+    // "Store" to the LED.
     Rectangle { x: store.x + store.width; y: root.ledCentreY; width: autoLed.x - x; height: 1; color: "white" }
     Rectangle { x: autoLed.x + autoLed.width; y: root.ledCentreY; width: go.x - x; height: 1; color: "white" }
     Rectangle {
-        x: autoLed.x + autoLed.width / 2
+        objectName: "sceneNewUpdateLine"
+        x: newKey.x + newKey.width / 2
         y: newKey.y + newKey.height
         width: 1
         height: update.y - y

@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import "qrc:/qml/JTQml"
 
-// The soft keys, one per soft-key switch driver, lit by their LED drivers;
-// arrows and the wheel scroll the list a page at a time.
-Rectangle {
+// The soft keys, one per soft-key switch driver, lit by their LED drivers,
+// in a panel titled "Softkeys"; arrows and the wheel scroll the list a page
+// at a time.
+Item {
     id: root
     property QtObject backEnd: null
     property real maxButtonSizeMM: 10
@@ -18,18 +19,8 @@ Rectangle {
 
     implicitWidth: 196
     implicitHeight: 1090
-    color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
-    border.color: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
-    border.width: 1
-    radius: 8
 
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 15 * root.hs
-        text: qsTr("Softkeys")
-        color: "white"
-        font { family: "Arial"; pixelSize: Math.max(1, 32 * Math.min(root.ws, root.hs)) }
-    }
+    BasePanel { title: qsTr("Softkeys") }
 
     ListView {
         id: list

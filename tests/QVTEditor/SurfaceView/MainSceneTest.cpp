@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <functional>
 
 // What the scene reads of the application object.
@@ -857,6 +858,102 @@ TEST_F(MainSceneTest, ALargeStripKeyLetGoInItsTouchMarginLatches)
     const std::vector<sReceived> pressed = surfaceMute->ReceivedWithMethod(0x1000);
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0].mPayload, std::vector<UBYTE>{1});
+}
+
+namespace
+{
+// A pixel of the drawn scene that is light: a white line or text.
+bool Light(const QImage &image, int x, int y)
+{
+    if (!image.rect().contains(x, y))
+        return false;
+    const QColor colour = image.pixelColor(x, y);
+    return colour.red() > 160 && colour.green() > 160 && colour.blue() > 160;
+}
+// A light pixel within `reach` of (x, y).
+bool LightNear(const QImage &image, QPointF at, int reach = 1)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (Light(image, qRound(at.x()) + dx, qRound(at.y()) + dy))
+                return true;
+    return false;
+}
+} // namespace
+
+// The soft keys stand in a panel frame titled "Softkeys": its title bar in
+// the frame's title colour, the title on it.
+TEST_F(MainSceneTest, TheSoftKeysPanelIsATitledPanelFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    QQuickItem *panel = Find("softkeysPanel");
+    ASSERT_NE(panel, nullptr);
+    QList<QQuickItem *> titles;
+    Collect(panel, QStringLiteral("panelTitle"), titles);
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles[0]->property("text").toString(), "Softkeys");
+    const QImage drawn = mView->grabFramebuffer();
+    const double hs = panel->height() / 1090;
+    // Beside the title, halfway down the bar: the bar's colour.
+    const QPointF inBar = panel->mapToScene(QPointF(panel->width() * 0.08, 20 * hs));
+    EXPECT_EQ(drawn.pixelColor(inBar.toPoint()), QColor(50, 100, 115));
+    // The title sits on the bar, and the list's first key below it.
+    const QPointF title = titles[0]->mapToScene(QPointF(0, titles[0]->height()));
+    EXPECT_LE(title.y(), panel->mapToScene(QPointF(0, 40 * hs)).y() + 1);
+    QQuickItem *firstKey = Find("softkeyButton1");
+    ASSERT_NE(firstKey, nullptr);
+    EXPECT_GT(firstKey->mapToScene(QPointF(0, 0)).y(), panel->mapToScene(QPointF(0, 40 * hs)).y());
+}
+
+// The enlarged bank's frame is one outline: every corner rounded, the
+// cut-out's inner one too, and no stroke inside the frame beside it.
+TEST_F(MainSceneTest, TheEnlargedBankFrameIsOneOutlineWithItsInnerCornerRounded)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    QQuickItem *outline = Find("enlargedBankOutline");
+    ASSERT_NE(outline, nullptr);
+    const double half = outline->property("borderWidth").toDouble() / 2;
+    // The outline is painted once the scene has drawn it a first time.
+    QImage drawn;
+    ASSERT_TRUE(WaitOnGuiThread([&] {
+        drawn = mView->grabFramebuffer();
+        return LightNear(drawn, outline->mapToScene(QPointF(outline->width() / 4, half)));
+    })) << "the top edge never showed";
+    const double r = outline->property("r").toDouble();
+    ASSERT_GE(r, 4.0);
+    const double cutX = outline->width() - outline->property("cutOutWidth").toDouble() - half;
+    const double cutY = outline->property("cutOutHeight").toDouble() + half;
+    auto at = [&](double x, double y) { return outline->mapToScene(QPointF(x, y)); };
+    // The edges run where they should.
+    EXPECT_TRUE(LightNear(drawn, at(cutX, cutY / 2))) << "the cut-out's left edge";
+    EXPECT_TRUE(LightNear(drawn, at((cutX + outline->width()) / 2, cutY))) << "the cut-out's bottom edge";
+    EXPECT_TRUE(LightNear(drawn, at(outline->width() / 4, half))) << "the top edge";
+    // The inner corner turns on a curve: through its middle, not its point.
+    EXPECT_FALSE(LightNear(drawn, at(cutX, cutY))) << "the cut-out's inner corner is square";
+    const double bend = r * (1 - std::sqrt(0.5));
+    EXPECT_TRUE(LightNear(drawn, at(cutX + bend, cutY - bend))) << "the inner corner's curve";
+    // Nothing drawn inside the frame just left of that corner.
+    for (double dx = 2; dx <= r; dx += 1)
+        EXPECT_FALSE(LightNear(drawn, at(cutX - dx - 1, cutY + 1), 0)) << "a stray stroke " << dx << " left of the corner";
+    // An outer corner is rounded too.
+    EXPECT_FALSE(LightNear(drawn, at(half, half), 0)) << "the top-left corner is square";
+}
+
+// The line from "New" down to "Update" joins them to the Auto LED's line
+// from "Store": it leaves "New" at its middle and reaches "Update".
+TEST_F(MainSceneTest, TheScenePanelsLineJoinsNewAndUpdate)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    QQuickItem *newKey = Find("sceneNewButton");
+    QQuickItem *update = Find("sceneUpdateButton");
+    ASSERT_NE(newKey, nullptr);
+    ASSERT_NE(update, nullptr);
+    const QImage drawn = mView->grabFramebuffer();
+    const QPointF newBottom = newKey->mapToScene(QPointF(newKey->width() / 2, newKey->height()));
+    const QPointF updateTop = update->mapToScene(QPointF(update->width() / 2, 0));
+    ASSERT_GT(updateTop.y() - newBottom.y(), 10);
+    for (double y = newBottom.y() + 2; y < updateTop.y() - 1; y += 3)
+        EXPECT_TRUE(LightNear(drawn, QPointF(newBottom.x(), y))) << "no line under New's middle at y " << y;
 }
 
 #include "MainSceneTest.moc"
