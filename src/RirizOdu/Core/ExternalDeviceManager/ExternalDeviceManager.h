@@ -98,7 +98,7 @@ public:
     // Device API, called by the device stack from its threads.
     bool DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force) override;
     void DeviceConnectionUpdated(const QString &name, bool connected, ULONG category) override;
-    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model) override;
+    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model) override;
     void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text) override;
     void DeviceNameUpdated(const QString &name, ULONG category, const std::string &text) override;
     void DeviceStringUpdated(const QString &name, ULONG category, UWORD parameter, const std::string &text);

@@ -119,7 +119,7 @@ template <typename tSend> void cExternalDeviceManager::SendToKey(const QString &
     AttemptToAddDeviceAndForceFullUpdate(nodeName, category);
 }
 
-void cExternalDeviceManager::DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model)
+void cExternalDeviceManager::DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model)
 {
     QMutexLocker lock(&mKeyLock);
     sDeviceKey *key = FindKey(NodeName(name));

@@ -197,7 +197,7 @@ TEST_F(cExternalDeviceTest, AFullStatusFillsTheSlotAndGivesADefaultChannelCount)
         model.mPeakAudioLevel[1] = 3;
         mManager->DeviceFullStatusUpdate(c.mName, true, model);
         Drain();
-        EXPECT_EQ(model.mChannelCount, c.mExpectedCount) << c.mName << ": the default goes into the stack's model";
+        EXPECT_EQ(model.mChannelCount, 0) << c.mName << ": the default goes into the manager's own copy only";
         cExternalDevice &slot = Slot(SlotOf(c.mName));
         EXPECT_EQ(slot.GetChannelCount(), c.mExpectedCount) << c.mName;
         cListener &values = Listen(SlotName(SlotOf(c.mName)), AllDeviceParameters(), true);

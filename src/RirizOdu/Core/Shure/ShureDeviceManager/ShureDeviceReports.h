@@ -24,9 +24,7 @@ public:
     // Categories are DevCategory_t values; channels 0-3.
     virtual bool DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force) = 0;
     virtual void DeviceConnectionUpdated(const QString &name, bool connected, ULONG category) = 0;
-    // The stack's own model: a channel count of 0 comes back as the
-    // category's default, so that later changes are compared with it.
-    virtual void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model) = 0;
+    virtual void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model) = 0;
     virtual void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text) = 0;
     virtual void DeviceNameUpdated(const QString &name, ULONG category, const std::string &text) = 0;
     virtual void ChannelCountUpdated(const QString &name, ULONG category, UBYTE count) = 0;

@@ -29,7 +29,7 @@ public:
     {
         Add("connection " + Text(name), {connected, category});
     }
-    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model) override
+    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model) override
     {
         {
             std::lock_guard<std::mutex> lock(mMutex);
