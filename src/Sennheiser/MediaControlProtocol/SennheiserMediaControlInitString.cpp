@@ -66,17 +66,37 @@ eSennheiserMediaControlInitStringResult DecodeSennheiserMediaControlInitString(
     return SENNHEISER_MC_INIT_STRING_DECODED;
 }
 
-bool SennheiserMediaControlPeerAcceptable(const sSennheiserMediaControlInitString &decoded, bool loopbackOnly)
+bool SennheiserMediaControlPeerNameAcceptable(const sSennheiserMediaControlInitString &decoded)
 {
     using namespace SennheiserMediaControlInitStringDetail;
     if (decoded.mInitId.size() > SENNHEISER_MC_INIT_ID_LIMIT || !NumericPort(decoded.mPort))
         return false;
+    if (decoded.mAddress.empty())
+        return false;
+    for (const char character : decoded.mAddress)
+    {
+        const bool letter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+        const bool digit = character >= '0' && character <= '9';
+        if (!letter && !digit && character != '-' && character != '.')
+            return false;
+    }
+    return true;
+}
+
+bool SennheiserMediaControlPeerAddressAcceptable(const std::string &numericAddress, bool loopbackOnly)
+{
     in_addr address{};
     // inet_pton takes only the four dotted decimal parts, never a name.
-    if (inet_pton(AF_INET, decoded.mAddress.c_str(), &address) != 1)
+    if (inet_pton(AF_INET, numericAddress.c_str(), &address) != 1)
         return false;
     const unsigned long host = ntohl(address.s_addr);
     if (host == 0 || host == 0xFFFFFFFFul || (host >> 28) == 0xE)
         return false;
     return !loopbackOnly || (host >> 24) == 127;
+}
+
+bool SennheiserMediaControlPeerAcceptable(const sSennheiserMediaControlInitString &decoded, bool loopbackOnly)
+{
+    return SennheiserMediaControlPeerNameAcceptable(decoded) &&
+           SennheiserMediaControlPeerAddressAcceptable(decoded.mAddress, loopbackOnly);
 }

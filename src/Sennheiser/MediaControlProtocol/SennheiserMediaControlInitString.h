@@ -35,7 +35,17 @@ eSennheiserMediaControlInitStringResult DecodeSennheiserMediaControlInitString(
 // The longest init id a rack slot holds.
 constexpr std::size_t SENNHEISER_MC_INIT_ID_LIMIT = 64;
 
-// True for a dotted IPv4 unicast address (not 0.0.0.0, the broadcast
-// address or multicast; only 127.0.0.0/8 in loopback-only mode), a numeric
-// port of 1 to 65535 and an init id that fits a slot. No name is looked up.
+// Before the address is looked up: an init id that fits a slot, a numeric
+// port of 1 to 65535 and an address text that can be a host name or a
+// numeric address (letters, digits, '-' and '.'), so that no text that names
+// no host is ever sent to a resolver.
+bool SennheiserMediaControlPeerNameAcceptable(const sSennheiserMediaControlInitString &decoded);
+
+// After the lookup, on the numeric address it gave: a dotted IPv4 unicast
+// address (not 0.0.0.0, the broadcast address or multicast; only
+// 127.0.0.0/8 in loopback-only mode).
+bool SennheiserMediaControlPeerAddressAcceptable(const std::string &numericAddress, bool loopbackOnly);
+
+// Both checks with the address text taken as it stands, as for an address
+// given in numbers: no name is looked up.
 bool SennheiserMediaControlPeerAcceptable(const sSennheiserMediaControlInitString &decoded, bool loopbackOnly);

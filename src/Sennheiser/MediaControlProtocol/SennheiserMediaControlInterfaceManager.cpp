@@ -215,6 +215,7 @@ bool cSennheiserMediaControlInterfaceManager::AddNewMediaControlDevice(const std
     bool result = false;
     bool connected = false;
     bool found = false;
+    bool room = false;
     {
         std::lock_guard<std::mutex> lock(mDeviceListMutex);
         for (const auto &device : mDevices)
@@ -225,35 +226,48 @@ bool cSennheiserMediaControlInterfaceManager::AddNewMediaControlDevice(const std
                 RefreshDevice(*device);
                 result = true;
             }
+        room = mDevices.size() < mMaximumDevices;
     }
-    if (!found)
+    // A full list takes no device, and nothing is looked up for it.
+    if (!found && room)
     {
         sSennheiserMediaControlInitString peer;
         peer.mType = type;
         peer.mInitId = initId;
         peer.mAddress = address;
         peer.mPort = port;
-        const bool acceptable = SennheiserMediaControlPeerAcceptable(peer, mLoopbackOnly);
-        if (!acceptable)
-            ExternalProtocolTrace::DebugErrTrace(__FILE__, __LINE__,
-                                                 SennheiserMediaControlInterfaceManagerDetail::DECODE_ERROR,
-                                                 initId.c_str());
-        std::lock_guard<std::mutex> lock(mDeviceListMutex);
+        // The address is looked up first, outside the list's lock, so a
+        // host name resolves; the checks then hold for the address it gave.
         sockaddr_storage resolved{};
         unsigned length = 0;
         std::string numeric;
         int family = 0;
-        if (acceptable && mDevices.size() < mMaximumDevices && mNetworkInterface &&
-            mNetworkInterface->LookupDeviceNetworkAddress(address, port, &resolved, &length, numeric, family, true))
+        bool acceptable = SennheiserMediaControlPeerNameAcceptable(peer);
+        bool lookedUp = false;
+        if (acceptable && mNetworkInterface)
+        {
+            lookedUp = mNetworkInterface->LookupDeviceNetworkAddress(address, port, &resolved, &length, numeric,
+                                                                     family, true);
+            acceptable = !lookedUp || SennheiserMediaControlPeerAddressAcceptable(numeric, mLoopbackOnly);
+        }
+        if (!acceptable)
+            ExternalProtocolTrace::DebugErrTrace(__FILE__, __LINE__,
+                                                 SennheiserMediaControlInterfaceManagerDetail::DECODE_ERROR,
+                                                 initId.c_str());
+        if (acceptable && lookedUp)
         {
             std::unique_ptr<cSennheiserMediaControlCombinedDevice> device(
                 new cSennheiserMediaControlCombinedDevice(type, initId, mNetworkInterface.get(), this));
             device->StoreDeviceNetworkAddress(address, port, &resolved, length, numeric, family);
             device->SetSuppressSennheiserUpdates(mSuppressUpdates);
-            connected = device->IsConnected();
-            mDevices.push_back(std::move(device));
-            RefreshDevice(*mDevices.back());
-            result = true;
+            std::lock_guard<std::mutex> lock(mDeviceListMutex);
+            if (mDevices.size() < mMaximumDevices)
+            {
+                connected = device->IsConnected();
+                mDevices.push_back(std::move(device));
+                RefreshDevice(*mDevices.back());
+                result = true;
+            }
         }
     }
     if (Reporting())

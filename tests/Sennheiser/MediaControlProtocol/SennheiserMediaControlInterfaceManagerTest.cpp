@@ -202,7 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "EM Mic Receiver, 10.0.0.5,53212"},
                     sDecodeCase{"BlankLedAddressIsNotDotted", "EM Mic Receiver, 127.0.0.2,53212",
                                 "EM Mic Receiver, 127.0.0.2,53212"},
-                    sDecodeCase{"NamedHost", "EM Mic Receiver,localhost,53212", "EM Mic Receiver,localhost,53212"},
                     sDecodeCase{"Broadcast", "EM Mic Receiver,255.255.255.255,53212",
                                 "EM Mic Receiver,255.255.255.255,53212"},
                     sDecodeCase{"PortZero", "EM Mic Receiver,127.0.0.2,0", "EM Mic Receiver,127.0.0.2,0"},
@@ -210,6 +209,42 @@ INSTANTIATE_TEST_SUITE_P(
                     sDecodeCase{"PortTooLarge", "EM Mic Receiver,127.0.0.2,65536",
                                 "EM Mic Receiver,127.0.0.2,65536"}),
     [](const testing::TestParamInfo<sDecodeCase> &info) { return std::string(info.param.mName); });
+
+// A receiver given by host name is looked up and assigned at the address
+// the name gives, and reached there; the name stays in its init id.
+TEST_F(MediaControlManager, AReceiverGivenByHostNameIsAssignedAtTheAddressItResolvesTo)
+{
+    cFakeMediaControlDevice fake(MANAGED_EM, "127.0.0.1");
+    const std::string initId = "EM Mic Receiver,localhost," + std::to_string(fake.Port());
+    mManager->AssignDevice(initId);
+    const auto assigned = Assigned();
+    ASSERT_EQ(assigned.size(), 1u);
+    EXPECT_EQ(assigned[0].mId, initId);
+    ASSERT_TRUE(assigned[0].mFlag2);
+    EXPECT_EQ(mManager->DeviceCount(), 1u);
+    EXPECT_TRUE(fake.WaitForReceived("Push 0 0 3\r")) << "reached at the looked-up address";
+}
+
+// The checks hold for the address the lookup gives: a text that resolves to
+// the broadcast address is refused also where any address is allowed.
+TEST(MediaControlManagerAnywhere, AnAddressThatResolvesToTheBroadcastAddressIsRefused)
+{
+    RecordingMediaControlSupport::cRecordingMediaControlInterface recorder;
+    cSennheiserMediaControlInterfaceManager manager(&recorder, 50, false);
+    manager.Initialise("0", "SennheiserMediaControl");
+    recorder.Clear();
+    // One 32-bit number, as the resolver reads an address: 255.255.255.255.
+    const std::string initId = "EM Mic Receiver,4294967295,53212";
+    testing::internal::CaptureStdout();
+    manager.AssignDevice(initId);
+    const std::string traced = testing::internal::GetCapturedStdout();
+    EXPECT_NE(traced.find("Error decoding initialisation string to create new device: " + initId), std::string::npos)
+        << traced;
+    const auto assigned = recorder.ReportsOf(sReport::ASSIGNED);
+    ASSERT_EQ(assigned.size(), 1u);
+    EXPECT_FALSE(assigned[0].mFlag2);
+    EXPECT_EQ(manager.DeviceCount(), 0u);
+}
 
 TEST_F(MediaControlManager, StringsWithTooFewFieldsOrNoKnownTypeAreNotReported)
 {
