@@ -295,9 +295,8 @@ void cRTAForm::resizeEvent(QResizeEvent *event)
     cFormBase::resizeEvent(event);
     if (mDrawing == nullptr || mLine == nullptr || mSono == nullptr)
         return;
-    const QFont labelFont = font();
-    mDrawing->Rebuild(size(), cScreenScaling::GetScalingFactor(), mLine->geometry(), mSono->geometry(), labelFont,
-                      labelFont);
+    mDrawing->Rebuild(size(), cScreenScaling::GetScalingFactor(), mLine->geometry(), mSono->geometry(),
+                      SwitchOnStyle().mFont->mFont, SwitchOffStyle().mFont->mFont);
 }
 
 void cRTAForm::paintEvent(QPaintEvent *)

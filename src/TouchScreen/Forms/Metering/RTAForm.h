@@ -14,6 +14,7 @@
 #include "QVTCommon/RTASourceData.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
 
 #include <QPointer>
 
@@ -64,6 +65,13 @@ public:
     bool IsExternal() const { return mExternal; }
     // The analyser display, owned by the form.
     cRTAWidget *GetRTAWidget() const { return mRTAWidget; }
+    // The plates, tabs and titles the form paints under its controls.
+    const cRTAFormDrawing *GetDrawing() const { return mDrawing.get(); }
+    // The text styles of the screen's switches: their off (and disabled)
+    // labels, and their on labels. The painted tab labels take the on font
+    // and the raised tab's title the off font, so they read as the switches.
+    static const sFontStyle &SwitchOffStyle();
+    static const sFontStyle &SwitchOnStyle();
     bool IsCollapsed() const { return mCollapsed; }
     // What the Source page shows now, as it would be sent.
     sRTASourceData CreateNewData() const;

@@ -59,7 +59,7 @@ cSwitchWidget *MakeSwitch(QWidget *parent, const QString &style, const QString &
         widget->SetMomentary(true);
     else
         widget->SetPressActivated(true);
-    widget->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);
+    widget->SetFonts(cRTAForm::SwitchOffStyle(), cRTAForm::SwitchOnStyle(), fonts->mSmallGreyTextStyle);
     widget->SetLabelText(label, label);
     return widget;
 }
@@ -72,8 +72,7 @@ cSwitchWidget *MakeTransparentButton(QWidget *parent, const QString &name, const
     widget->setGeometry(geometry);
     widget->SetStyle(style);
     widget->SetMomentary(true);
-    const cTouchScreenFontManager *fonts = Fonts();
-    widget->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);
+    widget->SetFonts(cRTAForm::SwitchOffStyle(), cRTAForm::SwitchOnStyle(), Fonts()->mSmallGreyTextStyle);
     widget->SetLabelText(QString(), QString());
     widget->SetTransparent(true);
     return widget;
@@ -122,6 +121,16 @@ const eChannelStripType CHANNEL_TYPES[cRTAForm::NUMBER_OF_CHANNEL_TYPES] = {
     INPUT_CHANNEL,       MONO_GROUP_CHANNEL,  STEREO_GROUP_CHANNEL,  MONO_AUX_CHANNEL, STEREO_AUX_CHANNEL,
     MAIN_CHANNEL,        MONO_MATRIX_CHANNEL, STEREO_MATRIX_CHANNEL, FX_RETURN_CHANNEL};
 } // namespace RTAFormControlsDetail
+
+const sFontStyle &cRTAForm::SwitchOffStyle()
+{
+    return RTAFormControlsDetail::Fonts()->mSmallWhiteTextStyle;
+}
+
+const sFontStyle &cRTAForm::SwitchOnStyle()
+{
+    return RTAFormControlsDetail::Fonts()->mSmallWhiteTextStyle;
+}
 
 int cRTAForm::GetChannelLockedListIndexfromChannelType(eChannelStripType type)
 {

@@ -3,6 +3,7 @@
 // bank switcher, and the real UI RTA control manager between them: its
 // names, links, source editing, views, linking, collapse and guards.
 #include "TouchScreen/Forms/Metering/RTAForm.h"
+#include "TouchScreen/Forms/Metering/RTAFormDrawing.h"
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
@@ -547,6 +548,33 @@ TEST_P(RTAFormTest, CollapsingEnlargesTheDisplayAndAnyTabOpensThePagesAgain)
     EXPECT_EQ(controls->geometry(), Scaled(10, 344, 770, 206));
     EXPECT_TRUE(Child<QWidget>(QStringLiteral("RTA 0 Setup"))->isVisibleTo(form));
     EXPECT_EQ(form->GetActiveHelpTags().mid(0, 2), (QStringList{"RTASetupOpen", "RTASourceTab"}));
+}
+
+// The painted plate labels "Control", "Source" and "SigGen" and the raised
+// tab's title are in the face of the screen's switch labels: the on label's
+// font for the plate, the off label's for the title.
+TEST_P(RTAFormTest, ThePaintedTabLabelsAndTitlesUseTheSwitchFonts)
+{
+    cRTAForm *form = Make(0);
+    form->show();
+    QCoreApplication::processEvents();
+    const cRTAFormDrawing *drawing = form->GetDrawing();
+    ASSERT_NE(drawing, nullptr);
+    auto *line = Child<cSwitchWidget>(QStringLiteral("Line"));
+    auto *sono = Child<cSwitchWidget>(QStringLiteral("Sono"));
+    ASSERT_TRUE(line && sono);
+    const QFont on = cRTAForm::SwitchOnStyle().mFont->mFont;
+    const QFont off = cRTAForm::SwitchOffStyle().mFont->mFont;
+    cRTAFormDrawing switchFaces;
+    switchFaces.Rebuild(form->size(), S(), line->geometry(), sono->geometry(), on, off);
+    cRTAFormDrawing formFace;
+    formFace.Rebuild(form->size(), S(), line->geometry(), sono->geometry(), form->font(), form->font());
+    ASSERT_NE(formFace.ControlsBackground().toImage(), switchFaces.ControlsBackground().toImage())
+        << "the faces draw alike: nothing to tell apart";
+    EXPECT_EQ(drawing->ControlsBackground().toImage(), switchFaces.ControlsBackground().toImage());
+    EXPECT_EQ(drawing->ControlTitle().toImage(), switchFaces.ControlTitle().toImage());
+    EXPECT_EQ(drawing->SourceTitle().toImage(), switchFaces.SourceTitle().toImage());
+    EXPECT_EQ(drawing->SigGenTitle().toImage(), switchFaces.SigGenTitle().toImage());
 }
 
 TEST_P(RTAFormTest, TheRTASetupPermissionGuardsTheSettingsButNotTheViews)
