@@ -46,7 +46,14 @@ cTitleTabFrame::cTitleTabFrame(cFormBase &form, const QString &title, const sTab
     mTabBar->setObjectName(QStringLiteral("mTabBar"));
     mTabBar->setMinimumHeight(Scaled(36));
     mTabBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    header->addWidget(mTabBar, 1, Qt::AlignTop);
+    // The bar stands one pixel below the title's top, over a spacer.
+    auto *barColumn = new QVBoxLayout;
+    barColumn->setObjectName(QStringLiteral("verticalLayout_2"));
+    barColumn->setSpacing(0);
+    barColumn->setContentsMargins(0, Scaled(1), 0, 0);
+    barColumn->addWidget(mTabBar);
+    barColumn->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    header->addLayout(barColumn, 1);
     header->addSpacerItem(new QSpacerItem(Scaled(40), Scaled(40), QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     column->addWidget(mTabWidget, 1);

@@ -190,6 +190,8 @@ TEST_F(ScenesTabFormTest, TheTitleAndTabsShowInOrderWithTheSceneManagerPageOpenF
     // The bar sits right of the title, the pages below both.
     const QRect title = mForm->findChild<cTitleToolbar *>()->geometry();
     EXPECT_GE(mForm->GetTabBar()->geometry().left(), title.right());
+    EXPECT_EQ(title.top(), 0);
+    EXPECT_EQ(mForm->GetTabBar()->geometry().top(), 1) << "the bar stands a pixel below the title's top";
     EXPECT_GE(mForm->GetTabWidget()->geometry().top(), title.bottom());
 
     EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_SCENE_MANAGER));
