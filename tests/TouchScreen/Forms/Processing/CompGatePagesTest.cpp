@@ -42,7 +42,7 @@
 #include "TouchScreen/Forms/Processing/GateForm.h"
 #include "TouchScreen/Forms/Processing/SideChainFilterPanel.h"
 
-#include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
+#include "TouchScreen/Forms/Processing/LinksAskedFor.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -90,24 +90,7 @@ QString Text(const char *text)
     return QString::fromLatin1(text);
 }
 
-// Every link asked of the system builder while `build` runs, in order; the
-// builder still makes them.
-std::vector<sRecordedLink> LinksAskedFor(const std::function<void()> &build)
-{
-    cSystemBuilder *const builder = gSystemBuilder;
-    std::unique_ptr<cRecordingBuilder> recorder;
-    {
-        cSyscallPollLocker lock;
-        recorder = std::make_unique<cRecordingBuilder>(builder);
-        gSystemBuilder = recorder.get();
-    }
-    build();
-    cSyscallPollLocker lock;
-    gSystemBuilder = builder;
-    std::vector<sRecordedLink> links = recorder->mLinks;
-    recorder.reset();
-    return links;
-}
+using ProcessingTestLinks::LinksAskedFor;
 } // namespace CompGatePagesTestDetail
 
 class CompGatePagesTest : public testing::TestWithParam<double>

@@ -59,16 +59,51 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Support/QtPrinters.h"
+#include "TouchScreen/Forms/Processing/LinksAskedFor.h"
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 #include "TouchScreen/Forms/Processing/ProcessingPagesFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <tuple>
 #include <string>
 #include <vector>
 
 namespace OverviewPanelsTestDetail
 {
+// A link as a panel asks for it: source object, source parameter,
+// destination parameter and whether it runs both ways.
+struct sAskedLink
+{
+    std::string mSource;
+    UWORD mSourceParameter;
+    UWORD mDestinationParameter;
+    bool mBidirectional;
+    bool operator==(const sAskedLink &other) const
+    {
+        return std::tie(mSource, mSourceParameter, mDestinationParameter, mBidirectional) ==
+               std::tie(other.mSource, other.mSourceParameter, other.mDestinationParameter, other.mBidirectional);
+    }
+};
+inline std::ostream &operator<<(std::ostream &out, const sAskedLink &link)
+{
+    return out << link.mSource << " 0x" << std::hex << link.mSourceParameter << " to 0x" << link.mDestinationParameter
+               << std::dec << (link.mBidirectional ? " both ways" : " one way");
+}
+// Where a meter link, a watcher's or a switch's link lands: a stereo-ready
+// meter's bars take their level on 0x1001, the others on their first.
+constexpr UWORD BAR_LEVEL = 0x1001;
+constexpr UWORD FIRST = PARAMETER_BASE;
+inline std::vector<sAskedLink> Asked(const std::vector<sRecordedLink> &links)
+{
+    std::vector<sAskedLink> asked;
+    for (const sRecordedLink &link : links)
+        asked.push_back({link.mSource, link.mSourceParameter, link.mDestinationParameter, link.mBidirectional});
+    return asked;
+}
+
 namespace S = ChannelSelectorProtocol;
 namespace O = ProcessingOverviewProtocol;
 
@@ -567,6 +602,35 @@ TEST_F(PEQOverviewPanelTest, ItsMeterFollowsTheStereoOfTheLastChannelWithAPEQ)
 
 // ------------------------------------------------------------ compressor
 
+// The graph's links first, filters then bands column by column, and the
+// meter last, behind the curve it is read beside.
+TEST_F(PEQOverviewPanelTest, ItQueuesTheFiltersThenTheBandsThenItsMeterLast)
+{
+    const std::string lite = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
+    const std::string repeater = MeteringRepeaterProtocol::OBJECT_NAME;
+    const std::vector<sAskedLink> asked =
+        Asked(ProcessingTestLinks::LinksAskedFor([&] { Make("Input"); }));
+    std::vector<sAskedLink> expected = {{lite, 0x1004, 0x1000, false}, {lite, 0x1003, 0x1001, false},
+                                        {lite, 0x1005, 0x1002, false}, {lite, 0x1007, 0x1000, false},
+                                        {lite, 0x1006, 0x1001, false}};
+    for (UWORD band = 0; band < 4; ++band)
+    {
+        const UWORD s = UWORD(0x1034 + 5 * band);
+        expected.push_back({lite, UWORD(s + 3), UWORD(0x101B + band), false}); // frequency range
+        expected.push_back({lite, UWORD(s + 1), UWORD(0x1007 + band), true});  // frequency
+        expected.push_back({lite, s, UWORD(0x100B + band), true});             // width
+        expected.push_back({lite, UWORD(s + 2), UWORD(0x1003 + band), true});  // gain
+        expected.push_back({lite, UWORD(s + 4), UWORD(0x1017 + band), true});  // bypass
+        if (band == 0)
+            expected.push_back({lite, 0x1049, 0x100F, true}); // band 1's type
+    }
+    expected.push_back({lite, 0x104A, 0x1012, true}); // band 4's type
+    expected.push_back({lite, 0x1048, 0x1000, true}); // EQ in
+    expected.push_back({repeater, 0x1CD2, BAR_LEVEL, false});
+    expected.push_back({repeater, 0x1CD3, BAR_LEVEL, false});
+    EXPECT_EQ(asked, expected);
+}
+
 class CompressorOverviewPanelTest : public OverviewPanelsTest
 {
 protected:
@@ -686,6 +750,26 @@ TEST_F(CompressorOverviewPanelTest, AChannelWithoutACompressorKeepsThePreviousCh
 }
 
 // ------------------------------------------------------------ gate
+
+// The side-chain graph's seven links, the curve's eleven, the type watcher,
+// the in/out switch, then the meter's display toggle and the meters last.
+TEST_F(CompressorOverviewPanelTest, ItQueuesTheGraphsThenTheWatchersThenTheMetersLast)
+{
+    const std::string lite = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
+    const std::string repeater = MeteringRepeaterProtocol::OBJECT_NAME;
+    const std::vector<sAskedLink> asked = Asked(ProcessingTestLinks::LinksAskedFor([&] { Make(); }));
+    const std::vector<sAskedLink> expected = {
+        {lite, 0x1051, 0x1000, false}, {lite, 0x1052, 0x1001, false}, {lite, 0x1053, 0x1002, false},
+        {lite, 0x104B, 0x1005, true},  {lite, 0x104C, 0x1006, true},  {lite, 0x104D, 0x1009, false},
+        {lite, 0x104E, 0x100A, false}, {lite, 0x105A, 0x1001, true},  {lite, 0x1059, 0x1000, true},
+        {lite, 0x1058, 0x1002, true},  {lite, 0x1054, 0x1003, true},  {lite, 0x1056, 0x1004, true},
+        {lite, 0x1055, 0x1005, true},  {lite, 0x105F, 0x1006, true},  {lite, 0x1061, 0x1007, true},
+        {lite, 0x1064, 0x1008, true},  {lite, 0x1065, 0x1009, true},  {lite, 0x1066, 0x100A, true},
+        {lite, 0x105A, FIRST, false}, {lite, 0x1059, FIRST, false}, {lite, 0x1059, 0x1006, false},
+        {repeater, 0x1CCE, FIRST, false}, {repeater, 0x1CD0, BAR_LEVEL, false},
+        {repeater, 0x1CD1, BAR_LEVEL, false}};
+    EXPECT_EQ(asked, expected);
+}
 
 class GateOverviewPanelTest : public OverviewPanelsTest
 {
