@@ -248,6 +248,24 @@ TEST_F(QuickScenesWidget, SettingEveryAreaLeavesAnAreaWithoutExistingCellsAlone)
     EXPECT_EQ(mAreas.inputs.allCell->onGS(), cSceneSafeNode::On) << "the areas with cells still are set";
 }
 
+// An area whose cells have all gone shows the empty circle, not the flag
+// its all-node is left with; the flag shows again once the cells return.
+TEST_F(QuickScenesWidget, ATabWhoseAreaHasNoCellsShowsTheEmptyCircle)
+{
+    auto widget = Build(cSceneSafeNode::GlobalSafe, false, false);
+    widget->setAll(cSceneSafeNode::On);
+    SafesArea::RunPosted();
+    QQuickItem *circle = In<QQuickItem>(Find(*widget, "tab_Sockets"), "stateImage");
+    ASSERT_NE(circle, nullptr);
+    ASSERT_EQ(circle->property("source").toUrl(), QUrl("qrc:/Textures/GlobalSafeOn.png"));
+    mAreas.sockets.allCell->setExists(false);
+    SafesArea::RunPosted();
+    EXPECT_EQ(circle->property("source").toUrl(), QUrl("qrc:/Textures/Empty.png"));
+    mAreas.sockets.allCell->setExists(true);
+    SafesArea::RunPosted();
+    EXPECT_EQ(circle->property("source").toUrl(), QUrl("qrc:/Textures/GlobalSafeOn.png"));
+}
+
 TEST_F(QuickScenesWidget, TabsShowTheAreasAndSwitchCarryingTheZoom)
 {
     auto widget = Build(cSceneSafeNode::RecallFilter, false, true);
@@ -381,6 +399,67 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, WaitLimits::ConditionMs()));
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, again);
     EXPECT_TRUE(group->folded()) << "a second tap folds again";
+}
+
+// An unfolded group row keeps its name, standing up a strip one cell wide
+// at its left below the minus icon; folded, the name lies across the row.
+TEST_F(QuickScenesWidget, AnUnfoldedGroupRowNamesItselfUpItsLeftStrip)
+{
+    QObject owner;
+    auto *column = new SafesArea::cColumnHeader(QStringLiteral("Level"), 0, &owner);
+    auto *columns = new SafesArea::cColumnHeader(QStringLiteral("All Columns"), NodeList{column}, &owner);
+    auto *first = new SafesArea::cRowHeader(QStringLiteral("Input 1"), 0, &owner);
+    auto *second = new SafesArea::cRowHeader(QStringLiteral("Input 2"), 1, &owner);
+    auto *group = new SafesArea::cRowHeader(QStringLiteral("Drums"), NodeList{first, second}, &owner);
+    auto *rows = new SafesArea::cRowHeader(QStringLiteral("All Rows"), NodeList{group}, &owner);
+    SetupHeaderTree(columns);
+    SetupHeaderTree(rows);
+    SafesArea::RunPosted();
+    QQmlObjectListModel<cSafesModel> models;
+    models.append(new SafesScreenAreas::cTestModel(QStringLiteral("Inputs"), true, columns, rows, CellModel(),
+                                                   nullptr));
+    cQuickScenesWidget widget(&mManager, &models, cSceneSafeNode::GlobalSafe, false, false, nullptr);
+    widget.resize(1024, 768);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QQuickItem *matrix = Matrix(widget, "Inputs");
+    ASSERT_NE(matrix, nullptr);
+    auto *instantiator = In<cTreeInstantiator>(matrix, "rowInstantiator");
+    ASSERT_NE(instantiator, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Moving(owner); }, WaitLimits::ConditionMs()));
+    QQuickItem *delegate = instantiator->DelegateOf(group);
+    ASSERT_NE(delegate, nullptr);
+    QQuickItem *strip = In<QQuickItem>(delegate, "unfoldedCaptionStrip");
+    QQuickItem *caption = In<QQuickItem>(delegate, "unfoldedCaption");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(group->folded());
+    EXPECT_EQ(strip->opacity(), 0.0) << "folded, the name lies across the row";
+
+    group->toggleFolded();
+    SafesArea::RunPosted();
+    ASSERT_FALSE(group->folded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Moving(owner); }, WaitLimits::ConditionMs()));
+    const double c = 50;
+    const double zoom = matrix->property("zoom").toDouble();
+    EXPECT_EQ(strip->opacity(), 1.0);
+    EXPECT_EQ(caption->property("text").toString(), "Drums");
+    EXPECT_EQ(caption->rotation(), -90.0);
+    EXPECT_EQ(caption->property("color").value<QColor>(), QColor("white"));
+    EXPECT_EQ(caption->property("font").value<QFont>().family(), "Arial");
+    EXPECT_NEAR(caption->property("font").value<QFont>().pixelSize(), 0.3 * c, 1.0);
+    EXPECT_DOUBLE_EQ(strip->x(), 0.0);
+    EXPECT_DOUBLE_EQ(strip->y(), 0.7 * c * zoom);
+    EXPECT_DOUBLE_EQ(strip->width(), c * zoom);
+    EXPECT_DOUBLE_EQ(strip->height(), delegate->height() - 0.7 * c * zoom);
+    EXPECT_DOUBLE_EQ(delegate->height(), group->rowCount() * c * zoom) << "the group beside its members";
+    EXPECT_EQ(group->rowCount(), 2);
+    // Turned on its side the caption fills the strip, centred to the pixel.
+    EXPECT_DOUBLE_EQ(caption->width(), strip->height());
+    EXPECT_DOUBLE_EQ(caption->height(), strip->width());
+    const QPointF middle = caption->mapToItem(strip, QPointF(caption->width() / 2, caption->height() / 2));
+    EXPECT_NEAR(middle.x(), strip->width() / 2, 0.5);
+    EXPECT_NEAR(middle.y(), strip->height() / 2, 0.5);
 }
 
 TEST_F(QuickScenesWidget, AGridTapTogglesACellAndAPanEndingOnOneDoesNot)

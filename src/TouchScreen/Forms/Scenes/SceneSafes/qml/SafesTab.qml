@@ -12,8 +12,9 @@ Image {
     property var backend: null
     signal pressed()
 
+    // An area none of whose cells exists has no state to show.
     function stateOf(node) {
-        if (!node)
+        if (!node || !node.exists)
             return -1
         switch (_parent ? _parent.nodeType : SceneSafeNode.GlobalSafe) {
         case SceneSafeNode.GlobalSafe: return node.onGS

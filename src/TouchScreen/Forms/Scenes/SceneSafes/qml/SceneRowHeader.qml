@@ -98,4 +98,28 @@ MouseArea {
             rotation: header.folded ? -180 : 0
         }
     }
+    // Unfolded, the name stands up the strip at the left, below the icon.
+    Item {
+        objectName: "unfoldedCaptionStrip"
+        x: 0
+        y: 0.7 * header.c * header.zoom
+        width: header.c * header.zoom
+        height: Math.max(0, header.height - 0.7 * header.c * header.zoom)
+        opacity: header.folded ? 0 : 1
+        Text {
+            objectName: "unfoldedCaption"
+            width: parent.height
+            height: parent.width
+            anchors.centerIn: parent
+            rotation: -90
+            text: header.backend ? header.backend.displayName : ""
+            textFormat: Text.PlainText
+            color: "white"
+            font { family: "Arial"; pixelSize: Math.max(1, 0.3 * header.c) }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+        }
+    }
 }
