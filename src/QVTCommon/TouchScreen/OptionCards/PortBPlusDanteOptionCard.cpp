@@ -17,7 +17,7 @@ void cPortBPlusDanteOptionCard::CreateStaticAssignments(const std::string &unitP
 {
     using namespace OptionCardProtocol;
     const std::string source = unitPrefix + QString::asprintf(DANTE_CARD_NAME, int(mPort) + 1).toStdString();
-    RequestOptionalParameterLink(source, DANTE_CARD_P_FIRMWARE_VERSION, GetName(), P_VERSION, 1, false);
+    RequestParameterLink(source, DANTE_CARD_P_FIRMWARE_VERSION, GetName(), P_VERSION, true, false);
 }
 
 void cPortBPlusDanteOptionCard::EntrypointMessage(cJTNetMessage &message)

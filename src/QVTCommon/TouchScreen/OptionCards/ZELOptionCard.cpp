@@ -26,8 +26,8 @@ void cZELOptionCard::CreateStaticAssignments(const std::string &unitPrefix)
     using namespace OptionCardProtocol;
     const std::string status =
         unitPrefix + QString::asprintf(ZEL_STATUS_NAME, int(mPort) + 1).toStdString();
-    RequestOptionalParameterLink(status, ZEL_STATUS_P_REDUNDANCY, GetName(), P_ENABLE_REDUNDANT, 1, true);
-    RequestOptionalParameterLink(status, ZEL_STATUS_P_INPUT_ROUTING, GetName(), P_INPUT_ROUTING_MODE, 1, true);
+    RequestParameterLink(status, ZEL_STATUS_P_REDUNDANCY, GetName(), P_ENABLE_REDUNDANT, true, true);
+    RequestParameterLink(status, ZEL_STATUS_P_INPUT_ROUTING, GetName(), P_INPUT_ROUTING_MODE, true, true);
 }
 
 sZELModeInfo cZELOptionCard::GetModeInfo(eZELMode mode) const

@@ -17,8 +17,8 @@ void cZorvaneOptionCard::CreateStaticAssignments(const std::string &unitPrefix)
     const QByteArray status = QString::asprintf(OptionCardProtocol::ZORVANE_STATUS_NAME_FORMAT, unitPrefix.c_str(),
                                                 int(mPort) + 1)
                                   .toLatin1();
-    RequestOptionalParameterLink(status.toStdString(), OptionCardProtocol::ZORVANE_STATUS_P_TX_FORMAT, GetName(),
-                                 P_TX_FORMAT, 1, true);
+    RequestParameterLink(status.toStdString(), OptionCardProtocol::ZORVANE_STATUS_P_TX_FORMAT, GetName(), P_TX_FORMAT,
+                         true, true);
 }
 
 void cZorvaneOptionCard::EntrypointMessage(cJTNetMessage &message)

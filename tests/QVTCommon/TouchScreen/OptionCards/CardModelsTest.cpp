@@ -3,7 +3,10 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/TouchScreen/OptionCards/PortBPlusDanteOptionCard.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/OptionCards/ZELOptionCard.h"
+#include "QVTCommon/TouchScreen/OptionCards/ZorvaneOptionCard.h"
+#include "Support/WaitLimits.h"
 #include "Support/CoreHarness.h"
 #include "Support/SharedCaptionsTranslator.h"
 #include "Support/TraceCollector.h"
@@ -11,7 +14,10 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace CardModelsTestDetail
 {
@@ -27,6 +33,31 @@ struct sLinkedModel
         return heard;
     }
 };
+
+// A card's status object as the card's driver makes it, late.
+class cStatusStandIn : public cProbe
+{
+public:
+    using cProbe::cProbe;
+    void Tell(UWORD method, const std::vector<UBYTE> &bytes)
+    {
+        cJTNetMessage change = ChangeMessage(method, UWORD(bytes.size()), 0xFFFF, 0xFFFF);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            change.SetDataBufferUBYTE(bytes[i], int(i));
+        cSyscallPollLocker lock;
+        InformOtherObjects(change);
+    }
+};
+
+bool Until(const std::function<bool()> &done)
+{
+    return cCoreRunner::WaitWithEvents(
+        [&] {
+            cCoreRunner::Tick();
+            return done();
+        },
+        WaitLimits::ConditionMs());
+}
 } // namespace CardModelsTestDetail
 
 using namespace CardModelsTestDetail;
@@ -100,4 +131,66 @@ TEST(CardModels, ADanteModelShowsTheUnitsVersion)
     EXPECT_EQ(card->GetVersionString(), "UF V1.7");
     cSyscallPollLocker lock;
     card.reset();
+}
+
+// The slot table reports a card before the card's driver makes its status
+// object: each model's links wait for that object and its values arrive.
+TEST(CardModels, AModelMadeBeforeItsCardsStatusObjectHearsItOnceTheObjectComes)
+{
+    using namespace OptionCardProtocol;
+    cCoreRunner core;
+    tNetObjectPtr<cZELOptionCard> zel;
+    tNetObjectPtr<cZorvaneOptionCard> zorvane;
+    tNetObjectPtr<cPortBPlusDanteOptionCard> dante;
+    {
+        cSyscallPollLocker lock;
+        zel = MakeNetObject<cZELOptionCard>(3, 0, "Late ZEL Model");
+        zorvane = MakeNetObject<cZorvaneOptionCard>(OPTION_CARD_ZORVANE, 7, 1, "Late Zorvane Model");
+        dante = MakeNetObject<cPortBPlusDanteOptionCard>(OPTION_CARD_DANTE_128, 36, 2, "Late Dante Model");
+        zel->CreateStaticAssignments("");
+        zorvane->CreateStaticAssignments("");
+        dante->CreateStaticAssignments("");
+    }
+    // The builder has looked for the status objects and found none.
+    for (int round = 0; round < 3; ++round)
+        cCoreRunner::Tick();
+    ASSERT_FALSE(zel->GetEnableRedundant());
+    ASSERT_FALSE(zorvane->IsStrond());
+
+    const struct
+    {
+        const char *mName;
+        std::string mStatus;
+        UWORD mParameter;
+        std::vector<UBYTE> mValue;
+        std::function<bool()> mArrived;
+    } cases[] = {
+        {"ZEL", QString::asprintf(ZEL_STATUS_NAME, 1).toStdString(), ZEL_STATUS_P_REDUNDANCY, {1},
+         [&] { return zel->GetEnableRedundant(); }},
+        {"Zorvane", QString::asprintf(ZORVANE_STATUS_NAME_FORMAT, "", 2).toStdString(), ZORVANE_STATUS_P_TX_FORMAT,
+         {UBYTE(ZORVANE_TX_FORMAT_STROND)}, [&] { return zorvane->IsStrond(); }},
+        {"Dante", QString::asprintf(DANTE_CARD_NAME, 3).toStdString(), DANTE_CARD_P_FIRMWARE_VERSION,
+         {'V', '2', '.', '0', 0}, [&] { return dante->GetVersionString() == "V2.0"; }},
+    };
+    std::vector<std::unique_ptr<cStatusStandIn>> statuses;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        {
+            cSyscallPollLocker lock;
+            statuses.push_back(std::make_unique<cStatusStandIn>(c.mStatus.c_str(), 8));
+        }
+        cStatusStandIn &status = *statuses.back();
+        ASSERT_TRUE(Until([&] {
+            cSyscallPollLocker lock;
+            return status.GetNumberOfInformListItems(c.mParameter) == 1;
+        })) << "the model's link was dropped";
+        status.Tell(c.mParameter, c.mValue);
+        EXPECT_TRUE(Until(c.mArrived));
+    }
+    cSyscallPollLocker lock;
+    statuses.clear();
+    zel.reset();
+    zorvane.reset();
+    dante.reset();
 }
