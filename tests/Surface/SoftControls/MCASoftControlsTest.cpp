@@ -261,7 +261,10 @@ TEST_F(MCASoftControlsTest, AReportWithoutAValueIsRefusedAndTheLEDStays)
     }
 }
 
-TEST_F(MCASoftControlsTest, BothSurfaceFactoriesBuildTheMCAKeys)
+// The MCA keys are the surface's own: its soft keys switch the MCA state,
+// while an IP controller's or GPIO key of those functions, come from a
+// stored layer or a peer, stays an unused key that does nothing.
+TEST_F(MCASoftControlsTest, TheSurfacesKeysBuildTheMCAKeysAndAnIPControllersStayUnused)
 {
     using namespace MCASoftControlsTestDetail;
     const cChannelBasedSoftSetting dca(SOFT_FUNCTION_MCA_CHANNEL_ON, Dca(2), RGB_LED_YELLOW);
@@ -271,29 +274,50 @@ TEST_F(MCASoftControlsTest, BothSurfaceFactoriesBuildTheMCAKeys)
     for (bool ip : {false, true})
     {
         SCOPED_TRACE(ip ? "IP controller" : "surface");
+        cTraceCollector traces;
         auto build = [&](const cSoftSetting &setting) {
             cSyscallPollLocker lock;
             return ip ? ipFactory.FromSoftSetting(&setting, 7, false, nullptr, "IPCtlr", mHelpers.get(), "IPCtlr")
                       : mFactory.FromSoftSetting(&setting, 7, false, nullptr, "Surface", mHelpers.get());
         };
         tNetObjectPtr<cSoftControl> controls[] = {build(dca), build(allow), build(force)};
-        EXPECT_NE(dynamic_cast<cMCAChannelOnSoftControl *>(controls[0].get()), nullptr);
-        EXPECT_NE(dynamic_cast<cMCAGlobalAllowSoftControl *>(controls[1].get()), nullptr);
-        EXPECT_NE(dynamic_cast<cMCAForceOnMixSoftControl *>(controls[2].get()), nullptr);
         ASSERT_TRUE(cCoreRunner::Settle());
-        // An IP controller's allow key switches the same manager.
+        if (ip)
         {
-            cSyscallPollLocker lock;
-            controls[1]->SwitchStateChanged(true);
+            for (const auto &control : controls)
+                EXPECT_NE(dynamic_cast<cUnusedSoftControl *>(control.get()), nullptr);
+            for (int function : {int(SOFT_FUNCTION_MCA_CHANNEL_ON), int(SOFT_FUNCTION_MCA_GLOBAL_ALLOW),
+                                 int(SOFT_FUNCTION_MCA_FORCE_ON_MIX)})
+                EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: %1").arg(function)), 1) << function;
         }
-        ASSERT_TRUE(cCoreRunner::Settle());
-        EXPECT_EQ(State(), MCA_ACTIVATION_GLOBAL_ALLOW);
+        else
         {
-            cSyscallPollLocker lock;
-            controls[1]->SwitchStateChanged(true);
+            EXPECT_NE(dynamic_cast<cMCAChannelOnSoftControl *>(controls[0].get()), nullptr);
+            EXPECT_NE(dynamic_cast<cMCAGlobalAllowSoftControl *>(controls[1].get()), nullptr);
+            EXPECT_NE(dynamic_cast<cMCAForceOnMixSoftControl *>(controls[2].get()), nullptr);
         }
-        ASSERT_TRUE(cCoreRunner::Settle());
-        EXPECT_EQ(State(), MCA_ACTIVATION_OFF);
+        // The allow key switches the surface's manager; an IP controller's
+        // three keys leave it alone.
+        const auto press = [&](cSoftControl &control) {
+            {
+                cSyscallPollLocker lock;
+                control.SwitchStateChanged(true);
+            }
+            return cCoreRunner::Settle();
+        };
+        ASSERT_TRUE(press(*controls[1]));
+        EXPECT_EQ(State(), ip ? MCA_ACTIVATION_OFF : MCA_ACTIVATION_GLOBAL_ALLOW);
+        if (ip)
+        {
+            ASSERT_TRUE(press(*controls[0]));
+            ASSERT_TRUE(press(*controls[2]));
+            EXPECT_EQ(State(), MCA_ACTIVATION_OFF);
+        }
+        else
+        {
+            ASSERT_TRUE(press(*controls[1]));
+            EXPECT_EQ(State(), MCA_ACTIVATION_OFF);
+        }
         cSyscallPollLocker lock;
         for (auto &control : controls)
             control.reset();

@@ -16,8 +16,14 @@ tNetObjectPtr<cSoftControl> cSurfaceIPCtlrSoftControlFactory::FromSoftSetting(
     }
     char name[cSoftControl::NAME_SIZE];
     cSoftControl::MakeName(name, prefix, ledRole, index, setting->GetFunction());
-    if (tNetObjectPtr<cSoftControl> own =
-            cSurfaceSoftControlFactory::SurfaceOwnControl(*setting, name, index, ledRole, callback, helpers))
-        return own;
+    // The MCA keys act on the surface's own MCA state: only the surface's
+    // keys take them, an IP controller's or GPIO key stays unused.
+    const eSoftFunction function = setting->GetFunction();
+    const bool surfaceOnly = function == SOFT_FUNCTION_MCA_GLOBAL_ALLOW || function == SOFT_FUNCTION_MCA_FORCE_ON_MIX ||
+                             function == SOFT_FUNCTION_MCA_CHANNEL_ON;
+    if (!surfaceOnly)
+        if (tNetObjectPtr<cSoftControl> own =
+                cSurfaceSoftControlFactory::SurfaceOwnControl(*setting, name, index, ledRole, callback, helpers))
+            return own;
     return FromNamedIPCtlrSetting(*setting, name, index, ledRole, callback, helpers, managerName);
 }
