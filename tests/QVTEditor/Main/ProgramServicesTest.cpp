@@ -48,8 +48,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
     // The touch screen's virtual sound check banner follows the rack: it is
     // made with the screens, once the units have answered.
     EXPECT_TRUE(finder.Appears("127.0.0.1/Un Virtual SoundCheck Notification"));
-    // The V4200's twenty motor faders, and the sync answers of a fader
-    // and of the motor calibration check (1: no board calibrating).
+    // The V4200's twenty motor faders, and the sync answer of a fader; the
+    // motor calibration check answers no sync link.
     for (int fader = 1; fader <= 20; ++fader)
     {
         char name[64];
@@ -67,17 +67,17 @@ TEST_F(KalixVantorProgram, APeerFindsTheUnitsObjectsEditsAUserAndLogsItInThrough
     {
         cSyscallPollLocker lock;
         faderListener = std::make_unique<cListener>(FADER_LISTENER, 2);
-        RequestParameterLink("127.0.0.1/Control Surface Motor Fader 05", PARAMETER_BASE, FADER_LISTENER,
-                             PARAMETER_BASE, true, false);
+        // The builder makes the links in turn over the one link to the
+        // program: the calibration check's link is made before the fader's.
         RequestParameterLink("127.0.0.1/Fader Calibration Manager", 0x1006, FADER_LISTENER, PARAMETER_BASE + 1,
                              true, false);
+        RequestParameterLink("127.0.0.1/Control Surface Motor Fader 05", PARAMETER_BASE, FADER_LISTENER,
+                             PARAMETER_BASE, true, false);
     }
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !faderListener->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
         << "the fader never answered its sync link";
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> check = faderListener->ReceivedWithMethod(PARAMETER_BASE + 1);
-        return !check.empty() && check.back().mPayload == std::vector<UBYTE>{1};
-    })) << "the calibration check never answered 1";
+    EXPECT_TRUE(faderListener->ReceivedWithMethod(PARAMETER_BASE + 1).empty())
+        << "the calibration check answered a sync link unasked";
     {
         cSyscallPollLocker lock;
         faderListener.reset();
