@@ -95,29 +95,34 @@ bool cPortBPlusMADIMk2Status::TakeSyncSourceLink(UBYTE link)
 
 void cPortBPlusMADIMk2Status::TakeConfiguration(const cJTNetMessage &message, int offset)
 {
-    const auto byte = [&message, offset](int at) { return message.GetDataBufferUBYTE(offset + at); };
+    // A byte the message does not reach keeps the value in force.
+    const auto present = [&message, offset](int at) { return offset + at < int(message.GetLength()); };
+    const auto byteOr = [&](int at, UBYTE kept) { return present(at) ? message.GetDataBufferUBYTE(offset + at) : kept; };
     for (int pair = 0; pair < PAIRS; ++pair)
     {
-        mRedundant[pair] = byte(REDUNDANT_AT + pair) != 0 ? 1 : 0;
+        mRedundant[pair] = byteOr(REDUNDANT_AT + pair, mRedundant[pair]) != 0 ? 1 : 0;
         if (mDriver != nullptr)
             mDriver->SetEnableRedundant(UBYTE(pair), mRedundant[pair] != 0);
     }
     UBYTE inputs[BLOCKS];
     for (int block = 0; block < BLOCKS; ++block)
-        inputs[block] = byte(INPUTS_AT + block);
+        inputs[block] = byteOr(INPUTS_AT + block, mInputRouting[block]);
     if (mDriver == nullptr || mDriver->SetInputRouting(inputs, true))
         std::memcpy(mInputRouting, inputs, BLOCKS);
     UBYTE outputs[LINKS];
     for (int link = 0; link < LINKS; ++link)
-        outputs[link] = byte(OUTPUTS_AT + link);
+        outputs[link] = byteOr(OUTPUTS_AT + link, mOutputRouting[link]);
     if (mDriver == nullptr || mDriver->SetOutputRouting(outputs, true))
         std::memcpy(mOutputRouting, outputs, LINKS);
     for (int link = 0; link < LINKS; ++link)
     {
-        sMADIRxConfig configuration;
+        sMADIRxConfig configuration = mRxConfig[link];
+        const int at = RX_CONFIG_AT + link * RX_CONFIG_BYTES;
         for (int flag = 0; flag < 4; ++flag)
-            configuration.mFlags[flag] = byte(RX_CONFIG_AT + link * RX_CONFIG_BYTES + flag) != 0;
-        configuration.mValue = byte(RX_CONFIG_AT + link * RX_CONFIG_BYTES + 4);
+            if (present(at + flag))
+                configuration.mFlags[flag] = message.GetDataBufferUBYTE(offset + at + flag) != 0;
+        if (present(at + 4))
+            configuration.mValue = message.GetDataBufferUBYTE(offset + at + 4);
         mRxConfig[link] = configuration;
         if (mDriver != nullptr)
             mDriver->SetMADIRxConfig(UBYTE(link), configuration);
@@ -138,17 +143,16 @@ void cPortBPlusMADIMk2Status::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s: empty status refused", GetName());
         return;
     }
+    // A status of another length is restored as far as it reaches.
+    const bool oddLength = message.GetLength() != MADI_MK2_STATUS_LENGTH;
+    if (oddLength)
+        ERR_TRACE("Problem with message length");
     if (message.GetDataBufferUBYTE(0) != MADI_MK2_STATUS_VERSION)
     {
         ERR_TRACE("Mismatched version numbers");
         return;
     }
-    const bool oddLength = message.GetLength() != MADI_MK2_STATUS_LENGTH;
-    if (oddLength)
-        ERR_TRACE("Problem with message length");
-    if (message.GetLength() < MADI_MK2_STATUS_LENGTH)
-        return;
-    if (TakeSyncSourceLink(message.GetDataBufferUBYTE(1)))
+    if (message.GetLength() > 1 && TakeSyncSourceLink(message.GetDataBufferUBYTE(1)))
         PublishByte(MADI_MK2_STATUS_P_SYNC_SOURCE, *mSyncSourceLink);
     TakeConfiguration(message, STATUS_CONFIGURATION_AT);
     MarkChanged();

@@ -314,6 +314,9 @@ TEST_F(PortBPlusMADIMk2Test, APeerWhoseSyncLinkIsRefusedHearsTheLinkInForce)
     EXPECT_EQ(Status(status)[1], 6) << "nothing refused was kept";
 }
 
+// A status of another length is restored as far as it reaches, with the
+// length logged before and after; a byte it does not reach keeps the value
+// in force. Another version is refused whole, after the length is told.
 TEST_F(PortBPlusMADIMk2Test, StatusRestoresCheckVersionAndLength)
 {
     cPortBPlusMADIMk2Status *status = Create();
@@ -324,22 +327,40 @@ TEST_F(PortBPlusMADIMk2Test, StatusRestoresCheckVersionAndLength)
     other[1] = 4;
     Send(status, M_ALL_SET_CURRENT_STORE, other);
     EXPECT_EQ(traces.Count("Mismatched version numbers"), 1);
+    EXPECT_EQ(traces.Count("Problem with message length"), 0);
+    std::vector<UBYTE> shortOther = other;
+    shortOther.resize(40);
+    Send(status, M_ALL_SET_CURRENT_STORE, shortOther);
+    EXPECT_EQ(traces.Count("Mismatched version numbers"), 2);
+    EXPECT_EQ(traces.Count("Problem with message length"), 1) << "the length is told before the version";
+    EXPECT_TRUE(Heard().empty());
+
+    // The last link's rate mode, past the short status's end, in force.
+    std::vector<UBYTE> full = DefaultStatus();
+    full[MADI_MK2_STATUS_LENGTH - 1] = 3;
+    Send(status, M_ALL_SET_CURRENT_STORE, full);
+    ASSERT_EQ(Status(status), full);
+    Heard();
+
     std::vector<UBYTE> shortStatus = DefaultStatus();
     shortStatus[1] = 4;
     shortStatus.resize(40);
     Send(status, M_ALL_SET_CURRENT_STORE, shortStatus);
-    EXPECT_EQ(traces.Count("Problem with message length"), 1);
-    EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(mDriver->GetSyncSourceLinkNumber(), 0) << "a short status changes nothing";
-
-    std::vector<UBYTE> longStatus = DefaultStatus();
-    longStatus[1] = 4;
-    longStatus.push_back(0xEE);
-    Send(status, M_ALL_SET_CURRENT_STORE, longStatus);
     EXPECT_EQ(traces.Count("Problem with message length"), 3) << "before and after applying it";
     EXPECT_EQ(mDriver->GetSyncSourceLinkNumber(), 4);
     EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_SYNC_SOURCE, {4}}}));
-    EXPECT_EQ(Status(status)[1], 4);
+    std::vector<UBYTE> kept = full;
+    kept[1] = 4;
+    EXPECT_EQ(Status(status), kept) << "what the status did not reach is kept";
+
+    std::vector<UBYTE> longStatus = DefaultStatus();
+    longStatus[1] = 5;
+    longStatus.push_back(0xEE);
+    Send(status, M_ALL_SET_CURRENT_STORE, longStatus);
+    EXPECT_EQ(traces.Count("Problem with message length"), 5);
+    EXPECT_EQ(mDriver->GetSyncSourceLinkNumber(), 5);
+    EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_SYNC_SOURCE, {5}}}));
+    EXPECT_EQ(Status(status)[1], 5);
 }
 
 TEST_F(PortBPlusMADIMk2Test, AStoredSyncLinkAbove7IsNotApplied)
