@@ -150,7 +150,7 @@ TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels
     EXPECT_EQ(tap->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 120, 20).width());
     const QWidget *component = tap->parentWidget();
     ASSERT_NE(component, nullptr);
-    EXPECT_EQ(component->pos(), cQVTScreenScaling::GetScaledGeometry(255, 2, 1, 1).topLeft());
+    EXPECT_EQ(component->pos(), QPoint(S(255), S(2))) << "truncated";
     EXPECT_EQ(mForm->GetLibraryForm()->geometry(), cQVTScreenScaling::GetScaledGeometry(10, 428, 130, 162));
     EXPECT_EQ(mForm->GetUnitStrip(0).mSendPanel->geometry(),
               cQVTScreenScaling::GetScaledGeometry(145, 428, 218, 162));

@@ -163,7 +163,9 @@ void cFXForm::InitTitle()
     mTapTempo->SetReportMousePressTimes(true);
     mTapTempo->SetMouseMoveControlEnabled(false);
     mTapComponent = new cLabeledComponent(Tr("Global Tap Tempo"), fonts->mLabelStyle, mTapTempo, this);
-    mTapComponent->move(Scaled(TAP_COMPONENT_X, TAP_COMPONENT_Y, 1, 1).topLeft());
+    // Its place is truncated, not rounded, to whole pixels.
+    const double factor = cScreenScaling::GetScalingFactor();
+    mTapComponent->move(int(TAP_COMPONENT_X * factor), int(TAP_COMPONENT_Y * factor));
     mTapDriver = new cUserControlDriverWrapper(
         sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(27)), mTapTempo,
         ApplyPrefix(GetTouchScreenType(), FXRackScreenProtocol::GLOBAL_TAP_TEMPO_NAME).mName, cFXTapUtility::GetGlobalMsMin(),
