@@ -108,6 +108,10 @@ protected:
                                                        &mLinks, &mLinksMutex);
             mRack = std::make_unique<cLinkedObject>(P::RACK_RTA_CONTROL_NAME, P::RACK_RTA_CONTROL_PARAMETERS, &mLinks,
                                                     &mLinksMutex);
+            // The local metering repeater of the analysers' data and the
+            // generator tab's meter: the manager's links wait for it.
+            mMeteringRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME,
+                                                            MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
             return new cUIRTAControlManager(P::UI_RTA_CONTROL_MANAGER_NAME, c.mRackPrefix, c.mSurfacePrefix);
         };
         mModel = std::make_unique<cTouchScreenModel>(
@@ -115,12 +119,10 @@ protected:
         ASSERT_NE(mSurface, nullptr);
         ASSERT_NE(Manager(), nullptr);
         {
-            // The rack's signal generator the generator tab follows, and the
-            // local metering repeater of its meter.
+            // The rack's signal generator the generator tab follows.
             cSyscallPollLocker lock;
             mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
                                                            SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
-            mMeteringRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         {
