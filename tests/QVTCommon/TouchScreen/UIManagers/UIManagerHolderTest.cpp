@@ -30,6 +30,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIGainSharingNotificationManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -252,6 +254,57 @@ TEST_F(UIManagerHolder, EachManagerComesFromItsOwnGetter)
     }
 }
 
+// The source selectors start from the connected rack's mixer
+// configuration: a selector whose output is a mix the default layout lacks
+// is described by that mix's channel from the first start, not as a mix
+// that does not exist.
+TEST_F(UIManagerHolder, TheSourceSelectorsStartFromTheRacksMixerConfiguration)
+{
+    // The rack's discovery object answers with a layout the default lacks.
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfStereoGroups = 1;
+    mixer.mNumberOfMonoMatrices = 2;
+    cDiscovery::Instance()->Connect("", nullptr, false);
+    UWORD rack;
+    {
+        cSyscallPollLocker lock;
+        rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+    }
+    cJTNetMessage packed(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    packed.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    packed.SetDataBufferUBYTE(0, mixer.PackJTNetMessage(packed, 0));
+    ASSERT_TRUE(cCoreRunner::Post(rack, cStageBoxDiscoveryObjectBase::P_MIXER_CONFIGURATION,
+                                  std::vector<UBYTE>(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength())));
+    cUIManagerHolder *holder = UIH::Instance();
+    holder->InitialEnquiryComplete();
+    cSourceSelectorManager *selectors = holder->GetSourceSelectorManager();
+    ASSERT_NE(selectors, nullptr);
+    cSourceSelectorClient *client = selectors->GetSourceSelectorClient(0);
+    ASSERT_NE(client, nullptr);
+    const struct
+    {
+        eChannelStripType mType;
+        UBYTE mNumber;
+    } outputs[] = {{STEREO_GROUP_CHANNEL, 0}, {MONO_MATRIX_CHANNEL, 1}};
+    for (const auto &output : outputs)
+    {
+        SCOPED_TRACE(int(output.mType));
+        const cChannel *channel = holder->GetChannelManager()->GetChannel({output.mType, output.mNumber});
+        ASSERT_NE(channel, nullptr);
+        const QString name = channel->GetName();
+        ASSERT_FALSE(name.isEmpty());
+        // The rack's controller names the output.
+        // (The holder's links to rack objects that are not here keep the
+        // builder busy: the message is sent, not settled.)
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, client->GetHandle(), 0, 0x1001,
+                                           {UBYTE(output.mType), output.mNumber}));
+        EXPECT_TRUE(cCoreRunner::WaitFor([&] {
+            QCoreApplication::processEvents();
+            return client->GetOutputDescription() == name;
+        })) << client->GetOutputDescription().toStdString();
+    }
+    UIH::DeleteInstance();
+}
 // The socket proxies start from the surface's last known link identity,
 // before the link's own report reaches them.
 TEST_F(UIManagerHolder, TheSocketProxiesStartFromTheSurfacesLastKnownLinkIdentity)
