@@ -167,8 +167,10 @@ void cContinuousController::EntrypointMessage(cJTNetMessage &message)
     {
         if (!ControlMessageHasLength(*this, message, RANGE_LENGTH))
             return;
-        const UWORD lower = message.GetDataBufferUWORD(0);
-        const UWORD upper = message.GetDataBufferUWORD(2);
+        UWORD lower = message.GetDataBufferUWORD(0);
+        UWORD upper = message.GetDataBufferUWORD(2);
+        if (mRangeAdjustment)
+            mRangeAdjustment(lower, upper);
         if (upper < lower)
         {
             ERR_TRACE("ControllerRangeUpper = %d, is lower than ControllerRangeLower = %d", upper, lower);

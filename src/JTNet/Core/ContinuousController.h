@@ -8,6 +8,9 @@
 
 #include "JTNet/Core/NetObject.h"
 
+#include <functional>
+#include <utility>
+
 class cContinuousControllerDriver;
 class cContinuousControllerWithDeltaDriver;
 
@@ -46,6 +49,13 @@ public:
     UWORD GetLastValue() const { return mLastValue; }
     UBYTE GetLastTouched() const { return mLastTouched; }
 
+    // How a range that arrives is taken, set before the control is linked:
+    // for a control whose value may sit a step past the limits it is sent
+    // (the ends of a range that may be empty). Dispatch thread, or under
+    // the dispatch lock.
+    using tRangeAdjustment = std::function<void(UWORD &lower, UWORD &upper)>;
+    void SetRangeAdjustment(tRangeAdjustment adjustment) { mRangeAdjustment = std::move(adjustment); }
+
 protected:
     // A tick's two halves: resting while the driver wakes this controller
     // on its changes (first, before any read), then reading the driver.
@@ -63,6 +73,7 @@ private:
     UBYTE mLastTouched = 0;
     bool mFirstTick = true;
     cContinuousControllerDriver *mDriver;
+    tRangeAdjustment mRangeAdjustment;
 };
 
 // Also carries relative changes (0x1004, s16), as from an endless encoder.

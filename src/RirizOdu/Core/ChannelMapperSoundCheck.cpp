@@ -225,12 +225,10 @@ void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD oneBasedEnd)
     UBYTE end = UBYTE(oneBasedEnd);
     if (end > NUMBER_OF_INPUT_CHANNELS)
         end = NUMBER_OF_INPUT_CHANNELS;
+    // An end on the start (an end of 0 from the first socket among them)
+    // is kept: the range is then empty.
     if (end < *mVirtualSoundCheckRangeStart)
         end = *mVirtualSoundCheckRangeStart;
-    // The last socket is one of the 128: an end of 0 names none, and every
-    // screen that shows the range refuses it.
-    if (end < 1)
-        end = 1;
     if (*mVirtualSoundCheckRangeEnd == end)
         return;
     *mVirtualSoundCheckRangeEnd = end;

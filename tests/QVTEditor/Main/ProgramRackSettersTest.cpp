@@ -72,9 +72,8 @@ std::vector<sBadValue> BadValues()
         {MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::Target(0), {0xFF, 0x00}},
         {ChannelGangingProtocol::OBJECT_NAME, ChannelGangingProtocol::FIRST_GANG_PARAMETER, gang},
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_INPUT_SOURCE_A, patch},
-        // A sound check range from the first socket that ends at 0 ends at
-        // the first socket: the screen's range select refused an end below
-        // its start.
+        // A sound check range from the first socket that ends at 0 is kept
+        // empty: the screen's range select refused an end below its start.
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 1}},
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0}},
         // Kept as sent, and written as silence, as the neutral words or as

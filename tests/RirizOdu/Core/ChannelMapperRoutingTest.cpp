@@ -640,16 +640,20 @@ TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
 }
 
-// The last socket is one of the 128 however the range is set: from the first
-// socket, an end of 0 is kept as 1.
-TEST_F(cChannelMapperTest, ASoundCheckRangeEndsAtASocket)
+// From the first socket, an end of 0 is kept: the range is empty, and the
+// start's limits say so (1 to 0).
+TEST_F(cChannelMapperTest, ASoundCheckRangeEndOfZeroFromTheFirstSocketIsKeptEmpty)
 {
     Start();
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_START_LIMITS).size(), 1u);
     Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 1});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 2});
+    mWatcher->Clear();
     Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0});
+    EXPECT_EQ(Payloads(*mWatcher, P_VIRTUAL_SOUND_CHECK_START_LIMITS), (std::vector<tBytes>{{0, 1, 0, 0, 0}}));
     cSyscallPollLocker lock;
     EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 0);
-    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 1);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 0);
 }
 
 TEST_F(cChannelMapperTest, AListenerOfTheSoundCheckRangeHearsTheRangeAsKept)

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/IOScreenProtocol.h"
@@ -67,6 +68,7 @@ cVirtualSoundCheckBackend::cVirtualSoundCheckBackend(const cControlData &control
         mEnd = std::make_unique<cQMLContinuousControllerBackend>(ApplyPrefix(type, P::VSC_RANGE_END_NAME),
                                                                  controlData, P::RANGE_LOWEST_SOCKET,
                                                                  P::RANGE_HIGHEST_SOCKET, false, this);
+        AllowAnEmptyRange();
     }
     connect(mPortSelect.get(), &cQMLListBoxBackend::currentIndexChanged, this,
             &cVirtualSoundCheckBackend::UpdateSocketPresence);
@@ -102,6 +104,25 @@ void cVirtualSoundCheckBackend::RegisterQmlType()
 {
     qmlRegisterUncreatableType<cVirtualSoundCheckBackend>("JTItems", 1, 0, "VirtualSoundCheckBackend",
                                                           QStringLiteral("cPatchingMatrixWidget owns this object"));
+}
+
+void cVirtualSoundCheckBackend::AllowAnEmptyRange()
+{
+    // The rack keeps a range whose last socket is the one before its first
+    // (an empty range) and gives the first socket the limits 1 to the last,
+    // the last the first to 128. Each end then sits one step past the limits
+    // it is given: the first socket may stand one above the last, the last
+    // one below the first.
+    namespace P = IOScreenProtocol;
+    auto controller = [](const std::unique_ptr<cQMLContinuousControllerBackend> &control) {
+        return control && control->GetDriver() ? control->GetDriver()->GetController() : nullptr;
+    };
+    if (cContinuousController *start = controller(mStart))
+        start->SetRangeAdjustment([](UWORD &, UWORD &upper) {
+            upper = UWORD(std::min<int>(upper + 1, P::RANGE_HIGHEST_SOCKET));
+        });
+    if (cContinuousController *end = controller(mEnd))
+        end->SetRangeAdjustment([](UWORD &lower, UWORD &) { lower = UWORD(std::max<int>(lower - 1, 0)); });
 }
 
 void cVirtualSoundCheckBackend::LinkToPatchBay()

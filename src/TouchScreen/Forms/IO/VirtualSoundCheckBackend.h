@@ -95,6 +95,7 @@ private:
     // The card in the chosen port; null without one.
     const cOptionCard *ChosenCard() const;
     bool ChosenPortFreeOfTheLink() const;
+    void AllowAnEmptyRange();
     void LinkToPatchBay();
 
     std::unique_ptr<cQMLListBoxBackend> mPortSelect;

@@ -6,6 +6,8 @@
 // unavailable.
 #include "VirtualSoundCheckFixture.h"
 
+#include "Support/TraceCollector.h"
+
 #include "QtGUIComponents/QmlModels/QQmlVariantListModel.h"
 
 #include <QQmlComponent>
@@ -118,6 +120,33 @@ TEST_F(VirtualSoundCheckBackendTest, TheDriversFollowTheRacksPatchBayAndTheModeG
     mBackend->GetModeDriver()->SetValue(1);
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_EQ(mPatchBay->Mode(), 1);
+}
+
+// An empty range the rack holds (from the first socket, ending at 0) is
+// shown as it stands: the first socket 1, the last 0, each within the range
+// its control takes from the rack's limits, and no control refuses them.
+TEST_F(VirtualSoundCheckBackendTest, AnEmptyRangeTheRackHoldsIsShownAsItStands)
+{
+    ASSERT_TRUE(cCoreRunner::Post(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_START, Word(1),
+                                  mPeer->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(mPatchBay->Handle(), M::P_VIRTUAL_SOUND_CHECK_RANGE_END, Word(0),
+                                  mPeer->GetHandle()));
+    cTraceCollector traces;
+    ASSERT_NO_FATAL_FAILURE(Make());
+    cQMLContinuousControllerBackend *first = mBackend->GetStartSocketBackend();
+    cQMLContinuousControllerBackend *last = mBackend->GetEndSocketBackend();
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        return first->GetNetworkValue() == 1 && last->GetNetworkValue() == 0 &&
+               first->GetDriver()->GetMaximum() == 1 && last->GetDriver()->GetMinimum() == 0;
+    })) << first->GetNetworkValue() << " to " << last->GetNetworkValue() << ", first up to "
+        << first->GetDriver()->GetMaximum() << ", last from " << last->GetDriver()->GetMinimum();
+    EXPECT_EQ(traces.Count("is lower than ControllerRangeLower"), 0);
+
+    // A range with sockets again: the first may go one past the last.
+    ASSERT_NO_FATAL_FAILURE(SetRange(5, 8));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        return first->GetDriver()->GetMaximum() == 9 && last->GetDriver()->GetMinimum() == 4;
+    }));
 }
 
 TEST_F(VirtualSoundCheckBackendTest, TheCardInTheChosenPortAndTheRangeMakeTheVirtualSocketsExist)
