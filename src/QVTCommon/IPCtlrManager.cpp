@@ -5,7 +5,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/IPCtlrLCDScreenManager.h"
-#include "QVTCommon/IPCtlrLCDScreenManagerUtility.h"
 #include "QVTCommon/IPCtlrLayerData.h"
 #include "QVTCommon/IPCtlrSoftSettingFactory.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
@@ -390,7 +389,9 @@ bool cIPCtlrManager::SettingFromMessage(const cJTNetMessage &message, bool &take
     if (InSettingsBlock(parameter, mBlocks.mSwitchSettings, mCounts.mKeys, layers, layer, index))
     {
         std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message));
-        taken = cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*setting, GetName());
+        // Stored as sent: a function or colour a controller's screen cannot
+        // show is its screen's to trace.
+        taken = SoftSettingCheck::Accept(*setting, GetName());
         if (taken)
             NewSoftSwitchSetting(*setting, layer, index);
         return true;
@@ -484,17 +485,9 @@ void cIPCtlrManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: default mix channel of %d bytes refused", GetName(), int(message.GetLength()));
             return;
         }
-        // Any mix is kept as sent, one the configuration lacks too (a mixer
-        // configuration change clears it); a strip that is no mix at all
-        // would be refused by every screen at every boot, so the sender
-        // hears the mix kept instead.
-        if (!IsMixOrNoChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)))
-        {
-            ERR_TRACE("%s: default mix channel %d %d refused", GetName(), int(message.GetDataBufferUBYTE(0)),
-                      int(message.GetDataBufferUBYTE(1)));
-            SetAndInformDefaultMixChannel(GetDefaultMixChannelType(), GetDefaultMixChannelNumber());
-            return;
-        }
+        // Kept as sent, without a check: the screens trace a strip they
+        // cannot show, and a mixer configuration change or a restore clears
+        // a mix that does not exist.
         SetDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         InformOtherObjects(message);
         return;
@@ -628,7 +621,7 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
         // its record's length, and with it every setting after it: such a
         // status is refused whole, as a short one is.
         for (auto &setting : layer.mKeys)
-            if (!cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*setting, GetName()))
+            if (!SoftSettingCheck::Accept(*setting, GetName()))
             {
                 if (SoftSettingCheck::IsUnknownFunction(*setting))
                     return false;

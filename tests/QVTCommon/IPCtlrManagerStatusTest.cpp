@@ -10,6 +10,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/IPCtlrLayerData.h"
+#include "QVTCommon/IPCtlrSoftSettingFactory.h"
 #include "QVTCommon/IPCtlrStageBoxManager.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
@@ -17,6 +18,7 @@
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
 #include "QVTCommon/SoftSettings/PAFLSoftSetting.h"
+#include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
@@ -295,11 +297,11 @@ TEST_F(cIPCtlrManagerStatusTest, AStatusThatCannotBeTakenWholeChangesNothing)
     EXPECT_EQ(Status(target), status);
 }
 
-// What a peer sends to a key or LED setting, or as the default mix, is
-// taken only when every boot can show and assign it: a function no factory
-// knows, a strip key of no strip type, or a mix the mixer does not have is
-// refused with one trace and neither stored nor passed on.
-TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefusedOnReceipt)
+// What a peer sends to a key or LED setting is taken unless no boot could
+// assign it: a function no factory knows, a strip key of no strip type or a
+// colour there is not is refused with one trace and neither stored nor
+// passed on. Any default mix is stored as sent.
+TEST_F(cIPCtlrManagerStatusTest, SettingsNoBootCouldAssignAreRefusedOnReceiptAndTheRestStored)
 {
     cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
     const UWORD key = manager.GetParameterBlocks().mSwitchSettings;
@@ -327,7 +329,8 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     };
     const sCase cases[] = {
         {"a mute key", key, mute, true},
-        // The surface's own functions: a controller's screen has no text for them.
+        // The surface's own functions: the rack's factory knows no such
+        // setting, so its length is lost.
         {"a key of the surface's MCA channel function", key, function(mute, SOFT_FUNCTION_MCA_CHANNEL_ON), false},
         {"a key of the surface's spills function", key, function(mute, SOFT_FUNCTION_SPILLS), false},
         {"an unknown function on a key", key, function(mute, 50), false},
@@ -339,8 +342,7 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
         {"a key on an IEM", key, strip(strip(mute, keyAt + 1, 1), keyAt, STEREO_IEM_CHANNEL), true},
         {"a key on a third IEM", key, strip(mute, keyAt, STEREO_IEM_CHANNEL), false},
         {"a key on group 245", key, strip(strip(mute, keyAt + 1, 245), keyAt, MONO_GROUP_CHANNEL), false},
-        // The base's third byte is the light's colour: the screen has a
-        // button picture for each there is.
+        // The base's third byte is the light's colour: 8 is none.
         {"a key lit white", key, strip(mute, 2, RGB_LED_WHITE), true},
         {"a key lit in colour 8", key, strip(mute, 2, 8), false},
         {"a send level", key, send, true},
@@ -349,8 +351,8 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
         {"no default mix", IPH::MANAGER_P_DEFAULT_MIX, {NO_CHANNEL_STRIP, 0}, true},
         {"a third aux as default mix, which a configuration change clears", IPH::MANAGER_P_DEFAULT_MIX,
          {MONO_AUX_CHANNEL, 2}, true},
-        {"an input as default mix", IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}, false},
-        {"strip type 0x63 as default mix", IPH::MANAGER_P_DEFAULT_MIX, {0x63, 1}, false},
+        {"an input as default mix", IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}, true},
+        {"strip type 0x63 as default mix", IPH::MANAGER_P_DEFAULT_MIX, {0x63, 1}, true},
     };
     for (const sCase &c : cases)
     {
@@ -384,6 +386,67 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     ASSERT_TRUE(Send(manager, M_ALL_SET_CURRENT_STORE, status));
     EXPECT_EQ(traces.Count("soft setting of function 50 refused"), 1);
     EXPECT_EQ(Status(manager), before);
+}
+
+// A surface controller's key takes the surface's functions a controller's
+// screen has no text for (spills, the MCA keys, the surface PAFL number,
+// the USB transport), by message and in a status: the screen shows such a
+// key blank, traced, and the key keeps what the user or peer set.
+TEST_F(cIPCtlrManagerStatusTest, ASurfaceControllersKeyStoresTheSurfacesFunctionsItsScreenCannotName)
+{
+    std::vector<tNetObjectPtr<cIPCtlrSurfaceManager>> managers;
+    const auto add = [&](int slot) -> cIPCtlrManager & {
+        cSyscallPollLocker lock;
+        managers.push_back(MakeNetObject<cIPCtlrSurfaceManager>(
+            ManagerName(IPH::SURFACE_NR5_MANAGER, slot).c_str(), "", IPCTLR_MANAGER_TYPE_0, UWORD(slot), *mStorage,
+            IPH::ManagerParameters(IPCTLR_MANAGER_TYPE_0), sIPCtlrManagerParts()));
+        managers.back()->SetLayerAssignmentHelpers(mHelpers.get());
+        return *managers.back();
+    };
+    cIPCtlrManager &manager = add(4);
+    cIPCtlrManager &restored = add(5);
+    const UWORD key = manager.GetParameterBlocks().mSwitchSettings;
+    const struct
+    {
+        const char *mName;
+        tBytes mBytes;
+    } cases[] = {
+        {"spills", cSpillsSoftSetting(RGB_LED_MAGENTA).GetBytes()},
+        {"MCA global allow", cMCAGlobalAllowSoftSetting(RGB_LED_YELLOW).GetBytes()},
+        {"MCA channel on", cChannelBasedSoftSetting(SOFT_FUNCTION_MCA_CHANNEL_ON, {DCA_CHANNEL, 0}, RGB_LED_YELLOW)
+                               .GetBytes()},
+        {"surface PAFL number", cSurfacePAFLNumberSoftSetting(1, RGB_LED_YELLOW).GetBytes()},
+        {"USB transport", cUSBMediaTransportSoftSetting(2, RGB_LED_GREEN).GetBytes()},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCollector traces;
+        ASSERT_TRUE(Send(manager, key, c.mBytes));
+        EXPECT_EQ(traces.Count(" refused"), 0);
+        {
+            cSyscallPollLocker lock;
+            EXPECT_EQ(manager.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes(), c.mBytes);
+        }
+        // The same key in a status, set on the controller directly.
+        tBytes status;
+        {
+            cSyscallPollLocker lock;
+            cJTNetMessage record(UWORD(c.mBytes.size()));
+            record.SetLength(UWORD(c.mBytes.size()));
+            for (size_t i = 0; i < c.mBytes.size(); ++i)
+                record.SetDataBufferUBYTE(c.mBytes[i], int(i));
+            const std::unique_ptr<cSoftSetting> setting(cIPCtlrSurfaceSoftSettingFactory().FromJTNetMessage(record));
+            manager.NewSoftSwitchSetting(*setting, 0, 1);
+        }
+        status = Status(manager);
+        ASSERT_TRUE(Send(restored, M_ALL_SET_CURRENT_STORE, status));
+        EXPECT_EQ(traces.Count(" refused"), 0);
+        cSyscallPollLocker lock;
+        EXPECT_EQ(restored.GetLayerData(0)->GetSoftSwitchSetting(1).GetBytes(), c.mBytes);
+    }
+    cSyscallPollLocker lock;
+    managers.clear();
 }
 
 // A status with a brightness past the last, a key on a strip type there is
@@ -508,9 +571,9 @@ TEST_F(cIPCtlrManagerStatusTest, ALayerCountRefusedIsToldBackAsTheCountInForce)
     }
 }
 
-// A default mix is kept as sent and passed on, one the mixer lacks too; a
-// strip that is no mix is refused and the sender hears the mix kept.
-TEST_F(cIPCtlrManagerStatusTest, ADefaultMixIsKeptAsSentAndOneThatIsNoMixIsToldBackAsTheMixKept)
+// A default mix is kept as sent and passed on, one the mixer lacks and a
+// strip that is no mix too: the screens trace what they cannot show.
+TEST_F(cIPCtlrManagerStatusTest, ADefaultMixIsKeptAsSentAndPassedOnWhateverItsStrip)
 {
     cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
     {
@@ -528,10 +591,11 @@ TEST_F(cIPCtlrManagerStatusTest, ADefaultMixIsKeptAsSentAndOneThatIsNoMixIsToldB
     }
     cTraceCollector traces;
     ASSERT_TRUE(Send(manager, IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}));
-    EXPECT_EQ(traces.Count("default mix channel 1 0 refused"), 1);
-    const std::vector<sReceived> heard = mRequester->Take();
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].mPayload, (tBytes{MONO_AUX_CHANNEL, 2}));
+    EXPECT_EQ(traces.Count(" refused"), 0);
+    EXPECT_TRUE(mRequester->Take().empty()) << "nothing snaps back to the sender";
+    cSyscallPollLocker lock;
+    EXPECT_EQ(manager.GetDefaultMixChannelType(), INPUT_CHANNEL);
+    EXPECT_EQ(manager.GetDefaultMixChannelNumber(), 0);
 }
 
 // A rotary or fader setting no boot could use is refused on receipt: a
