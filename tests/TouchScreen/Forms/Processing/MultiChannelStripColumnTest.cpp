@@ -108,4 +108,32 @@ TEST_F(MultiChannelStripColumn, AMixWithoutACompressorKeepsTheBlocksPlaceButDraw
     EXPECT_TRUE(Shown(strip, "CompHighlights"));
 }
 
+// The same overview over the patch model: a patched input names its source.
+class MultiChannelStripColumnPatched : public MultiChannelStripColumn
+{
+protected:
+    std::vector<cTouchScreenModel::tExtra> MoreHeld() const override
+    {
+        using H = cUIManagerHolder;
+        return {{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}}, {H::HELD_ACTIVE_INPUT_CHANNEL_MANAGER, {}}};
+    }
+};
+
+TEST_F(MultiChannelStripColumnPatched, ThePreampBlocksSourceLineNamesWhatFeedsTheSlotsInput)
+{
+    cAudioSendReceivePointManager *points = Holder()->GetAudioSendReceivePointManager();
+    ASSERT_NE(points, nullptr);
+    ShowMiddleBank();
+    QQuickItem *strip = Strip(QStringLiteral("InputStripLoader 2"));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(QQmlProperty::read(strip, "stripIndex").toInt(), 1);
+    QQuickItem *source = Find(strip, QStringLiteral("PreampSourceText"));
+    ASSERT_NE(source, nullptr);
+    points->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, 1, SOURCE_SIGNAL_GENERATOR, 0);
+    ASSERT_TRUE(Until([&] { return mWidget->GetShortenedSourceStrings().value(1) == "SigGen"; }))
+        << mWidget->GetShortenedSourceStrings().value(1).toStdString();
+    EXPECT_EQ(QQmlProperty::read(source, "text").toString(), "SigGen");
+    EXPECT_TRUE(source->isVisible());
+}
+
 } // namespace MultiChannelStripColumnTest
