@@ -324,7 +324,7 @@ const std::vector<sSkipped> &Skipped()
         {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::M_SURFACE_SAFE_SHUTDOWN,
          "a safe shut-down quits the program or stops its dispatch"},
         {IdentificationProtocol::SURFACE_IDENTIFICATION_NAME, IdentificationProtocol::P_SURFACE_TARGET_RACK,
-         "a new target rack is stored for the next start and may end the program"},
+         "a new target rack is stored and restarts the system on it"},
     };
     return skipped;
 }
