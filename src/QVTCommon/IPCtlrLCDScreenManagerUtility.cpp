@@ -107,7 +107,7 @@ const sKeyTexts *KeyTexts(const cSoftSetting &setting, bool trace = true)
     if (function >= 0 && function < NUMBER_OF_KEY_TEXTS && KEY_TEXTS[function].mShort != nullptr)
         return &KEY_TEXTS[function];
     if (trace)
-        ERR_TRACE("Unknown Soft Function Type");
+        TRACE("Unknown Soft Function Type");
     return nullptr;
 }
 
@@ -231,12 +231,12 @@ QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftSetti
     case SOFT_FUNCTION_PAFL_SURFACE_NUMBER:
     case SOFT_FUNCTION_BOOKMARK:
     case SOFT_FUNCTION_USB_MEDIA_TRANSPORT:
-        ERR_TRACE("Unknown Soft Function Type");
+        TRACE("Unknown Soft Function Type");
         return QString();
     default: break;
     }
     if (int(setting.GetFunction()) > SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS || int(setting.GetFunction()) < 0)
-        ERR_TRACE("Unknown Soft Function Type");
+        TRACE("Unknown Soft Function Type");
     return QString();
 }
 

@@ -55,8 +55,9 @@ TEST(IPCtlrLCDTexts, KeysShowTheirShortAndLongTextsAndFunctionsWithoutOneAreTrac
     {
         cTraceCollector traces;
         EXPECT_EQ(U::SoftSettingShortText(cLEDOnlySoftSetting(eSoftFunction(23), RGB_LED_RED)), QString());
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1);
+        // A key the screen cannot name gets a note, not an error line: the
+        // manager keeps such a key and hands it out again at every start.
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 0);
     }
     for (int function : {32, 33, 34, 38, 39, 44, 46, 200})
     {
@@ -121,16 +122,14 @@ TEST(IPCtlrLCDTexts, DataTextsSayWhatTheKeyWorks)
     {
         cTraceCollector traces;
         EXPECT_EQ(U::GetSoftFunctionDataText(cLEDOnlySoftSetting(SOFT_FUNCTION_AMM, RGB_LED_RED)), QString());
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1);
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 0);
     }
     for (int function : {39, 44, 46})
     {
         cTraceCollector traces;
         EXPECT_EQ(U::GetSoftFunctionDataText(cLEDOnlySoftSetting(eSoftFunction(function), RGB_LED_RED)), QString())
             << function;
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type:"), 0);
-        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 1) << function;
+        EXPECT_EQ(traces.Count("Unknown Soft Function Type"), 0) << function;
     }
 }
 

@@ -475,11 +475,13 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
             return;
         }
         const sChannelStripKey key{eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
-        // The manager's default mix: a mix, or no channel.
+        // The manager's default mix: a mix, or no channel. The manager
+        // keeps whatever pair it was sent, and sends it again at every
+        // start: the screen leaves one it cannot show with a note.
         if (!(key == UNUSED_CHANNEL_KEY || IsMixProcessorStripType(key.mChannelStripType)))
         {
-            ERR_TRACE("%s: mix channel %d %d refused", GetName(), int(key.mChannelStripType),
-                      int(key.mChannelStripNumber));
+            TRACE("%s: mix channel %d %d refused", GetName(), int(key.mChannelStripType),
+                  int(key.mChannelStripNumber));
             return;
         }
         // The setter's own message only passes the key on: the setter took

@@ -517,8 +517,9 @@ TEST_F(cIPCtlrUIManagerTest, AMixChosenAgainBeforeTheFirstChoiceIsPassedOnStaysC
 
 // What the mirror shows comes from the manager it mirrors, but a peer may
 // send it anything: a mix key that is no mix, a key setting of a function
-// no factory knows or on a strip type there is not, is refused with one
-// trace, neither kept nor passed on.
+// no factory knows or on a strip type there is not, is neither kept nor
+// passed on; a key setting is refused with an error line, a mix key (which
+// the manager keeps as sent) with a note.
 TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereToo)
 {
     MakeMirror();
@@ -552,7 +553,10 @@ TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereT
         const std::unique_ptr<cSoftSetting> keyBefore = Key(0, 0);
         cTraceCollector traces;
         ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), c.mParameter, c.mPayload, mPeer->GetHandle()));
-        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), c.mTaken ? 0 : 1);
+        // A default mix the screen cannot show is left with a note, not an
+        // error line: the manager keeps any pair and sends it at every start.
+        const bool errorLine = !c.mTaken && c.mParameter != P::P_MIX_CHANNEL;
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), errorLine ? 1 : 0);
         if (c.mParameter == P::P_MIX_CHANNEL)
         {
             const sChannelStripKey sent = {eChannelStripType(c.mPayload[0]), c.mPayload[1]};
