@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QVTCommon/ZorvaneDriver.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -36,12 +37,13 @@ constexpr int KHV20 = 4;
 // Past the warning delay and the please-wait time, on a loaded machine.
 constexpr int TIMED_LIMIT_MS = 30000;
 
-std::string CardName(int port)
+std::string PortName(const char *format, int port)
 {
     char name[OBJECT_PATH_SIZE];
-    std::snprintf(name, sizeof name, Cards::ZORVANE_CARD_NAME, port);
+    std::snprintf(name, sizeof name, format, port);
     return name;
 }
+std::string CardName(int port) { return PortName(Cards::ZORVANE_CARD_NAME, port); }
 
 class GainSharingManagerTest : public testing::Test
 {
@@ -53,11 +55,15 @@ protected:
         mRackDiscovery.reset(new cListener(Cards::RACK_DISCOVERY_NAME, 1));
         mSurfaceDiscovery.reset(new cListener(Cards::SURFACE_DISCOVERY_NAME, 1));
         mCards.reset(new cUIOptionCardManager);
+        // The rack makes each Zorvane card's gain-sharing object and its
+        // status object, which the slot's card model links to.
         for (int port = 1; port <= 2; ++port)
         {
             mCardNames[size_t(port - 1)] = CardName(port);
             mCardObjects.emplace_back(
                 new cProbe(mCardNames[size_t(port - 1)].c_str(), Cards::ZORVANE_CARD_PARAMETERS));
+            mStatusObjects.emplace_back(new cListener(PortName(Cards::ZORVANE_STATUS_NAME, port).c_str(),
+                                                      cZorvaneDriver::STATUS_NUMBER_OF_PARAMETERS));
         }
     }
     void TearDown() override
@@ -66,6 +72,7 @@ protected:
             cSyscallPollLocker lock;
             mManager.reset();
             mCardObjects.clear();
+            mStatusObjects.clear();
             mCards.reset();
             mRackDiscovery.reset();
             mSurfaceDiscovery.reset();
@@ -105,6 +112,7 @@ protected:
     tNetObjectPtr<cUIOptionCardManager> mCards;
     std::array<std::string, 2> mCardNames;
     std::vector<std::unique_ptr<cProbe>> mCardObjects;
+    std::vector<std::unique_ptr<cListener>> mStatusObjects;
     tNetObjectPtr<cUIGainSharingNotificationManager> mManager;
 };
 
