@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/OptionCards/ZELOptionCard.h"
 #include "QVTCommon/TouchScreen/OptionCards/ZorvaneOptionCard.h"
+#include "QVTCommon/ZorvaneDriver.h"
 #include "Support/WaitLimits.h"
 #include "Support/CoreHarness.h"
 #include "Support/SharedCaptionsTranslator.h"
@@ -49,11 +50,22 @@ public:
     }
 };
 
+// One action tick with the messages it brings handled. The builder stays
+// busy while a link's object is missing, so this does not wait for it to
+// go idle as cCoreRunner::Tick does.
+void TickWhileLinksWait()
+{
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+    cCoreRunner::WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; });
+}
+
 bool Until(const std::function<bool()> &done)
 {
-    return cCoreRunner::WaitWithEvents(
+    return cCoreRunner::WaitFor(
         [&] {
-            cCoreRunner::Tick();
+            QCoreApplication::processEvents();
+            TickWhileLinksWait();
+            QCoreApplication::processEvents();
             return done();
         },
         WaitLimits::ConditionMs());
@@ -153,7 +165,7 @@ TEST(CardModels, AModelMadeBeforeItsCardsStatusObjectHearsItOnceTheObjectComes)
     }
     // The builder has looked for the status objects and found none.
     for (int round = 0; round < 3; ++round)
-        cCoreRunner::Tick();
+        TickWhileLinksWait();
     ASSERT_FALSE(zel->GetEnableRedundant());
     ASSERT_FALSE(zorvane->IsStrond());
 
@@ -161,15 +173,19 @@ TEST(CardModels, AModelMadeBeforeItsCardsStatusObjectHearsItOnceTheObjectComes)
     {
         const char *mName;
         std::string mStatus;
+        UWORD mParameters;
         UWORD mParameter;
         std::vector<UBYTE> mValue;
         std::function<bool()> mArrived;
     } cases[] = {
-        {"ZEL", QString::asprintf(ZEL_STATUS_NAME, 1).toStdString(), ZEL_STATUS_P_REDUNDANCY, {1},
+        {"ZEL", QString::asprintf(ZEL_STATUS_NAME, 1).toStdString(), ZEL_STATUS_PARAMETERS, ZEL_STATUS_P_REDUNDANCY,
+         {1},
          [&] { return zel->GetEnableRedundant(); }},
-        {"Zorvane", QString::asprintf(ZORVANE_STATUS_NAME_FORMAT, "", 2).toStdString(), ZORVANE_STATUS_P_TX_FORMAT,
-         {UBYTE(ZORVANE_TX_FORMAT_STROND)}, [&] { return zorvane->IsStrond(); }},
-        {"Dante", QString::asprintf(DANTE_CARD_NAME, 3).toStdString(), DANTE_CARD_P_FIRMWARE_VERSION,
+        {"Zorvane", QString::asprintf(ZORVANE_STATUS_NAME_FORMAT, "", 2).toStdString(),
+         cZorvaneDriver::STATUS_NUMBER_OF_PARAMETERS, ZORVANE_STATUS_P_TX_FORMAT, {UBYTE(ZORVANE_TX_FORMAT_STROND)},
+         [&] { return zorvane->IsStrond(); }},
+        {"Dante", QString::asprintf(DANTE_CARD_NAME, 3).toStdString(), DANTE_CARD_PARAMETERS,
+         DANTE_CARD_P_FIRMWARE_VERSION,
          {'V', '2', '.', '0', 0}, [&] { return dante->GetVersionString() == "V2.0"; }},
     };
     std::vector<std::unique_ptr<cStatusStandIn>> statuses;
@@ -178,7 +194,7 @@ TEST(CardModels, AModelMadeBeforeItsCardsStatusObjectHearsItOnceTheObjectComes)
         SCOPED_TRACE(c.mName);
         {
             cSyscallPollLocker lock;
-            statuses.push_back(std::make_unique<cStatusStandIn>(c.mStatus.c_str(), 8));
+            statuses.push_back(std::make_unique<cStatusStandIn>(c.mStatus.c_str(), c.mParameters));
         }
         cStatusStandIn &status = *statuses.back();
         ASSERT_TRUE(Until([&] {
