@@ -1,7 +1,9 @@
 // The option-card slots against a running core: stand-ins for the rack's
 // and the surface's card discovery objects report card ids through the
-// real sync links, and the manager makes the card models, sizes the slots'
-// sockets and refreshes them on a transmit-format change.
+// real sync links, stand-ins for the status objects the units make for
+// their ZEL, Zorvane and Dante cards answer the models' links, and the
+// manager makes the card models, sizes the slots' sockets and refreshes
+// them on a transmit-format change.
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
@@ -16,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/ZorvaneDriver.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -24,6 +27,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -61,8 +65,41 @@ protected:
             mSurface.reset();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        {
+            cSyscallPollLocker lock;
+            mStatuses.clear();
+        }
         mCore.reset();
         cSocketSwitchDriver::SetFactory({});
+    }
+    // A stand-in of the object a unit makes for the card in `slot` (from 0),
+    // named by its port (slot + 1), as the unit makes it with the card.
+    cProbe *Status(const char *format, int slot, UWORD parameters)
+    {
+        char name[OBJECT_PATH_SIZE];
+        std::snprintf(name, sizeof name, format, slot + 1);
+        cSyscallPollLocker lock;
+        mStatuses.push_back(std::make_unique<cProbe>(name, parameters));
+        return mStatuses.back().get();
+    }
+    cProbe *ZELStatus(int slot)
+    {
+        return Status(OptionCardProtocol::ZEL_STATUS_NAME, slot, OptionCardProtocol::ZEL_STATUS_PARAMETERS);
+    }
+    cProbe *ZorvaneStatus(int slot)
+    {
+        return Status(OptionCardProtocol::ZORVANE_STATUS_NAME, slot, cZorvaneDriver::STATUS_NUMBER_OF_PARAMETERS);
+    }
+    cProbe *DanteCard(int slot)
+    {
+        return Status(OptionCardProtocol::DANTE_CARD_NAME, slot, OptionCardProtocol::DANTE_CARD_PARAMETERS);
+    }
+    // Every link the models asked for found both its objects: the builder
+    // waits on, busy, while one of them is missing.
+    static bool LinksMade()
+    {
+        return cCoreRunner::WaitFor(
+            [] { return SyscallGetNumberOfMessagesInBuffer() == 0 && !gSystemBuilder->IsBusy(); });
     }
     // A report from a discovery object to its listeners.
     void Report(cListener *unit, const std::vector<UBYTE> &payload)
@@ -88,11 +125,15 @@ protected:
     std::unique_ptr<cListener> mSurface;
     tNetObjectPtr<cUIOptionCardManager> mManager;
     std::unique_ptr<QSignalSpy> mDiscovered;
+    std::vector<std::unique_ptr<cProbe>> mStatuses;
 };
 } // namespace
 
 TEST_F(UIOptionCardManager, ReportsFromRackAndSurfaceMakeTheCardsOfTheirIds)
 {
+    DanteCard(0);
+    ZELStatus(2);
+    ZorvaneStatus(4);
     ASSERT_TRUE(cCoreRunner::Settle());
     Report(mRack.get(), {2, 0, 32, 2, 3});
     Report(mSurface.get(), {1, 4, 17});
@@ -113,6 +154,7 @@ TEST_F(UIOptionCardManager, ReportsFromRackAndSurfaceMakeTheCardsOfTheirIds)
     EXPECT_EQ(mManager->GetOptionCard(1), nullptr) << "no id arrived for slot 1";
     EXPECT_EQ(mManager->GetOptionCardType(1), OPTION_CARD_NONE);
     EXPECT_EQ(mDiscovered->at(0).at(0).value<UBYTE>(), 0);
+    EXPECT_TRUE(LinksMade());
 }
 
 TEST_F(UIOptionCardManager, BadReportsChangeNothingAndAreTraced)
@@ -176,6 +218,8 @@ TEST_F(UIOptionCardManager, CardsSizeTheSlotSocketsExceptThePXLinkCard)
         bool mAES;
     };
     const sRow rows[] = {{0, 29, 2, 8, true}, {1, 32, 128, 128, false}, {3, 34, 64, 64, false}, {4, 2, 64, 64, false}};
+    DanteCard(1);
+    DanteCard(3);
     for (const sRow &row : rows)
     {
         SCOPED_TRACE(int(row.mCardId));
@@ -203,6 +247,7 @@ TEST_F(UIOptionCardManager, CardsSizeTheSlotSocketsExceptThePXLinkCard)
     for (cSocket *socket : sockets.GetInputSockets(port3))
         after.push_back(socket->Exists());
     EXPECT_EQ(after, before);
+    EXPECT_TRUE(LinksMade());
     cUIManagerHolder::Instance()->SetSocketManager(nullptr);
 }
 
@@ -212,10 +257,12 @@ TEST_F(UIOptionCardManager, ATransmitFormatChangeRefreshesTheSlotSockets)
     cSocketProxyManager proxies(&sockets, ZORVANE_NOT_CONNECTED);
     cUIManagerHolder::Instance()->SetSocketManager(&sockets);
     cUIManagerHolder::Instance()->SetSocketProxyManager(&proxies);
+    cProbe *status = ZorvaneStatus(3);
     ASSERT_TRUE(cCoreRunner::Settle());
     mManager->OptionCardIDReceived(3, 17);
     auto *card = qobject_cast<cZorvaneOptionCard *>(mManager->GetOptionCard(3));
     ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(LinksMade());
     EXPECT_FALSE(card->IsStrond());
 
     const cSocket::eSocketLocation location = cSocket::IOPortToLocation(3);
@@ -228,15 +275,17 @@ TEST_F(UIOptionCardManager, ATransmitFormatChangeRefreshesTheSlotSockets)
         return false;
     });
 
-    // The card status object's format reaches the model as a message.
-    ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), 0x1000, {2}));
+    // The card status object's format reaches the model over its link.
+    status->ChangeByte(OptionCardProtocol::ZORVANE_STATUS_P_TX_FORMAT, 2);
+    ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(CardsEventually([&] { return strond.count() >= 1; }));
     EXPECT_TRUE(card->IsStrond());
     EXPECT_TRUE(asked) << "a link card with boxes asks the remote I/O status first";
     EXPECT_TRUE(proxy->Exists());
     // An equal format changes nothing.
     const int seen = strond.count();
-    ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), 0x1000, {2}));
+    status->ChangeByte(OptionCardProtocol::ZORVANE_STATUS_P_TX_FORMAT, 2);
+    ASSERT_TRUE(cCoreRunner::Settle());
     QCoreApplication::processEvents();
     EXPECT_EQ(strond.count(), seen);
 
