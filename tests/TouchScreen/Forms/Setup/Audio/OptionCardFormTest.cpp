@@ -8,6 +8,7 @@
 
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "QVTCommon/ZorvaneDriver.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/Audio/AESXLROptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
@@ -61,7 +62,14 @@ TEST_P(OptionCardFormTest, EachCardTypeGetsItsPageUnderItsNameAndVersion)
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(std::string(c.mName) + " in slot " + std::to_string(c.mSlot));
-        // The card objects the pages link to.
+        // The card objects the pages link to, and the status objects the
+        // unit makes with a ZEL or Zorvane card, which the card's model
+        // links to.
+        if (c.mCardId == OptionCardProtocol::CARD_ID_ZEL)
+            Fake(Numbered(OptionCardProtocol::ZEL_STATUS_NAME, c.mSlot + 1), OptionCardProtocol::ZEL_STATUS_PARAMETERS);
+        if (c.mCardId == OptionCardProtocol::CARD_ID_ZORVANE)
+            Fake(Numbered(OptionCardProtocol::ZORVANE_STATUS_NAME, c.mSlot + 1),
+                 cZorvaneDriver::STATUS_NUMBER_OF_PARAMETERS);
         if (c.mCardId == OptionCardProtocol::CARD_ID_MADI)
             Fake(Numbered(OptionCardProtocol::MADI_SETUP_NAME, c.mSlot + 1), OptionCardProtocol::MADI_SETUP_PARAMETERS);
         if (c.mCardId == OptionCardProtocol::CARD_ID_MADI_MK2)

@@ -29,6 +29,7 @@ protected:
 
 TEST_P(ZELOptionCardFormTest, ACardInModeTwoShowsItsNameAndDescription)
 {
+    Fake(Numbered(OptionCardProtocol::ZEL_STATUS_NAME, 1), OptionCardProtocol::ZEL_STATUS_PARAMETERS);
     Fit(0, OptionCardProtocol::CARD_ID_ZEL);
     ASSERT_EQ(mCards->GetZELOptionCard(0)->GetMode(), ZEL_MODE_SPLIT_INPUTS);
     cZELOptionCardForm *page = Make(0);
