@@ -161,7 +161,7 @@ void cConnectionThreadWorkerBase::InitTCPConnection(cTCPConnection *connection)
     connect(connection, &cConnectionBaseQt::TransmitQueueOverflow, this,
             &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
     const int helloTimeoutMs = gHelloTimeoutMs;
-    if (helloTimeoutMs >= 0 && WaitsForHello())
+    if (helloTimeoutMs >= 0)
         QTimer::singleShot(helloTimeoutMs, this, &cConnectionThreadWorkerBase::HelloTimedOut);
     // Called on the worker's own thread, whose loop this is.
     if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())

@@ -21,11 +21,9 @@ class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
 public:
-    // A link another unit opened that has not said hello this long after
-    // its TCP connection was made is closed: silent connections must not
-    // hold the connection ids that real peers need. A link this side opened
-    // waits for the acknowledgement with no limit: a unit of another
-    // protocol version never sends one, and the link still carries messages.
+    // A link whose hello exchange has not completed this long after its TCP
+    // connection was made is closed: silent connections must not hold the
+    // connection ids that real peers need.
     static constexpr int DEFAULT_HELLO_TIMEOUT_MS = 5000;
     // How long the link's thread stays awake after it has handled something
     // before its event loop sleeps. An answer over a loopback link comes back
@@ -75,9 +73,6 @@ signals:
     void CallDisconnectedSignal();
 
 protected:
-    // Whether the link is closed when no hello comes in time: only on the
-    // side that accepted it.
-    virtual bool WaitsForHello() const { return false; }
     // The worker's thread.
     void InitTCPConnection(cTCPConnection *connection);
     void InitUDPConnection(cUDPConnection *connection);

@@ -23,9 +23,6 @@ signals:
 public slots:
     void InitOnThread() override;
 
-protected:
-    bool WaitsForHello() const override { return true; }
-
 private slots:
     void RemoteUDPPortReceived(ushort UDPPort);
     void TCPSocketError(QAbstractSocket::SocketError SocketError);
