@@ -133,24 +133,6 @@ QString cIPCtlrLCDScreenManagerUtility::SoftSettingLongText(const cSoftSetting &
     return texts != nullptr ? QString::fromLatin1(texts->mLong) : QString();
 }
 
-bool cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(const cSoftSetting &setting, const char *object)
-{
-    if (!SoftSettingCheck::Accept(setting, object))
-        return false;
-    if (UBYTE(setting.GetLEDColour()) > RGB_LED_WHITE)
-    {
-        ERR_TRACE("%s: soft key lit in colour %d refused: a controller's screen cannot show it", object,
-                  int(setting.GetLEDColour()));
-        return false;
-    }
-    if (setting.GetFunction() == SOFT_FUNCTION_UNUSED ||
-        IPCtlrLCDScreenManagerUtilityDetail::KeyTexts(setting, false) != nullptr)
-        return true;
-    ERR_TRACE("%s: soft key of function %d refused: a controller's screen cannot show it", object,
-              int(setting.GetFunction()));
-    return false;
-}
-
 QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftControl &control)
 {
     return GetSoftFunctionDataText(control.GetSetting());

@@ -21,11 +21,6 @@ public:
     // function without a key text is traced and gives the empty text.
     static QString SoftSettingShortText(const cSoftSetting &setting);
     static QString SoftSettingLongText(const cSoftSetting &setting);
-    // What a controller's key may be set to: a setting every boot can build
-    // (SoftSettingCheck) of a function its screen has a text for (the
-    // surface's own functions have none), lit in a colour its screen has a
-    // button picture for. Otherwise one trace and false.
-    static bool AcceptKeySetting(const cSoftSetting &setting, const char *object);
     // What the key works, from the control's setting.
     static QString GetSoftFunctionDataText(const cSoftControl &control);
     static QString GetSoftFunctionDataText(const cSoftSetting &setting);

@@ -567,12 +567,10 @@ bool cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD i
     if (!mFactory)
         return true;
     std::unique_ptr<cSoftSetting> built(mFactory->FromJTNetMessage(message));
-    // A key of a controller is refused as its manager refuses it, for want
-    // of a screen to show it on; a GPIO unit has none, and its manager keeps
-    // what any soft key may hold.
-    const bool screenKey = keys && now.mCurrentKind != IPCTLR_MANAGER_TYPE_GPIO;
-    if (!built || !(screenKey ? cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*built, GetName())
-                              : SoftSettingCheck::Accept(*built, GetName())))
+    // A setting is refused as the manager refuses it: the manager keeps a
+    // key its controller's screen cannot name, and the screen shows such a
+    // key without a text.
+    if (!built || !SoftSettingCheck::Accept(*built, GetName()))
         return false;
     // The setter took its value already, and a later setting may have
     // replaced it before this echo arrives: storing the echo would bring the
