@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
+#include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
 
 #include <QPainter>
 #include <QSettings>
@@ -51,7 +52,7 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     QWidget *dialog = application != nullptr ? application->GetUserInterfaceDialog() : nullptr;
     if (dialog == nullptr || !dialog->isVisible())
         return false;
-    return TakePicture(dialog->grab());
+    return TakePicture(cUserInterfaceDialogWrapper::Grab(dialog));
 }
 
 bool cTouchScreenImageCopy::TakePicture(const QPixmap &grab)

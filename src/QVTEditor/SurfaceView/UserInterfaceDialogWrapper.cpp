@@ -3,6 +3,7 @@
 #include "QVTEditor/Application/Application.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 
+#include <QVector>
 #include <QWidget>
 
 cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem *parent) : QQuickItem(parent)
@@ -13,8 +14,14 @@ cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem *parent) : Q
     connect(this, &QQuickItem::widthChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
     connect(this, &QQuickItem::heightChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
     if (cApplication *application = cApplication::Instance())
+    {
         connect(application, &cApplication::UserInterfaceDialogChanged, this,
                 &cUserInterfaceDialogWrapper::windowGeometryChanged);
+        // A new touch screen starts as the item stands: raised or lowered
+        // and blocked.
+        connect(application, &cApplication::UserInterfaceDialogChanged, this,
+                &cUserInterfaceDialogWrapper::VisibilityChanged);
+    }
     VisibilityChanged();
 }
 
@@ -32,9 +39,39 @@ void cUserInterfaceDialogWrapper::VisibilityChanged()
     if (dialog == nullptr)
         return;
     if (isVisible())
+    {
+        // Repaints the whole widget, its views' last frames with it.
+        dialog->setUpdatesEnabled(true);
         dialog->raise();
+    }
     else
+    {
         dialog->lower();
+        dialog->setUpdatesEnabled(false);
+    }
+}
+
+QPixmap cUserInterfaceDialogWrapper::Grab(QWidget *dialog)
+{
+    // setUpdatesEnabled() marks the widget it blocks and blocks its children
+    // with the plain attribute; a child marked itself blocked its own
+    // updates. A blocked widget paints nothing in a grab, itself included.
+    // Lifting the plain attribute alone schedules no repaint, which
+    // setUpdatesEnabled(true) would, and with it the very composing the
+    // block spares.
+    QVector<QWidget *> held;
+    if (dialog->testAttribute(Qt::WA_UpdatesDisabled))
+        held.append(dialog);
+    for (QWidget *child : dialog->findChildren<QWidget *>())
+        if (!child->isWindow() && child->testAttribute(Qt::WA_UpdatesDisabled)
+            && !child->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            held.append(child);
+    for (QWidget *child : held)
+        child->setAttribute(Qt::WA_UpdatesDisabled, false);
+    QPixmap picture = dialog->grab();
+    for (QWidget *child : held)
+        child->setAttribute(Qt::WA_UpdatesDisabled, true);
+    return picture;
 }
 
 void cUserInterfaceDialogWrapper::windowGeometryChanged()

@@ -217,10 +217,37 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
         return last;
     };
 
-    // The touch screen's picture, clicked, grows into the working screen.
+    // While its picture is small, the touch screen lies under the scene with
+    // its updates blocked, so that its clock has the window composed no more
+    // than the picture does; the picture still follows that clock.
     ASSERT_TRUE(probe.WaitFor("touchScreenOpener", "visible", "true"));
+    EXPECT_TRUE(probe.WaitFor("UserInterfaceDialog", "updatesEnabled", "false", WaitLimits::ConditionMs()));
+    {
+        int pictureX = 0;
+        int pictureY = 0;
+        ASSERT_TRUE(WindowPointer::WhereShown(probe, "touchScreenPicture", pictureX, pictureY))
+            << probe.LastAnswer().constData();
+        const int pictureWidth = int(probe.Get("touchScreenPicture", "width").toDouble());
+        const int pictureHeight = int(probe.Get("touchScreenPicture", "height").toDouble());
+        ASSERT_GT(pictureWidth, 50);
+        const QRect picture(pictureX - pictureWidth / 2, pictureY - pictureHeight / 2, pictureWidth, pictureHeight);
+        const QImage first = grab();
+        QElapsedTimer waited;
+        waited.start();
+        double share = 0;
+        while (share == 0 && waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            probe.Drain();
+            QThread::msleep(100);
+            share = DifferentShare(first, grab(), picture);
+        }
+        EXPECT_GT(share, 0) << "the picture never showed the clock's next second";
+    }
+
+    // The touch screen's picture, clicked, grows into the working screen.
     ASSERT_TRUE(WindowPointer::ClickShown(probe, display, "touchScreenOpener"));
     ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    EXPECT_TRUE(probe.WaitFor("UserInterfaceDialog", "updatesEnabled", "true", WaitLimits::ConditionMs()));
     int centreX = 0;
     int centreY = 0;
     ASSERT_TRUE(WindowPointer::WhereShown(probe, "workingTouchScreen", centreX, centreY)) << probe.LastAnswer().constData();

@@ -3,6 +3,7 @@
 #include "QVTEditor/RemoteConnection/QmlUnit.h"
 #include "QVTEditor/SurfaceView/QmlGeneralUtility.h"
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
+#include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 
 #include "Support/QtPrinters.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QLabel>
+#include <QPalette>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,6 +152,53 @@ TEST_F(EditorQmlItemsTest, TouchScreenPictureIsNewOnlyWhenTheScreenOrItsSizeChan
     EXPECT_TRUE(picture.TakePicture(screen.grab())) << "the same screen at a new size";
     EXPECT_EQ(picture.GetPicture().size(), QSize(100, 75));
     EXPECT_FALSE(picture.TakePicture(screen.grab()));
+}
+
+// A lowered touch screen has its updates blocked, which QWidget::grab()
+// honours by leaving its children out; the picture's grab draws them, and
+// leaves the block as it found it.
+TEST_F(EditorQmlItemsTest, ABlockedTouchScreenIsGrabbedWithItsChildrenAndStaysBlocked)
+{
+    const auto fill = [](QWidget *widget, const QColor &colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    };
+    QWidget screen;
+    screen.resize(200, 100);
+    fill(&screen, QColor(10, 10, 10));
+    auto colouredChild = [&](const QRect &place, const QColor &colour) {
+        auto *child = new QWidget(&screen);
+        child->setGeometry(place);
+        fill(child, colour);
+        return child;
+    };
+    QWidget *panel = colouredChild(QRect(0, 0, 100, 100), QColor(200, 40, 40));
+    auto *inner = new QWidget(panel);
+    inner->setGeometry(10, 10, 20, 20);
+    fill(inner, QColor(40, 200, 40));
+    QWidget *selfBlocked = colouredChild(QRect(100, 0, 90, 90), QColor(40, 40, 200));
+    selfBlocked->setUpdatesEnabled(false);
+    screen.show();
+
+    screen.setUpdatesEnabled(false);
+    EXPECT_NE(screen.grab().toImage().pixelColor(50, 50), QColor(200, 40, 40)) << "the plain grab leaves the children out";
+
+    const QImage picture = cUserInterfaceDialogWrapper::Grab(&screen).toImage();
+    EXPECT_EQ(picture.pixelColor(50, 50), QColor(200, 40, 40));
+    EXPECT_EQ(picture.pixelColor(20, 20), QColor(40, 200, 40)) << "a child's child";
+    EXPECT_NE(picture.pixelColor(150, 50), QColor(40, 40, 200)) << "a child that blocked itself stays out";
+    EXPECT_EQ(picture.pixelColor(195, 95), QColor(10, 10, 10)) << "the screen's own background";
+    EXPECT_FALSE(screen.updatesEnabled());
+    EXPECT_FALSE(panel->updatesEnabled());
+    EXPECT_FALSE(inner->updatesEnabled());
+
+    // Unblocked, every child but the one that blocked itself paints again.
+    screen.setUpdatesEnabled(true);
+    EXPECT_TRUE(panel->updatesEnabled());
+    EXPECT_TRUE(inner->updatesEnabled());
+    EXPECT_FALSE(selfBlocked->updatesEnabled());
 }
 
 TEST_F(EditorQmlItemsTest, FoundUnitShowsItsAddressAndLetsGoOfItsSelection)
