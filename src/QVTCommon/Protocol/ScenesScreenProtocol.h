@@ -11,6 +11,9 @@ inline constexpr char SCENES_LIST_NAME[] = "Scenes List";
 inline constexpr char CROSS_FADE_NAME[] = "Scene Cross Fade TextField";
 // The options menu's choice of the rack's start-up scene.
 inline constexpr char STARTUP_SCENE_SELECTOR_NAME[] = "UI Startup Scene Selector";
+// A scene's custom MIDI string, under the screen's prefix, for every screen
+// type that shows the scenes.
+inline constexpr char SCENE_CUSTOM_MIDI_NAME[] = "UI Scene Custom MIDI";
 // The scene range popup's two fields, "%s" being the popup's own name.
 inline constexpr char RANGE_START_FIELD_FORMAT[] = "Scene Range Form Start Field %s";
 inline constexpr char RANGE_END_FIELD_FORMAT[] = "Scene Range Form End Field %s";

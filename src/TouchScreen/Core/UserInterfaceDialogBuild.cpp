@@ -9,6 +9,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -203,8 +204,8 @@ void cUserInterfaceDialog::CreateSceneCustomMIDI()
         return;
     const int type = GetTouchScreenType();
     cSyscallPollLocker lock;
-    mSceneCustomMIDI =
-        MakeNetObject<cUISceneCustomMIDI>(ApplyPrefix(type, "UI Scene Custom MIDI"), cDiscovery::NamePrefix());
+    mSceneCustomMIDI = MakeNetObject<cUISceneCustomMIDI>(ApplyPrefix(type, ScenesScreenProtocol::SCENE_CUSTOM_MIDI_NAME),
+                                                         cDiscovery::NamePrefix());
 }
 
 void cUserInterfaceDialog::CreateMainWidget()

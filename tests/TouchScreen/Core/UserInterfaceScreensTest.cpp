@@ -4,6 +4,7 @@
 // standing in.
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -221,7 +222,8 @@ TEST_F(UserInterfaceScreensTest, AnExternalScenesScreenHasItsSceneCustomMIDIObje
     ASSERT_NO_FATAL_FAILURE(Build(TOUCHSCREEN_EXTERNAL));
     cUISceneCustomMIDI *midi = mDialog->GetSceneCustomMIDI();
     ASSERT_NE(midi, nullptr);
-    const sNetObjectName name = cControlData::ApplyPrefix(TOUCHSCREEN_EXTERNAL, "UI Scene Custom MIDI");
+    const sNetObjectName name =
+        cControlData::ApplyPrefix(TOUCHSCREEN_EXTERNAL, ScenesScreenProtocol::SCENE_CUSTOM_MIDI_NAME);
     EXPECT_STREQ(midi->GetName(), name.mName);
     mDialog.reset();
 }
