@@ -69,7 +69,6 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -89,17 +88,65 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace ProgramProbe
 {
+// The objects a search has reached. Nearly every item is reached twice, as
+// an item child and as a QObject child, and a search reaches every object
+// of every scene: an open-addressed table of pointers, grown rarely, costs
+// the program far less than a hash of nodes allocated one by one.
+class cSeenObjects
+{
+public:
+    cSeenObjects() : mTable(4096, nullptr) {}
+
+    // Whether `object` was new; it is held from now on.
+    bool Insert(QObject *object)
+    {
+        if ((mCount + 1) * 2 > mTable.size())
+            Grow();
+        if (!Place(mTable, object))
+            return false;
+        ++mCount;
+        return true;
+    }
+
+private:
+    static bool Place(std::vector<QObject *> &table, QObject *object)
+    {
+        const size_t mask = table.size() - 1;
+        size_t at = (reinterpret_cast<quintptr>(object) >> 4) * 0x9E3779B97F4A7C15ULL & mask;
+        while (table[at] != nullptr)
+        {
+            if (table[at] == object)
+                return false;
+            at = (at + 1) & mask;
+        }
+        table[at] = object;
+        return true;
+    }
+
+    void Grow()
+    {
+        std::vector<QObject *> larger(mTable.size() * 2, nullptr);
+        for (QObject *object : mTable)
+            if (object != nullptr)
+                Place(larger, object);
+        mTable.swap(larger);
+    }
+
+    std::vector<QObject *> mTable;
+    size_t mCount = 0;
+};
+
 // Adds `object` and what it holds, items and QObject children alike (and a
 // quick widget's scene), to `found` where they are named `name`; with
 // `first`, stops at the first.
-void Collect(QObject *object, const QString &name, bool first, QSet<QObject *> &seen, QList<QObject *> &found)
+void Collect(QObject *object, const QString &name, bool first, cSeenObjects &seen, QList<QObject *> &found)
 {
-    if (object == nullptr || (first && !found.isEmpty()) || seen.contains(object))
+    if (object == nullptr || (first && !found.isEmpty()) || !seen.Insert(object))
         return;
-    seen.insert(object);
     if (object->objectName() == name)
         found.append(object);
     if (auto *item = qobject_cast<QQuickItem *>(object))
@@ -117,15 +164,12 @@ void Collect(QObject *object, const QString &name, bool first, QSet<QObject *> &
 // the widgets so named; with `first`, only the first of them.
 QList<QObject *> FindAll(const QString &name, bool first)
 {
-    QSet<QObject *> seen;
+    cSeenObjects seen;
     QList<QObject *> found;
     for (QWidget *widget : QApplication::allWidgets())
     {
-        if (widget->objectName() == name && !seen.contains(widget))
-        {
-            seen.insert(widget);
+        if (widget->objectName() == name && seen.Insert(widget))
             found.append(widget);
-        }
         if (auto *quick = qobject_cast<QQuickWidget *>(widget))
             Collect(quick->rootObject(), name, first, seen, found);
     }
@@ -147,7 +191,7 @@ QObject *Find(const QString &name)
                                                                     : FindAll(path.first(), true).value(0);
     for (int i = 1; i < path.size() && found != nullptr; ++i)
     {
-        QSet<QObject *> seen;
+        cSeenObjects seen;
         QList<QObject *> inside;
         for (QObject *child : found->children())
             Collect(child, path[i], true, seen, inside);
