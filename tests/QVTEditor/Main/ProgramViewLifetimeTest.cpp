@@ -78,22 +78,40 @@ QByteArray Beyond(const sRegistry &now, const sRegistry &before)
     return lines.isEmpty() ? QByteArray("  (none)\n") : lines;
 }
 
+// How many objects the registry holds, or -1 when it could not be read: a
+// look that needs no names asks for none, as the program gathers every name
+// of its registry for a look that does.
+int RegistryCount(cProgramProbe &probe)
+{
+    const QList<QByteArray> answer = probe.Ask({"registry"});
+    bool ok = false;
+    const int objects = answer.value(0).toInt(&ok);
+    return ok ? objects : -1;
+}
+
 // The registry once it has held one count for several looks in a row.
 sRegistry SettledRegistry(cProgramProbe &probe)
 {
-    sRegistry last = ReadRegistry(probe);
-    int equal = 0;
     QElapsedTimer waited;
     waited.start();
-    while (last.mRead && equal < VIEW_LIFETIME_STABLE_LOOKS && waited.elapsed() < WaitLimits::ConditionMs())
+    for (;;)
     {
-        probe.Drain();
-        QThread::msleep(VIEW_LIFETIME_LOOK_MS);
-        sRegistry next = ReadRegistry(probe);
-        equal = next.mRead && next.mObjects == last.mObjects ? equal + 1 : 0;
-        last = std::move(next);
+        int last = RegistryCount(probe);
+        int equal = 0;
+        while (last >= 0 && equal < VIEW_LIFETIME_STABLE_LOOKS && waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            probe.Drain();
+            QThread::msleep(VIEW_LIFETIME_LOOK_MS);
+            const int next = RegistryCount(probe);
+            equal = next >= 0 && next == last ? equal + 1 : 0;
+            last = next;
+        }
+        // The names, read once the count has held; a count that moved
+        // meanwhile is waited for again.
+        sRegistry settled = ReadRegistry(probe);
+        if (!settled.mRead || settled.mObjects == last || waited.elapsed() >= WaitLimits::ConditionMs())
+            return settled;
     }
-    return last;
 }
 
 // Waits until the registry holds as many objects as `expected`, then until
