@@ -35,6 +35,9 @@ inline const char *const NO_TAB_OPENS[] = {"Utility/Firmware",
                                            "the utility screen's empty slots", "the language test page",
                                            "the font test page", "the external screen's page"};
 
+// How often a tab is looked at while it is waited for.
+constexpr int TAB_LOOK_MS = 25;
+
 // More tabs than any screen has: a screen that keeps bringing new ones
 // stops the tour there.
 constexpr int MOST_TABS_OF_A_SCREEN = 160;
@@ -96,7 +99,7 @@ inline bool Choose(cProgramProbe &probe, const QString &display, const QByteArra
         if (same != nullptr && same->mActive)
             return true;
         probe.Drain();
-        QThread::msleep(100);
+        QThread::msleep(TAB_LOOK_MS);
     }
     return false;
 }
@@ -130,7 +133,7 @@ inline QList<QByteArray> PageOf(cProgramProbe &probe, const QByteArray &view, co
         if (answer.value(0) != "hidden")
             return answer;
         probe.Drain();
-        QThread::msleep(100);
+        QThread::msleep(TAB_LOOK_MS);
     } while (waited.elapsed() < WaitLimits::ConditionMs());
     return answer;
 }

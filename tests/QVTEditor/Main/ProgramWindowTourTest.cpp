@@ -36,8 +36,12 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The display a new user met the window on.
 const QSize TOUR_SCREEN(1600, 1000);
 // Two looks this close together, with no more than this share apart, say
-// the screen has finished drawing.
+// the screen has finished drawing: before a key is clicked, since the
+// screen it opens is told by how far it differs from that look.
 constexpr int SETTLE_LOOK_MS = 400;
+// A tab's page is known shown from the probe before its picture is taken;
+// the looks that keep that picture may be closer.
+constexpr int TAB_SETTLE_LOOK_MS = 150;
 constexpr double SETTLED_SHARE = 0.002;
 
 using namespace WindowTourStops;
@@ -199,15 +203,15 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     const QString folder = OutputFolder();
     const QSize size = TOUR_SCREEN;
     auto grab = [&] { return xlib.Screen(size.width(), size.height()); };
-    // Looks until two looks a moment apart agree: the screen has drawn.
-    auto settled = [&](const QRect &area) {
+    // Looks until two looks `lookMs` apart agree: the screen has drawn.
+    auto settled = [&](const QRect &area, int lookMs = SETTLE_LOOK_MS) {
         QImage last = grab();
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < WaitLimits::ConditionMs())
         {
             probe.Drain();
-            QThread::msleep(SETTLE_LOOK_MS);
+            QThread::msleep(lookMs);
             QImage next = grab();
             const bool still = DifferentShare(last, next, area) <= SETTLED_SHARE;
             last = std::move(next);
@@ -286,7 +290,7 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
             probe, display, VIEWS[0], screen,
             [&](const QString &at) {
                 ++number;
-                before = settled(touchScreen);
+                before = settled(touchScreen, TAB_SETTLE_LOOK_MS);
                 QString file = at;
                 file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
                 EXPECT_TRUE(before.save(
@@ -320,8 +324,10 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
             if (tab != nullptr)
             {
                 ASSERT_TRUE(WindowTourTabs::ChooseByText(probe, display, VIEWS[0], QString::fromLatin1(tab))) << tab;
-                before = settled(touchScreen);
             }
+        // What the key's screen is told from: the screen as the last stop
+        // left it, once it has drawn.
+        before = settled(touchScreen);
         ASSERT_TRUE(probe.WaitFor(stop.mKey, "visible", "true", WaitLimits::ConditionMs()));
         ASSERT_TRUE(WindowPointer::ClickShown(probe, display, stop.mKey));
         // One click must do it: the screen changes, and a mode key's LED lights.
