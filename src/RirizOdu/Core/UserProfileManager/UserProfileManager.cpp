@@ -1,5 +1,6 @@
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
 
+#include "Common/Qt/TextLines.h"
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -14,11 +15,12 @@ namespace
 constexpr int MAX_VERSION_LINE_LENGTH = 32;
 constexpr int MAX_LINE_LENGTH = 1024; // generous for 154 bytes of comment
 
+// Each value from its own line, however long the line before it was.
 QString ReadLine(QTextStream &stream, bool *ended = nullptr)
 {
     if (ended)
         *ended = stream.atEnd();
-    return stream.readLine(MAX_LINE_LENGTH);
+    return ReadWholeLine(stream, MAX_LINE_LENGTH);
 }
 
 std::string Utf8(const QString &text)
@@ -155,7 +157,7 @@ bool cUserProfileManager::ReadUserProfile(const QString &path, cUserProfile &pro
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    const UBYTE version = UBYTE(stream.readLine(MAX_VERSION_LINE_LENGTH).toUInt() & 0xFF);
+    const UBYTE version = UBYTE(ReadWholeLine(stream, MAX_VERSION_LINE_LENGTH).toUInt() & 0xFF);
     if (version != cUserProfile::FILE_VERSION)
     {
         ERR_TRACE("Bad version number %d. User profile file is corrupt", version);

@@ -1,6 +1,7 @@
 #include "Surface/Core/PreferencesManager/PreferencesManager.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Common/Qt/TextLines.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
@@ -19,20 +20,7 @@ constexpr qint64 MAX_LINE_LENGTH = 64;
 
 size_t Index(UWORD id) { return size_t(id - PARAMETER_BASE); }
 
-// One whole line of the file: at most MAX_LINE_LENGTH characters of it are
-// kept, and what is left of a longer one is read and dropped up to and with
-// its end, so that the next value comes from its own line.
-QString ReadLine(QTextStream &stream)
-{
-    const QString line = stream.readLine(MAX_LINE_LENGTH);
-    if (line.size() < MAX_LINE_LENGTH)
-        return line;
-    // The read stopped at the cap: the line's end may still lie ahead.
-    while (!stream.atEnd())
-        if (stream.read(1) == QLatin1String("\n"))
-            break;
-    return line;
-}
+QString ReadLine(QTextStream &stream) { return ReadWholeLine(stream, MAX_LINE_LENGTH); }
 
 std::vector<UWORD> Range(UWORD first, UWORD last)
 {

@@ -166,6 +166,46 @@ TEST_F(UserProfileManager, ReadsFilesByTheirRules)
     }
 }
 
+// A line longer than the reader keeps, or exactly as long, is read whole:
+// every later value still comes from its own line.
+TEST_F(UserProfileManager, AnOverLongLineLeavesEveryLaterFieldOnItsOwnLine)
+{
+    struct sCase
+    {
+        const char *mName;
+        QString mVersion;
+        QString mNameLine;
+        QString mComment;
+        QString mExpectedName;
+        QString mExpectedComment;
+    };
+    const sCase cases[] = {
+        {"a comment of 2000 characters", "1", "Engineer", QString(2000, 'c'), "Engineer", QString(154, 'c')},
+        {"a name of exactly 1024 characters", "1", QString(1024, 'n'), "Note", QString(16, 'n'), "Note"},
+        {"a name of 1025 characters", "1", QString(1025, 'n'), "Note", QString(16, 'n'), "Note"},
+        {"a version line past its 32 characters", "1" + QString(40, ' '), "Engineer", "Note", "Engineer", "Note"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        ASSERT_TRUE(QDir().mkpath(mFolder));
+        QStringList lines = ProfileLines(c.mVersion, c.mNameLine, "4242", "1", c.mComment, "12");
+        lines[6 + 10] = "0";
+        WriteLines(PathOf(3), lines);
+        cUserProfileManager *manager = Start();
+        const cUserProfile profile = manager->GetUserProfile(3);
+        EXPECT_EQ(profile.GetName(), c.mExpectedName);
+        EXPECT_EQ(profile.GetPasswordValue(), 4242u);
+        EXPECT_TRUE(profile.IsActive());
+        EXPECT_EQ(profile.GetComment(), c.mExpectedComment);
+        EXPECT_EQ(profile.GetUserScene(), 12);
+        for (int i = 0; i < NUMBER_OF_USER_PERMISSIONS; ++i)
+            EXPECT_EQ(profile.HasPermission(eUserPermissions(i)), i != 10) << "permission " << i;
+        EXPECT_EQ(mStartOutput.find("Bad version number"), std::string::npos);
+        mObjects.clear();
+    }
+}
+
 TEST_F(UserProfileManager, DeletedUserFileComesBackAsTheDefault)
 {
     Start();
