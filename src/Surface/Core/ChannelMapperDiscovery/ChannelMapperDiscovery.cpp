@@ -362,10 +362,7 @@ bool cChannelMapperDiscovery::HasAudioSourceGotMicPre(const sAudioSource &source
     case SOURCE_IO_MODULE_3_INPUT: {
         if (mFarEnd == type)
             return HasGotSurfaceMicPre(source);
-        // The rack port's socket table holds 128 sockets.
-        const int socket = source.mSourceNumber & 0xFF;
-        return mSockets && socket < ChannelMapperDiscoveryDetail::SOCKETS_PER_SLOT &&
-               ChannelMapperDiscoveryDetail::HasPreAmpType(mSockets->InputSocketType(type - 2, socket));
+        return HasRackSlotSocketGotMicPre(type - SOURCE_IO_MODULE_1_INPUT + 1, source.mSourceNumber & 0xFF);
     }
     case SOURCE_STROND_1_INPUT:
     case SOURCE_STROND_2_INPUT:
@@ -373,6 +370,15 @@ bool cChannelMapperDiscovery::HasAudioSourceGotMicPre(const sAudioSource &source
     default:
         return false;
     }
+}
+
+bool cChannelMapperDiscovery::HasRackSlotSocketGotMicPre(int slot, int socket) const
+{
+    using namespace ChannelMapperDiscoveryDetail;
+    constexpr int RACK_SLOTS = 3;
+    // The rack port's socket table holds 128 sockets.
+    return mSockets && slot >= 1 && slot <= RACK_SLOTS && socket >= 0 && socket < SOCKETS_PER_SLOT &&
+           HasPreAmpType(mSockets->InputSocketType(slot - 1, socket));
 }
 
 bool cChannelMapperDiscovery::HasGotSurfaceMicPre(const sAudioSource &source) const

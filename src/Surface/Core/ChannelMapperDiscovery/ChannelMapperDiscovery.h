@@ -72,6 +72,10 @@ public:
     bool HasChannelGotMicPre(UBYTE channelType, UBYTE number) const;
     bool HasAudioSourceGotMicPre(const sAudioSource &source) const;
     bool HasGotSurfaceMicPre(const sAudioSource &source) const;
+    // Whether socket `socket` of the rack's option slot `slot` (1 to 3) is
+    // an input with a preamp by the slot's own socket types, also while this
+    // surface is the far end of that slot.
+    bool HasRackSlotSocketGotMicPre(int slot, int socket) const;
     bool HasChannelGotTrim(UBYTE channelType, UBYTE number) const;
     static bool HasAudioSourceGotTrim(const sAudioSource &source);
     bool HasChannelGotSRCBypass(UBYTE channelType, UBYTE number) const;

@@ -42,9 +42,10 @@ void CopyPasteResetPatchBay::SetSources(sCopyPasteResetSources &sources, const t
         const cChannelMapperDiscovery *patch = mirror ? mirror() : nullptr;
         if (patch == nullptr || socket < 0 || socket >= SOCKETS_PER_SLOT)
             return false;
+        // The rack slot's preamp is the slot's own analogue input, even
+        // while this surface is linked through that slot.
         if (slot >= 1 && slot <= RACK_SLOTS)
-            return patch->HasAudioSourceGotMicPre(
-                {eAudioSourceType(SOURCE_IO_MODULE_1_INPUT + slot - 1), UWORD(socket), 0});
+            return patch->HasRackSlotSocketGotMicPre(slot, socket);
         if (slot == 4 || slot == 5)
             return patch->HasGotSurfaceMicPre(
                 {SOURCE_ZORVANE_INPUT, UWORD((slot == 4 ? SURFACE_SLOT_4_FIRST : SURFACE_SLOT_5_FIRST) + socket), 0});

@@ -13,6 +13,7 @@
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/QuietPreampHardware.h"
+#include "Support/TraceCollector.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -36,7 +37,8 @@ namespace CopyPasteResetPatchBayTestDetail
 {
 // The rack's remote I/O socket 5 is on an analogue card; the surface's
 // slot 4 socket 0 is a mic input (type 2), the rack's slot 1 socket 3 a
-// line input without a preamp (type 1).
+// line input without a preamp (type 1), its slot 2 socket 6 an input with
+// a preamp (type 3) and the other sockets of slot 2 none (type 0).
 class cSocketFacts : public cChannelMapperDiscoverySockets
 {
 public:
@@ -47,7 +49,7 @@ public:
     bool IsDigitalInputCard(bool, const sAudioSource &) const override { return false; }
     UBYTE InputSocketType(int port, int socket) const override
     {
-        return port == 0 && socket == 3 ? 1 : port == 3 && socket == 0 ? 2 : 0;
+        return port == 0 && socket == 3 ? 1 : port == 3 && socket == 0 ? 2 : port == 1 && socket == 6 ? 3 : 0;
     }
 };
 
@@ -274,6 +276,32 @@ TEST_F(CopyPasteResetOnPatchBay, RemoteAndOptionCardSocketsCarryAPreampWhereTheM
     FromRack(MIRROR_MONO_GROUP_EXTERNAL_INPUTS, Sources(64, {{0, Source(SOURCE_ZORVANE_INPUT, 1)}}));
     EXPECT_EQ(PreampName(MONO_GROUP_CHANNEL, 0), "Surface Analogue Input, Number 02");
     EXPECT_EQ(PreampName(MONO_GROUP_CHANNEL, 1), "");
+}
+
+// While the surface reaches the rack through option slot 2, the slot's
+// sockets still carry the preamps the slot's own socket types give them,
+// not those of the surface's sockets at the same numbers.
+TEST_F(CopyPasteResetOnPatchBay, ARackSlotSocketHasAPreampByTheSlotsSocketTypesWhileTheSurfaceIsItsFarEnd)
+{
+    mMirror->FarEndZorvaneIdChanged(SOURCE_IO_MODULE_2_INPUT);
+    ASSERT_TRUE(mMirror->HasAudioSourceGotMicPre(Source(SOURCE_IO_MODULE_2_INPUT, 4)))
+        << "the mirror's own users still take the surface's sockets for the far end's";
+    FromRack(MIRROR_INPUT_SOURCES_A, Sources(128, {{7, Source(SOURCE_IO_MODULE_2_INPUT, 4)},
+                                                   {8, Source(SOURCE_IO_MODULE_2_INPUT, 6)}}));
+    cCopyPasteResetHelpers *helpers = cCopyPasteResetHelpers::Instance();
+    {
+        cTraceCollector traces;
+        EXPECT_FALSE(helpers->ChannelHasPreamp({INPUT_CHANNEL, 7}));
+        EXPECT_EQ(PreampName(INPUT_CHANNEL, 7), "");
+        EXPECT_EQ(traces.Count("Channel type 1 number 7 does not have a preamp"), 1);
+    }
+    EXPECT_TRUE(helpers->ChannelHasPreamp({INPUT_CHANNEL, 8}));
+    EXPECT_EQ(PreampName(INPUT_CHANNEL, 8), "RirizOdu Port B Strond Analogue Input, Slot 2 Number 07");
+
+    // The same without the link through the slot.
+    mMirror->FarEndZorvaneIdChanged(0);
+    EXPECT_FALSE(helpers->ChannelHasPreamp({INPUT_CHANNEL, 7}));
+    EXPECT_TRUE(helpers->ChannelHasPreamp({INPUT_CHANNEL, 8}));
 }
 
 TEST_F(CopyPasteResetOnPatchBay, WithoutAMirrorEveryChannelIsUnpatched)
