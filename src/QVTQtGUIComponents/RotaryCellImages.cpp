@@ -364,18 +364,20 @@ QImage cProjectGraphicsFactory::EditorArrow::GetPixmap(const QSize &size, const 
         return image;
     const double w = size.width();
     const double h = size.height();
+    // The apex stands on a whole pixel's edge: half the width truncated.
+    const double apex = size.width() / 2;
     QPainterPath arrow;
     if (style.contains(QLatin1String("UP")))
     {
         arrow.moveTo(1.5, h - 1.5);
         arrow.lineTo(w - 1.5, h - 1.5);
-        arrow.lineTo(w / 2, 1.5);
+        arrow.lineTo(apex, 1.5);
     }
     else
     {
         arrow.moveTo(1.5, 1.5);
         arrow.lineTo(w - 1.5, 1.5);
-        arrow.lineTo(w / 2, h - 1.5);
+        arrow.lineTo(apex, h - 1.5);
     }
     arrow.closeSubpath();
     const QColor blue(40, 170, 225);

@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/RotaryImages.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "QVTQtGUIComponents/PainterTest.h"
@@ -10,6 +11,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 
 #include <functional>
 
@@ -187,6 +191,55 @@ TEST_F(RotaryCellImagesTest, IndicatorsArrowsDotsAndCalendarCells)
     EXPECT_EQ(PixelAt(selected, 0, 10), Factory::SELECTED_CELL_BORDER);
     EXPECT_EQ(PixelAt(Paint<Factory::CalendarCell>("CALENDAR_ENABLED", QSize(30, 20)), 15, 10), Factory::SELECTABLE_CELL_FILL);
     EXPECT_EQ(PixelAt(Paint<Factory::CalendarCell>("CALENDAR_DISABLED", QSize(30, 20)), 15, 10).alpha(), 0);
+}
+
+// At an odd width the apex stands at half the width truncated, on a pixel's
+// edge: a 21-pixel arrow has its apex at x = 10, as the image drawn from
+// those points has it.
+TEST_F(RotaryCellImagesTest, AnOddWidthArrowHasItsApexAtHalfTheWidthTruncated)
+{
+    const QSize size(21, 15);
+    const QColor blue(40, 170, 225);
+    const auto drawn = [&](bool up, bool enabled) {
+        QImage image = Factory::TransparentCanvas(size);
+        QPainterPath arrow;
+        const double h = size.height();
+        if (up)
+        {
+            arrow.moveTo(1.5, h - 1.5);
+            arrow.lineTo(21 - 1.5, h - 1.5);
+            arrow.lineTo(10, 1.5);
+        }
+        else
+        {
+            arrow.moveTo(1.5, 1.5);
+            arrow.lineTo(21 - 1.5, 1.5);
+            arrow.lineTo(10, h - 1.5);
+        }
+        arrow.closeSubpath();
+        QPainter painter(&image);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setPen(QPen(blue, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        painter.setBrush(enabled ? QBrush(blue) : QBrush(Qt::NoBrush));
+        painter.drawPath(arrow);
+        return image;
+    };
+    const struct
+    {
+        const char *mStyle;
+        bool mUp;
+        bool mEnabled;
+    } rows[] = {
+        {"EDITOR_ARROW_UP ", true, false},
+        {"EDITOR_ARROW_UP ENABLED", true, true},
+        {"EDITOR_ARROW_DOWN ", false, false},
+        {"EDITOR_ARROW_DOWN ENABLED", false, true},
+    };
+    for (const auto &row : rows)
+    {
+        SCOPED_TRACE(row.mStyle);
+        EXPECT_EQ(Paint<Factory::EditorArrow>(row.mStyle, size), drawn(row.mUp, row.mEnabled));
+    }
 }
 
 TEST_F(RotaryCellImagesTest, DisabledStripLayer)
