@@ -211,19 +211,8 @@ void cUIUtility::LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDi
     else if (unitsAscent > valueAscent)
         valueTop = top + unitsAscent - valueAscent;
 
-    // A pair wider than the rectangle starts at its left and gives up the
-    // units' width first: nothing is laid out outside the control.
     int valueWidth = valueSize.width();
     int unitsWidth = unitsSize.width();
-    const int wanted = std::max(valueWidth, 0) + std::max(unitsWidth, 0);
-    if (wanted > rect.width())
-    {
-        const int room = std::max(rect.width(), 0);
-        valueWidth = std::min(std::max(valueWidth, 0), room);
-        unitsWidth = std::min(std::max(unitsWidth, 0), room - valueWidth);
-        alignment = alignment == ALIGN_CENTRE || alignment == ALIGN_RIGHT ? ALIGN_LEFT : alignment;
-    }
-
     int start = 0;
     switch (alignment)
     {
@@ -240,6 +229,23 @@ void cUIUtility::LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDi
         ERR_TRACE("Unhandled enum value");
         break;
     }
+
+    // The rectangle is often an inset of the control: a pair a little wider
+    // than it may use the inset, but nothing is laid out outside the control
+    // itself. A pair wider than the control starts at its left and gives up
+    // the units' width first, then the value's.
+    const QWidget *control = value != nullptr ? value->parentWidget() : nullptr;
+    if (control == nullptr && units != nullptr)
+        control = units->parentWidget();
+    const QRect bounds = control != nullptr ? control->rect() : rect;
+    start = std::max(start, bounds.left());
+    const int room = std::max(bounds.right() + 1 - start, 0);
+    if (std::max(valueWidth, 0) + std::max(unitsWidth, 0) > room)
+    {
+        valueWidth = std::min(std::max(valueWidth, 0), room);
+        unitsWidth = std::min(std::max(unitsWidth, 0), room - valueWidth);
+    }
+
     if (value != nullptr)
         value->setGeometry(start, valueTop, valueWidth, valueSize.height());
     if (units != nullptr)

@@ -76,7 +76,9 @@ public:
     // Places a value text and its units text side by side in the rectangle,
     // each at its size hint, on one baseline: the display with the larger
     // ascent is centred by the value's height, the other lowered by the
-    // difference. Either display may be null.
+    // difference. Either display may be null. The pair may reach outside
+    // the rectangle, as its alignment puts it, but not outside the parent
+    // widget of the displays.
     static void LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDisplay *units, eAlignment alignment);
     // The two displays follow the interpreter's texts, filled at once.
     static void ConnectTwinTextToInterpreter(cValueInterpreterQObject *interpreter, cTextDisplay *value,

@@ -18,11 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -110,24 +113,104 @@ TEST_F(TwinTextTest, BaselinesMeetWhenTheFontsDiffer)
     cUIUtility::LayoutTwinTextDisplays(rect, value, units, cUIUtility::ALIGN_RIGHT);
     EXPECT_EQ(units->geometry().right(), rect.right());
 
-    // Too narrow a rectangle: both stay inside it, the value first.
+    // A rectangle narrower than the pair, in a host with room for it: each
+    // alignment places the pair by its rule, whole, though it reaches past
+    // the rectangle; only the host's left edge holds it back.
     const QRect narrow(3, 0, valueHint.width() + 4, 40);
-    for (cUIUtility::eAlignment alignment : {cUIUtility::ALIGN_CENTRE, cUIUtility::ALIGN_RIGHT, cUIUtility::ALIGN_LEFT})
+    const int pair = valueHint.width() + unitsHint.width();
+    const struct
     {
-        cUIUtility::LayoutTwinTextDisplays(narrow, value, units, alignment);
-        EXPECT_EQ(value->geometry().left(), narrow.left()) << alignment;
-        EXPECT_EQ(value->width(), valueHint.width()) << alignment;
-        EXPECT_EQ(units->geometry().left(), value->geometry().right() + 1) << alignment;
-        EXPECT_EQ(units->geometry().right(), narrow.right()) << "the units give up their width" << alignment;
+        cUIUtility::eAlignment mAlignment;
+        int mStart;
+    } rows[] = {
+        {cUIUtility::ALIGN_LEFT, narrow.left()},
+        {cUIUtility::ALIGN_CENTRE, std::max(0, narrow.left() + (narrow.width() - pair) / 2)},
+        {cUIUtility::ALIGN_RIGHT, std::max(0, narrow.right() - pair + 1)},
+    };
+    for (const auto &row : rows)
+    {
+        SCOPED_TRACE(row.mAlignment);
+        cUIUtility::LayoutTwinTextDisplays(narrow, value, units, row.mAlignment);
+        EXPECT_EQ(value->geometry().left(), row.mStart);
+        EXPECT_EQ(value->width(), valueHint.width());
+        EXPECT_EQ(units->geometry().left(), value->geometry().right() + 1);
+        EXPECT_EQ(units->width(), unitsHint.width()) << "the units keep their width";
     }
     cUIUtility::LayoutTwinTextDisplays(QRect(0, 0, 4, 40), value, units, cUIUtility::ALIGN_CENTRE);
-    EXPECT_EQ(value->geometry(), QRect(0, value->geometry().top(), 4, valueHint.height()));
-    EXPECT_EQ(units->width(), 0);
+    EXPECT_EQ(value->geometry(), QRect(0, value->geometry().top(), valueHint.width(), valueHint.height()));
+    EXPECT_EQ(units->width(), unitsHint.width());
 
     cTraceCollector traces;
     cUIUtility::LayoutTwinTextDisplays(rect, value, units, cUIUtility::eAlignment(7));
     EXPECT_EQ(traces.Count("Unhandled enum value"), 1);
     EXPECT_EQ(value->geometry().left(), 0);
+}
+
+// Value widgets lay their texts out in a rectangle inset from their edges.
+// A pair a little wider than that rectangle sits where its alignment puts
+// it, using the inset, whole; only a pair wider than the control itself
+// starts at the control's left edge and gives up the units' width.
+TEST_F(TwinTextTest, APairWiderThanAnInsetRectangleUsesTheControlsRoomButStaysInsideTheControl)
+{
+    FixAscent(mBig, 14);
+    FixAscent(mSmall, 10);
+    auto *control = new QWidget(&mHost);
+    QPalette black = control->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    control->setPalette(black);
+    control->setAutoFillBackground(true);
+    auto *value = new cTextDisplay(QStringLiteral("-12.5"), Big(), control);
+    auto *units = new cTextDisplay(QStringLiteral("dB"), Small(), control);
+    const QSize valueHint = value->sizeHint();
+    const QSize unitsHint = units->sizeHint();
+    const int pair = valueHint.width() + unitsHint.width();
+    ASSERT_NO_FATAL_FAILURE(Show());
+    // The text's pixels: white on the control's black.
+    const auto lit = [&](int *leftmost) {
+        const QImage picture = control->grab().toImage();
+        int count = 0;
+        *leftmost = picture.width();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (QColor(picture.pixel(x, y)).lightness() > 96)
+                {
+                    ++count;
+                    *leftmost = std::min(*leftmost, x);
+                }
+        return count;
+    };
+
+    // Six pixels wider than the inset rectangle, with room in the control.
+    constexpr int INSET = 8;
+    control->setGeometry(0, 0, pair - 6 + 2 * INSET, 40);
+    const QRect inset(QPoint(INSET, 0), QPoint(control->width() - 1 - INSET, 39));
+    cUIUtility::LayoutTwinTextDisplays(control->rect(), value, units, cUIUtility::ALIGN_LEFT);
+    int wholeLeft = 0;
+    const int whole = lit(&wholeLeft);
+    ASSERT_GT(whole, 0);
+    cUIUtility::LayoutTwinTextDisplays(inset, value, units, cUIUtility::ALIGN_RIGHT);
+    EXPECT_EQ(value->geometry().left(), inset.right() - pair + 1);
+    EXPECT_EQ(value->width(), valueHint.width());
+    EXPECT_EQ(units->geometry().left(), value->geometry().right() + 1);
+    EXPECT_EQ(units->width(), unitsHint.width());
+    EXPECT_EQ(units->geometry().right(), inset.right());
+    int shownLeft = 0;
+    EXPECT_EQ(lit(&shownLeft), whole) << "the pair is shown whole, nothing of its units cut off";
+    EXPECT_LT(shownLeft, inset.left()) << "the value starts in the inset, left of the rectangle";
+
+    // Wider than the control: it starts at the control's left edge, the
+    // value whole, the units cut at the control's right edge.
+    control->setGeometry(0, 0, valueHint.width() + 2, 40);
+    const QRect tight(QPoint(3, 0), QPoint(control->width() - 1 - 3, 39));
+    for (cUIUtility::eAlignment alignment : {cUIUtility::ALIGN_CENTRE, cUIUtility::ALIGN_RIGHT})
+    {
+        SCOPED_TRACE(alignment);
+        cUIUtility::LayoutTwinTextDisplays(tight, value, units, alignment);
+        EXPECT_EQ(value->geometry().left(), 0);
+        EXPECT_EQ(value->width(), valueHint.width());
+        EXPECT_EQ(units->geometry().left(), value->geometry().right() + 1);
+        EXPECT_EQ(units->width(), 2);
+    }
 }
 
 TEST_F(TwinTextTest, LayoutHoldsOnlyItsTwoDisplays)
@@ -550,8 +633,12 @@ TEST_F(RotaryTest, ValueRotaryShowsItsTextsAndReportsPositionUpdates)
     rotary->SetTwinTextAlignment(cUIUtility::ALIGN_LEFT, 4);
     Show();
     EXPECT_EQ(rotary->GetTextDisplay()->geometry().left(), 4);
+    // "-12.5 dB" is wider than the 60-pixel control: right-aligned, it
+    // starts at the control's left edge and its units end at its right.
+    ASSERT_GT(rotary->GetTextDisplay()->sizeHint().width() + rotary->GetUnitsTextDisplay()->sizeHint().width(), 60);
     rotary->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, 4);
-    EXPECT_EQ(rotary->GetUnitsTextDisplay()->geometry().right(), 55);
+    EXPECT_EQ(rotary->GetTextDisplay()->geometry().left(), 0);
+    EXPECT_EQ(rotary->GetUnitsTextDisplay()->geometry().right(), 59);
 
     QSignalSpy updated(rotary, &cRotaryValueWidget::PositionUpdated);
     rotary->UpdateToPosSlot(0.25f);
