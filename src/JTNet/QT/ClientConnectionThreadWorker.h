@@ -38,6 +38,9 @@ signals:
 public slots:
     void InitOnThread() override;
 
+protected:
+    bool OpenedHere() const override { return true; }
+
 private slots:
     void TCPSocketConnected();
     void TCPSocketError(QAbstractSocket::SocketError SocketError);

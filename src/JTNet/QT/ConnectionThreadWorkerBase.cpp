@@ -227,6 +227,8 @@ void cConnectionThreadWorkerBase::HelloTimedOut()
         QMutexLocker lock(&mTCPMutex);
         if (!mTCPConnection || mTCPConnection->HasHeardHello())
             return;
+        if (OpenedHere() && mTCPConnection->HasHeardFromPeer())
+            return;
         // Nothing is owed to a peer that never introduced itself: no bye.
         mTCPConnection->SetSocketFailed();
     }

@@ -21,9 +21,13 @@ class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
 public:
-    // A link whose hello exchange has not completed this long after its TCP
-    // connection was made is closed: silent connections must not hold the
-    // connection ids that real peers need.
+    // A link another unit opened that has not said hello this long after its
+    // TCP connection was made is closed: silent connections must not hold the
+    // connection ids that real peers need. A link this side opened is closed
+    // then only if the unit has sent nothing at all: a unit stopped while it
+    // was being connected to would hold it half open for good, whereas a unit
+    // of another protocol version never acknowledges the hello and its link
+    // still carries messages.
     static constexpr int DEFAULT_HELLO_TIMEOUT_MS = 5000;
     // How long the link's thread stays awake after it has handled something
     // before its event loop sleeps. An answer over a loopback link comes back
@@ -73,6 +77,8 @@ signals:
     void CallDisconnectedSignal();
 
 protected:
+    // Whether this side opened the link (and so sent the hello).
+    virtual bool OpenedHere() const { return false; }
     // The worker's thread.
     void InitTCPConnection(cTCPConnection *connection);
     void InitUDPConnection(cUDPConnection *connection);

@@ -125,11 +125,13 @@ void cTCPConnection::RecheckBacklog()
 
 void cTCPConnection::JTNetMessageReceived(cJTNetMessage &message)
 {
+    mHeardFromPeer = true;
     DeliverToRouter(message);
 }
 
 void cTCPConnection::CheckDisconnectMessage(unsigned char *data, unsigned short length)
 {
+    mHeardFromPeer = true;
     if (length == 3 && memcmp(data, "BYE", 3) == 0)
     {
         mByeReceived = true;

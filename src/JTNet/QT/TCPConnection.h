@@ -46,6 +46,9 @@ public:
     // Connection thread: the peer has sent its hello or acknowledgement,
     // whatever its version.
     bool HasHeardHello() const { return mHeardHello; }
+    // Connection thread: the peer has sent at least one complete frame, a
+    // message or a utility payload of any kind.
+    bool HasHeardFromPeer() const { return mHeardFromPeer; }
     // Connection thread: reading is held back for the router's backlog.
     bool IsReadingPaused() const { return mReadingPaused; }
 
@@ -74,6 +77,7 @@ private:
     QTimer *mBacklogTimer; // child of this
     bool mReadingPaused = false;
     bool mHeardHello = false;
+    bool mHeardFromPeer = false;
     std::atomic<bool> mByeSent{false};
     bool mByeReceived = false;
     std::atomic<bool> mSocketFailed{false};
