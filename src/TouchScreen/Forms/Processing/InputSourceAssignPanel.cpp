@@ -990,9 +990,19 @@ void cInputSourceAssignPanel::UpdateToReceivePoint()
 
 void cInputSourceAssignPanel::NameChanged(sChannelStripKey key, QString name)
 {
-    const sSourceSettings settings = CalculateCurrentSourceSettings();
-    if (settings.mSelection == INVALID_SELECTION || settings.mSelection != GetSourceSelectWidgetCurrentIndex() ||
-        settings.mNumber != mSelectedNumber || !(key == mNameKey))
-        return;
-    mChannelName->SetText(cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mNameKey) ? name : tr("Unavailable"));
+    Q_UNUSED(name)
+    // A name from the units arrives on the dispatch thread; the display and
+    // its cross are refreshed on the GUI thread, and dropped if the panel is
+    // gone first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            const sSourceSettings settings = CalculateCurrentSourceSettings();
+            if (settings.mSelection == INVALID_SELECTION ||
+                settings.mSelection != GetSourceSelectWidgetCurrentIndex() || settings.mNumber != mSelectedNumber ||
+                !(key == mNameKey))
+                return;
+            SetChannelNameText(GetSourceSelectWidgetCurrentIndex());
+        },
+        Qt::QueuedConnection);
 }

@@ -16,6 +16,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -359,6 +360,34 @@ TEST_F(InputSourceAssignTest, APAFLBusBeyondTheConfigurationReadsUnavailable)
     EXPECT_TRUE(mPanel->GetPAFLWarning()->isVisibleTo(mPanel.get()));
     EXPECT_FALSE(mPanel->GetCross()->isVisibleTo(mPanel.get()));
     Choose(cPanel::MC_PAFL_OUT_SELECTION, 9); // bus 4
+    EXPECT_EQ(mPanel->GetChannelName()->GetText(), "Unavailable");
+    EXPECT_TRUE(mPanel->GetCross()->isVisibleTo(mPanel.get()));
+}
+
+// A rename of the followed bus refreshes the whole name display: the cross
+// follows whether the bus is in the configuration at the time of the rename.
+TEST_F(InputSourceAssignTest, ARenameOfTheFollowedBusShowsOrHidesTheCross)
+{
+    const sRackConfiguration full = TestRack();
+    sRackConfiguration lacking = full;
+    lacking.mMixerConfiguration = MakeMixerConfiguration(1, 2, 2, 2, 2, 2, 1, true, 1, 1, 2);
+    cUINameColourManager *names = cTouchScreenModel::Holder()->GetUINameColourManager();
+    Patch(4, SOURCE_MONO_GROUP, 1);
+    sRackConfiguration::SetReader([lacking] { return lacking; });
+    MakePanel(ACTIVE_INPUT_SOURCE_A, Input(4));
+    ASSERT_FALSE(mPanel->IsDirty());
+    ASSERT_EQ(mPanel->GetChannelName()->GetText(), "Unavailable");
+    ASSERT_TRUE(mPanel->GetCross()->isVisibleTo(mPanel.get()));
+
+    sRackConfiguration::SetReader([full] { return full; });
+    names->SetName({MONO_GROUP_CHANNEL, 1}, QStringLiteral("Keys"));
+    Settle();
+    EXPECT_EQ(mPanel->GetChannelName()->GetText(), "Keys");
+    EXPECT_FALSE(mPanel->GetCross()->isVisibleTo(mPanel.get()));
+
+    sRackConfiguration::SetReader([lacking] { return lacking; });
+    names->SetName({MONO_GROUP_CHANNEL, 1}, QStringLiteral("Pads"));
+    Settle();
     EXPECT_EQ(mPanel->GetChannelName()->GetText(), "Unavailable");
     EXPECT_TRUE(mPanel->GetCross()->isVisibleTo(mPanel.get()));
 }
