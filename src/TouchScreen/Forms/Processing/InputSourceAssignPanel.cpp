@@ -227,9 +227,11 @@ void cInputSourceAssignPanel::CreateUI()
          {313, 65, 30, 30}}};
     const QRect *place = PLACES[mMixExternalInput ? 1 : 0];
 
+    // The pages' warning is in the warning font, the source panels' in the
+    // small one.
     mPAFLWarning = new cTextDisplay(mMixExternalInput ? CommonTr("Do NOT PAFL this!")
                                                       : CommonTr("Do NOT PAFL this Channel!"),
-                                    fonts->mSmallYellowTextStyle, this);
+                                    mMixExternalInput ? fonts->mYellowTextStyle : fonts->mSmallYellowTextStyle, this);
     mPAFLWarning->setObjectName(QStringLiteral("PAFLWarning"));
     mPAFLWarning->setGeometry(place[0]);
     mPAFLWarning->SetAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QPointer>
 
@@ -573,6 +574,45 @@ TEST_F(InputChannelPreampFormTest, AScreenshotOfTheMonoPage)
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(790, 560));
     InputChannelPreampFormTestDetail::SaveGrab(mForm, "mono");
+}
+
+// A PAFL source's warning is drawn in the warning font: the page looks the
+// same with the same text in that font in its place.
+TEST_F(InputChannelPreampFormTest, ThePAFLWarningIsDrawnInTheWarningFont)
+{
+    Patch(Input(4), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 4));
+    MakeForm(Input(4));
+    mForm->GetSourcePanel()->GetSourceSelect()->SetCurrentIndex(cPanel::MC_PAFL_OUT_SELECTION);
+    Settle();
+    cTextDisplay *warning = mForm->GetSourcePanel()->GetPAFLWarning();
+    ASSERT_TRUE(Visible(warning));
+    const QRect place(warning->mapTo(mForm, QPoint(0, 0)), warning->size());
+    const QImage drawn = mForm->grab(place).toImage();
+
+    warning->hide();
+    cTextDisplay reference(warning->GetText(), cTouchScreenFontManager::Instance()->mYellowTextStyle,
+                           warning->parentWidget());
+    reference.setGeometry(warning->geometry());
+    reference.SetAlignment(Qt::AlignCenter);
+    reference.show();
+    const QImage expected = mForm->grab(place).toImage();
+    reference.hide();
+    warning->show();
+    EXPECT_EQ(drawn, expected);
+    // The font's line is taller than the 15 pixels of its place, but what
+    // it draws is whole: no yellow on the place's top and bottom rows.
+    const auto yellowRow = [&drawn](int y) {
+        for (int x = 0; x < drawn.width(); ++x)
+        {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.red() > 150 && c.green() > 150 && c.blue() < 100)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(yellowRow(0));
+    EXPECT_FALSE(yellowRow(drawn.height() - 1));
+    EXPECT_TRUE(yellowRow(drawn.height() / 2));
 }
 
 TEST_F(InputChannelPreampFormTest, TheAssociatePopupsHelpIsPoppedOnceWhicheverWayThePopupGoes)
