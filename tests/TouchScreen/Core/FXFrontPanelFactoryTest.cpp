@@ -328,7 +328,7 @@ TEST(FXFrontPanelFactoryInsertTest, TheInsertPageResetsItsPanelWithinAModelAndRe
     M::Settle(form);
     ASSERT_EQ(form->GetShownFXUnit(), unit);
     ASSERT_NE(InsertPanel(form), nullptr);
-    EXPECT_EQ(InsertPanel(form)->objectName(), QStringLiteral("Insert A FX 3"));
+    EXPECT_EQ(InsertPanel(form)->objectName(), QStringLiteral("FXControlUnitBase:Insert A FX 3 Empty Rack:4"));
     const QPoint place = InsertPanel(form)->pos();
 
     unit->UpdateProgramType(eIFXDSPProgType(2));
@@ -347,7 +347,7 @@ TEST(FXFrontPanelFactoryInsertTest, TheInsertPageResetsItsPanelWithinAModelAndRe
     EXPECT_TRUE(watch.isNull()) << "another model kept the old panel";
     auto *doubler = qobject_cast<cPitchDoublerControlUnit *>(InsertPanel(form));
     ASSERT_NE(doubler, nullptr);
-    EXPECT_EQ(doubler->objectName(), QStringLiteral("Insert A FX 3"));
+    EXPECT_EQ(doubler->objectName(), QStringLiteral("FXControlUnitBase:Insert A FX 3 Pitch Doubler:4"));
     EXPECT_EQ(doubler->pos(), place);
     EXPECT_TRUE(doubler->isVisibleTo(form));
     EXPECT_NE(doubler->GetPermissionOverlay(), nullptr);

@@ -493,8 +493,6 @@ void cInsertForm::ShowFXControls()
         char name[64];
         std::snprintf(name, sizeof(name), "Insert %s FX %d", mLetter, int(mShownFXUnit->GetNumber()));
         panel = cFXForm::CreateFXControlUnit(name, this, mShownFXUnit);
-        // The insert page knows its panel by the page's own name for it.
-        panel->setObjectName(QLatin1String(name));
         panel->move(0, ui->mSendPanel->y());
         AddChildForm(panel);
     }
@@ -585,7 +583,6 @@ void cInsertForm::FXUnitTypeChanged(cFXUnit *unit)
         char name[64];
         std::snprintf(name, sizeof(name), "Insert %s FX %d", mLetter, int(unit->GetNumber()));
         panel = cFXForm::CreateFXControlUnit(name, this, unit);
-        panel->setObjectName(QLatin1String(name));
         panel->move(0, ui->mSendPanel->y());
         AddChildForm(panel);
         panel->show();

@@ -506,7 +506,7 @@ TEST_F(InsertFormTest, AnFXInsertShowsTheUnitsPanelAndANewTypeGetsANewPanelInIts
     cFormBase *panel = mForm->GetFXControlUnit(3);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Visible(panel));
-    EXPECT_EQ(panel->objectName(), "Insert A FX 3");
+    EXPECT_EQ(panel->objectName(), "FXControlUnitBase:Insert A FX 3 Empty Rack:4");
     const QPoint place = panel->pos();
     M::FXUnit(3)->SetFXUnitType(9);
     cFormBase *replaced = mForm->GetFXControlUnit(3);
