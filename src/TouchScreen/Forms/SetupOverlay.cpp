@@ -7,43 +7,47 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
-#include <QCoreApplication>
+#include <QImage>
 
 #include <algorithm>
 
 namespace SetupOverlayDetail
 {
-// The icon's drawing is six times as wide as it is high: 240 by 40 at most.
-QSize IconSize(int room, double scale)
+// The icon is made at 240 by 40 scaled and its square drawing centred in
+// it; an area narrower than that shows the middle of the image, which
+// holds all of the drawing.
+QImage IconImage(int room, double scale)
 {
-    const int width = std::min(qRound(240 * scale), room);
-    return QSize(width, qRound(width / 6.0));
+    const QSize size(qRound(240 * scale), qRound(40 * scale));
+    const QImage image = cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(
+        size, QStringLiteral("OPTIONS_INDICATOR_ICON"));
+    if (image.isNull() || room <= 0 || image.width() <= room)
+        return image;
+    return image.copy((image.width() - room) / 2, 0, room, image.height());
 }
 } // namespace SetupOverlayDetail
 
-cColouredWidget *CreateSetupOverlay(QWidget *parent, const QColor &colour, const QRect &area)
+cColouredWidget *CreateSetupOverlay(QWidget *parent, const QString &label, const QColor &colour, const QRect &area,
+                                    const QSize &labelSize, int gap)
 {
-    using SetupOverlayDetail::IconSize;
     const double s = cScreenScaling::GetScalingFactor();
     auto *overlay = new cColouredWidget(parent, colour);
     overlay->setGeometry(area);
     overlay->SetMouseReportingEnabled(true);
-    auto *text = new cTextDisplay(QCoreApplication::translate("cSetupOverlay", "Setup"),
-                                  cTouchScreenFontManager::Instance()->mLargeWhiteTextStyle, overlay);
+    auto *text = new cTextDisplay(label, cTouchScreenFontManager::Instance()->mLargeWhiteTextStyle, overlay);
     text->setObjectName(QStringLiteral("SetupOverlayText"));
-    // Narrower than the overlay's area, so a narrow area shows all of it.
-    text->setFixedSize(std::min(int(200 * s), area.width()), int(30 * s));
+    // No wider than the overlay's area: the text is centred in it, so a
+    // narrow area shows all of it.
+    text->setFixedSize(std::min(labelSize.width(), area.width()), labelSize.height());
     text->SetAlignment(Qt::AlignCenter);
     text->move((area.width() - text->width()) / 2, area.height() / 2 - text->height());
     auto *icon = new cImageWidget(overlay);
     icon->setObjectName(QStringLiteral("SetupOverlayIcon"));
-    const QSize iconSize = IconSize(area.width(), s);
-    icon->SetImage(cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(
-                       iconSize, QStringLiteral("OPTIONS_INDICATOR_ICON")),
-                   cImageWidget::FIXED_TO_IMAGE);
+    const QImage image = SetupOverlayDetail::IconImage(area.width(), s);
+    icon->SetImage(image, cImageWidget::FIXED_TO_IMAGE);
     // Sized now, so that it is centred by its own width.
-    icon->setFixedSize(iconSize);
-    icon->move((area.width() - icon->width()) / 2, text->y() + text->height() + int(5 * s));
+    icon->setFixedSize(image.size());
+    icon->move((area.width() - icon->width()) / 2, text->y() + text->height() + gap);
     overlay->hide();
     return overlay;
 }

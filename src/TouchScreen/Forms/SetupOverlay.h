@@ -6,9 +6,14 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
+#include <QString>
 
 class cColouredWidget;
 class QWidget;
 
-// Hidden, on `parent`, covering `area`.
-cColouredWidget *CreateSetupOverlay(QWidget *parent, const QColor &colour, const QRect &area);
+// Hidden, on `parent`, covering `area`: the `label` ("Setup", translated
+// by the area's form) of `labelSize` has its bottom on the area's middle,
+// and the icon sits `gap` pixels under it.
+cColouredWidget *CreateSetupOverlay(QWidget *parent, const QString &label, const QColor &colour, const QRect &area,
+                                    const QSize &labelSize, int gap);

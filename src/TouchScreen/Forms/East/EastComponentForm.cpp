@@ -38,7 +38,8 @@ cEastComponentForm::cEastComponentForm(const cControlData &controlData, QWidget 
     mPageControl->setAttribute(Qt::WA_TransparentForMouseEvents);
     mPageControl->setGeometry(int(112 * s - 48 * s), int(10 * s), int(48 * s), int(12 * s));
 
-    mSetupOverlay = CreateSetupOverlay(this, QColor(255, 50, 50, 190).darker(200), mArea);
+    mSetupOverlay = CreateSetupOverlay(this, tr("Setup"), QColor(255, 50, 50, 190).darker(200), mArea,
+                                       QSize(int(200 * s), int(30 * s)), int(5 * s));
     mSetupOverlay->setObjectName(QStringLiteral("EastSetupOverlay"));
     mSetupOverlay->SetRoundedCornerFlags(5);
     mSetupOverlay->SetCornerRadius(int(10 * s - 1), int(10 * s - 1));

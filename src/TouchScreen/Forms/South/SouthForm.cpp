@@ -70,7 +70,10 @@ cSouthForm::cSouthForm(const cControlData &controlData, QWidget *parent) : cForm
     mViewStack->setObjectName(QStringLiteral("SouthViewStack"));
     mViewStack->setGeometry(mArea);
 
-    mSetupOverlay = CreateSetupOverlay(this, QColor(180, 0, 255, 190).darker(200), mArea);
+    // The label's height follows the scaling: its scaled font is taller
+    // than 30 pixels from a scaling of about 1.8.
+    mSetupOverlay = CreateSetupOverlay(this, tr("Setup"), QColor(180, 0, 255, 190).darker(200), mArea,
+                                       QSize(200, int(30 * s)), 5);
     mSetupOverlay->setObjectName(QStringLiteral("SouthSetupOverlay"));
     mSetupOverlay->SetRoundedCornerFlags(6);
     mSetupOverlay->SetCornerRadius(0, 0);

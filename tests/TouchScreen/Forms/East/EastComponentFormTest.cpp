@@ -34,6 +34,7 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/PanWidget.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "QtGUIComponents/JTNetDrivers/NonLinearContCntrDriver.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
@@ -61,6 +62,7 @@
 #include "Support/QmlEngineTeardown.h"
 #include "TouchScreen/Core/DialogPeers.h"
 #include "TouchScreen/Forms/Processing/InsertsTestModel.h"
+#include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -241,6 +243,48 @@ TEST_P(EastComponentFormTest, TheColumnHasItsSizePipsAndThreePagesOnTheSurfacesP
     EXPECT_TRUE(form.GetSetupOverlay()->isVisible());
     form.SetupSwitchState(false);
     EXPECT_FALSE(form.GetSetupOverlay()->isVisible());
+}
+
+// The setup overlay's icon is made at 240 by 40 scaled; the strip shows the
+// middle of it, which holds the whole square drawing, 40 scaled wide. The
+// label is 200 by 30 scaled (no wider than the strip) with its bottom on the
+// middle, the icon 5 scaled under it, and nothing leaves the overlay.
+TEST_P(EastComponentFormTest, TheSetupOverlayShowsTheWholeIconUnderItsLabel)
+{
+    const double s = GetParam();
+    cEastTestModel model(s);
+    cEastComponentForm &form = *model.mForm;
+    form.SetupSwitchState(true);
+    cColouredWidget *overlay = form.GetSetupOverlay();
+    ASSERT_TRUE(overlay->isVisible());
+    auto *label = overlay->findChild<QWidget *>(QStringLiteral("SetupOverlayText"));
+    auto *icon = overlay->findChild<QWidget *>(QStringLiteral("SetupOverlayIcon"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(icon, nullptr);
+    const int width = overlay->width();
+    EXPECT_EQ(label->size(), QSize(std::min(int(200 * s), width), int(30 * s)));
+    EXPECT_EQ(label->pos(), QPoint((width - label->width()) / 2, overlay->height() / 2 - int(30 * s)));
+    EXPECT_EQ(icon->size(), QSize(std::min(qRound(240 * s), width), qRound(40 * s)));
+    EXPECT_EQ(icon->pos(), QPoint((width - icon->width()) / 2, label->y() + label->height() + int(5 * s)));
+    // What the icon draws: its square drawing whole, as large as the
+    // drawing made at 40 by 40 scaled.
+    const auto ink = [](const QImage &image) {
+        QRect found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    const QImage drawn = icon->grab().toImage();
+    const QRect shown = ink(drawn);
+    const QRect square = ink(cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(
+        QSize(qRound(40 * s), qRound(40 * s)), QStringLiteral("OPTIONS_INDICATOR_ICON")));
+    ASSERT_FALSE(square.isEmpty());
+    EXPECT_EQ(shown.size(), square.size());
+    EXPECT_GT(shown.left(), 0) << "cut at the strip's edge";
+    EXPECT_LT(shown.right(), drawn.width() - 1) << "cut at the strip's edge";
+    EXPECT_EQ(TextFit::Describe(TextFit::Check(overlay, QStringLiteral("East overlay"))), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EastComponentFormTest, testing::Values(1.0, 1.25));

@@ -18,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
 #include "TouchScreen/Forms/South/SouthConfigClient.h"
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
@@ -31,6 +32,8 @@
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 
+#include "Support/TextFit.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -446,6 +449,49 @@ TEST_P(SouthFormTest, TheSetupVeilShowsInSetupStateAndATouchOpensTheSetupUntilTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthFormTest, testing::Values(1.0, 1.25));
+
+// The veil's label is 200 pixels wide and 30 scaled high (the scaled font
+// outgrows 30 pixels) with its bottom on the area's middle, and the icon,
+// made at 240 by 40 scaled, 5 pixels under it; the label's text fits it in
+// the fonts of each scaling, and nothing leaves the veil.
+class SouthVeilTest : public SouthFormTest
+{
+};
+
+TEST_P(SouthVeilTest, TheSetupVeilHoldsItsLabelAndIconAtTheirPlaces)
+{
+    const double s = GetParam();
+    // The fonts of this screen scaling, as the program builds them.
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(float(s));
+    struct sFontsBack
+    {
+        ~sFontsBack()
+        {
+            cTouchScreenFontManager::Cleanup();
+            cTouchScreenFontManager::Init(1.0f);
+        }
+    } fontsBack;
+    cSouthForm *form = MakeForm();
+    form->show();
+    cColouredWidget *veil = form->GetSetupOverlay();
+    veil->show();
+    auto *label = veil->findChild<cTextDisplay *>(QStringLiteral("SetupOverlayText"));
+    auto *icon = veil->findChild<QWidget *>(QStringLiteral("SetupOverlayIcon"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(icon, nullptr);
+    const int height = int(30 * s);
+    EXPECT_EQ(label->size(), QSize(200, height));
+    EXPECT_EQ(label->pos(), QPoint((veil->width() - 200) / 2, veil->height() / 2 - height));
+    EXPECT_EQ(icon->size(), QSize(qRound(240 * s), qRound(40 * s)));
+    EXPECT_EQ(icon->pos(), QPoint((veil->width() - icon->width()) / 2, label->y() + height + 5));
+    EXPECT_EQ(TextFit::Describe(TextFit::Check(veil, QStringLiteral("South veil"))), QString());
+    mForms.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SouthVeilTest, testing::Values(1.0, 1.25, 1.5, 2.0, 2.5));
+
+
 
 TEST_P(SouthFormTest, ViewsThatGoTakeTheirDriversAlong)
 {
