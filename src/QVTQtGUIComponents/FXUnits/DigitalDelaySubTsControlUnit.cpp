@@ -15,12 +15,12 @@
 namespace DigitalDelaySubTsControlUnitDetail
 {
 using D = cDigitalDelaySubTsControlUnit;
-// FX style 0 for the source; light project styles on the dark artwork for
-// the program name and the tap texts (white 12 and 10 point, light grey
-// 12 point).
+// FX style 0 for the source; light project styles on the dark artwork: one
+// (white 12 point) for the program name and the delay times, another
+// (white 10 point) for the taps' units.
 constexpr int SOURCE_FONT = 0 + 1;
-constexpr int LIBRARY_FONT = 35;
 constexpr int TAP_VALUE_FONT = 26;
+constexpr int LIBRARY_FONT = TAP_VALUE_FONT;
 constexpr int TAP_UNITS_FONT = 23;
 
 constexpr QRect ROTARY_PLACES[D::NUMBER_OF_ROTARIES] = {{72, 70, 50, 50},   {176, 70, 50, 50},  {564, 70, 50, 50},

@@ -654,4 +654,34 @@ TEST_P(DigitalDelayPanelTest, TheSourceNameAndProgramNameFollowTheUnit)
     EXPECT_EQ(mPanel->GetLibraryScroller()->GetTextDisplay()->GetText(), Unit()->GetProgramName());
 }
 
+// The program name and the delay times are drawn in one colour on the
+// panel: the brightest pixel of each text is the same.
+TEST_P(DigitalDelayPanelTest, TheProgramNameAndTheDelayTimesAreDrawnAlike)
+{
+    ASSERT_NE(Make(), nullptr);
+    ASSERT_TRUE(AllLinked());
+    mPanel->show();
+    cTextDisplay *name = mPanel->GetLibraryScroller()->GetTextDisplay();
+    name->SetText(QStringLiteral("Slapback"));
+    const auto brightest = [this](const QImage &shot, QWidget *text) {
+        const QRect area(text->mapTo(mPanel, QPoint(0, 0)), text->size());
+        QColor best(0, 0, 0);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() + c.green() + c.blue() > best.red() + best.green() + best.blue())
+                    best = c;
+            }
+        return best;
+    };
+    for (auto side : {DigitalDelayPanelTestDetail::D::LEFT, DigitalDelayPanelTestDetail::D::RIGHT})
+    {
+        cTextDisplay *time = mPanel->GetTap(side)->GetTextDisplay();
+        ASSERT_TRUE(Pump([&] { return !time->GetText().isEmpty(); }));
+        const QImage shot = mPanel->grab().toImage();
+        EXPECT_EQ(brightest(shot, name), brightest(shot, time)) << "side " << int(side);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, DigitalDelayPanelTest, testing::Values(1.0, 1.25));
