@@ -637,13 +637,15 @@ void cScenesForm::SetButtonsEnabled(bool enabled)
     if (enabled == mButtonsEnabled)
         return;
     mButtonsEnabled = enabled;
+    // The name and description fields follow the lock and the permission
+    // alone; a tap on them is ignored while the buttons are off.
     for (QWidget *widget : {static_cast<QWidget *>(mCrossFadeValue), static_cast<QWidget *>(mRecallButton),
                             static_cast<QWidget *>(mUndoRecallButton), static_cast<QWidget *>(mStoreButton),
                             static_cast<QWidget *>(mDeleteButton), static_cast<QWidget *>(mCopyButton),
                             static_cast<QWidget *>(mPasteButton), static_cast<QWidget *>(mLockButton),
-                            static_cast<QWidget *>(mEmbeddedPatchRecallButton), static_cast<QWidget *>(mNameEdit),
-                            static_cast<QWidget *>(mDescriptionEdit), static_cast<QWidget *>(mRecallSafesButton),
-                            static_cast<QWidget *>(mCopyFilterButton), static_cast<QWidget *>(mCustomMidiStringButton)})
+                            static_cast<QWidget *>(mEmbeddedPatchRecallButton),
+                            static_cast<QWidget *>(mRecallSafesButton), static_cast<QWidget *>(mCopyFilterButton),
+                            static_cast<QWidget *>(mCustomMidiStringButton)})
         widget->setEnabled(enabled);
     if (!enabled)
     {

@@ -158,7 +158,7 @@ TEST_F(ScenesFormTest, ThePageListsTheFiveHundredScenesAndAnIndexReportShowsTheC
     mForm->grab().save(shot);
 }
 
-TEST_F(ScenesFormTest, AnEmptyCueListViewSaysSoAndDisablesEverySceneControl)
+TEST_F(ScenesFormTest, AnEmptyCueListViewSaysSoAndDisablesEverySceneCommand)
 {
     mClient->SetSceneIndexes(11, 11);
     Settle();
@@ -172,6 +172,17 @@ TEST_F(ScenesFormTest, AnEmptyCueListViewSaysSoAndDisablesEverySceneControl)
         EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(Name(), "");
     EXPECT_EQ(Child<QPlainTextEdit>("mDescriptionEdit")->toPlainText(), "");
+    // The name and description fields follow the lock and the permission
+    // alone: they stay enabled, cleared, and a tap on them opens nothing
+    // while the list is empty.
+    for (const char *name : {"mNameEdit", "mDescriptionEdit"})
+        EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
+    QLineEdit *field = Child<QLineEdit>("mNameEdit");
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(Child<QPlainTextEdit>("mDescriptionEdit")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    Settle();
+    EXPECT_FALSE(mForm->Keyboard()->IsOpen());
 
     Press("AllScenesButton");
     EXPECT_EQ(mForm->SceneList()->Count(), 500);
