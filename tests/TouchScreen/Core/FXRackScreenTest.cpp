@@ -21,6 +21,7 @@
 #include "TouchScreen/Core/TitleToolbar.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -589,6 +590,34 @@ TEST_P(FXRackScreenTest, TheCurrentMixSendLevelTakesOnlyTheLeftHalfOfAStereoMix)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));
+
+// The FX return PEQ popup stands at (45, 160, 700, 256) scaled with
+// truncation, where rounding would move it a pixel at 1.5 and 1.875.
+class FXRackScreenPopupTest : public FXRackScreenTest
+{
+};
+
+TEST_P(FXRackScreenPopupTest, ThePEQPopupsPlaceIsScaledWithTruncation)
+{
+    const double s = GetParam();
+    // The screen in its holder, whose layers place the popup.
+    cFXForm *form = mForm.release();
+    const auto holder = std::make_unique<cFormHolder>(FXRackScreenTestDetail::ControlData(), form, form->size());
+    holder->show();
+    form->AboutToShowForm();
+    const cFXForm::sUnitStrip &strip = form->GetUnitStrip(0);
+    strip.mPEQButton->SetState(1);
+    form->PEQButtonPressedRequested(0);
+    ASSERT_TRUE(strip.mPEQPopup->isVisible());
+    const QRect place(int(45 * s), int(160 * s), int(700 * s), int(256 * s));
+    ASSERT_EQ(form->LocalLayeredWidgets().size(), 1);
+    EXPECT_EQ(form->LocalLayeredWidgets().front().mRect, place);
+    EXPECT_EQ(strip.mPEQPopup->geometry(), place);
+    if (s == 1.5)
+        EXPECT_EQ(place, QRect(67, 240, 1050, 384));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenPopupTest, testing::Values(1.0, 1.5, 1.875));
 
 // A new effect type replaces the unit's front panel once the builder has
 // queued the old panel's links; the screen does not wait for it in between.

@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextLayout.h"
@@ -460,7 +461,9 @@ void cFXForm::PEQButtonPressedRequested(int FXNumber)
         return;
     }
     strip.mPEQPopup->Show();
-    AddToLocalLayer(strip.mPEQPopup, FXFormBottomPanelsDetail::Scaled(45, 160, 700, 256), eUILayer(2), false);
+    // The popup's place is scaled with truncation.
+    const double s = cScreenScaling::GetScalingFactor();
+    AddToLocalLayer(strip.mPEQPopup, QRect(int(45 * s), int(160 * s), int(700 * s), int(256 * s)), eUILayer(2), false);
 }
 
 void cFXForm::ClosePEQPopup(unsigned char unit)
