@@ -22,6 +22,9 @@
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/RotaryImages.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -55,7 +58,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <QGraphicsEffect>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace FXRackScreenTestDetail
 {
@@ -587,6 +594,81 @@ TEST_P(FXRackScreenTest, TheCurrentMixSendLevelTakesOnlyTheLeftHalfOfAStereoMix)
     EXPECT_TRUE(strip.mSendLevel->isHidden());
     EXPECT_TRUE(strip.mCurrentMixCaption->isHidden());
     mForm->MixChannelChanged(nullptr);
+}
+
+// The current mix's send level knob: the grey 40-pixel knob, a red arc from
+// the minimum, and the glow round it while a surface control holds it.
+TEST_P(FXRackScreenTest, TheSendLevelKnobIsTheGreyKnobWithARedArcThatGlowsWhenTaken)
+{
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    cRotaryWidget *knob = strip.mSendLevelRotary;
+    ASSERT_NE(knob, nullptr);
+    ASSERT_NE(cRotaryImages::Held(), nullptr);
+    EXPECT_EQ(knob->GetPotImages(), cRotaryImages::Held()->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40));
+    EXPECT_EQ(knob->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 50, 40).size());
+    const auto reds = [](const QImage &shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+            {
+                const QColor c = shot.pixelColor(x, y);
+                count += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    knob->UpdateToPos(0.0f);
+    const int atMinimum = reds(knob->grab().toImage());
+    knob->UpdateToPos(0.75f);
+    const int turned = reds(knob->grab().toImage());
+    EXPECT_GT(turned, atMinimum + 10) << "no red arc from the minimum";
+
+    // The program's settings let controls show a surface control's hold.
+    std::unique_ptr<cUISettings> settings;
+    if (gUISettings == nullptr)
+    {
+        settings = std::make_unique<cUISettings>();
+        gUISettings = settings.get();
+    }
+    ASSERT_TRUE(gUISettings->mEnableDisplayAsConnected);
+    knob->ConnectedToExternalControl();
+    QCoreApplication::processEvents();
+    const bool glows = knob->GetGlowEffect() != nullptr && knob->GetGlowEffect()->isEnabled() &&
+                       strip.mSendLevel->graphicsEffect() == knob->GetGlowEffect();
+    knob->DisconnectedFromExternalControl();
+    if (settings != nullptr)
+        gUISettings = nullptr;
+    EXPECT_TRUE(glows) << "no glow round the knob while a surface control holds it";
+}
+
+// Selecting a unit scrolls the row as QScrollArea::ensureVisible does for
+// the button's top-left corner with its width and height as margins.
+TEST_P(FXRackScreenTest, SelectingAUnitScrollsTheRowToTheButtonsCorner)
+{
+    cFlickableScrollArea *area = mForm->GetButtonArea();
+    QScrollBar *bar = area->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int view = area->viewport()->width();
+    const auto expected = [&](int unit, int from) {
+        const cFXUnitButton *button = mForm->GetUnitButton(unit);
+        int value = from;
+        if (button->x() - button->width() < value)
+            value = button->x() - button->width();
+        else if (button->x() + button->width() > value + view)
+            value = button->x() + button->width() - view;
+        return std::clamp(value, bar->minimum(), bar->maximum());
+    };
+    std::vector<int> order;
+    for (int unit = 1; unit < cFXForm::NUMBER_OF_FX_UNITS; ++unit)
+        order.push_back(unit);
+    for (int unit = cFXForm::NUMBER_OF_FX_UNITS - 2; unit >= 0; --unit)
+        order.push_back(unit);
+    for (int unit : order)
+    {
+        const int want = expected(unit, bar->value());
+        mForm->FXUnitSelected(UBYTE(unit), true);
+        EXPECT_EQ(bar->value(), want) << "unit " << unit;
+    }
+    EXPECT_EQ(bar->value(), 0) << "the first unit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));

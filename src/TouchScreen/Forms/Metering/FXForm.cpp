@@ -319,8 +319,7 @@ void cFXForm::FXUnitSelected(unsigned char unit, bool detachExternalController)
     mLibraryForm->SetFXUnit(mSelectedUnit);
     ResetBottomPanels();
     cFXUnitButton *button = mButtons[mSelectedUnit];
-    mButtonArea->ensureVisible(button->x() + button->width() / 2, button->y() + button->height() / 2,
-                               button->width(), button->height());
+    mButtonArea->ensureVisible(button->x(), button->y(), button->width(), button->height());
     SignalChangeForBookmark();
 }
 

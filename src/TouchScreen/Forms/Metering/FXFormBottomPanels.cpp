@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/FaderStyles.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RotaryImages.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
@@ -276,6 +277,12 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mSendLevelRotary = new cRotaryWidget(flags, nullptr);
     strip.mSendLevelRotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_40);
     strip.mSendLevelRotary->setFixedSize(Scaled(0, 0, 50, 40).size());
+    if (cRotaryImages *images = cRotaryImages::Held())
+        strip.mSendLevelRotary->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40), false);
+    strip.mSendLevelRotary->SetIndicatorStyle(cRotaryWidget::ARC_FROM_MINIMUM);
+    strip.mSendLevelRotary->SetRadialInset(1.5f);
+    strip.mSendLevelRotary->SetColour(QColor(255, 0, 0));
+    strip.mSendLevelRotary->EnableExternalControlEffect(true);
     strip.mSendLevel = new cLabeledComponent(Tr("Send level"), label, strip.mSendLevelRotary, mix);
     strip.mSendLevel->setGeometry(Scaled(5, 70, 93, 70));
     strip.mSendLevelDriver = new cUserControlDriverWrapper(
