@@ -344,11 +344,11 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
                 rangeChanged = true;
                 InformByte(P_VIRTUAL_SOUND_CHECK_PORT, port);
             }
-            // Kept within what the range's own setters keep.
+            // Kept within what the range's own setters keep: an end on the
+            // start, 0 on 0 among them, is an empty range.
             const UBYTE rangeStart = std::min<UBYTE>(message.GetDataBufferUBYTE(pos++), NUMBER_OF_INPUT_CHANNELS - 1);
-            const UBYTE rangeEnd = std::max<UBYTE>(
-                std::max<UBYTE>(std::min<UBYTE>(message.GetDataBufferUBYTE(pos++), NUMBER_OF_INPUT_CHANNELS), rangeStart),
-                1);
+            const UBYTE rangeEnd =
+                std::max<UBYTE>(std::min<UBYTE>(message.GetDataBufferUBYTE(pos++), NUMBER_OF_INPUT_CHANNELS), rangeStart);
             if (rangeStart != *mVirtualSoundCheckRangeStart)
             {
                 *mVirtualSoundCheckRangeStart = rangeStart;

@@ -656,6 +656,36 @@ TEST_F(cChannelMapperTest, ASoundCheckRangeEndOfZeroFromTheFirstSocketIsKeptEmpt
     EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 0);
 }
 
+// An empty range recalled from a status comes back empty, and a recording
+// port takes the first input off its output again.
+TEST_F(cChannelMapperTest, AnEmptySoundCheckRangeRecalledFromAStatusStaysEmpty)
+{
+    Start();
+    Send(P_VIRTUAL_SOUND_CHECK_PORT, {0});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0});
+    Send(M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<tBytes> statuses = Payloads(*mPeer, M_REPLY_OK);
+    ASSERT_EQ(statuses.size(), 1u);
+    ASSERT_EQ(statuses[0].size(), 10332u);
+    EXPECT_EQ(statuses[0][2562], 0);
+    EXPECT_EQ(statuses[0][2563], 0);
+    const UWORD slot1 = 2518;
+    const sChannelMap ownPatch = Entry(slot1);
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 4});
+    Send(P_VIRTUAL_SOUND_CHECK_MODE, {1});
+    EXPECT_TRUE(SameRoute(Entry(slot1), 2, 0, 0, 5, 0)) << "input 1's local input recorded on the port";
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_RANGE_END), (std::vector<tBytes>{{0, 4}}));
+    Send(M_ALL_SET_CURRENT_STORE, statuses[0]);
+    EXPECT_EQ(Payloads(*mWatcher, P_VIRTUAL_SOUND_CHECK_RANGE_END), (std::vector<tBytes>{{0, 0}}));
+    const sChannelMap recalled = Entry(slot1);
+    EXPECT_TRUE(SameRoute(recalled, ownPatch.mCoefficientIndex, ownPatch.mMute, ownPatch.mPolarity,
+                          ownPatch.mPortNumber, ownPatch.mAddress))
+        << "the output's own patch again";
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 0);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 0);
+}
+
 TEST_F(cChannelMapperTest, AListenerOfTheSoundCheckRangeHearsTheRangeAsKept)
 {
     Start();
