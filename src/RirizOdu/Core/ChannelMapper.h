@@ -540,12 +540,14 @@ private:
     // names no source, and every reader of the table would trace it at
     // every boot.
     static bool IsLegalSource(const sAudioSource &source);
-    // A received record: one that names no source leaves `kept` where it
-    // would have gone, counted for the message's one trace.
+    // A received record: muted with any number and not implemented are
+    // taken as muted number 0 (traced once a message for each); one that
+    // names no source leaves `kept` where it would have gone, counted for the
+    // message's one trace.
     sAudioSource ReadCheckedSource(const cJTNetMessage &message, int pos, const sAudioSource &kept);
     void TraceRefusedSources();
-    // Passes a source parameter on, or, when records were refused, tells
-    // every listener the table as kept.
+    // Passes a source parameter on, or, when records were refused or taken
+    // as muted, tells every listener the table as kept.
     void InformSourceParameter(const cJTNetMessage &message);
     // The parameter's stored value in mMessage, as a new listener gets it;
     // false for one the mapper does not answer.
@@ -649,5 +651,9 @@ private:
     // Status records refused in the message being handled.
     int mRefusedSources = 0;
     sAudioSource mFirstRefusedSource = NO_AUDIO_SOURCE;
+    // Records of the message being handled taken as muted number 0: muted
+    // with another number, and not implemented.
+    int mForcedMutedSources = 0;
+    int mNotImplementedSources = 0;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

@@ -28,6 +28,8 @@ bool IsEverythingSafe(const sChannelMapperRecallFilter &filter)
 void cChannelMapper::EntrypointMessage(cJTNetMessage &message)
 {
     mRefusedSources = 0;
+    mForcedMutedSources = 0;
+    mNotImplementedSources = 0;
     Dispatch(message);
     TraceRefusedSources();
 }
@@ -215,9 +217,9 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
 
 void cChannelMapper::InformSourceParameter(const cJTNetMessage &message)
 {
-    // Records were refused: the listeners get the table as kept, the
-    // sender included, not the records it sent.
-    if (mRefusedSources == 0)
+    // Records were refused or taken as muted: the listeners get the table as
+    // kept, the sender included, not the records it sent.
+    if (mRefusedSources == 0 && mForcedMutedSources == 0 && mNotImplementedSources == 0)
         InformOtherObjects(message);
     else if (PackParameter(message.mMethod))
         Publish(message.mMethod, mMessage);

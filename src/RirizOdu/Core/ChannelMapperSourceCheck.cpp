@@ -2,7 +2,8 @@
 // by the patch points of the touch screens and the surface at each boot, so
 // a record that names no send point of theirs (an unknown kind, or a number
 // past its kind's points) is refused when it comes and put back to muted
-// when an older build left it stored.
+// when an older build left it stored. Muted with another number and not
+// implemented are silence: they are kept as muted number 0.
 #include "RirizOdu/Core/ChannelMapper.h"
 
 #include "JTNet/Core/Trace.h"
@@ -17,6 +18,18 @@ bool cChannelMapper::IsLegalSource(const sAudioSource &source)
 sAudioSource cChannelMapper::ReadCheckedSource(const cJTNetMessage &message, int pos, const sAudioSource &kept)
 {
     const sAudioSource record = ReadAudioSource(message, pos);
+    if (record.mSourceType == SOURCE_MUTED_CHANNEL && record.mSourceNumber != 0)
+    {
+        if (mForcedMutedSources++ == 0)
+            ERR_TRACE("Forcing Muted audio source to 0 from %d", int(record.mSourceNumber));
+        return NO_AUDIO_SOURCE;
+    }
+    if (record.mSourceType == SOURCE_NOT_IMPLEMENTED)
+    {
+        if (mNotImplementedSources++ == 0)
+            ERR_TRACE("Audio Source Type NYI - %d", int(record.mSourceType));
+        return NO_AUDIO_SOURCE;
+    }
     if (IsLegalSource(record))
         return record;
     if (mRefusedSources++ == 0)

@@ -1,8 +1,10 @@
 // A peer patches local outputs from sources the rack's router plays but the
 // screens once had no point for: the second talkback output, the fifth
-// delay-unit output and input 101 at its third mix point. The patch bay
-// keeps them, they are still there after a restart, and that boot prints
-// no error for them.
+// delay-unit output and input 101 at its third mix point; and it unpatches
+// two more with muted number 5 and with a not-implemented source. The patch
+// bay keeps the first three and stores the other two as muted number 0,
+// all are still there after a restart, and that boot prints no error for
+// them.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -71,6 +73,11 @@ TEST_F(KalixVantorProgram, PatchesFromEveryPointTheRouterPlaysSurviveARestartWit
         PutSource(patched, 0, SOURCE_TALKBACK, 1);
         PutSource(patched, 1, SOURCE_DELAY_UNIT, 4);
         PutSource(patched, 2, SOURCE_INPUT_MIX_POINT_3, 100);
+        std::vector<UBYTE> sent = patched;
+        PutSource(sent, 3, SOURCE_MUTED_CHANNEL, 5);
+        PutSource(sent, 4, SOURCE_NOT_IMPLEMENTED, 0);
+        PutSource(patched, 3, SOURCE_MUTED_CHANNEL, 0);
+        PutSource(patched, 4, SOURCE_MUTED_CHANNEL, 0);
         const UWORD handle = peer.Finder().Find(MAPPER);
         ASSERT_NE(handle, INVALID_HANDLE);
         std::unique_ptr<cListener> sender;
@@ -78,9 +85,9 @@ TEST_F(KalixVantorProgram, PatchesFromEveryPointTheRouterPlaysSurviveARestartWit
             cSyscallPollLocker lock;
             sender = std::make_unique<cListener>(SENDER, 1);
         }
-        peer.Finder().Send(handle, *sender, ChannelMapperProtocol::P_LOCAL_OUTPUT_PATCH, patched);
-        // The patch bay passes a patch it takes on to its listeners; one it
-        // refused in part would reach them as the table it kept.
+        peer.Finder().Send(handle, *sender, ChannelMapperProtocol::P_LOCAL_OUTPUT_PATCH, sent);
+        // The listeners hear the table as the patch bay keeps it: muted
+        // number 0 where the peer sent the two silent records.
         EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE, patched));
         {
             cSyscallPollLocker lock;
@@ -88,6 +95,8 @@ TEST_F(KalixVantorProgram, PatchesFromEveryPointTheRouterPlaysSurviveARestartWit
         }
         EXPECT_TRUE(program.Stop());
         EXPECT_FALSE(program.Output().contains("source record(s) out of range, refused"));
+        EXPECT_EQ(program.Output().count("Forcing Muted audio source to 0 from 5"), 1);
+        EXPECT_EQ(program.Output().count("Audio Source Type NYI - 11"), 1);
     }
 
     cRunningProgram restart(KalixVantor());

@@ -57,6 +57,15 @@ inline tBytes SourceTable(const std::vector<sAudioSource> &sources)
     return bytes;
 }
 
+// Source A of every input channel as a fresh store has it.
+inline tBytes DefaultSourceATable()
+{
+    std::vector<sAudioSource> sources;
+    for (int i = 0; i < 128; ++i)
+        sources.push_back(Source(SOURCE_STAGEBOX_INPUT, UWORD(i % 64)));
+    return SourceTable(sources);
+}
+
 struct sLinkCall
 {
     int mChannel;
@@ -156,13 +165,7 @@ protected:
         mDriver->USBSetup();
     }
 
-    tBytes DefaultTableA() const
-    {
-        std::vector<sAudioSource> sources;
-        for (int i = 0; i < 128; ++i)
-            sources.push_back(Source(SOURCE_STAGEBOX_INPUT, UWORD(i % 64)));
-        return SourceTable(sources);
-    }
+    static tBytes DefaultTableA() { return DefaultSourceATable(); }
 
     cSettingsSandbox mSettings;
     QTemporaryDir mDir;

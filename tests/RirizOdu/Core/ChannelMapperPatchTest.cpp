@@ -694,5 +694,111 @@ TEST_F(cChannelMapperTest, RemoteIOStatusResetsOnlyItsOwnLocationsTrims)
     EXPECT_FALSE(mMapper->AreCoefficientsChanged());
 }
 
+// --- Muted and not-implemented records over the wire ---------------------------
+
+// A record of either kind is silence: the destination stops playing, the
+// table keeps muted number 0 and every listener hears that, and the next
+// boot has nothing to say about it.
+struct sSilencingCase
+{
+    const char *mName;
+    UWORD mParameter;
+    tBytes (*mTable)();     // the table as it stands, entry 2 playing input 3
+    int mFirstEntry;        // of the records below in the table
+    UWORD mDestination;     // the channel-map index entry 2 feeds
+    bool mRecording;        // record send on I/O module 1 first
+    sAudioSource mRecord;
+    const char *mTrace;
+};
+
+void PrintTo(const sSilencingCase &c, std::ostream *os)
+{
+    *os << c.mName;
+}
+
+tBytes IOModuleTable()
+{
+    std::vector<sAudioSource> sources = Muted(128);
+    sources[2] = Source(SOURCE_STAGEBOX_INPUT, 2);
+    return SourceTable(sources);
+}
+
+tBytes VirtualPatchTable()
+{
+    std::vector<sAudioSource> sources;
+    for (int k = 0; k < 128; ++k)
+        sources.push_back(Source(SOURCE_VIRTUAL_SOUND_CHECK_PORT, UWORD(k)));
+    for (int k = 0; k < 128; ++k)
+        sources.push_back(Source(SOURCE_VIRTUAL_SOUND_CHECK_CHANNEL, UWORD(k)));
+    return SourceTable(sources);
+}
+
+class cChannelMapperSilencingTest : public cChannelMapperTest, public testing::WithParamInterface<sSilencingCase>
+{
+};
+
+TEST_P(cChannelMapperSilencingTest, IsStoredAsMutedAndSilencesItsDestinationThroughARestart)
+{
+    const sSilencingCase &c = GetParam();
+    Start();
+    if (c.mRecording)
+    {
+        Send(P_VIRTUAL_SOUND_CHECK_PORT, {0});
+        Send(P_VIRTUAL_SOUND_CHECK_MODE, {1});
+    }
+    const tBytes before = c.mTable();
+    Send(c.mParameter, before);
+    ASSERT_TRUE(SameRoute(Entry(c.mDestination), 6, 0, 0, 5, 2)) << "input 3 plays";
+    EXPECT_EQ(Link(c.mParameter), std::vector<tBytes>{before});
+
+    // Entries 2 and 5 carry the record; one trace tells of both.
+    tBytes sent = before;
+    tBytes kept = before;
+    for (int entry : {2, 5})
+    {
+        const size_t at = size_t(3 * (c.mFirstEntry + entry));
+        const tBytes record = SourceTable({c.mRecord});
+        std::copy(record.begin(), record.end(), sent.begin() + long(at));
+        const tBytes muted = SourceTable({Source(SOURCE_MUTED_CHANNEL, 0)});
+        std::copy(muted.begin(), muted.end(), kept.begin() + long(at));
+    }
+    const std::string trace = Send(c.mParameter, sent);
+    size_t traces = 0;
+    for (size_t at = trace.find(c.mTrace); at != std::string::npos; at = trace.find(c.mTrace, at + 1))
+        ++traces;
+    EXPECT_EQ(traces, 1u) << trace;
+    EXPECT_EQ(trace.find("refused"), std::string::npos) << trace;
+    EXPECT_TRUE(SameRoute(Entry(c.mDestination), 0, 1, 0, 16, 0)) << "silence";
+    EXPECT_EQ(Payloads(*mWatcher, c.mParameter), std::vector<tBytes>{kept});
+
+    testing::internal::CaptureStdout();
+    Start();
+    const std::string boot = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(boot.find("ERROR"), std::string::npos) << boot;
+    EXPECT_TRUE(SameRoute(Entry(c.mDestination), 0, 1, 0, 16, 0)) << "still silence";
+    EXPECT_EQ(Link(c.mParameter), std::vector<tBytes>{kept});
+}
+
+constexpr const char *FORCED = "Forcing Muted audio source to 0 from 5";
+constexpr const char *NYI = "Audio Source Type NYI - 11";
+const UWORD IO_MODULE_1_OUTPUT_2 = 2518 + 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    MutedAndNotImplemented, cChannelMapperSilencingTest,
+    testing::Values(
+        sSilencingCase{"MutedOnAnIOModuleOutput", P_FIRST_IO_MODULE_OUTPUT_PATCH, IOModuleTable, 0,
+                       IO_MODULE_1_OUTPUT_2, false, Source(SOURCE_MUTED_CHANNEL, 5), FORCED},
+        sSilencingCase{"NotImplementedOnAnIOModuleOutput", P_FIRST_IO_MODULE_OUTPUT_PATCH, IOModuleTable, 0,
+                       IO_MODULE_1_OUTPUT_2, false, Source(SOURCE_NOT_IMPLEMENTED, 0), NYI},
+        sSilencingCase{"MutedOnAnInputsSourceA", P_INPUT_SOURCE_A, DefaultSourceATable, 0, UWORD(INPUT_BASE + 2), false,
+                       Source(SOURCE_MUTED_CHANNEL, 5), FORCED},
+        sSilencingCase{"NotImplementedOnAnInputsSourceA", P_INPUT_SOURCE_A, DefaultSourceATable, 0, UWORD(INPUT_BASE + 2),
+                       false, Source(SOURCE_NOT_IMPLEMENTED, 0), NYI},
+        sSilencingCase{"MutedOnAVirtualOutput", P_VIRTUAL_SOUND_CHECK_PATCH, VirtualPatchTable, 128,
+                       IO_MODULE_1_OUTPUT_2, true, Source(SOURCE_MUTED_CHANNEL, 5), FORCED},
+        sSilencingCase{"NotImplementedOnAVirtualOutput", P_VIRTUAL_SOUND_CHECK_PATCH, VirtualPatchTable, 128,
+                       IO_MODULE_1_OUTPUT_2, true, Source(SOURCE_NOT_IMPLEMENTED, 0), NYI}),
+    [](const testing::TestParamInfo<sSilencingCase> &info) { return std::string(info.param.mName); });
+
 } // namespace ChannelMapperPatchTest
 } // namespace ChannelMapperFixture
