@@ -25,30 +25,15 @@ cChannelGangingBase::~cChannelGangingBase() = default;
 
 bool cChannelGangingBase::IsGangKind(SLONG kind)
 {
-    return kind == NO_CHANNEL_STRIP || kind == INPUT_CHANNEL || IsMixProcessorStripType(kind);
-}
-
-bool cChannelGangingBase::IsGangRecord(const sChannelGang &record)
-{
-    if (!IsGangKind(record.mChannelStripType))
-        return false;
-    if (record.mChannelStripType != NO_CHANNEL_STRIP)
-        return true;
-    for (UBYTE member : record.mMembers)
-        if (member != sChannelGang::EMPTY_MEMBER)
-            return false;
-    return true;
+    return kind >= NO_CHANNEL_STRIP && kind <= STEREO_PAFL_CHANNEL;
 }
 
 namespace ChannelGangingBaseDetail
 {
-// One trace for a record refused: its kind, or its members when the kind is
-// none.
+// One trace for a record refused for its kind.
 bool AcceptRecord(const char *object, const char *setting, const sChannelGang &record)
 {
-    const bool kindKnown = cChannelGangingBase::IsGangKind(record.mChannelStripType);
-    return StoredValueCheck::Accept(cChannelGangingBase::IsGangRecord(record), object,
-                                    kindKnown ? "members of an empty gang, kind" : setting,
+    return StoredValueCheck::Accept(cChannelGangingBase::IsGangKind(record.mChannelStripType), object, setting,
                                     long(record.mChannelStripType));
 }
 } // namespace ChannelGangingBaseDetail
@@ -326,8 +311,8 @@ void cChannelGangingBase::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Status of %d bytes refused, %d needed", message.GetLength(), ChannelGangingBaseDetail::STATUS_SIZE);
         return;
     }
-    // A gang naming a kind no gang can have keeps the gang in force; the
-    // other gangs of the status are still recalled.
+    // A gang naming a kind past the strip kinds keeps the gang in force;
+    // the other gangs of the status are still recalled.
     const sInputConfigurationSettings pairs = CurrentInputConfiguration();
     sChannelGang scratch[NUMBER_OF_GANGS];
     bool differs[NUMBER_OF_GANGS] = {};

@@ -40,13 +40,12 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
 
     cChannelGangingBase(cAudioCoreDM *audioCore, const sMixerConfigurationSettings &configuration);
 
-    // The kinds a gang record may carry: none (an empty gang), inputs and
-    // the mix kinds the gang links (groups, auxes, mains, matrices). Any
-    // other kind would fail to link at every boot, so it is refused on
-    // receipt and its gang emptied at boot.
+    // The kinds a gang record may carry: every strip kind up to the stereo
+    // PAFL mixes, whether or not the gang can link it (one that cannot is
+    // stored and links nothing). A kind past them names no strip any
+    // screen can index, so it is refused on receipt and its gang emptied
+    // at boot.
     static bool IsGangKind(SLONG kind);
-    // A whole record: a gang kind, and no members when it has no kind.
-    static bool IsGangRecord(const sChannelGang &record);
     ~cChannelGangingBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;

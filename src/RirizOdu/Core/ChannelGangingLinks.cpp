@@ -176,10 +176,12 @@ void cChannelGangingBase::LinkProcessing(UBYTE remove, UBYTE gang, UBYTE leader,
     default:
         break;
     }
+    // The record stays stored as it came: a note, not an error, so that a
+    // kept gang of such a kind prints none at every boot.
     if (kind == NO_CHANNEL_STRIP || (kind >= FX_RETURN_CHANNEL && kind <= STEREO_IEM_CHANNEL))
-        ERR_TRACE("Channel type cannot be ganged mChannelStripType = %d", kind);
+        NOTIF_TRACE("Channel type cannot be ganged mChannelStripType = %d", kind);
     else
-        ERR_TRACE("Unknown mChannelStripType = %d", kind);
+        NOTIF_TRACE("Unknown mChannelStripType = %d", kind);
 }
 
 void cChannelGangingBase::LinkInputProcessing(UBYTE remove, UBYTE gang, UBYTE leader, UBYTE member)

@@ -29,7 +29,7 @@ cChannelGangingMaster::cChannelGangingMaster(cAudioCoreDM *audioCore, cNonVolati
             ReadRecord(g);
         StoredValueCheck::cRepair repair(GetName());
         repair.Check("gang kind", mGangs, NUMBER_OF_GANGS,
-                     [](const sChannelGang &gang) { return IsGangRecord(gang); },
+                     [](const sChannelGang &gang) { return IsGangKind(gang.mChannelStripType); },
                      sChannelGang::Fresh());
         if (repair.Replaced() > 0)
             for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)

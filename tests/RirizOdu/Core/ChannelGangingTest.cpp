@@ -285,26 +285,80 @@ TEST_F(ChannelGanging, RightHandStereoInputsAndMembersPastTheInputsAreDroppedAnd
     EXPECT_EQ(mGanging->GetGang(0)->mMembers[1], 6);
 }
 
-TEST_F(ChannelGanging, KindsThatCannotBeLinkedAreRefusedOnReceiptAndTracedWhenLinked)
+// A gang of a kind no gang links is kept as it came: stored, passed on,
+// returned in the status and through a restart; each link attempt notes it,
+// no error. Past the strip kinds a record is still refused.
+TEST_F(ChannelGanging, GangsOfKindsThatCannotBeLinkedAreStoredAndPassedOnAndLinkNothing)
 {
-    cTraceCollector traces;
-    Gang(4, Record(6, {0, 1}, {0}));
-    Gang(5, Record(12, {0, 1}, {0}));
-    EXPECT_EQ(mGanging->GetGang(4)->mChannelStripType, NO_CHANNEL_STRIP);
-    EXPECT_EQ(mGanging->GetGang(5)->mChannelStripType, NO_CHANNEL_STRIP);
-    EXPECT_EQ(traces.Count("gang kind 6 out of range, refused"), 1);
-    EXPECT_EQ(traces.Count("gang kind 12 out of range, refused"), 1);
+    const struct
+    {
+        const char *mName;
+        UBYTE mGang;
+        std::vector<UBYTE> mRecord;
+        const char *mNote;
+    } cases[] = {
+        {"FX sends", 4, Record(MONO_FX_SEND_CHANNEL, {0, 1}, {0, 9}), "Unknown mChannelStripType = 6"},
+        {"no kind, with members", 5, Record(NO_CHANNEL_STRIP, {2, 3}, {0, 9}),
+         "Channel type cannot be ganged mChannelStripType = 0"},
+        {"FX returns", 6, Record(FX_RETURN_CHANNEL, {0, 1}, {5}),
+         "Channel type cannot be ganged mChannelStripType = 12"},
+        {"stereo PAFL mixes", 7, Record(STEREO_PAFL_CHANNEL, {0, 1}, {0}), "Unknown mChannelStripType = 18"},
+    };
     {
         cSyscallPollLocker lock;
-        mGanging->StoreAsOfOld(4, MONO_FX_SEND_CHANNEL, {0, 1});
-        mGanging->StoreAsOfOld(5, FX_RETURN_CHANNEL, {0, 1});
-        mGanging->LinkGang(4, 0);
-        mGanging->LinkGang(5, 0);
+        for (const auto &c : cases)
+            RequestParameterLink(ChannelGangingProtocol::OBJECT_NAME, UWORD(0x1000 + c.mGang), "Other UI",
+                                 UWORD(0x1000 + c.mGang), false, false);
     }
+    cProbe *other = Make<cProbe>("Other UI", 16);
+    Drain();
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mBuilder->mLinks.clear();
+        other->Clear();
+        {
+            cTraceCollector traces;
+            Gang(c.mGang, c.mRecord);
+            EXPECT_EQ(traces.Count("refused"), 0);
+            EXPECT_EQ(traces.Count(c.mNote), 1);
+            for (const QString &line : traces.Matching(c.mNote))
+                EXPECT_FALSE(line.contains("ERROR")) << line.toStdString();
+        }
+        EXPECT_TRUE(mBuilder->mLinks.empty()) << "nothing linked";
+        const std::vector<sReceived> heard = other->ReceivedWithMethod(UWORD(0x1000 + c.mGang));
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].mPayload, c.mRecord);
+        const std::vector<UBYTE> status = Status();
+        ASSERT_EQ(status.size(), 481u);
+        EXPECT_EQ(std::vector<UBYTE>(status.begin() + 1 + 30 * c.mGang, status.begin() + 31 + 30 * c.mGang),
+                  c.mRecord);
+    }
+
+    Close();
+    {
+        cTraceCollector traces;
+        Open(false);
+        {
+            cSyscallPollLocker lock;
+            mGanging->LinkGangs();
+        }
+        EXPECT_EQ(traces.Count("ERROR"), 0);
+        EXPECT_EQ(traces.Count("refused"), 0);
+    }
+    const std::vector<UBYTE> status = Status();
+    ASSERT_EQ(status.size(), 481u);
+    for (const auto &c : cases)
+        EXPECT_EQ(std::vector<UBYTE>(status.begin() + 1 + 30 * c.mGang, status.begin() + 31 + 30 * c.mGang),
+                  c.mRecord)
+            << c.mName << " kept through the restart";
     EXPECT_TRUE(Links().empty());
+
+    // Past the strip kinds: refused, the gang kept as it was.
+    cTraceCollector traces;
+    Gang(4, Record(20, {0, 1}, {0}));
+    EXPECT_EQ(traces.Count("gang kind 20 out of range, refused"), 1);
     EXPECT_EQ(mGanging->GetGang(4)->mChannelStripType, MONO_FX_SEND_CHANNEL);
-    EXPECT_GE(traces.Count("Unknown mChannelStripType = 6"), 1);
-    EXPECT_GE(traces.Count("Channel type cannot be ganged mChannelStripType = 12"), 1);
     EXPECT_EQ(mGanging->GetGang(16), nullptr);
     EXPECT_GE(traces.Count("GangNumber - out-of-bounds"), 1);
 }
