@@ -90,7 +90,9 @@ void cInputMixer::EntrypointMessage(cJTNetMessage &message)
             InformOtherObjects(message);
         return;
     case InputMixerProtocol::ABCD_RELAY:
-        return; // read only
+        // Read only: a write is the net object's, as any method not taken.
+        cMixer::EntrypointMessage(message);
+        return;
     default:
         break;
     }

@@ -401,12 +401,11 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
             return refused();
         SetSIPSafe(UBYTE(i), on);
     }
-    else if (In(method, p.mMutedByDCAOrSIP, inputs, i) || In(method, p.mTotalGain, inputs, i))
-    {
-        echo = false; // read only
-    }
     else
     {
+        // The read-only indications (muted by DCA or solo in place, total
+        // gain) among them: the net object answers a write as it answers any
+        // method it does not take.
         return false;
     }
     return true;

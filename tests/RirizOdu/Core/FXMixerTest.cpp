@@ -41,6 +41,28 @@ TEST_F(cFXMixerTest, ReturnsArePairsWithTheirOwnMap)
     EXPECT_TRUE(FX(2).mPAFLOn[0]);
 }
 
+// As the input mixer's: the read-only block is the net object's.
+TEST_F(cFXMixerTest, AWriteToTheReadOnlyBlockIsAnUnknownMethodAndChangesNothing)
+{
+    const UWORD method = FXReturnMixerProtocol::MutedByDCAOrSIP(3);
+    Link(FXReturnMixerProtocol::OBJECT_NAME, {method});
+    Send(Handle(), M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<sReceived> before = mSurface->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(before.size(), 1u);
+    mSurface->Clear();
+    Commands();
+    testing::internal::CaptureStdout();
+    Send(Handle(), method, {1});
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Occurrences(trace, "Unknown Method"), 1u) << trace;
+    EXPECT_TRUE(Informs(method).empty()) << "not passed on";
+    EXPECT_TRUE(Commands().empty());
+    Send(Handle(), M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<sReceived> after = mSurface->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].mPayload, before[0].mPayload);
+}
+
 TEST_F(cFXMixerTest, MuteInformsItsChangeAndTheEcho)
 {
     Link(FXReturnMixerProtocol::OBJECT_NAME, {FXReturnMixerProtocol::MainMute(1)});

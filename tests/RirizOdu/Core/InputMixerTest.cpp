@@ -522,6 +522,47 @@ TEST_F(cInputMixerTest, ABCDRelayReachesThePatchBay)
     EXPECT_EQ(mPatchBay->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE).size(), 1u);
 }
 
+// The read-only blocks are the net object's: a write is traced as a method
+// the mixer does not take, changes nothing and reaches no listener.
+TEST_F(cInputMixerTest, AWriteToAReadOnlyBlockIsAnUnknownMethodAndChangesNothing)
+{
+    Locked([&] { mInput->CreateAssignments(); });
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+    } cases[] = {
+        {"muted by DCA or SIP", InputMixerProtocol::MutedByDCAOrSIP(3), {1}},
+        {"total gain", InputMixerProtocol::TotalGain(3), Word(0x8000)},
+        {"ABCD relay", InputMixerProtocol::ABCD_RELAY, std::vector<UBYTE>(InputMixerProtocol::ABCD_RELAY_LENGTH, 1)},
+    };
+    for (const auto &c : cases)
+        Link(InputMixerProtocol::OBJECT_NAME, {c.mMethod});
+    Send(Handle(), M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<sReceived> before = mSurface->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(before.size(), 1u);
+    Commands();
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mPanel->Clear();
+        mSurface->Clear();
+        testing::internal::CaptureStdout();
+        Send(Handle(), c.mMethod, c.mPayload);
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Occurrences(trace, "Unknown Method"), 1u) << trace;
+        EXPECT_TRUE(Informs(c.mMethod).empty()) << "not passed on";
+        EXPECT_TRUE(mPatchBay->Received().empty()) << "nothing relayed to the patch bay";
+        EXPECT_TRUE(Commands().empty()) << "nothing written to the engine";
+        Send(Handle(), M_ALL_GET_CURRENT_STORE, {});
+        const std::vector<sReceived> after = mSurface->ReceivedWithMethod(M_REPLY_OK);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0].mPayload, before[0].mPayload) << "nothing changed";
+    }
+}
+
 TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
 {
     mPairs.mStereo[2] = 1;

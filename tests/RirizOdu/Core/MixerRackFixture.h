@@ -33,6 +33,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace MixerRack
@@ -109,6 +110,15 @@ enum eBus : UBYTE
 };
 
 inline std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value)}; }
+
+// How often `part` occurs in a captured trace.
+inline size_t Occurrences(const std::string &trace, const char *part)
+{
+    size_t count = 0;
+    for (size_t at = trace.find(part); at != std::string::npos; at = trace.find(part, at + 1))
+        ++count;
+    return count;
+}
 inline std::vector<UBYTE> Words(std::initializer_list<UWORD> values)
 {
     std::vector<UBYTE> bytes;
