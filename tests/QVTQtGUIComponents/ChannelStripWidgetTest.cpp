@@ -141,6 +141,38 @@ TEST_F(ChannelStripWidgetTest, AnLCDColourBecomesAPastelAndTheDarkerPanel)
         << strip->GetPanel()->GetStyle().toStdString();
 }
 
+// A strip built for a channel of some colour looks as a strip looks once its
+// channel has changed to that colour: the pastel, not the full display colour.
+TEST_F(ChannelStripWidgetTest, AStripStartsInThePastelAColourChangeGives)
+{
+    mNames->SetColour(Key(1, 0), LCD_BACKLIGHT_BLUE);
+    mNames->SetColour(Key(1, 1), LCD_BACKLIGHT_RED);
+    SetName(1, 0, QStringLiteral("Vox"));
+    SetName(1, 1, QStringLiteral("Vox"));
+    cChannelStripWidget *built = Make(1, 0);
+    cChannelStripWidget *changed = Make(1, 1);
+    mNames->SetColour(Key(1, 1), LCD_BACKLIGHT_BLUE);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(built->size(), changed->size());
+
+    QColor pastel = cUIUtility::GetPastel(cProjectUIUtility::GetQColour(LCD_BACKLIGHT_BLUE), 60);
+    pastel.setAlpha(200);
+    EXPECT_EQ(built->GetColour(), pastel);
+    EXPECT_EQ(changed->GetColour(), pastel);
+
+    // Below the type and number header both strips show the same picture.
+    const QImage first = built->grab().toImage();
+    const QImage second = changed->grab().toImage();
+    const int top = sChannelStripWidgetStyle().mHeaderHeight + 4;
+    ASSERT_LT(top, first.height());
+    int differing = 0;
+    for (int y = top; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ChannelStripWidgetTest, AnEmptyKeyBuildsNoPanelAndPaintsItsCaptionOnlyWhenAsked)
 {
     sChannelStripWidgetStyle framed;

@@ -283,7 +283,7 @@ void cChannelStripWidget::ConfigureElements()
         SetName(tr("INVALID"), false);
         return;
     }
-    SetColour(mChannel->GetColour());
+    SetColour(mChannel->GetLCDColour());
     mNameConnection = connect(mChannel, &cChannel::ChannelNameChanged, this,
                               [this](QString name, cChannel *) { Rename(std::move(name)); });
     mColourConnection = connect(mChannel, &cChannel::ChannelColourChanged, this,
