@@ -534,7 +534,7 @@ void cChannelStripControl::SelectMixChannel(eChannelStripType type, UBYTE number
         else if (MainMixMode() == ChannelStripListenersDetail::MAIN_MIX_MODE_MONO_MAIN)
             mMixState = (number <= 1 && own.mNumber <= 1) || (number == 2 && own.mNumber == 2);
         else
-            mMixState = own.mNumber == number;
+            mMixState = true;
     }
     else
         mMixState = own.mType == type && own.mNumber == number;

@@ -86,7 +86,10 @@ public:
 class cTestStrip : public cChannelStripControl
 {
 public:
-    cTestStrip(sStripConfig config) : cChannelStripControl(STRIP, STRIP_PARAMETERS, config) {}
+    explicit cTestStrip(sStripConfig config, const char *name = STRIP)
+        : cChannelStripControl(name, STRIP_PARAMETERS, config)
+    {
+    }
 };
 
 class cChannelListenerTest : public testing::Test
@@ -386,6 +389,64 @@ TEST_F(cChannelListenerTest, InMainMixModeThreeTheOnKeyOfTheMonoMainTogglesTheMo
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_MONO_ASSIGN).size(), 1u);
     EXPECT_TRUE(mRack->ReceivedWithMethod(cChannelStripControl::P_MAIN_ASSIGN).empty());
+}
+
+// Selecting a main lights the mix key of every main strip; only in mode 3
+// (mains 1 and 2 the stereo main, main 3 the mono main) is the stereo main
+// apart from the mono one. No other strip lights.
+TEST_F(cChannelListenerTest, SelectingAMainLightsTheMixKeyOfEveryMainStripOfIt)
+{
+    constexpr int MAINS = 3;
+    const char *const names[MAINS] = {"Listener Test Main 1", "Listener Test Main 2", "Listener Test Main 3"};
+    std::vector<tNetObjectPtr<cTestStrip>> mains;
+    std::vector<std::unique_ptr<cChannelListener>> listeners;
+    {
+        cSyscallPollLocker lock;
+        for (int n = 0; n < MAINS; ++n)
+        {
+            mains.emplace_back(new cTestStrip(sStripConfig{MAIN_CHANNEL, UBYTE(n)}, names[n]));
+            mains.back()->SetSurfaceSettings(&mSettings);
+            mains.back()->SetMixerConfiguration(&mMixer);
+            listeners.emplace_back(new cChannelListener(mBank.get(), UBYTE(2 + n), UBYTE(12 + n), nullptr, 0, &mLEDs));
+            mains.back()->Connect(listeners.back().get());
+        }
+        for (UWORD s = 0; s < 2 + MAINS; ++s)
+            RequestParameterLink(BANK, UWORD(cChannelListener::P_MIX + s), PANEL, UWORD(cChannelListener::P_MIX + s),
+                                 false, false);
+    }
+    ConnectBoth(); // the input strip 5, on bank strips 0 and 1
+    ASSERT_TRUE(cCoreRunner::Settle());
+
+    for (int mode = 0; mode <= 6; ++mode)
+        for (int selected = 0; selected < MAINS; ++selected)
+        {
+            mMixer.mMainMixMode = eMainMixMode(mode);
+            mPanel->Clear();
+            OnDispatch([&] {
+                mStrip->SelectMixChannel(MAIN_CHANNEL, UBYTE(selected), 0);
+                for (auto &main : mains)
+                    main->SelectMixChannel(MAIN_CHANNEL, UBYTE(selected), 0);
+            });
+            ASSERT_TRUE(cCoreRunner::Settle());
+            for (UWORD s = 0; s < 2; ++s)
+            {
+                const auto mix = mPanel->ReceivedWithMethod(UWORD(cChannelListener::P_MIX + s));
+                ASSERT_FALSE(mix.empty()) << "mode " << mode << ", input strip " << s;
+                EXPECT_EQ(mix.back().mPayload[0], 0) << "mode " << mode << ", input strip " << s;
+            }
+            for (int n = 0; n < MAINS; ++n)
+            {
+                const bool lit = mode != 3 || (selected <= 1 && n <= 1) || (selected == 2 && n == 2);
+                const auto mix = mPanel->ReceivedWithMethod(UWORD(cChannelListener::P_MIX + 2 + n));
+                ASSERT_FALSE(mix.empty()) << "mode " << mode << ", main " << selected << ", strip " << n;
+                EXPECT_EQ(mix.back().mPayload[0], lit ? 1 : 0)
+                    << "mode " << mode << ", main " << selected << " selected, main strip " << n;
+            }
+        }
+
+    cSyscallPollLocker lock;
+    listeners.clear();
+    mains.clear();
 }
 
 // The rack does not echo a DCA assignment the surface sets (a toggle, a
