@@ -39,6 +39,8 @@ public:
     virtual void SetupCard() {}
     virtual void CreateNetObjects(cNonVolatileStorageManager &storage, UBYTE slotNumber,
                                   cStrondDeviceManager *deviceManager);
+    // The slot's device manager is going: the card's objects stop using it.
+    virtual void ForgetDeviceManager() {}
     virtual bool IsExternalSPITransactionAllowed() const { return false; }
     virtual cNetObject *GetNetObject() const { return nullptr; }
     virtual void SetRecallFilter(bool) {}

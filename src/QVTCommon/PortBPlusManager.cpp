@@ -179,6 +179,13 @@ void cPortBPlusManager::CreateNetObjects(cNonVolatileStorageManager &storage, cS
                                           deviceManagers != nullptr ? deviceManagers[i] : nullptr);
 }
 
+void cPortBPlusManager::ForgetDeviceManagers()
+{
+    for (const auto &driver : mDrivers)
+        if (driver)
+            driver->ForgetDeviceManager();
+}
+
 bool cPortBPlusManager::IsSlot(UBYTE slotIndex) const
 {
     if (slotIndex < mCardIds.size())

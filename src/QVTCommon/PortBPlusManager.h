@@ -82,6 +82,9 @@ public:
     // Asks each fitted card for its net objects; `deviceManagers` (may be
     // null) holds the remote I/O device manager of each slot by index.
     void CreateNetObjects(cNonVolatileStorageManager &storage, cStrondDeviceManager **deviceManagers);
+    // The slots' device managers are going before the cards: the cards'
+    // objects let go of them.
+    void ForgetDeviceManagers();
 
     int GetNumberOfSlots() const { return int(mCardIds.size()); }
     UBYTE GetFirstSlotNumber() const { return mFirstSlotNumber; }

@@ -91,6 +91,12 @@ void cPortBPlusZorvane::CreateNetObjects(cNonVolatileStorageManager &storage, UB
     GainSharingModeChanged();
 }
 
+void cPortBPlusZorvane::ForgetDeviceManager()
+{
+    if (mNetObject)
+        mNetObject->ForgetDeviceManager();
+}
+
 cNetObject *cPortBPlusZorvane::GetNetObject() const { return mNetObject.get(); }
 
 void cPortBPlusZorvane::SetRecallFilter(bool filter)

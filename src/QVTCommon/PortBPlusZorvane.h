@@ -64,6 +64,7 @@ public:
     void USBReturn() override;
     void CreateNetObjects(cNonVolatileStorageManager &storage, UBYTE slotNumber,
                           cStrondDeviceManager *deviceManager) override;
+    void ForgetDeviceManager() override;
     bool IsExternalSPITransactionAllowed() const override;
     cNetObject *GetNetObject() const override;
     void SetRecallFilter(bool filter) override;

@@ -65,13 +65,16 @@ cPortBZorvaneNetObject::cPortBZorvaneNetObject(const char *name, cPortBPlusZorva
         mDeviceManager->SetShareReceiver(this);
 }
 
-cPortBZorvaneNetObject::~cPortBZorvaneNetObject()
+cPortBZorvaneNetObject::~cPortBZorvaneNetObject() { ForgetDeviceManager(); }
+
+void cPortBZorvaneNetObject::ForgetDeviceManager()
 {
     // The manager calls in from the link's service: it must not find this
     // object once it is going.
     cSyscallPollLocker lock;
     if (mDeviceManager != nullptr)
         mDeviceManager->SetShareReceiver(nullptr);
+    mDeviceManager = nullptr;
 }
 
 bool cPortBZorvaneNetObject::Active() const { return mCard != nullptr && mCard->IsGainSharingActive(); }

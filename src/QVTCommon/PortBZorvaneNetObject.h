@@ -55,6 +55,9 @@ public:
     void SendGainSharingData();
     void ClearMicPresIfNeeded(bool force);
     void EnableGainSharing(bool on);
+    // The slot's device manager is going: it no longer reaches this object,
+    // and nothing more is sent through it.
+    void ForgetDeviceManager();
 
     bool IsGainSharingOn() const { return *mSetting != 0; }
     bool IsFarEndEnabled() const { return mFarEndEnabled; }

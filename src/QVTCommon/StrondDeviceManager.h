@@ -221,6 +221,7 @@ public:
     // NO_MESSAGE_ID when none was free or the list is full.
     UBYTE AwaitReply(sStrondMessage message);
     void SetShareReceiver(cStrondShareReceiver *receiver) { mShareReceiver = receiver; }
+    cStrondShareReceiver *GetShareReceiver() const { return mShareReceiver; }
 
     // Box records: the first slot, in order, whose state is not empty and
     // whose range holds the port; null when none.

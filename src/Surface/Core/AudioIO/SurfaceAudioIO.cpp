@@ -252,6 +252,11 @@ cStrondDriverBase *cSurfaceAudioIO::GetStrondLink(int link) const
     return link >= 0 && link < NUMBER_OF_LINKS && mLinks[link] ? mLinks[link]->mLink.get() : nullptr;
 }
 
+cStrondDeviceManager *cSurfaceAudioIO::GetDeviceManager(int link) const
+{
+    return link >= 0 && link < NUMBER_OF_LINKS && mLinks[link] ? mLinks[link]->mDevices.get() : nullptr;
+}
+
 cSurfaceStrondAnalogueInputDriver *cSurfaceAudioIO::GetStrondAnalogueInputs(int link) const
 {
     return link >= 0 && link < NUMBER_OF_LINKS && mLinks[link] ? mLinks[link]->mAnalogueInputs.get() : nullptr;

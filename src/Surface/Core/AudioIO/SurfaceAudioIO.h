@@ -21,6 +21,7 @@ class cNetObject;
 class cNonVolatileStorageManager;
 class cPortBPlusManager;
 class cPortBSocketType;
+class cStrondDeviceManager;
 class cStrondDriverBase;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapper;
@@ -100,6 +101,8 @@ public:
     cSurfaceAESSampleRateSelectorDriver *GetAESSampleRateDriver() const { return mAESSampleRate.get(); }
     cSurfaceHSLinkStatusDriver *GetHSLinkStatusDriver() const { return mHSLinkStatus.get(); }
     cStrondDriverBase *GetStrondLink(int link) const;
+    // The remote I/O device manager of a link (null when it is not built).
+    cStrondDeviceManager *GetDeviceManager(int link) const;
     cSurfaceStrondAnalogueInputDriver *GetStrondAnalogueInputs(int link) const;
     cSurfaceStrondDigitalInputDriver *GetStrondDigitalInputs(int link) const;
     cSurfaceStrondDigitalOutputDriver *GetStrondDigitalOutputs(int link) const;

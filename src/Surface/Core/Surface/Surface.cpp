@@ -727,9 +727,16 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             IPControllerHolderProtocol::SURFACE_HOLDER_NAME, *mStorage, scenes ? scenes->GetRecallFilter() : noFilter,
             scenes ? scenes->GetSceneUpdateFilter() : noFilter, rackPrefix, current);
     }
-    // The option cards' records follow the controller managers'.
+    // The option cards' records follow the controller managers'; each card
+    // has the remote I/O device manager of its slot's link.
     if (mPortBPlusManager)
-        mPortBPlusManager->CreateNetObjects(*mStorage, nullptr);
+    {
+        cStrondDeviceManager *slotDevices[cSurfaceAudioIO::NUMBER_OF_LINKS - 1] = {};
+        if (mAudioIO)
+            for (int link = 1; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+                slotDevices[link - 1] = mAudioIO->GetDeviceManager(link);
+        mPortBPlusManager->CreateNetObjects(*mStorage, slotDevices);
+    }
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
@@ -829,7 +836,13 @@ void cSurface::Destroy(int step)
         if (step == OBJ_USB_AUDIO_MANAGER)
             mUSBAudioDriver.reset();
         if (step == OBJ_AES_SAMPLE_RATE)
+        {
+            // The option slots' device managers go with the audio I/O; the
+            // cards' objects, which go later, stop calling them first.
+            if (mPortBPlusManager)
+                mPortBPlusManager->ForgetDeviceManagers();
             mAudioIO.reset();
+        }
         // The port's cards, then its discovery object, while the link is
         // still there; a bare slot table stays for late readers.
         if (step == OBJ_OPTION_CARD_DISCOVERY)

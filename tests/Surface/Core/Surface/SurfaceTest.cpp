@@ -69,6 +69,10 @@
 #include "QVTCommon/OptionCardDriverBase.h"
 #include "QVTCommon/PortBPlusAesXlr.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/PortBPlusZorvane.h"
+#include "QVTCommon/PortBZorvaneNetObject.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/StrondDeviceManager.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
 
 #include <algorithm>
@@ -593,6 +597,78 @@ TEST_F(SurfaceRoot, TheRecallFilterReachesTheCardsOfBothOptionSlots)
         EXPECT_EQ(cards[0]->GetRecallFilter(), bytes[0] != 0);
         EXPECT_EQ(cards[1]->GetRecallFilter(), bytes[1] != 0);
     }
+}
+
+// A link card in option slot 4 or 5 shares its gains through the remote
+// I/O device manager of its slot's link: it is that manager's share
+// receiver, and once gain sharing is on towards a far end that shares, the
+// shares go out over that link and no other. The surface lets go of the
+// managers before the cards when it goes.
+TEST_F(SurfaceRoot, ALinkCardInEitherOptionSlotSharesGainsOverItsSlotsLink)
+{
+    using namespace OptionCardProtocol;
+    using tMessage = cStrondDeviceManager::sStrondMessage;
+    cSimulatedBoards boards;
+    boards.Add("/dev/jt_dig_audio", "Version 3.2");
+    QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList{"11", "11"});
+    cSurface *surface = Build();
+    Second();
+    QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
+    cSurfaceAudioIO *audio = surface->GetAudioIO();
+    ASSERT_NE(audio, nullptr);
+    cPortBPlusZorvane *cards[2] = {};
+    std::vector<tMessage> admitted[2];
+    for (UBYTE slot = 0; slot < 2; ++slot)
+    {
+        cards[slot] = dynamic_cast<cPortBPlusZorvane *>(surface->GetPortBPlusManager().GetCardDriver(slot));
+        ASSERT_NE(cards[slot], nullptr) << int(slot);
+        ASSERT_NE(cards[slot]->GetGainSharingObject(), nullptr) << int(slot);
+        cStrondDeviceManager *devices = audio->GetDeviceManager(slot + 1);
+        ASSERT_NE(devices, nullptr) << int(slot);
+        EXPECT_EQ(devices->GetShareReceiver(),
+                  static_cast<cStrondShareReceiver *>(cards[slot]->GetGainSharingObject()))
+            << "slot " << int(slot + 4);
+        std::vector<tMessage> *heard = &admitted[slot];
+        devices->SetAdmissionObserver([heard](const tMessage &message) {
+            if (message.Command() == cStrondDeviceManager::CMD_GAIN_SHARE_1)
+                heard->push_back(message);
+        });
+    }
+    EXPECT_NE(audio->GetDeviceManager(1), audio->GetDeviceManager(2));
+
+    for (UBYTE slot = 0; slot < 2; ++slot)
+    {
+        admitted[0].clear();
+        admitted[1].clear();
+        cPortBPlusZorvane *card = cards[slot];
+        cPortBZorvaneNetObject *sharing = card->GetGainSharingObject();
+        {
+            // The card is programmed and polls; the far end shares gains.
+            cSyscallPollLocker lock;
+            card->CardProgrammed();
+            card->SetFarEndConnection(3);
+        }
+        ASSERT_EQ(card->GetSetupState(), cPortBPlusZorvane::STATE_POLL) << int(slot);
+        // Gain sharing on: the card's poll takes the format that carries it.
+        PostAndDrain(sharing, ZORVANE_CARD_P_GAIN_SHARING, {1});
+        {
+            cSyscallPollLocker lock;
+            for (int i = 0; i < cPortBPlusZorvane::KICK_PERIOD; ++i)
+                surface->GetLink(cSurface::LINK_DIGITAL_AUDIO)->KickerTick();
+            card->SetFarEndConnection(3);
+        }
+        ASSERT_TRUE(card->IsGainSharingActive()) << int(slot);
+        // A preamp gain for channel 4 goes to the far end over this slot's
+        // link only.
+        PostAndDrain(sharing, UWORD(ZORVANE_CARD_P_SEND_GAIN + 3), {0x90, 0x00});
+        ASSERT_EQ(admitted[slot].size(), 1u) << "slot " << int(slot + 4);
+        EXPECT_EQ(admitted[slot][0].mFrame[4], 3);
+        EXPECT_EQ(admitted[slot][0].mFrame[5], 0x90);
+        EXPECT_EQ(admitted[slot][0].mFrame[6], 0x00);
+        EXPECT_TRUE(admitted[1 - slot].empty()) << "slot " << int(slot + 4);
+    }
+    // The teardown frees the device managers before the cards' objects.
+    Destroy();
 }
 
 // After a restart the strips link their PAFL keys to the PAFL number the
