@@ -81,6 +81,12 @@ QSize cFXMenuHandler::CalculateFormSize() const
     return QSize(fx.width(), int(fx.height() + extra));
 }
 
+BookmarkCandidateList cFXMenuHandler::GetBookmarkCandidates() { return GetFXForm()->GetBookmarkCandidates(); }
+
+void cFXMenuHandler::GoToBookmark(const QString &path, sChannelStripKey) { GetFXForm()->GoToBookmark(path); }
+
+QString cFXMenuHandler::GetCurrentFormPath() { return GetFXForm()->GetCurrentFormPath(); }
+
 void cFXMenuHandler::Resize()
 {
     if (GetHolder() != nullptr)

@@ -49,8 +49,12 @@ class cFXMenuHandler : public cFormMenuHandler
     Q_OBJECT
 public:
     explicit cFXMenuHandler(cMenuHandlerParent *parent);
+    // The rack is made on first use, by these too.
     cFXForm *GetFXForm();
     QSize CalculateFormSize() const override;
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 public slots:
     void Resize();

@@ -276,6 +276,48 @@ TEST_F(UserInterfaceScreensTest, AShortFXChannelSelectsItsUnitOnTheFXScreen)
     mDialog->ChangeChannel(nullptr);
 }
 
+// The FX screen's bookmarks, as the dialog asks its area for them: the unit
+// buttons on the screen, below the screen's name; "FX/3" selects unit 3,
+// and the page shown is then that bookmark's.
+TEST_F(UserInterfaceScreensTest, TheFXScreenOffersItsUnitButtonsAsBookmarksAndGoesToOne)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    mDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
+    mDialog->TFTSwitchStateChanged(TFT_SWITCH_FX);
+    ASSERT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("FXFormHolder"));
+    auto *handler = qobject_cast<cFXMenuHandler *>(mDialog->GetMenuHandlerForState(TFT_SWITCH_FX));
+    ASSERT_NE(handler, nullptr);
+    cFXForm *fx = handler->GetFXForm();
+    ASSERT_NE(fx, nullptr);
+    QCoreApplication::processEvents();
+
+    const QList<sBookmarkCandidate> candidates = mDialog->GetBookmarkCandidates();
+    ASSERT_FALSE(candidates.isEmpty()) << "the FX screen offers no bookmark";
+    const QRect screen(fx->mapToGlobal(QPoint(0, 0)), fx->size());
+    QStringList paths;
+    for (const sBookmarkCandidate &candidate : candidates)
+    {
+        paths.append(candidate.mPath);
+        const QWidget *button = fx->findChild<QWidget *>(candidate.mObjectName);
+        ASSERT_NE(button, nullptr) << qPrintable(candidate.mPath);
+        EXPECT_TRUE(button->isVisible()) << qPrintable(candidate.mPath);
+        EXPECT_TRUE(screen.adjusted(-5, -5, 5, 5).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << qPrintable(candidate.mPath);
+    }
+    // The buttons wholly on the screen, from unit 1 on.
+    ASSERT_GE(paths.size(), 3) << qPrintable(paths.join(QLatin1Char(',')));
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(paths[i], QStringLiteral("FX/%1").arg(i + 1));
+
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 0);
+    EXPECT_FALSE(mDialog->CheckIfBookmarkPathsMatch(QStringLiteral("FX/3"), mDialog->GetCurrentTabPath()));
+    ASSERT_TRUE(mDialog->GoToBookmark(QStringLiteral("FX/3"), sChannelStripKey{NO_CHANNEL_STRIP, 0}));
+    EXPECT_EQ(fx->GetSelectedFXUnit(), 2);
+    EXPECT_EQ(mDialog->GetCurrentTabPath(), QStringLiteral("FX/3"));
+    EXPECT_TRUE(mDialog->CheckIfBookmarkPathsMatch(QStringLiteral("FX/3"), mDialog->GetCurrentTabPath()));
+}
+
 // The indicator shows what waits and takes the screen home when pressed.
 TEST_F(UserInterfaceScreensTest, TheNotificationIndicatorTakesTheScreenHome)
 {
