@@ -21,9 +21,8 @@ cLibraryFormIntermediate::~cLibraryFormIntermediate() = default;
 void cLibraryFormIntermediate::CreateAssignments(const std::string &surfacePrefix)
 {
     namespace P = LibraryFormProtocol;
-    // A surface without the switch must not hold up the later links.
-    RequestOptionalParameterLink(surfacePrefix + P::LIBRARIES_SWITCH_NAME, P::SWITCH_P_STATE, GetName(),
-                                 P::P_SWITCH_STATE, 0, true);
+    RequestParameterLinkWithSyncByte(surfacePrefix + P::LIBRARIES_SWITCH_NAME, P::SWITCH_P_STATE, GetName(),
+                                     P::P_SWITCH_STATE, 0, true);
 }
 
 void cLibraryFormIntermediate::SetLibrarySwitchOff(bool off)

@@ -176,13 +176,10 @@ void cTFTSoftRotaryManager::CreateAssignments()
     if (!KnownType())
         return;
     const std::string self = GetName();
-    // The surface's objects may be missing (a program without a surface
-    // model that has them): a missing object drops its link rather than
-    // holding up every later one.
     const auto link = [](const std::string &source, UWORD sourceParameter, const std::string &destination,
                          UWORD destinationParameter, bool sync, bool bothWays) {
-        RequestOptionalParameterLink(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
-                                     bothWays);
+        RequestParameterLinkWithSyncByte(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
+                                         bothWays);
     };
     link(mSurfacePrefix + P::SOFT_ROTARIES_CONTROL_MANAGER_NAME,
          mTouchScreenType == TOUCHSCREEN_PROCESSING ? P::CONTROL_MANAGER_P_PROCESSING_PAGE

@@ -57,7 +57,11 @@ protected:
 
         mDescription.SetUnitType(UNIT_TYPE_V8200); // three banks of twelve
         {
+            // The custom rotary manager and the listener link to the
+            // surface's bank switcher manager: a probe stands in for it, so
+            // that the builder gets past their links.
             cSyscallPollLocker lock;
+            mStandIns[BankSwitcherProtocol::OBJECT_NAME] = new cProbe(BankSwitcherProtocol::OBJECT_NAME, 0x600);
             mRotaries = MakeNetObject<cUICustomRotaryManager>();
         }
         cUIManagerHolder *holder = cUIManagerHolder::Instance();
@@ -66,10 +70,7 @@ protected:
         holder->SetSceneManagerClient(&mScenes);
         holder->SetRoutingManager(&mRouting);
         {
-            // The listener links to the surface's bank switcher manager: a
-            // probe stands in for it, so that the builder gets past its links.
             cSyscallPollLocker lock;
-            mStandIns[BankSwitcherProtocol::OBJECT_NAME] = new cProbe(BankSwitcherProtocol::OBJECT_NAME, 0x600);
             mSelect = MakeNetObject<cUIChannelSelectListener>(holder);
         }
         holder->SetChannelSelectListener(mSelect.get());

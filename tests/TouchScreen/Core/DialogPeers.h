@@ -4,7 +4,8 @@
 // dialog, its talkback and PAFL objects, the processing screen's insert
 // pages, the preamp page's options (the rack's preamp option and gain
 // tracking managers) and the surface setup's diagnostics
-// page reach by name.
+// page reach by name, and the soft rotaries beside the screens with the
+// keeper of their pages (a case with a keeper of its own leaves that out).
 #pragma once
 
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
@@ -19,7 +20,9 @@
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "Support/CoreHarness.h"
+#include "TouchScreen/Core/SoftRotaryPeers.h"
 
 #include <cstdio>
 #include <memory>
@@ -32,10 +35,16 @@ struct sDialogPeers
     std::vector<std::unique_ptr<cListener>> mLEDs;
     std::vector<std::unique_ptr<cListener>> mSwitches;
     std::vector<std::unique_ptr<cListener>> mOthers;
+    sSoftRotaryPeers mSoftRotaries;
+    std::unique_ptr<cListener> mSoftRotaryPageKeeper;
 
     // Under the dispatch lock.
-    void Make()
+    void Make(bool softRotaryPageKeeper = true)
     {
+        mSoftRotaries.Make();
+        if (softRotaryPageKeeper)
+            mSoftRotaryPageKeeper.reset(new cListener(TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME,
+                                                      TFTSoftRotaryProtocol::CONTROL_MANAGER_PARAMETERS));
         static const char *const LEDS[] = {SurfaceObjectNames::PROCESSING_LED,
                                            SurfaceObjectNames::METERS_LED,
                                            SurfaceObjectNames::FX_LED,
@@ -91,5 +100,7 @@ struct sDialogPeers
         mLEDs.clear();
         mSwitches.clear();
         mOthers.clear();
+        mSoftRotaries.Clear();
+        mSoftRotaryPageKeeper.reset();
     }
 };

@@ -38,8 +38,8 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char *name, const std::stri
     qRegisterMetaType<sCustomRotaryDefinition>("sCustomRotaryDefinition");
     const std::string switcher = surfacePrefix + P::BANK_SWITCHER_MANAGER_NAME;
     for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
-        RequestOptionalParameterLink(switcher, UWORD(P::BANK_SWITCHER_P_CUSTOM_ROTARY + id), GetName(),
-                                     UWORD(P::P_CUSTOM_ROTARY + id), 1, true);
+        RequestParameterLinkWithSyncByte(switcher, UWORD(P::BANK_SWITCHER_P_CUSTOM_ROTARY + id), GetName(),
+                                         UWORD(P::P_CUSTOM_ROTARY + id), 1, true);
 }
 
 cUICustomRotaryManager::~cUICustomRotaryManager() = default;

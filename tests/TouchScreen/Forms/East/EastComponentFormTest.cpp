@@ -61,6 +61,7 @@
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "Support/QmlEngineTeardown.h"
 #include "TouchScreen/Core/DialogPeers.h"
+#include "TouchScreen/Core/SoftRotaryPeers.h"
 #include "TouchScreen/Forms/Processing/InsertsTestModel.h"
 #include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
@@ -83,6 +84,9 @@ namespace EastComponentFormTestDetail
 using namespace EastTestSurface;
 namespace T = TFTSoftRotaryProtocol;
 namespace S = ChannelSelectorProtocol;
+// A rotary's value parameter of the manager is also heard by the surface's
+// rotary itself, linked both ways with it.
+constexpr int SURFACE_ROTARY = 1;
 
 // A rack object (a send's holder, an FX manager), changing a word as a
 // user at another screen would.
@@ -121,6 +125,7 @@ public:
             mSurface = std::make_unique<cControlManagerStandIn>();
             mSelector = std::make_unique<cSurfaceStandIn>(S::LITE_OBJECT_NAME, S::NUMBER_OF_SURFACE_PARAMETERS);
             mManager = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING);
+            mSoftRotaries.Make();
             // The FX units of a model with an FX rack link to these first.
             mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
             // The gate and compressor blocks' meters link to the repeater.
@@ -150,6 +155,7 @@ public:
         mForm.reset();
         cSyscallPollLocker lock;
         mManager.reset();
+        mSoftRotaries.Clear();
         mFXManagers.clear();
         mChannelMapper.reset();
         mMeters.reset();
@@ -191,6 +197,7 @@ public:
     cTouchScreenModel mModel;
     std::unique_ptr<cControlManagerStandIn> mSurface;
     std::unique_ptr<cSurfaceStandIn> mSelector;
+    sSoftRotaryPeers mSoftRotaries;
     std::vector<std::unique_ptr<cSendHolderStandIn>> mFXManagers;
     std::unique_ptr<cListener> mChannelMapper;
     std::unique_ptr<cListener> mMeters;
@@ -708,7 +715,7 @@ public:
         {
             cSyscallPollLocker lock;
             surface = std::make_unique<cControlManagerStandIn>();
-            peers.Make();
+            peers.Make(false);
             others.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
             others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
             others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
@@ -942,7 +949,8 @@ TEST_F(EastFXTest, AProgramChangeKeepsTheSurfaceLinksUntilTheRebuildRelinksTheNe
     }));
     cEastComponentBlock &top = *first.GetTopBlock();
     const UWORD value = cTFTSoftRotaryManager::RotaryValueParameter(true, 0);
-    ASSERT_TRUE(mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == 1; }));
+    ASSERT_TRUE(
+        mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == SURFACE_ROTARY + 1; }));
     const UBYTE lit = mModel.mManager->GetRotaryLEDColour(true, 0);
     ASSERT_NE(lit, 0);
 
@@ -959,7 +967,8 @@ TEST_F(EastFXTest, AProgramChangeKeepsTheSurfaceLinksUntilTheRebuildRelinksTheNe
     EXPECT_EQ(colourAtChange, std::vector<int>{lit}) << "the ring went dark before the rebuild";
     // The rebuilt control is linked to the surface's rotary, once.
     ASSERT_NE(top.GetParamControl(0), nullptr);
-    EXPECT_TRUE(mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == 1; }));
+    EXPECT_TRUE(
+        mModel.Until([&] { return mModel.mManager->GetNumberOfInformListItems(value) == SURFACE_ROTARY + 1; }));
     EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, 0), lit);
 }
 
@@ -1243,10 +1252,12 @@ TEST_F(EastSlideTest, TheSurfaceEncoderStepsACompressorRatioOneEntryAClickAndTur
     cSyscallPollLocker lock;
     // The ratio takes the encoder's steps and not its position...
     EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryDeltaParameter(true, 0)), 1);
-    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 0)), 0);
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 0)),
+              SURFACE_ROTARY);
     // ...the threshold its position and not its steps.
     EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryDeltaParameter(true, 1)), 0);
-    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 1)), 1);
+    EXPECT_EQ(mModel.mManager->GetNumberOfInformListItems(cTFTSoftRotaryManager::RotaryValueParameter(true, 1)),
+              SURFACE_ROTARY + 1);
 }
 
 TEST_F(EastSlideTest, TheLookedUpControlsOfTheModelsReadTheirWordsInTheirModelsUnits)

@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 
 #include "EastControlManagerStandIn.h"
+#include "TouchScreen/Core/SoftRotaryPeers.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/TraceCollector.h"
@@ -147,6 +148,7 @@ protected:
             mSurface->SetPage(1, GATE_1, GATE_2);
             mSurface->SetPage(2, COMP_1, COMP_2);
             mManager = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING);
+            mSoftRotaries.Make();
         }
         const cControlData data(&mRecord);
         mHost = std::make_unique<cHostForm>(data);
@@ -159,6 +161,7 @@ protected:
         mHost.reset();
         cSyscallPollLocker lock;
         mManager.reset();
+        mSoftRotaries.Clear();
         mSurface.reset();
         mSetupSwitch.reset();
         cSocketSwitchDriver::SetFactory({});
@@ -219,6 +222,7 @@ protected:
     cControlData::cControlDataInternal mRecord{};
     std::unique_ptr<cControlManagerStandIn> mSurface;
     tNetObjectPtr<cTFTSoftRotaryManager> mManager;
+    sSoftRotaryPeers mSoftRotaries;
     std::unique_ptr<cHostForm> mHost;
     cEastSetupForm *mForm = nullptr;
 };
