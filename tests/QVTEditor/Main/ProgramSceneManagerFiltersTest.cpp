@@ -5,10 +5,13 @@
 // published under the screen's prefix from then on, one of each; a second
 // boot over one home that shows the screen traces no error for them.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramScenesScreen.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -46,27 +49,29 @@ std::vector<std::string> FilterDrivers()
 }
 } // namespace ProgramSceneManagerFiltersTest
 
-TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversComeWithTheScreen)
+// On the suite's program, whose scenes screen no other case of the suite
+// shows: the case goes back to the screen it found.
+TEST_F(SharedKalixVantorFirstShows, TheCopyFilterScreensDriversComeWithTheScreen)
 {
     using namespace ProgramSceneManagerFiltersTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         for (const std::string &name : FilterDrivers())
             EXPECT_EQ(finder.Find(OnScreen(name)), INVALID_HANDLE) << name << " before the screen is shown";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE && found != TFT_SWITCH_SCENES) << "state " << found;
         ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
         for (const std::string &name : FilterDrivers())
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
     // The page found the safes tree its recall filter editor works on, and
     // the client's rack scene data its crossfade time links to.
-    EXPECT_FALSE(program.Output().contains("not wired: the recall filter editor")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("Crossfade time not linked")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("Can't find")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("not wired: the recall filter editor"));
+    EXPECT_TRUE(NeverPrinted("Crossfade time not linked"));
+    EXPECT_TRUE(NeverPrinted("Can't find"));
 }
 
 TEST_F(KalixVantorProgram, OpeningTheScenesScreenOnASecondBootTracesNoError)
