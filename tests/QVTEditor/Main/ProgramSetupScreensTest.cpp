@@ -6,6 +6,7 @@
 // trace of a missing object, and one to the PAFL page makes its target
 // object; a bookmark to a path the surface screen lacks opens nothing.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
@@ -14,6 +15,7 @@
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +32,20 @@ namespace ProgramSetupScreensTest
 using namespace ProgramPeerMessages;
 namespace MG = MuteGroupsScreenProtocol;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *LISTENER = "Program Setup Screens Test Listener";
 // The first input's membership switch of the grid, named as the entries
 // name their drivers: "<what> <word> <routing type> <strip type>.<number>".
 const std::string FIRST_INPUT_ENTRY = std::string(SCREEN) + "Routing Send On " + MG::SEND_ENTRY_WORD + " 6 1.0";
 } // namespace ProgramSetupScreensTest
 
-TEST_F(KalixVantorProgram, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstShowAndLinkToTheRack)
+// On the suite's program, where no other case opens either page; the case
+// goes back to the screen it found.
+TEST_F(SharedKalixVantorFirstShows, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstShowAndLinkToTheRack)
 {
     using namespace ProgramSetupScreensTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         // Neither the surface screen's PAFL page (with its target object)
         // nor the mute groups page is made before its tab.
@@ -54,12 +57,14 @@ TEST_F(KalixVantorProgram, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstSho
         // Another page of the screen makes none of them.
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }));
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
                            GoToBookmark("VodAzuv/Talkback/Settings")));
         EXPECT_FALSE(cPeerUnit::WaitUntil(
             [&] { return finder.Find(PEER + Named(MG::MUTE_SWITCH_NAME)) != INVALID_HANDLE; }, 1500));
 
-        ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/3", Named(MG::MUTE_SWITCH_NAME))) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/3", Named(MG::MUTE_SWITCH_NAME))) << Program().Output().constData();
         for (const char *name : {MG::PAFL_SWITCH_NAME, MG::SURFACE_PAFL_DRIVER_NAME})
             EXPECT_NE(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + FIRST_INPUT_ENTRY) != INVALID_HANDLE; }))
@@ -68,14 +73,13 @@ TEST_F(KalixVantorProgram, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstSho
         ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/6", Named(MG::MUTE_SWITCH_NAME)));
         // The surface screen's PAFL tab makes its page and the target object.
         ASSERT_TRUE(Open(finder, "Surface/Audio/PAFL", Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)))
-            << program.Output().constData();
+            << Program().Output().constData();
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
-    EXPECT_FALSE(output.contains("not unique")) << output.constData();
-    EXPECT_FALSE(output.contains("Trying to link to invalid channel")) << output.constData();
-    EXPECT_FALSE(output.contains("Invalid Mute Group")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("not unique"));
+    EXPECT_TRUE(NeverPrinted("Trying to link to invalid channel"));
+    EXPECT_TRUE(NeverPrinted("Invalid Mute Group"));
 }
 
 TEST_F(SharedKalixVantorScreens, TheMixerConfigurationPageOpensFirstWithItsFieldDriversForTheRotary)
