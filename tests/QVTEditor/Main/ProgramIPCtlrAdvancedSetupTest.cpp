@@ -4,10 +4,13 @@
 // drivers under the unified screen's prefix, and the pictures' QML loads
 // without a complaint.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/IPCtlrAdvancedSetupProtocol.h"
 #include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@ using namespace ProgramPeerMessages;
 namespace A = IPCtlrAdvancedSetupProtocol;
 namespace S = SoftkeySetupScreenProtocol;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *LISTENER = "Program IP Controller Advanced Setup Test Listener";
 
 std::string SubFormDriver(bool rack, const char *suffix, const char *driver)
 {
@@ -28,17 +32,19 @@ std::string SubFormDriver(bool rack, const char *suffix, const char *driver)
 }
 } // namespace ProgramIPCtlrAdvancedSetupTest
 
-TEST_F(KalixVantorProgram, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
+// On the suite's program, where no other case opens either page; the case
+// goes back to the screen it found.
+TEST_F(SharedKalixVantorFirstShows, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
 {
     using namespace ProgramIPCtlrAdvancedSetupTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         EXPECT_EQ(finder.Find(OnProgram(Named(A::SwitchFunctionSelectName(true)))), INVALID_HANDLE)
             << "made before the page";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         struct sSide
         {
             bool mRack;
@@ -47,7 +53,7 @@ TEST_F(KalixVantorProgram, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
         for (const sSide &side : {sSide{true, "VodAzuv/Controllers/Advanced"}, sSide{false, "Surface/Controllers/Advanced"}})
         {
             ASSERT_TRUE(Open(finder, side.mBookmark, Named(A::SwitchFunctionSelectName(side.mRack))))
-                << side.mBookmark << program.Output().constData();
+                << side.mBookmark << Program().Output().constData();
             for (const std::string &name :
                  {std::string(A::GPIFunctionSelectName(side.mRack)), std::string(A::GPOFunctionSelectName(side.mRack)),
                   SubFormDriver(side.mRack, A::CHANNEL_SUFFIX, S::CHANNEL_SELECT_DRIVER),
@@ -60,13 +66,10 @@ TEST_F(KalixVantorProgram, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
                   A::CCDriverName(side.mRack, A::CC_RANGE_MAXIMUM_DRIVER)})
                 EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
         }
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    ASSERT_TRUE(program.Stop());
-    for (const QByteArray &line : program.Output().split('\n'))
-        if (line.contains("qrc:/Setup/IPController") ||
-            (line.contains("ERROR") && (line.contains("Invalid sim type") || line.contains("Invalid app type") ||
-                                        line.contains("Invalid Manager type") ||
-                                        line.contains("ColourAndTextObject is NULL"))))
-            ADD_FAILURE() << line.constData();
+    EXPECT_TRUE(NeverPrinted("qrc:/Setup/IPController"));
+    for (const char *error : {"Invalid sim type", "Invalid app type", "Invalid Manager type", "ColourAndTextObject is NULL"})
+        EXPECT_TRUE(NeverPrinted({"ERROR", error}));
 }
 } // namespace ProgramFixture
