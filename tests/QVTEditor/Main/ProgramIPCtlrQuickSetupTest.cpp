@@ -6,10 +6,13 @@
 // and no PAFL number.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/IPCtlrQuickSetupProtocol.h"
 #include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,8 @@ namespace ProgramIPCtlrQuickSetupTest
 {
 using namespace ProgramPeerMessages;
 namespace Q = IPCtlrQuickSetupProtocol;
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *LISTENER = "Program IP Controller Quick Setup Test Listener";
 
 std::string MixDriver(bool rack, const char *suffix)
 {
@@ -29,20 +34,22 @@ std::string MixDriver(bool rack, const char *suffix)
 }
 } // namespace ProgramIPCtlrQuickSetupTest
 
-TEST_F(KalixVantorProgram, TheQuickSetupPagesMakeTheirDriversAndStrips)
+// On the suite's program, with its probe, where no other case opens either
+// page; the case goes back to the screen it found.
+TEST_F(SharedKalixVantorPages, TheQuickSetupPagesMakeTheirDriversAndStrips)
 {
     using namespace ProgramIPCtlrQuickSetupTest;
-    cProbedProgram booted(KalixVantor());
-    ASSERT_TRUE(booted.InterfaceBuilt());
-    cRunningProgram &program = booted.Program();
-    cProgramProbe &probe = booted.Probe();
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         EXPECT_EQ(finder.Find(OnProgram(Named(Q::RACK_NUM_LAYERS_SELECT_NAME))), INVALID_HANDLE)
             << "made before the page";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(Open(finder, "VodAzuv/Controllers/QuickSetup", Named(Q::RACK_NUM_LAYERS_SELECT_NAME)))
-            << program.Output().constData();
+            << Program().Output().constData();
         for (const std::string &name :
              {std::string(Q::RACK_UPPER_KEY_FUNCTION_SELECT_NAME), std::string(Q::RACK_LOWER_KEY_FUNCTION_SELECT_NAME),
               std::string(Q::RACK_CC_SHIFT_FUNCTION_SELECT_NAME), std::string(Q::PAFL_EDIT_NAME),
@@ -53,17 +60,15 @@ TEST_F(KalixVantorProgram, TheQuickSetupPagesMakeTheirDriversAndStrips)
         EXPECT_TRUE(probe.WaitFor("IPCtlrStripAssignForm>DropReceiver1", "visible", "true"));
 
         ASSERT_TRUE(Open(finder, "Surface/Controllers/QuickSetup", Named(Q::SURFACE_NUM_LAYERS_SELECT_NAME)))
-            << program.Output().constData();
+            << Program().Output().constData();
         for (const std::string &name : {std::string(Q::SURFACE_UPPER_KEY_FUNCTION_SELECT_NAME),
                                         std::string(Q::SURFACE_LOWER_KEY_FUNCTION_SELECT_NAME),
                                         std::string(Q::SURFACE_CC_SHIFT_FUNCTION_SELECT_NAME),
                                         MixDriver(false, SoftkeySetupScreenProtocol::CHANNEL_SELECT_DRIVER)})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    ASSERT_TRUE(program.Stop());
-    for (const QByteArray &line : program.Output().split('\n'))
-        if (line.contains("ERROR") && (line.contains("Unhandled Type") || line.contains("Invalid Manager type") ||
-                                       line.contains("NumLayers") || line.contains("Selected Number of Layers")))
-            ADD_FAILURE() << line.constData();
+    for (const char *error : {"Unhandled Type", "Invalid Manager type", "NumLayers", "Selected Number of Layers"})
+        EXPECT_TRUE(NeverPrinted({"ERROR", error}));
 }
 } // namespace ProgramFixture
