@@ -3,6 +3,8 @@
 // then there, linked without a trace of a missing object; the rack's and
 // the surface's values reach its switches.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
@@ -16,6 +18,7 @@
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/PAFLFormProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@ namespace ProgramPAFLPageTest
 namespace P = PAFLFormProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *LISTENER = "Program PAFL Page Test Listener";
 
 std::string Named(const char *name)
 {
@@ -95,25 +99,46 @@ TEST_F(SharedKalixVantorScreens, ThePAFLPagesDriversComeWithItsTabAndFindTheirOb
         EXPECT_TRUE(NeverPrinted({"Can't find", object}));
 }
 
-TEST_F(KalixVantorProgram, ThePAFLPagesSwitchesFollowTheSurfacesFollowSettingAndTheBussAdditiveMode)
+// On the suite's program: the surface's follow setting and the DCA's
+// additive mode are each found off, switched on, and put back off, and the
+// case goes back to the screen it found.
+TEST_F(SharedKalixVantorScreens, ThePAFLPagesSwitchesFollowTheSurfacesFollowSettingAndTheBussAdditiveMode)
 {
     using namespace ProgramPAFLPageTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Audio/PAFL", Named(P::SEL_FOLLOWS_NAME))) << program.Output().constData();
-        const cParameterEar select(PEER + Named(P::SEL_FOLLOWS_NAME), cSwitchObject::M_SWITCH_VALUE);
-        const cParameterEar additive(PEER + Named(P::ADDITIVE_MODE_NAME), cSwitchObject::M_SWITCH_VALUE, "PAFL Ear 2");
+        const std::string follow = PEER + std::string(BankSwitcherProtocol::OBJECT_NAME);
+        const std::string additiveMode = PEER + std::string(DCALevelsAndMutesProtocol::OBJECT_NAME);
+        ASSERT_TRUE(finder.Appears(follow));
+        ASSERT_TRUE(finder.Appears(additiveMode));
+        const std::vector<UBYTE> off{0};
+        ASSERT_EQ(HeldValue(follow, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT), off);
+        ASSERT_EQ(HeldValue(additiveMode, DCALevelsAndMutesProtocol::AddMode(0)), off);
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Audio/PAFL", Named(P::SEL_FOLLOWS_NAME))) << Program().Output().constData();
+        cParameterEar select(PEER + Named(P::SEL_FOLLOWS_NAME), cSwitchObject::M_SWITCH_VALUE);
+        cParameterEar additive(PEER + Named(P::ADDITIVE_MODE_NAME), cSwitchObject::M_SWITCH_VALUE, "PAFL Ear 2");
         ASSERT_TRUE(SendByte(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT, 1));
         EXPECT_TRUE(Follows(select, 1));
         ASSERT_TRUE(SendByte(finder, DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::AddMode(0), 1));
         EXPECT_TRUE(Follows(additive, 1));
+
+        // Both back off, and the page's switches with them.
+        select.Forget();
+        additive.Forget();
+        ASSERT_TRUE(SendByte(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT, 0));
+        ASSERT_TRUE(SendByte(finder, DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::AddMode(0), 0));
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return HeldValue(follow, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT) == off; }));
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return HeldValue(additiveMode, DCALevelsAndMutesProtocol::AddMode(0)) == off; }));
+        EXPECT_TRUE(Follows(select, 0));
+        EXPECT_TRUE(Follows(additive, 0));
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("Can't find"));
 }
 } // namespace ProgramFixture
