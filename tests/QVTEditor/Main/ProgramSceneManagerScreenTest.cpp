@@ -6,12 +6,15 @@
 // made then with its drivers; and a scene stored on the rack shows up as a
 // row of the scene manager's list, shown with the surface's Scenes key.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramScenesScreen.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +54,9 @@ void DropListener(std::unique_ptr<cListener> &listener)
 }
 } // namespace ProgramSceneManagerScreenTest
 
-TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAndTheUpdateKeyBringsTheUpdatePages)
+// On the suite's program, where no other case shows the scenes screen; the
+// case goes back to the screen it found.
+TEST_F(SharedKalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAndTheUpdateKeyBringsTheUpdatePages)
 {
     using namespace ProgramSceneManagerScreenTest;
     namespace S = ScenesScreenProtocol;
@@ -59,15 +64,15 @@ TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAndTheUpd
     const std::string updateRange = OnScreen(QString::asprintf(S::RANGE_START_FIELD_FORMAT, S::UPDATE_RANGE_NAME)
                                                  .toStdString()
                                                  .c_str());
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         // The scenes screen is made when it first shows, on its scene
         // manager tab.
         EXPECT_EQ(finder.Find(OnScreen(S::SCENES_LIST_NAME)), INVALID_HANDLE) << "made before the screen showed";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE && found != TFT_SWITCH_SCENES) << "state " << found;
         ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
         for (const char *name : {S::SCENES_LIST_NAME, S::CROSS_FADE_NAME, S::STARTUP_SCENE_SELECTOR_NAME})
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
@@ -78,11 +83,10 @@ TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAndTheUpd
         PressUpdateKey(finder, *listener);
         EXPECT_TRUE(finder.Appears(updateList));
         EXPECT_TRUE(finder.Appears(updateRange));
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, *listener, found));
         DropListener(listener);
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("not wired: the scenes page of the surface's update key"))
-        << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("not wired: the scenes page of the surface's update key"));
 }
 
 TEST_F(KalixVantorProgram, ASceneStoredOnTheRackBecomesARowOfTheScenesList)
