@@ -6,8 +6,10 @@
 // follows the rack's signal generator.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -16,6 +18,7 @@
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackAssignmentFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
@@ -97,20 +100,30 @@ std::string Text(const std::vector<UBYTE> &held)
 }
 } // namespace ProgramTalkbackSigGenPagesTest
 
-TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObjectsAndFollowTheRack)
+// On the suite's program, with its probe, where no other case opens either
+// page: group 3's talkback name and the signal type are put back as the
+// case found them, and it goes back to the screen it found.
+TEST_F(SharedKalixVantorRack, TheTalkbackAndSignalGeneratorPagesComeWithTheirObjectsAndFollowTheRack)
 {
     using namespace ProgramTalkbackSigGenPagesTest;
     namespace M = ChannelMapperProtocol;
     namespace S = SignalGeneratorProtocol;
-    cProbedProgram booted(KalixVantor());
-    ASSERT_TRUE(booted.InterfaceBuilt());
-    cRunningProgram &program = booted.Program();
-    cProgramProbe &probe = booted.Probe();
+    ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, "Program Talkback And Signal Generator Pages Test Listener");
         cNameFinder &finder = peer.Finder();
         const std::string global = PEER + std::string(TA::GLOBAL_OBJECT_NAME);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(global) != INVALID_HANDLE; }));
+        const std::string mapper = OnProgram(M::OBJECT_NAME);
+        const UWORD groupName = UWORD(M::P_FIRST_TALKBACK_GROUP_NAME + 3);
+        const std::vector<UBYTE> nameFound = HeldValue(mapper, groupName);
+        ASSERT_FALSE(nameFound.empty()) << "the rack told no name of group 3";
+        const std::vector<UBYTE> typeFound = HeldValue(OnProgram(S::MANAGER_NAME), S::P_SIGNAL_TYPE);
+        ASSERT_EQ(typeFound.size(), 1u) << "the rack told no signal type";
+        ASSERT_NE(typeFound[0], 2) << "the rack's signal generator already plays pink noise";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         // Nothing of the local page or the signal generator page yet.
         EXPECT_EQ(finder.Find(PEER + std::string(TA::LOCAL_OBJECT_NAME)), INVALID_HANDLE);
         const std::string signalType = Named(Filled(SG::SIGNAL_TYPE_FORMAT, SG::PAGE_PANEL_NAME));
@@ -120,7 +133,7 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
         const std::vector<UBYTE> name{'S', 't', 'a', 'g', 'e', 0};
         EXPECT_TRUE(PageTellsName(finder, probe, TA::GLOBAL_OBJECT_NAME, 3, name, "Global Talkback Name Listener"));
 
-        ASSERT_TRUE(Open(finder, "VodAzuv/Talkback/Assign", TA::LOCAL_OBJECT_NAME)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "VodAzuv/Talkback/Assign", TA::LOCAL_OBJECT_NAME)) << Program().Output().constData();
         for (int group : {0, 11})
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
                 return finder.Find(PEER + Named(Group(TA::LOCAL_ACTIVE_GROUP_FORMAT, group))) != INVALID_HANDLE;
@@ -128,7 +141,7 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
         EXPECT_NE(finder.Find(PEER + Named(TA::LOCAL_ADDITIVE_MODE_NAME)), INVALID_HANDLE);
         EXPECT_TRUE(PageTellsName(finder, probe, TA::LOCAL_OBJECT_NAME, 3, name, "Local Talkback Name Listener"));
 
-        ASSERT_TRUE(Open(finder, "VodAzuv/SigGen", signalType)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "VodAzuv/SigGen", signalType)) << Program().Output().constData();
         for (const char *format : {SG::LEVEL_FORMAT, SG::FREQUENCY_FORMAT, SG::MUTE_FORMAT, SG::METER_FORMAT})
             EXPECT_NE(finder.Find(PEER + Named(Filled(format, SG::PAGE_PANEL_NAME))), INVALID_HANDLE) << format;
 
@@ -139,11 +152,18 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
             const std::vector<UBYTE> held = HeldValue(PEER + signalType, PARAMETER_BASE);
             return !held.empty() && held[0] == 2;
         }));
+
+        // The signal type and the group's name back as they were, on the
+        // rack and on the page.
+        ASSERT_TRUE(SendTo(finder, manager, S::P_SIGNAL_TYPE, typeFound));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(PEER + signalType, PARAMETER_BASE) == typeFound; }));
+        EXPECT_EQ(HeldValue(OnProgram(S::MANAGER_NAME), S::P_SIGNAL_TYPE), typeFound);
+        ASSERT_TRUE(SendTo(finder, M::OBJECT_NAME, groupName, nameFound));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(mapper, groupName) == nameFound; }));
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
-    EXPECT_FALSE(output.contains("not unique")) << output.constData();
-    EXPECT_FALSE(output.contains("initialised twice")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("not unique"));
+    EXPECT_TRUE(NeverPrinted("initialised twice"));
 }
 } // namespace ProgramFixture
