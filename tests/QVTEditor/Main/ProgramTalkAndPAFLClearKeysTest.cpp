@@ -4,8 +4,10 @@
 // talkback group, and the surface's and the window's talk-active LEDs light
 // with it; the clear key turns off the listen a peer selected on the rack.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
@@ -70,14 +72,15 @@ bool LastComesToBe(const cParameterEar &ear, const std::vector<UBYTE> &value)
 }
 } // namespace ProgramTalkAndPAFLClearKeysTest
 
-TEST_F(KalixVantorProgram, TheWindowsTalkKeyTalksOnTheRackAndItsPAFLClearKeyClearsTheRacksListen)
+// On the suite's program, with its probe: talkback group 1's active state
+// and mix bus 1's assignment in it are put back as the case found them,
+// and the talk and the listen it turns on it turns off again.
+TEST_F(SharedKalixVantorOverview, TheWindowsTalkKeyTalksOnTheRackAndItsPAFLClearKeyClearsTheRacksListen)
 {
     using namespace ProgramTalkAndPAFLClearKeysTest;
-    cProbedProgram booted(KalixVantor());
-    ASSERT_TRUE(booted.InterfaceBuilt());
-    cRunningProgram &program = booted.Program();
+    ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     {
-        cProgramProbe &probe = booted.Probe();
+        cProgramProbe probe = Probe();
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> state;
@@ -96,6 +99,12 @@ TEST_F(KalixVantorProgram, TheWindowsTalkKeyTalksOnTheRackAndItsPAFLClearKeyClea
 
         // Mix bus 1 assigned in talkback group 1, made active: talk reaches
         // a mix, so the rack's talkback is active while talk is on.
+        const UWORD groupActive = UWORD(C::P_FIRST_TALKBACK_GROUP_ACTIVE + GROUP);
+        const UWORD mixAssign = UWORD(C::P_FIRST_TALKBACK_MIX_ASSIGN + MIX_BUS);
+        const std::vector<UBYTE> activeFound = HeldValue(OnProgram(C::OBJECT_NAME), groupActive);
+        const std::vector<UBYTE> assignFound = HeldValue(OnProgram(C::OBJECT_NAME), mixAssign);
+        ASSERT_EQ(activeFound.size(), 1u) << "the rack told no active state of talkback group 1";
+        ASSERT_EQ(assignFound.size(), 1u) << "the rack told no assignment of mix bus 1";
         cParameterEar assigned(OnProgram(C::OBJECT_NAME), UWORD(C::P_FIRST_TALKBACK_MIX_ASSIGN + MIX_BUS),
                                "Assign Ear");
         ASSERT_TRUE(SendTo(finder, C::OBJECT_NAME, UWORD(C::P_FIRST_TALKBACK_GROUP_ACTIVE + GROUP), {1}));
@@ -137,8 +146,14 @@ TEST_F(KalixVantorProgram, TheWindowsTalkKeyTalksOnTheRackAndItsPAFLClearKeyClea
         ASSERT_TRUE(probe.Click(PAFL_CLEAR_KEY));
         EXPECT_TRUE(LastComesToBe(listen, {0})) << "the clear key left the input's listen on";
         EXPECT_TRUE(LastComesToBe(paflActive, {0})) << "the PAFL bus still shows a listen";
+
+        // The group and the mix bus back as they were found.
+        ASSERT_TRUE(SendTo(finder, C::OBJECT_NAME, mixAssign, assignFound));
+        ASSERT_TRUE(SendTo(finder, C::OBJECT_NAME, groupActive, activeFound));
+        EXPECT_TRUE(LastComesToBe(assigned, assignFound));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(OnProgram(C::OBJECT_NAME), groupActive) == activeFound; }));
+        EXPECT_EQ(HeldValue(OnProgram(C::OBJECT_NAME), C::P_TALK_1), std::vector<UBYTE>{0});
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 } // namespace ProgramFixture
