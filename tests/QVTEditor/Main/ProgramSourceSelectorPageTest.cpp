@@ -6,13 +6,16 @@
 // controller and the fade-out control sets it.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
@@ -54,22 +57,33 @@ std::string Controller(int number)
 }
 } // namespace ProgramSourceSelectorPageTest
 
-TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFollowsTheRack)
+// On the suite's program, where no other case opens the page: the rack's
+// first controller's fades are put back as the case found them, and it
+// goes back to the screen it found.
+TEST_F(SharedKalixVantorScreens, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFollowsTheRack)
 {
     using namespace ProgramSourceSelectorPageTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, "Program Source Selector Page Test Listener");
         cNameFinder &finder = peer.Finder();
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }));
         for (const std::string &name : PageObjects())
             EXPECT_EQ(finder.Find(PEER + name), INVALID_HANDLE) << name << " before the page";
+        const std::string controller = PEER + Controller(1);
+        ASSERT_TRUE(finder.Appears(controller));
+        const std::vector<UBYTE> fadeInFound = HeldValue(controller, SourceSelectorProtocol::P_FADE_IN_TIME);
+        const std::vector<UBYTE> fadeOutFound = HeldValue(controller, SourceSelectorProtocol::P_FADE_OUT_TIME);
+        ASSERT_EQ(fadeInFound.size(), 2u) << "the rack's first controller told no fade-in";
+        ASSERT_EQ(fadeOutFound.size(), 2u) << "the rack's first controller told no fade-out";
+        ASSERT_NE(fadeInFound, (std::vector<UBYTE>{0x01, 0x00})) << "the fade-in was 1.0 s before the case";
+        ASSERT_NE(fadeOutFound, (std::vector<UBYTE>{0x02, 0x00})) << "the fade-out was 2.0 s before the case";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
 
         ASSERT_TRUE(Open(finder, "VodAzuv/Audio/SourceSelector", Named(SP::SELECTOR_LIST)))
-            << program.Output().constData();
+            << Program().Output().constData();
         for (const std::string &name : PageObjects())
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + name) != INVALID_HANDLE; }))
                 << name;
@@ -88,11 +102,22 @@ TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFol
         EXPECT_TRUE(cPeerUnit::WaitUntil(
             [&] { return HeldWord(PEER + Controller(1), SourceSelectorProtocol::P_FADE_OUT_TIME) == 0x0200; }))
             << "the rack's first controller never took the fade-out of 2.0 s";
+
+        // Both fades back as they were found, on the rack and on the page.
+        ASSERT_TRUE(SendTo(finder, Controller(1), SourceSelectorProtocol::P_FADE_IN_TIME, fadeInFound));
+        ASSERT_TRUE(SendTo(finder, Controller(1), SourceSelectorProtocol::P_FADE_OUT_TIME, fadeOutFound));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return HeldValue(controller, SourceSelectorProtocol::P_FADE_IN_TIME) == fadeInFound &&
+                   HeldValue(controller, SourceSelectorProtocol::P_FADE_OUT_TIME) == fadeOutFound;
+        })) << "the rack's first controller never took its fades back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<UBYTE> held = HeldValue(PEER + Named(SP::FADE_IN), PARAMETER_BASE);
+            return held.size() >= 2 && held[0] == fadeInFound[0] && held[1] == fadeInFound[1];
+        })) << "the fade-in control never showed the fade-in found";
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
-    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("not unique"));
 }
 // A channel dropped on a source takes the name and colour the screens'
 // name manager holds for it, and the rack's controller stores them.
