@@ -6,12 +6,15 @@
 // settings choose.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
 
 #include "Constants/SettingsKeys.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 
 #include <gtest/gtest.h>
@@ -54,35 +57,36 @@ bool Exists(cNameFinder &finder, const char *name)
 }
 } // namespace ProgramAudioSyncPagesTest
 
-TEST_F(KalixVantorProgram, TheAudioSyncPagesAppearOnTheirBookmarksWithoutBNCRowsOnFullSizeUnits)
+// On the suite's program, where no other case opens a setup screen's audio
+// pages; the case goes back to the screen it found.
+TEST_F(SharedKalixVantorProgram, TheAudioSyncPagesAppearOnTheirBookmarksWithoutBNCRowsOnFullSizeUnits)
 {
     using namespace ProgramAudioSyncPagesTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, "Program Audio Sync Pages Test Listener");
         cNameFinder &finder = peer.Finder();
         for (const char *name : RACK_PAGE_NAMES)
             EXPECT_FALSE(Exists(finder, name)) << name;
         for (const char *name : SURFACE_PAGE_NAMES)
             EXPECT_FALSE(Exists(finder, name)) << name;
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
 
-        ASSERT_TRUE(Open(finder, "VodAzuv/Audio/AudioSync", RACK_PAGE_NAMES[0])) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "VodAzuv/Audio/AudioSync", RACK_PAGE_NAMES[0])) << Program().Output().constData();
         for (const char *name : RACK_PAGE_NAMES)
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Exists(finder, name); })) << name;
-        ASSERT_TRUE(Open(finder, "Surface/Audio/AudioSync", SURFACE_PAGE_NAMES[0])) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Surface/Audio/AudioSync", SURFACE_PAGE_NAMES[0])) << Program().Output().constData();
         for (const char *name : SURFACE_PAGE_NAMES)
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Exists(finder, name); })) << name;
         // Full-size rack (type 3) and surface (type 9): no BNC rows.
         EXPECT_FALSE(Exists(finder, RACK_BNC));
         EXPECT_FALSE(Exists(finder, SURFACE_BNC));
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
-    EXPECT_FALSE(output.contains("not unique")) << output.constData();
-    EXPECT_FALSE(output.contains("Unhandled mBNCWordClock")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("not unique"));
+    EXPECT_TRUE(NeverPrinted("Unhandled mBNCWordClock"));
 }
 
 TEST_F(KalixVantorProgram, CompactUnitsGiveBothAudioSyncPagesTheirBNCSwitch)
