@@ -82,7 +82,7 @@ TEST_F(SharedKalixVantorProgram, TheAudioSyncPagesAppearOnTheirBookmarksWithoutB
         // Full-size rack (type 3) and surface (type 9): no BNC rows.
         EXPECT_FALSE(Exists(finder, RACK_BNC));
         EXPECT_FALSE(Exists(finder, SURFACE_BNC));
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Can't find"));
     EXPECT_TRUE(NeverPrinted("not unique"));

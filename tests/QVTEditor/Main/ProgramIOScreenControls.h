@@ -229,6 +229,16 @@ inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &liste
     return ::testing::AssertionFailure() << "the touch screen stayed in state " << now << ", not " << state;
 }
 
+// Gives back `state`, the one a case found shown, at the case's end: by its
+// key unless the touch screen shows it already, as after a bookmark into
+// another page of the same screen, whose key would leave it.
+inline ::testing::AssertionResult BackTo(cNameFinder &finder, cListener &listener, int state)
+{
+    if (ShownState() == state)
+        return ::testing::AssertionSuccess();
+    return GoBackTo(finder, listener, state);
+}
+
 // Presses the bookmark (a payload of Bookmark's form) once and waits until
 // `name` appears.
 inline bool PressBookmarkUntil(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &bookmark,

@@ -66,7 +66,7 @@ TEST_F(SharedKalixVantorFirstShows, TheAdvancedPagesMakeTheKeyEditorsDriversOnEa
                   A::CCDriverName(side.mRack, A::CC_RANGE_MAXIMUM_DRIVER)})
                 EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
         }
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("qrc:/Setup/IPController"));
     for (const char *error : {"Invalid sim type", "Invalid app type", "Invalid Manager type", "ColourAndTextObject is NULL"})

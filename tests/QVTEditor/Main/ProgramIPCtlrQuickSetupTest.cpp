@@ -66,7 +66,7 @@ TEST_F(SharedKalixVantorPages, TheQuickSetupPagesMakeTheirDriversAndStrips)
                                         std::string(Q::SURFACE_CC_SHIFT_FUNCTION_SELECT_NAME),
                                         MixDriver(false, SoftkeySetupScreenProtocol::CHANNEL_SELECT_DRIVER)})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     for (const char *error : {"Unhandled Type", "Invalid Manager type", "NumLayers", "Selected Number of Layers"})
         EXPECT_TRUE(NeverPrinted({"ERROR", error}));

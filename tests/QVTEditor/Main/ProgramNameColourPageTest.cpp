@@ -48,7 +48,7 @@ TEST_F(SharedKalixVantorFirstShows, TheNamesAndColoursPagePublishesItsDriversOnc
         ASSERT_TRUE(Open(finder, PAGE_PATH, Named(NC::RANGE_LOWER_DRIVER_NAME))) << Program().Output().constData();
         for (const char *name : {NC::RANGE_UPPER_DRIVER_NAME, NC::TYPE_SELECT_DRIVER_NAME})
             EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Listening to wrong channel strip key"));
 }

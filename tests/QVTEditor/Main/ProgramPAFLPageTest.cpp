@@ -137,7 +137,7 @@ TEST_F(SharedKalixVantorScreens, ThePAFLPagesSwitchesFollowTheSurfacesFollowSett
             [&] { return HeldValue(additiveMode, DCALevelsAndMutesProtocol::AddMode(0)) == off; }));
         EXPECT_TRUE(Follows(select, 0));
         EXPECT_TRUE(Follows(additive, 0));
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Can't find"));
 }

@@ -65,7 +65,7 @@ TEST_F(SharedKalixVantorFirstShows, TheCopyFilterScreensDriversComeWithTheScreen
         ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
         for (const std::string &name : FilterDrivers())
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     // The page found the safes tree its recall filter editor works on, and
     // the client's rack scene data its crossfade time links to.

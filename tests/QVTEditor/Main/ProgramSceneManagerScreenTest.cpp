@@ -83,7 +83,7 @@ TEST_F(SharedKalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAnd
         PressUpdateKey(finder, *listener);
         EXPECT_TRUE(finder.Appears(updateList));
         EXPECT_TRUE(finder.Appears(updateRange));
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, *listener, found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, *listener, found));
         DropListener(listener);
     }
     EXPECT_TRUE(NeverPrinted("not wired: the scenes page of the surface's update key"));

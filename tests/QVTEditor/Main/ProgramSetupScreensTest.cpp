@@ -74,7 +74,7 @@ TEST_F(SharedKalixVantorFirstShows, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTab
         // The surface screen's PAFL tab makes its page and the target object.
         ASSERT_TRUE(Open(finder, "Surface/Audio/PAFL", Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)))
             << Program().Output().constData();
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Can't find"));
     EXPECT_TRUE(NeverPrinted("not unique"));

@@ -85,7 +85,7 @@ TEST_F(SharedKalixVantorScreens, TheSIPNotificationIsThereFromTheStartAndTheSIPP
             cSyscallPollLocker lock;
             listener.reset();
         }
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("not unique"));
     EXPECT_TRUE(NeverPrinted("Mixer SIP state not recognised"));

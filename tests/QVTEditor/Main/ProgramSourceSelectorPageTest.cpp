@@ -114,7 +114,7 @@ TEST_F(SharedKalixVantorScreens, TheSourceSelectorPageMakesItsControlsWhenOpened
             const std::vector<UBYTE> held = HeldValue(PEER + Named(SP::FADE_IN), PARAMETER_BASE);
             return held.size() >= 2 && held[0] == fadeInFound[0] && held[1] == fadeInFound[1];
         })) << "the fade-in control never showed the fade-in found";
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Can't find"));
     EXPECT_TRUE(NeverPrinted("not unique"));

@@ -160,7 +160,7 @@ TEST_F(SharedKalixVantorRack, TheTalkbackAndSignalGeneratorPagesComeWithTheirObj
         EXPECT_EQ(HeldValue(OnProgram(S::MANAGER_NAME), S::P_SIGNAL_TYPE), typeFound);
         ASSERT_TRUE(SendTo(finder, M::OBJECT_NAME, groupName, nameFound));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(mapper, groupName) == nameFound; }));
-        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
+        EXPECT_TRUE(ProgramIOScreenControls::BackTo(finder, peer.Listener(), found));
     }
     EXPECT_TRUE(NeverPrinted("Can't find"));
     EXPECT_TRUE(NeverPrinted("not unique"));
