@@ -38,9 +38,10 @@ constexpr const char *LISTENER = "Program Setup Screens Test Listener";
 const std::string FIRST_INPUT_ENTRY = std::string(SCREEN) + "Routing Send On " + MG::SEND_ENTRY_WORD + " 6 1.0";
 } // namespace ProgramSetupScreensTest
 
-// On the suite's program, where no other case opens either page; the case
-// goes back to the screen it found.
-TEST_F(SharedKalixVantorFirstShows, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstShowAndLinkToTheRack)
+// On the suite's program, where no other case opens a setup screen's page
+// (the surface screen's metering ballistics page, say, makes the PAFL
+// page's target object with it); the case goes back to the screen it found.
+TEST_F(SharedKalixVantorOverview, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsFirstShowAndLinkToTheRack)
 {
     using namespace ProgramSetupScreensTest;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
