@@ -284,9 +284,13 @@ void cExternalDeviceBrowserPanel::UpdateInfoToCurrentDevice()
             SetAssociationTitle(mCurrentItem->GetAudioSource().mSourceType == SOURCE_MUTED_CHANNEL
                                     ? tr("Invalid Receiver Device")
                                     : tr("Unassign Invalid Receiver Device"));
-            mGroupIndex = 0;
-            mSocketIndex = 0;
-            ShowSocketInfo();
+            // The stored group and socket stay as they are: in the associate
+            // popup they are the channel's own socket, shown again on the next
+            // valid row.
+            mGroupSelect->SetCurrentIndex(0);
+            SelectedItemChanged();
+            mSocketDriver->SetSelectedData(0);
+            SocketNumberChanged();
             mGroupSelect->setEnabled(false);
         }
     }

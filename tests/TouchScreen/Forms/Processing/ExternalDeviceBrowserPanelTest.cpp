@@ -239,6 +239,22 @@ protected:
         ASSERT_TRUE(cCoreRunner::Settle());
         Settle();
     }
+    // The associate popup shown for a channel fed from a VodAzuv socket (its
+    // position in the group's list); the channel's send point, or null.
+    cAudioSendPoint *ShowPopupOnVodAzuvSocket(size_t index)
+    {
+        mPopup = std::make_unique<cExternalDeviceAssociatePreampPopupForm>(QStringLiteral("Input Channel"), nullptr,
+                                                                           FormTestControlData());
+        mPanel = mPopup->GetPanel();
+        const std::vector<cSocketProxy *> sockets = ExternalRFDeviceSockets::InputSockets(cSocket::LOC_VODAZUV_LOCAL);
+        cAudioSendPoint *point = index < sockets.size() ? sockets[index]->GetRealSocket()->GetSendPoint() : nullptr;
+        if (point == nullptr)
+            return nullptr;
+        mPopup->SetChannelSource(point);
+        mPopup->Display();
+        Settle();
+        return point;
+    }
     static bool TickShown(const cHighlightWidget *tick)
     {
         return tick->GetIconWidget() != nullptr && tick->GetIconWidget()->isVisibleTo(tick);
@@ -691,17 +707,9 @@ TEST_P(ExternalDeviceBrowserPanelTest, ThePopupGivesItsFixedSocketToTheChosenRow
     Shure(0, "FREE", "A", {0});
     Shure(1, "BUSY", "B", {0})->SetAudioSource(0, sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 7));
     SetShure(true);
-    mPopup = std::make_unique<cExternalDeviceAssociatePreampPopupForm>(QStringLiteral("Input Channel"), nullptr,
-                                                                       FormTestControlData());
-    cPanel *panel = mPopup->GetPanel();
-    mPanel = panel;
-    const std::vector<cSocketProxy *> sockets = ExternalRFDeviceSockets::InputSockets(cSocket::LOC_VODAZUV_LOCAL);
-    ASSERT_GT(sockets.size(), 4u);
-    cAudioSendPoint *point = sockets[4]->GetRealSocket()->GetSendPoint();
+    cAudioSendPoint *point = ShowPopupOnVodAzuvSocket(4);
     ASSERT_NE(point, nullptr);
-    mPopup->SetChannelSource(point);
-    mPopup->Display();
-    Settle();
+    cPanel *panel = mPanel;
     EXPECT_EQ(panel->GetSocketGroupIndex(), 1);
     EXPECT_EQ(panel->GetSocketIndex(), 4);
     EXPECT_FALSE(panel->GetSocketGroupSelect()->isEnabled()) << "the socket is fixed";
@@ -726,6 +734,44 @@ TEST_P(ExternalDeviceBrowserPanelTest, ThePopupGivesItsFixedSocketToTheChosenRow
     ASSERT_NE(panel->GetQuestion(cPanel::QUESTION_MOVE_ASSOCIATION), nullptr);
     EXPECT_TRUE(panel->GetQuestion(cPanel::QUESTION_MOVE_ASSOCIATION)->IsDisplaying());
     EXPECT_TRUE(Ties().empty());
+}
+
+// An in-ear transmitter's row shows "Unassigned" without losing the popup's
+// socket: the next receiver row shows that socket again, and Apply there asks
+// to move the row's tie instead of removing it.
+TEST_P(ExternalDeviceBrowserPanelTest, AnInvalidRowInThePopupKeepsTheChannelsSocketForTheNextRow)
+{
+    Shure(0, "BUSY", "B", {0})->SetAudioSource(0, sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 7));
+    cUISennheiserMediaControlDevice *transmitter = Sennheiser(0, "SR-1", "Ears");
+    transmitter->SetDeviceTypeValid(0);
+    transmitter->SetConnected(true);
+    SetShure(true);
+    SetSennheiser(true);
+    cAudioSendPoint *point = ShowPopupOnVodAzuvSocket(2);
+    ASSERT_NE(point, nullptr);
+    cPanel *panel = mPanel;
+    ASSERT_EQ(Column(1).size(), 2);
+    ASSERT_EQ(Column(1).value(0), "BUSY");
+    ASSERT_EQ(Column(5).value(1), "IEM Tx") << Rows().join('\n').toStdString();
+
+    Select(1);
+    EXPECT_EQ(panel->GetAssociationTitle(), "Invalid Receiver Device");
+    EXPECT_EQ(panel->GetSocketGroupSelect()->CurrentIndex(), 0) << "the transmitter's row shows Unassigned";
+    EXPECT_FALSE(panel->GetSocketField()->isVisibleTo(panel));
+
+    Select(0);
+    EXPECT_EQ(panel->GetSocketGroupIndex(), 1);
+    EXPECT_EQ(panel->GetSocketIndex(), 2);
+    EXPECT_EQ(panel->GetSocketGroupSelect()->CurrentIndex(), 1) << "the receiver row shows the popup's socket";
+    EXPECT_EQ(panel->GetSocketDriver()->GetSelectedData(), 2);
+    EXPECT_TRUE(panel->GetSocketField()->isVisibleTo(panel));
+    QMetaObject::invokeMethod(panel, "ApplyPressed");
+    Settle();
+    ASSERT_NE(panel->GetQuestion(cPanel::QUESTION_MOVE_ASSOCIATION), nullptr) << "no question asked";
+    EXPECT_TRUE(panel->GetQuestion(cPanel::QUESTION_MOVE_ASSOCIATION)->IsDisplaying());
+    EXPECT_TRUE(Ties().empty()) << "the row's tie is kept until Yes";
+    panel->PopupResult(panel->GetQuestion(cPanel::QUESTION_MOVE_ASSOCIATION), MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(Ties(), (std::vector<sTie>{{"BUSY", 0, int(point->GetSourceType()), int(point->GetSourceNumber())}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ExternalDeviceBrowserPanelTest, testing::Values(1.0, 1.5));
