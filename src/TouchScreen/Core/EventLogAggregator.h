@@ -50,6 +50,8 @@ public:
     void Link(bool includeEarlierRuns, bool copyControls);
     // All five progress flags are set.
     bool AreAllEventLogsCopied() const;
+    // A gathering started by SafeCopyLogFiles has not ended yet.
+    bool IsCopyInProgress() const { return mCopyInProgress; }
     // Null for the sources this program does not create.
     cTaggedEventLogClient *GetClient(eEventLogSources source) const;
 

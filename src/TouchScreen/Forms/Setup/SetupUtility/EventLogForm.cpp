@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace EventLogFormDetail
@@ -71,7 +70,7 @@ const char *const cEventLogForm::MARKER_TEXT = "...<Max displayed events exceede
 
 cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent, const sNames &names)
     : cPlainForm(controlData, parent, EventLogFormDetail::WIDTH, EventLogFormDetail::HEIGHT),
-      mPaths(GetServicePaths()), mCopyGuard(new QTimer(this))
+      mPaths(GetServicePaths())
 {
     using namespace EventLogFormDetail;
     setObjectName(QStringLiteral("EventLogForm"));
@@ -154,12 +153,6 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent, c
     connect(mCopyToUSBButton, &cSwitchWidget::Released, this, &cEventLogForm::CopyLogsToUSBPressed);
     connect(mClearLogsButton, &cSwitchWidget::Released, this, &cEventLogForm::ClearLogsButtonPressed);
     mClearLogsButton->setVisible(IsSurfaceUsable());
-
-    // A copy that the aggregator cannot start signals nothing: the guard
-    // ends it rather than leave the copying popup up for good.
-    mCopyGuard->setSingleShot(true);
-    mCopyGuard->setInterval(COPY_GUARD_MS);
-    connect(mCopyGuard, &QTimer::timeout, this, &cEventLogForm::CopyGuardExpired);
 
     CreatePopups();
     new cPermissionBlockingWidget(mCopyToUSBButton, this, PERMISSION_5_UTILITY, true);
@@ -563,34 +556,24 @@ void cEventLogForm::USBHotplugChanged(bool present)
 void cEventLogForm::CopyLogsToUSBPressed()
 {
     ShowPopup(POPUP_COPYING);
-    mCopyRunning = true;
-    mCopyGuard->start();
     mAggregator->SafeCopyLogFiles();
-}
-
-void cEventLogForm::CopyGuardExpired()
-{
-    if (!mCopyRunning)
-        return;
-    ERR_TRACE("Event log copy to USB: no completion within %d ms, given up", COPY_GUARD_MS);
-    EndCopy();
-    ShowPopup(POPUP_WRITE_FAILED);
+    // A gathering that started always ends with its completion, later, at
+    // the latest when the aggregator's own limit runs out; one that could
+    // not start (its old export folder would not go) signals nothing.
+    if (!mAggregator->IsCopyInProgress())
+    {
+        EndCopy();
+        ShowPopup(POPUP_WRITE_FAILED);
+    }
 }
 
 void cEventLogForm::EndCopy()
 {
-    mCopyRunning = false;
-    mCopyGuard->stop();
     mPopups[POPUP_COPYING]->Close();
 }
 
 void cEventLogForm::LogsFinishedCopyingToUSB(bool succeeded)
 {
-    if (!mCopyRunning)
-    {
-        TRACE("Event log copy to USB: late completion ignored");
-        return;
-    }
     const cUSBHotPlugFileManager *usb = cShowManagerPageServices::USBManager();
     if (usb == nullptr || !usb->IsUSBPresent())
     {

@@ -19,7 +19,6 @@
 #include <QList>
 #include <QMap>
 
-class QTimer;
 class cAbstractListItem;
 class cEventLogAggregator;
 class cEventLogListItem;
@@ -41,7 +40,6 @@ public:
     };
     static constexpr int PRUNE_ABOVE = 200;
     static constexpr int KEEP_NEWEST = 149;
-    static constexpr int COPY_GUARD_MS = 30000;
     static const char *const MARKER_TEXT;
     // The names of the page's aggregator (its clients are named after it)
     // and of its list's driver, each under the screen's prefix. The
@@ -82,7 +80,6 @@ public:
     cSwitchWidget *GetCopyButton() const { return mCopyToUSBButton; }
     cSwitchWidget *GetClearButton() const { return mClearLogsButton; }
     cEventLogAggregator *GetAggregator() const { return mAggregator; }
-    QTimer *GetCopyGuard() const { return mCopyGuard; }
     enum ePopup
     {
         POPUP_CLEAR,
@@ -112,9 +109,6 @@ public slots:
     // Copies the tester's folder into the "TouchScreen" folder of the export.
     void TouchscreenCalibrationFinished(int exitCode);
 
-private slots:
-    void CopyGuardExpired();
-
 private:
     using tItems = QList<cEventLogListItem *>;
 
@@ -140,8 +134,6 @@ private:
     cFormContextMenu *mSetupMenu = nullptr;
     cHistoryFormOptions *mOptions = nullptr;
     cPopupMessage *mPopups[NUMBER_OF_POPUPS] = {};
-    QTimer *mCopyGuard = nullptr;
-    bool mCopyRunning = false;
     QMap<int, tItems> mDetailedLists;
     QMap<int, tItems> mHistoryLists;
 };

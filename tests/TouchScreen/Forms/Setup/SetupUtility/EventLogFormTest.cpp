@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
 
 #include "Support/QtPrinters.h"
+#include "TouchScreen/Forms/PopupReading.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/UtilityPageTestKey.h"
 #include "Support/TextFit.h"
@@ -383,18 +384,57 @@ TEST_P(EventLogFormTest, AFailedArchiveLeavesNothingAndTellsWhy)
     }
 }
 
-TEST_P(EventLogFormTest, ACopyThatNeverCompletesIsGivenUpAndALateCompletionIgnored)
+// Units may take up to the aggregator's own limit to send their logs: no
+// timer of the page runs out before it and ends the copy on its own.
+TEST_P(EventLogFormTest, LogsThatArriveLateStillGiveTheArchive)
 {
     InsertKey(true);
     mForm->CopyLogsToUSBPressed();
-    EXPECT_TRUE(mForm->GetCopyGuard()->isActive());
-    EXPECT_GT(mForm->GetCopyGuard()->interval(), cEventLogAggregator::TOUCH_SCREEN_COPY_TIMEOUT_MS);
-    ASSERT_TRUE(QMetaObject::invokeMethod(mForm.get(), "CopyGuardExpired"));
-    EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
-    EXPECT_TRUE(mForm->GetPopup(cEventLogForm::POPUP_WRITE_FAILED)->IsDisplaying());
+    ASSERT_TRUE(mForm->GetAggregator()->IsCopyInProgress());
+    // Time passes: every long timer of the page that would run out before
+    // the gathering's limit runs out now.
+    for (QTimer *timer : mForm->findChildren<QTimer *>())
+        if (timer->isActive() && timer->interval() >= cEventLogAggregator::TOUCH_SCREEN_COPY_TIMEOUT_MS &&
+            timer->interval() < cEventLogAggregator::GATHERING_TIMEOUT_MS)
+            timer->start(0);
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying()) << "still copying";
+    EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_WRITE_FAILED)->IsDisplaying());
     emit mForm->GetAggregator()->AllEventLogsCopied(true);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !Archives().isEmpty(); }));
+    EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
+    for (int popup = cEventLogForm::POPUP_RACK_LOGS_MISSING; popup < cEventLogForm::NUMBER_OF_POPUPS; ++popup)
+        EXPECT_FALSE(mForm->GetPopup(cEventLogForm::ePopup(popup))->IsDisplaying()) << popup;
+    InsertKey(false);
+}
+
+// A copy the aggregator cannot start, because its old export folder will
+// not go, ends at once instead of leaving "Copying" up.
+TEST_P(EventLogFormTest, AnExportFolderThatWillNotGoFailsTheCopyAtOnce)
+{
+    // A folder not even root can empty.
+    const QString stuck = QStringLiteral("/proc/self/fdinfo");
+    ASSERT_TRUE(QFileInfo(stuck).isDir());
+    sEventLogGatherPaths gather;
+    gather.mExportParent = stuck;
+    gather.mStageBoxExport = stuck + QStringLiteral("/RirizOdu/");
+    gather.mExportBase = mHome.filePath(QStringLiteral("Data"));
+    gather.mTarTemp = mHome.filePath(QStringLiteral("Data/EventLogs.tar.gz"));
+    mForm->GetAggregator()->SetPaths(gather);
+    InsertKey(true);
+    cTraceCollector traces;
+    mForm->CopyLogsToUSBPressed();
+    EXPECT_EQ(traces.Count(QStringLiteral("Unable to remove existing event log export directory")), 1);
+    EXPECT_FALSE(mForm->GetAggregator()->IsCopyInProgress());
+    EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
+    cPopupMessage *failed = mForm->GetPopup(cEventLogForm::POPUP_WRITE_FAILED);
+    EXPECT_TRUE(failed->IsDisplaying());
+    EXPECT_EQ(PopupTexts(failed), (QStringList{"Error", "There was a problem writing the logs to USB"}));
     EXPECT_TRUE(Archives().isEmpty());
+    mForm->ActionPopupResult(failed, MESSAGE_RESULT_POSITIVE);
+    EXPECT_FALSE(failed->IsDisplaying());
+    InsertKey(false);
 }
 
 TEST_P(EventLogFormTest, AKeyPulledDuringTheCopyEndsItWithNothingWritten)
