@@ -383,8 +383,12 @@ void cChannelSelectForm::SelectEntryAndNumber(int index, sChannelStripKey key, b
 void cChannelSelectForm::MixerConfigurationChanged()
 {
     // The number range follows the configuration; the strip stays chosen
-    // while the new range holds it.
+    // while the new range holds it. The embedding form weighs its Apply
+    // state again, as the strip may have moved.
+    if (mTypes.isEmpty())
+        return;
     ApplyType(mTypeSelect->CurrentIndex(), mKey.mChannelStripNumber);
+    emit FormControlsChanged();
 }
 
 void cChannelSelectForm::DisableChannelNumberBox(bool disable)

@@ -389,6 +389,45 @@ TEST_F(ChannelSelectFormTest, AMixerConfigurationChangeKeepsANumberTheNewRangeHo
     EXPECT_TRUE(mForm->IsSelectionValid());
 }
 
+// The embedding form weighs its Apply state again after a configuration
+// change, above all when the range lost the strip and the picker moved.
+TEST_F(ChannelSelectFormTest, AMixerConfigurationChangeTellsTheEmbeddingFormToWeighItsControlsAgain)
+{
+    using namespace ChannelSelectFormTestDetail;
+    const auto configure = [](UBYTE mainMixMode, bool stereoMain) {
+        sRackConfiguration rack = SoftkeySubFormTestDetail::TestRack();
+        rack.mMixerConfiguration.mMainMixMode = eMainMixMode(mainMixMode);
+        rack.mMixerConfiguration.mMainLRStereo = stereoMain;
+        UseRack(rack);
+        cProjectUIUtility::MixerConfigurationChanged();
+        emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+        Settle();
+    };
+    // Left and right as two mains.
+    configure(MAIN_MIX_MODE_LR, false);
+    mForm->SetChannelTypes(sChannelTypes{STRIPS, 2}, QStringLiteral("Channel Type"));
+    mForm->SetSelectedChannelStripKey({MAIN_CHANNEL, 1});
+    ASSERT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MAIN_CHANNEL, 1}));
+    QSignalSpy weigh(mForm, &cChannelSelectForm::FormControlsChanged);
+
+    // One stereo main: the right main is gone from the range.
+    configure(MAIN_MIX_MODE_LR, true);
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MAIN_CHANNEL, 0})) << "the strip is gone";
+    EXPECT_EQ(weigh.count(), 1) << "a dropped strip";
+
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    Settle();
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MAIN_CHANNEL, 0}));
+    EXPECT_EQ(weigh.count(), 2) << "a kept strip";
+
+    // With no types offered there is nothing to weigh.
+    auto *empty = new cChannelSelectForm(mPage.get(), QStringLiteral("Test Empty"), mPage.get());
+    QSignalSpy none(empty, &cChannelSelectForm::FormControlsChanged);
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    Settle();
+    EXPECT_EQ(none.count(), 0);
+}
+
 TEST_F(ChannelSelectFormTest, WithTwoTypesTheMuteGroupEntryIsThirdAndKeepsTheListsEnabledState)
 {
     using namespace ChannelSelectFormTestDetail;

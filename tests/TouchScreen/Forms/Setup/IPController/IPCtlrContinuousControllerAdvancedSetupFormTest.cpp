@@ -135,6 +135,54 @@ TEST_P(IPCtlrContinuousControllerAdvancedSetupFormTest, ATouchedRotaryOpensWithI
     EXPECT_TRUE(WaitStored(1, CC(IPCTLR_CC_INPUT_LEVEL, INPUT_3, NONE, 0x5000, 0x7000, true, 0, false)));
 }
 
+// A mixer reconfiguration whose main range lacks the stored main moves the
+// picker to the first main, and the popup weighs its Apply state again: the
+// page no longer matches the stored setting.
+TEST_P(IPCtlrContinuousControllerAdvancedSetupFormTest, AReconfigurationThatDropsTheStripTurnsApplyOn)
+{
+    // The rack's configuration in wire order: the main mode at byte 8 and
+    // the stereo-main flag at byte 9.
+    const auto reconfigure = [&](UBYTE mode, UBYTE stereo) {
+        tIdentificationBytes bytes = cRackDiscoveryFixture::MixerConfiguration();
+        bytes[8] = mode;
+        bytes[9] = stereo;
+        mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, bytes);
+        const bool reported = QTest::qWaitFor(
+            [&] {
+                cCoreRunner::Tick();
+                QCoreApplication::processEvents();
+                cSyscallPollLocker lock;
+                const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+                return rack != nullptr && rack->GetMixerConfiguration().mMainMixMode == eMainMixMode(mode) &&
+                       rack->GetMixerConfiguration().mMainLRStereo == (stereo != 0);
+            },
+            WaitLimits::ConditionMs());
+        // As the program's holder runs its tables: the strip lists follow
+        // the rack, then the screens hear of it.
+        cProjectUIUtility::MixerConfigurationChanged();
+        Holder()->NewMixerConfiguration(false);
+        QCoreApplication::processEvents();
+        return reported;
+    };
+    // Left and right as two mains; the controller on the right one.
+    ASSERT_TRUE(reconfigure(MAIN_MIX_MODE_LR, 0));
+    const sChannelStripKey right{MAIN_CHANNEL, 1};
+    Store(1, CC(IPCTLR_CC_MIX_LEVEL, right, NONE, F::RANGE_MINIMUM, F::RANGE_MAXIMUM, true, 0, false));
+    cIPCtlrCustomiseForm *page = MakePage();
+    F *editor = Open(page, 1);
+    ASSERT_TRUE(editor->IsDisplayed());
+    ASSERT_EQ(editor->GetChannelForm()->GetSelectedChannelStripKey(), right);
+    ASSERT_FALSE(editor->IsDirty());
+    ASSERT_FALSE(editor->GetApplySwitch()->isEnabled());
+
+    // One stereo main: the right main is gone from the range.
+    ASSERT_TRUE(reconfigure(MAIN_MIX_MODE_LR, 1));
+    EXPECT_EQ(editor->GetChannelForm()->GetSelectedChannelStripKey(), (sChannelStripKey{MAIN_CHANNEL, 0}))
+        << "the picker moves off the dropped main";
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_TRUE(editor->GetApplySwitch()->isEnabled());
+}
+
 // The range boxes signal their changes late, queued from their objects:
 // opening sets the function's defaults and then the setting's own values,
 // an edit sets one more, and no signal of an earlier value may put it back
