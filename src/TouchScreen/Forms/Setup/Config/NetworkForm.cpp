@@ -278,7 +278,7 @@ void cNetworkForm::ActionPopupResult(cPopupMessage *source, eMessageResult resul
 bool cNetworkForm::IsValidUnitName(const QString &name)
 {
     static const cCharSetValidator validator(CHAR_SET_NAME, cUINetworkSettingsManager::UNIT_NAME_LENGTH);
-    if (name.trimmed().isEmpty() || !validator.IsValid(name))
+    if (name.isEmpty() || !validator.IsValid(name))
         return false;
     // inet_aton and its kin read a bare decimal or hexadecimal number as an
     // address.
@@ -341,8 +341,9 @@ void cNetworkForm::UnitNameKeyboardResult(cKeyboardForm *source, eMessageResult 
         mUnitNameKeyboard->Close();
         return;
     }
+    // Only an empty text is blank: a name of spaces is a name.
     const QString name = mUnitNameKeyboard->GetText();
-    if (name.trimmed().isEmpty())
+    if (name.isEmpty())
     {
         mBlankNamePopup->Display(UI_LAYER_POPUP);
         return;

@@ -62,7 +62,7 @@ public:
     bool IsFormDirty() const;
     void UpdateFormDirtyState();
     // A unit name the unit can be given: set 1 and blanks, 1 to 16
-    // characters, not all blanks and not readable as an address.
+    // characters (blanks alone too), not readable as an address.
     static bool IsValidUnitName(const QString &name);
 
     cSwitchWidget *GetDHCPButton() const { return mDHCPButton; }

@@ -307,7 +307,8 @@ TEST_P(NetworkFormTest, AValidUnitNameIsSentAtOnceAndARejectedOneKeepsTheKeyboar
         const char *mPopup; // null: accepted
     } cases[] = {
         {"", "BlankUnitNamePopup"},
-        {"   ", "BlankUnitNamePopup"},
+        // Spaces are a name; a short one reaches the unit as typed.
+        {"    ", nullptr},
         {"a.b", "InvalidUnitNamePopup"},
         {"12345", "InvalidUnitNamePopup"},
         {"0x1A", "InvalidUnitNamePopup"},
