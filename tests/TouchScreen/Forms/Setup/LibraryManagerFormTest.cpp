@@ -114,6 +114,19 @@ protected:
         Settle();
     }
     static void Click(cSwitchWidget *button) { SetupPageSteps::Click(button); }
+    // Renames a library through its side's keyboard and Apply; the keyboard,
+    // or null when none opened.
+    cKeyboardForm *Rename(F::eSide side, const QString &from, const QString &to)
+    {
+        Select(side, from);
+        Click(mForm->GetRenameButton(side));
+        cKeyboardForm *keyboard = mForm->GetKeyboard(side);
+        if (keyboard == nullptr || !keyboard->IsOpen())
+            return nullptr;
+        keyboard->SetText(to);
+        keyboard->ReportPositiveAction();
+        return keyboard;
+    }
     // Presses the copy button into `to`.
     void CopyInto(F::eSide to) { Click(mForm->GetCopyButton(to)); }
     double S() const { return GetParam(); }
@@ -284,7 +297,7 @@ TEST_P(LibraryManagerFormTest, DeleteAsksAndYesDeletesTheSelectedLibrary)
     EXPECT_TRUE(SideDisabled(F::SIDE_SBC)) << "a touched selection is not remembered";
 }
 
-TEST_P(LibraryManagerFormTest, RenameOpensTheKeyboardAndRefusesEmptyAndTakenNames)
+TEST_P(LibraryManagerFormTest, RenameOpensTheKeyboardAndRefusesTakenNames)
 {
     Add(QStringLiteral("Kick"), LIBRARY_LOCATION_USER);
     Add(QStringLiteral("Snare"), LIBRARY_LOCATION_USER);
@@ -296,10 +309,6 @@ TEST_P(LibraryManagerFormTest, RenameOpensTheKeyboardAndRefusesEmptyAndTakenName
     EXPECT_TRUE(keyboard->IsOpen());
     EXPECT_EQ(keyboard->GetText(), QStringLiteral("Kick"));
 
-    mForm->ReNameLibraryApplyButtonPressed(QString(), keyboard);
-    EXPECT_TRUE(mForm->GetPopup(F::POPUP_EMPTY_NAME)->IsDisplaying());
-    EXPECT_TRUE(keyboard->IsOpen()) << "an empty name keeps the keyboard";
-
     mForm->ReNameLibraryApplyButtonPressed(QStringLiteral("Snare"), keyboard);
     EXPECT_TRUE(mForm->GetPopup(F::POPUP_NAME_ERROR)->IsDisplaying());
     EXPECT_FALSE(keyboard->IsOpen());
@@ -309,6 +318,36 @@ TEST_P(LibraryManagerFormTest, RenameOpensTheKeyboardAndRefusesEmptyAndTakenName
     mForm->ReNameLibraryApplyButtonPressed(QStringLiteral("Tom"), keyboard);
     EXPECT_TRUE(cCoreRunner::WaitWithEvents(
         [&] { return mForm->ListedNames(F::SIDE_SBC) == QStringList({"Snare", "Tom"}); }));
+}
+
+// An empty name is a name like any other: the library takes it, and a
+// second of the same type in the same place cannot.
+TEST_P(LibraryManagerFormTest, AnEmptyNameRenamesTheLibraryAndIsTakenForTheNextOfItsType)
+{
+    Add(QStringLiteral("Kick"), LIBRARY_LOCATION_USER);
+    Add(QStringLiteral("Snare"), LIBRARY_LOCATION_USER);
+    Add(QStringLiteral("Verb"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
+    MakeForm();
+    cKeyboardForm *keyboard = Rename(F::SIDE_SBC, QStringLiteral("Kick"), QString());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return mForm->ListedNames(F::SIDE_SBC) == QStringList({"", "Snare", "Verb"}); }))
+        << mForm->ListedNames(F::SIDE_SBC).join(",").toStdString();
+    for (int popup = 0; popup < F::NUMBER_OF_POPUPS; ++popup)
+        EXPECT_FALSE(mForm->GetPopup(F::ePopup(popup))->IsDisplaying()) << popup;
+
+    ASSERT_EQ(Rename(F::SIDE_SBC, QStringLiteral("Snare"), QString()), keyboard);
+    EXPECT_TRUE(mForm->GetPopup(F::POPUP_NAME_ERROR)->IsDisplaying()) << "a gate library holds the empty name";
+    EXPECT_FALSE(keyboard->IsOpen());
+    mForm->ActionPopupResult(mForm->GetPopup(F::POPUP_NAME_ERROR), MESSAGE_RESULT_POSITIVE);
+    Settle();
+
+    // A library of another type may take it.
+    ASSERT_EQ(Rename(F::SIDE_SBC, QStringLiteral("Verb"), QString()), keyboard);
+    EXPECT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return mForm->ListedNames(F::SIDE_SBC) == QStringList({"", "", "Snare"}); }))
+        << mForm->ListedNames(F::SIDE_SBC).join(",").toStdString();
 }
 
 TEST_P(LibraryManagerFormTest, WithoutTheLibraryManagerPermissionThePageIsBlocked)

@@ -31,7 +31,6 @@ namespace LibraryManagerFormDetail
 {
 using F = cLibraryManagerForm;
 constexpr const char *OWN = "cLibraryManagerForm";
-constexpr const char *COMMON = "Common Popup Messages";
 constexpr int SIDE_WIDTH = 292;
 constexpr int SIDE_HEIGHT = 488;
 constexpr int EDGE = 6;
@@ -81,8 +80,6 @@ const sPopupRow POPUPS[] = {
      QT_TRANSLATE_NOOP("cLibraryManagerForm", "Library name already exists"), BUTTONS_OK, MESSAGE_ICON_WARNING},
     {F::POPUP_COPYING, "CopyingLibrariesMessage", OWN, QT_TRANSLATE_NOOP("cLibraryManagerForm", "Copying"),
      QT_TRANSLATE_NOOP("cLibraryManagerForm", "Copying libraries - do not remove USB..."), BUTTONS_NONE,
-     MESSAGE_ICON_WARNING},
-    {F::POPUP_EMPTY_NAME, "LibraryNameBlankMessage", COMMON, EMPTY_NAME_TEXT, ENTER_NAME_TEXT, BUTTONS_OK,
      MESSAGE_ICON_WARNING},
 };
 static_assert(sizeof POPUPS / sizeof POPUPS[0] == F::NUMBER_OF_POPUPS, "one row a popup");
@@ -431,13 +428,6 @@ void cLibraryManagerForm::KeyboardResult(cKeyboardForm *source, eMessageResult r
 
 void cLibraryManagerForm::ReNameLibraryApplyButtonPressed(const QString &name, cKeyboardForm *source)
 {
-    // An empty name would pass the client's uniqueness test; the keyboard
-    // stays open for another.
-    if (name.trimmed().isEmpty())
-    {
-        ShowPopup(POPUP_EMPTY_NAME);
-        return;
-    }
     const eSide side = source == mSides[SIDE_USB].mKeyboard ? SIDE_USB : SIDE_SBC;
     source->Close();
     const sLibraryKey key = SelectedKey(side);

@@ -42,7 +42,6 @@ public:
         POPUP_DELETE_USB,
         POPUP_NAME_ERROR,
         POPUP_COPYING,
-        POPUP_EMPTY_NAME,
         NUMBER_OF_POPUPS
     };
     static constexpr int WIDTH = 780;
