@@ -243,7 +243,6 @@ void cLoginForm::UserProfileSelectionChanged(bool)
     auto *row = qobject_cast<cUserProfileDisplayListItem *>(mUserList->GetSelectedItem());
     if (row == nullptr)
         return;
-    mSelectedPosition = mUserList->GetSelectedIndex();
     mSelectedUserId = row->GetUserId();
     if (cUIUserProfileManager *users = HomeManagers::Users())
         mSelectedProfile = users->GetUserProfile(mSelectedUserId);
@@ -428,7 +427,6 @@ void cLoginForm::Open()
 {
     if (mParentForm == nullptr || mFormOpen)
         return;
-    RefreshUsersList();
     mParentForm->AddToLocalLayer(this, geometry(), UI_LAYER_SUB_FORM, true);
     mFormOpen = true;
     // Its own keyboard and popups show on its layers only while it is shown.

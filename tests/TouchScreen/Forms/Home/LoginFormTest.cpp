@@ -306,5 +306,37 @@ TEST_P(LoginFormTest, TheMainLoginHasNoCancelAndTouchesOnTheFormStayOnIt)
     EXPECT_FALSE(main->IsKeyboardShown());
 }
 
+// Opening shows the list as it was left: only a profile change rebuilds it.
+TEST_P(LoginFormTest, AReopenedFormKeepsTheRowLeftSelected)
+{
+    cLoginForm *form = OverAForm();
+    ASSERT_EQ(form->GetUserList()->GetSelectedIndex(), 0);
+    Select(form, QStringLiteral("Pat"));
+    Press(form->GetCancelButton());
+    Settle();
+    ASSERT_FALSE(form->IsOpen());
+    form->Open();
+    Settle();
+    EXPECT_TRUE(form->IsOpen());
+    EXPECT_EQ(form->GetUserList()->GetSelectedIndex(), 1);
+    EXPECT_EQ(form->GetUserNameText()->GetText(), QStringLiteral("Pat"));
+    EXPECT_TRUE(form->GetLoginButton()->isEnabled()) << "Pat is not the logged-in user";
+}
+
+// A rebuild where no listed user is the current one keeps the position of
+// the rebuild before, not the row the user last touched.
+TEST_P(LoginFormTest, ARebuildWithoutTheCurrentUserListedKeepsThePreviousRebuildsRow)
+{
+    cLoginForm *form = OverAForm();
+    ASSERT_EQ(form->GetUserList()->GetSelectedIndex(), 0) << "Admin's row, the current user's";
+    Select(form, QStringLiteral("Sam"));
+    ASSERT_EQ(form->GetUserList()->GetSelectedIndex(), 2);
+    cHomeScreenModel::Users()->SetUserProfile(0, Profile("Admin", QString(), cUserProfile::NO_USER_SCENE, false));
+    Settle();
+    ASSERT_EQ(Rows(form), (QStringList{"Pat", "Sam", "Kim", "Lee"}));
+    EXPECT_EQ(form->GetUserList()->GetSelectedIndex(), 0);
+    EXPECT_EQ(form->GetUserNameText()->GetText(), QStringLiteral("Pat"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scaling, LoginFormTest, testing::Values(1.0, 1.25));
 } // namespace
