@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Trace.h"
@@ -184,7 +185,7 @@ bool cUISennheiserMediaControlDevice::Receive(const cJTNetMessage &message)
     switch (message.mMethod)
     {
     case P::D_DEVICE_TYPE_VALID: emit PrivateDeviceTypeValidUpdated(byte(0)); break;
-    case P::D_CONNECTED: emit PrivateConnectedUpdated(byte(0) != 0); break;
+    case P::D_CONNECTED: emit PrivateConnectedUpdated(UBYTEToBool(byte(0))); break;
     case P::D_MUTE: emit PrivateMuteUpdated(byte(0)); break;
     case P::D_GAIN: emit PrivateGainUpdated(SBYTE(byte(0))); break;
     case P::D_BATTERY: emit PrivateBatteryPercentageUpdated(byte(0)); break;
@@ -251,7 +252,7 @@ void cUISennheiserMediaControlDevice::SetDeviceType(UWORD type)
 
 void cUISennheiserMediaControlDevice::SetDeviceTypeValid(UBYTE valid)
 {
-    if (Store(mDeviceTypeValid, valid != 0))
+    if (Store(mDeviceTypeValid, UBYTEToBool(valid)))
         emit DeviceTypeValidChanged(mIndex);
 }
 

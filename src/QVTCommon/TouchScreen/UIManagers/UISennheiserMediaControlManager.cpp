@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Trace.h"
@@ -180,7 +181,7 @@ void cUISennheiserMediaControlManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("Sennheiser manager flag 0x%X without its byte", method);
             return;
         }
-        const bool on = message.GetDataBufferUBYTE(0) != 0;
+        const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
         if (method == P::M_INTERFACE_CONNECTED)
             emit PrivateManagerInitStateUpdated(on);
         else if (method == P::M_DEVICES_REGISTERED)

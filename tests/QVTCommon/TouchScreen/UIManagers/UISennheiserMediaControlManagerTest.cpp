@@ -253,6 +253,45 @@ TEST_F(UISennheiserMirrors, AShortPayloadIsTracedAndDropped)
     EXPECT_FALSE(mManager->IsSystemEnabled());
 }
 
+// A flag byte is 0 or 1: a byte above 1 is taken as on and named in the
+// log, 0 and 1 are taken quietly.
+TEST_F(UISennheiserMirrors, AFlagByteAboveOneIsTakenAsOnAndTraced)
+{
+    using namespace UISennheiserMediaControlManagerTestDetail;
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QSignalSpy connected(mManager.get(), &cUISennheiserMediaControlManager::PrivateManagerInitStateUpdated);
+    // The manager's other flags count only while the system is enabled.
+    Publish(*mRack, S::M_SYSTEM_ENABLED, {1});
+    Flush();
+    ASSERT_TRUE(mManager->IsSystemEnabled());
+    struct sCase
+    {
+        const char *mName;
+        cListener *mFrom;
+        UWORD mMethod;
+        std::function<bool()> mRead;
+    };
+    const sCase cases[] = {
+        {"interface connected", mRack.get(), S::M_INTERFACE_CONNECTED,
+         [&] { return !connected.isEmpty() && connected.last().at(0).toBool(); }},
+        {"devices registered", mRack.get(), S::M_DEVICES_REGISTERED, [&] { return mManager->GetDevicesRegistered(); }},
+        {"capacity full", mRack.get(), S::M_CAPACITY_FULL, [&] { return mManager->GetDeviceCapacityExceeded(); }},
+        {"system enabled", mRack.get(), S::M_SYSTEM_ENABLED, [&] { return mManager->IsSystemEnabled(); }},
+        {"device connected", mFirst.get(), S::D_CONNECTED, [&] { return Mirror(0).GetConnected(); }},
+        {"device type valid", mFirst.get(), S::D_DEVICE_TYPE_VALID, [&] { return Mirror(0).GetDeviceTypeValid(); }},
+    };
+    for (const sCase &c : cases)
+        for (const UBYTE value : {UBYTE(2), UBYTE(0), UBYTE(1)})
+        {
+            SCOPED_TRACE(std::string(c.mName) + " " + std::to_string(value));
+            cTraceCollector traces;
+            Publish(*c.mFrom, c.mMethod, {value});
+            Flush();
+            EXPECT_EQ(c.mRead(), value != 0);
+            EXPECT_EQ(traces.Count("Bad conversion to boolean for UBYTE with value 0x2"), value == 2 ? 1 : 0);
+        }
+}
+
 TEST_F(UISennheiserMirrors, TheFlagsCountOnlyWhileTheSystemIsEnabledAndComeBackWithIt)
 {
     using namespace UISennheiserMediaControlManagerTestDetail;
