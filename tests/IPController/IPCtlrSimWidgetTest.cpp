@@ -23,10 +23,12 @@
 #include "Support/CoreHarness.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QStringList>
+#include <QUrl>
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -565,6 +567,41 @@ TEST_F(IPCtlrSimWidgetTest, AnNR9FaderIsMarkedAndGlowsWhileHeldOnlyWhereNoScreen
         EXPECT_EQ(glow->isVisible(), !connectable) << connectable;
         QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         EXPECT_FALSE(glow->isVisible());
+    }
+}
+
+// The NR9 fader's cap is the knob picture, a dark body with a light line
+// across its middle, 0.7 of the fader wide and a quarter of its height.
+TEST_F(IPCtlrSimWidgetTest, AnNR9FadersCapIsTheKnobPicture)
+{
+    for (const float factor : {1.0f, 1.5f})
+    {
+        SCOPED_TRACE(factor);
+        auto widget = Make(IPCTLR_TYPE_NR9, {640, 430}, factor, "SB Sim NR9 ");
+        QQuickItem *fader = Item(*widget, "Fader 0");
+        ASSERT_NE(fader, nullptr);
+        QQuickItem *cap = nullptr;
+        for (QQuickItem *item : AllItems(fader))
+            if (item->objectName() == "FaderCap")
+                cap = item;
+        ASSERT_NE(cap, nullptr);
+        EXPECT_EQ(cap->property("source").toUrl(), QUrl(QStringLiteral("qrc:/Fader_knob.svg")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cap->property("status").toInt() == 1; }, WaitLimits::ConditionMs()))
+            << "the picture is not ready: " << cap->property("status").toInt();
+        EXPECT_NEAR(cap->width(), fader->width() * 0.7, 0.5);
+        EXPECT_NEAR(cap->height(), fader->height() * 0.25, 0.5);
+        EXPECT_EQ(cap->property("sourceSize").toSize(), QSizeF(cap->width(), cap->height()).toSize());
+        QQuickItem *glow = nullptr;
+        for (QQuickItem *item : AllItems(fader))
+            if (item->objectName() == "FaderGlow")
+                glow = item;
+        ASSERT_NE(glow, nullptr);
+        EXPECT_DOUBLE_EQ(glow->property("radius").toDouble(), 4.0 * fader->property("scaling").toDouble());
+        // As drawn: dark above the line, the light line at half height.
+        const QColor body = ColourAt(*widget, cap, 0.3, 0.25);
+        const QColor line = ColourAt(*widget, cap, 0.3, 0.5);
+        EXPECT_LT(body.lightness(), 110) << body.name().toStdString();
+        EXPECT_GT(line.lightness(), 180) << line.name().toStdString();
     }
 }
 

@@ -2,9 +2,9 @@ import QtQuick 2.15
 
 // The fader of a simulated NR9 strip on its main controller: a groove (in
 // the active colour while a screen rotary drives it) with its scale marks
-// and a cap dragged with the mouse, or handed to a screen rotary with a
-// click where that is on. The cap glows while held only where no screen
-// rotary can take it over.
+// and the knob picture as its cap, dragged with the mouse, or handed to a
+// screen rotary with a click where that is on. The cap glows while held
+// only where no screen rotary can take it over.
 Item {
     id: fader
     property QtObject backend: null
@@ -51,25 +51,22 @@ Item {
         anchors.centerIn: cap
         width: cap.width + 4 * fader.scaling
         height: cap.height + 4 * fader.scaling
-        radius: cap.radius + 2 * fader.scaling
+        radius: 4 * fader.scaling
         visible: drag.pressed && !_tftConnectable
         color: "transparent"
         border.width: 2 * fader.scaling
         border.color: _tftActiveColour
     }
-    Rectangle {
+    Image {
         id: cap
+        objectName: "FaderCap"
         width: parent.width * 0.7
         height: fader.capHeight
         anchors.horizontalCenter: parent.horizontalCenter
         y: fader.travel * (1 - fader.value)
-        radius: 2 * fader.scaling
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#d8d8d8" }
-            GradientStop { position: 0.5; color: "#f4f4f4" }
-            GradientStop { position: 0.55; color: "#202020" }
-            GradientStop { position: 1.0; color: "#a8a8a8" }
-        }
+        source: "qrc:/Fader_knob.svg"
+        sourceSize.width: width
+        sourceSize.height: height
     }
     MouseArea {
         id: drag
