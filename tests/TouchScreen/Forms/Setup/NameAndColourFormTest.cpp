@@ -10,6 +10,7 @@
 #include "QVTCommon/RepresentedData.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -337,6 +338,38 @@ TEST_P(NameAndColourFormTest, TheNameButtonHasOneStateAndTheButtonFonts)
     EXPECT_EQ(button->GetLabel()->GetFontStyle().mFont, fonts->mSwitchTextStyle.mFont);
     button->setEnabled(false);
     EXPECT_EQ(button->GetLabel()->GetFontStyle().mFont, fonts->mSwitchDisabledTextStyle.mFont);
+}
+
+// The title bands of the three panels are 32 design pixels of the screen:
+// as drawn, the band ends 32 times the factor below each panel's top.
+TEST_P(NameAndColourFormTest, ThePanelTitleBandsAreThirtyTwoScaledPixelsHigh)
+{
+    const int expected = int(32 * GetParam());
+    QStringList titles;
+    for (cStyledPanel *panel : mForm->findChildren<cStyledPanel *>())
+    {
+        if (!QStringList{"Channel Selection", "Name", "Colour"}.contains(panel->GetTitle()))
+            continue;
+        titles << panel->GetTitle();
+        SCOPED_TRACE(panel->GetTitle().toStdString());
+        EXPECT_EQ(panel->GetTitleHeight(), expected);
+        // Down a column left of the centred title text: the band's colour
+        // changes where the band ends.
+        const QImage image = panel->grab().toImage();
+        const int x = 12;
+        const QColor band = image.pixelColor(x, 6);
+        int end = -1;
+        QString column;
+        for (int y = 6; y < std::min(image.height(), 90); ++y)
+        {
+            column += QStringLiteral(" %1:%2").arg(y).arg(image.pixelColor(x, y).name());
+            if (end < 0 && image.pixelColor(x, y) != band)
+                end = y;
+        }
+        EXPECT_NEAR(end, expected, 3) << column.toStdString();
+    }
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"Channel Selection", "Colour", "Name"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourFormTest, testing::Values(1.0, 1.25));

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ChannelColourSelectWidget.h"
@@ -135,7 +136,8 @@ void cNameAndColourForm::CreateUI()
         made->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
         if (fonts != nullptr)
             made->SetFont(fonts->mPanelTitleStyle);
-        made->SetTitle(title, 32, Qt::Horizontal, Qt::AlignHCenter);
+        made->SetTitle(title, static_cast<unsigned char>(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal,
+                       Qt::AlignHCenter);
         // A title names the panel after itself; its own name goes back on.
         made->setObjectName(QString::fromLatin1(name));
         return made;
