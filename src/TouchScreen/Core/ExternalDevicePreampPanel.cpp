@@ -18,7 +18,8 @@ namespace ExternalDevicePreampPanelDetail
 const sPreampStatusLayout LAYOUT{
     QRect(10, 2, 130, 40),  Qt::AlignCenter,        QRect(10, 48, 32, 32),   QRect(5, 88, 60, 60),
     QRect(46, 48, 28, 20),  Qt::AlignRight | Qt::AlignVCenter,               QRect(77, 44, 16, 105),
-    QRect(105, 45, 16, 16), QRect(122, 43, 28, 20), QRect(105, 64, 16, 85)};
+    QRect(105, 45, 16, 16), QRect(122, 43, 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    QRect(105, 64, 16, 85)};
 } // namespace ExternalDevicePreampPanelDetail
 
 namespace View = ExternalDeviceChannelView;

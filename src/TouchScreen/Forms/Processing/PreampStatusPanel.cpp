@@ -54,7 +54,7 @@ cPreampStatusWidgets::cPreampStatusWidgets(QWidget *parent, const sPreampStatusL
     mRFMeter = Add(new cMeterWidget(this), "mRFMeter", layout.mRFMeter);
     mClip = Add(new cImageWidget(this), "mClip", layout.mClip);
     mPeakLabel = AddText(this, tr("Pk!"), Font(&F::mSmallLabelStyle), "mPeakLabel", layout.mPeakLabel,
-                         Qt::AlignLeft | Qt::AlignVCenter);
+                         layout.mPeakLabelAlignment);
     mAudioMeter = Add(new cMeterWidget(this), "mAudioMeter", layout.mAudioMeter);
     // Last, so it lies over everything it answers for.
     mPressArea = Add(new cColouredWidget(this, QColor(0, 0, 0, 0)), "mPressArea", QRect(0, 0, 150, 150));

@@ -34,6 +34,7 @@ struct sPreampStatusLayout
     QRect mRFMeter;
     QRect mClip;
     QRect mPeakLabel;
+    Qt::Alignment mPeakLabelAlignment;
     QRect mAudioMeter;
 };
 

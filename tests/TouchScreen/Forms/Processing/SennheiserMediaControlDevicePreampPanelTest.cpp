@@ -29,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -96,6 +97,39 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, BindsOnlyOnceAReceiverFeedsT
     EXPECT_FALSE(mPanel->GetBattery()->isVisibleTo(mPanel));
     mPanel->SetChannelSource(nullptr);
     EXPECT_FALSE(mPanel->IsAssociated());
+}
+
+// "Pk!" is drawn centred on x 138 of the panel, between y 37 and 52, in the
+// text's own alignment; the other maker's panel keeps its left-aligned one.
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, ThePeakTextIsDrawnCentredInItsSpaceBesideTheClipLED)
+{
+    Device();
+    mPanel->SetChannelSource(mPoint.get());
+    ASSERT_TRUE(mPanel->IsAssociated());
+    Settle();
+    const auto *label = mPanel->findChild<cTextDisplay *>(QStringLiteral("PeakLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Pk!");
+    const double s = GetParam();
+    const QImage image = mPanel->grab().toImage();
+    // The text's pixels: lighter than the panel beside them, right of the
+    // clip LED and inside the band.
+    const int top = int(37 * s + 0.5);
+    const int bottom = int(52 * s + 0.5);
+    const QColor background = image.pixelColor(image.width() - 1, top);
+    int left = image.width();
+    int right = -1;
+    for (int y = top; y < bottom && y < image.height(); ++y)
+        for (int x = int(116 * s); x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() > background.lightness() + 60)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left) << "no text drawn beside the clip LED";
+    EXPECT_NEAR((left + right) / 2.0, 138 * s, 2 * s) << "drawn from " << left << " to " << right;
+    EXPECT_GT(left, 122 * s) << "the text starts against the clip LED";
+    EXPECT_LT(right, image.width() - 1);
 }
 
 // A press on a panel that follows no receiver still opens the popup: it
