@@ -13,13 +13,15 @@
 namespace SennheiserMediaControlDevicePreampPanelDetail
 {
 // The name over the icon and battery, "RF" below its meter, and the clip
-// LED with "Pk!" beside it over the audio meter, centred on x 138 in the
-// text's own alignment: its box is as wide as the panel's edge leaves room
-// for around that centre, so that the panel does not cut it.
+// LED with "Pk!" beside it over the audio meter, centred on (138, 44.5) in
+// the text's own alignment. Both small texts are sized for their font at
+// every scaling: the "Pk!" box is as wide as the panel's edge leaves room
+// for around that centre, so that the panel does not cut it, and as high
+// as the text needs at the editor's small scale.
 const sPreampStatusLayout LAYOUT{
     QRect(12, 0, 130, 40),  Qt::AlignLeft | Qt::AlignVCenter, QRect(24, 40, 32, 32),  QRect(22, 88, 60, 60),
     QRect(50, 126, 20, 22), Qt::Alignment(),                  QRect(73, 38, 16, 105), QRect(98, 37, 16, 16),
-    QRect(126, 37, 24, 15), Qt::Alignment(),                  QRect(98, 58, 16, 85)};
+    QRect(126, 34, 24, 21), Qt::Alignment(),                  QRect(98, 58, 16, 85)};
 } // namespace SennheiserMediaControlDevicePreampPanelDetail
 
 namespace View = SennheiserMediaControlDeviceView;
