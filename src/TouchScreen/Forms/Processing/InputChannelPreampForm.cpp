@@ -325,10 +325,11 @@ void cInputChannelPreampForm::SocketViewChanged(QString Text)
 
 void cInputChannelPreampForm::TopologyChanged(eZorvaneConnection ZorvaneConnection)
 {
-    // The chooser greys the entries itself; the page reads the patch again.
+    // The chooser greys the entries itself; the page reads the patch again
+    // and leaves the socket number with whichever control holds it.
     Q_UNUSED(ZorvaneConnection)
     if (mChannel != nullptr)
-        CancelPressed();
+        UpdateToReceivePoint();
 }
 
 cSocketProxy *cInputChannelPreampForm::ProxyOf(cAudioSendPoint *source)

@@ -37,12 +37,16 @@ sLinks For(cSocketProxy *proxy, cSocketProxy *paired, bool stereoChannel, eSafeS
         ERR_TRACE("Socket Should Have Scene Safe");
         return links;
     }
-    // The other socket of an AES pair shares a mono channel's safe.
+    // The other socket of an AES pair shares a mono channel's safe. The
+    // pair is the one of the socket the position reaches through the link
+    // as it is now: an odd one pairs with the socket below, an even one (or
+    // a position that reaches no socket) with the one above.
     const auto aesPartner = [&]() -> UWORD {
         if (stereoChannel || socket->GetSocketType() != cSocket::SOCKET_AES)
             return 0;
-        const cSocket *own = proxy->GetOwnSocket();
-        return own != nullptr && (own->GetAudioNumber() % 2) != 0 ? UWORD(parameter - 1) : UWORD(parameter + 1);
+        const cSocket *reached = proxy->GetRealSocket();
+        return reached != nullptr && (reached->GetAudioNumber() % 2) != 0 ? UWORD(parameter - 1)
+                                                                          : UWORD(parameter + 1);
     };
     switch (proxy->GetProxyKey().mLocation)
     {

@@ -6,6 +6,7 @@
 // virtual sound check faces, the scene-safe links, the RF panel and the
 // preamp model faces.
 #include "InputChannelPreampFormFixture.h"
+#include "TouchScreen/Forms/Processing/SceneSafeLinks.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
@@ -429,7 +430,7 @@ TEST_F(InputChannelPreampFormTest, TheSafeSwitchLinksToTheSocketsFlagAndAnAESPar
     const UWORD own = aes->GetRealSocket()->GetSceneSafeParam();
     EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
     EXPECT_EQ(mForm->GetSceneSafeParameter(), own);
-    const int odd = aes->GetOwnSocket()->GetAudioNumber() % 2;
+    const int odd = aes->GetRealSocket()->GetAudioNumber() % 2;
     EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), odd != 0 ? own - 1 : own + 1);
     mSafes->Clear();
     mForm->GetSceneSafeSwitch()->SetState(1);
@@ -444,6 +445,58 @@ TEST_F(InputChannelPreampFormTest, TheSafeSwitchLinksToTheSocketsFlagAndAnAESPar
     EXPECT_EQ(mForm->GetSceneSafeParameter(),
               mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(5)->GetRealSocket()->GetSceneSafeParam());
     EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), 0);
+}
+
+// A mono AES channel's partner is the other socket of the pair that its
+// position reaches through the link as it is now: one below an odd one, one
+// above an even one or where the position reaches no socket, whatever the
+// number of the position's own socket.
+TEST_F(InputChannelPreampFormTest, AnAESPartnerIsTheOtherSocketOfThePairThePositionReachesNow)
+{
+    // Both first I/O ports, the rack's and the surface's, hold AES cards.
+    mSockets->SetIOPortSizeAndAES(3, 8, 8, 0, true);
+    struct sCase
+    {
+        const char *mName;
+        cSocket::eSocketLocation mLocation;
+        int mIndex;
+        int mPartner; // from the own flag
+    };
+    const sCase cases[] = {
+        {"rack port 1, socket 8", cSocket::LOC_VODAZUV_IO_PORT_A, 7, -1},
+        {"rack port 1, socket 7", cSocket::LOC_VODAZUV_IO_PORT_A, 6, +1},
+        {"surface port 4, socket 2, over the main link", cSocket::LOC_SURFACE_IO_PORT_A, 1, -1},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cSocketProxy *aes = mProxies->GetInputSockets(c.mLocation)->At(c.mIndex);
+        const cSocket *own = aes->GetOwnSocket();
+        ASSERT_NE(own, nullptr);
+        ASSERT_EQ(own->GetSocketType(), cSocket::SOCKET_AES);
+        ASSERT_NE(aes->GetRealSocket(), nullptr);
+        cChannel *input = Input(0);
+        Patch(input, ACTIVE_INPUT_SOURCE_A, aes->GetRealSocket()->GetSendPoint());
+        MakeForm(input);
+        EXPECT_EQ(mForm->GetSceneSafeParameter(), own->GetSceneSafeParam());
+        EXPECT_EQ(int(mForm->GetSceneSafePartnerParameter()), int(own->GetSceneSafeParam()) + c.mPartner);
+    }
+
+    // While the link runs through the rack's first port, a position of the
+    // surface's port reaches no socket: its odd own socket pairs upward.
+    const cSocketProxy::ProxySocketKey key{cSocket::Input, cSocket::LOC_SURFACE_IO_PORT_A, 1};
+    cSocketProxy unreached(key, mSockets.get(), ZORVANE_VODAZUV_IO_PORT_A);
+    ASSERT_EQ(unreached.GetRealSocket(), nullptr);
+    const cSocket *own = unreached.GetOwnSocket();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->GetAudioNumber() % 2, 0);
+    const SceneSafeLinks::sLinks links =
+        SceneSafeLinks::For(&unreached, nullptr, false, SceneSafeLinks::SAFE_OF_OWN_SOCKET);
+    EXPECT_EQ(links.mObject, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER);
+    EXPECT_EQ(links.mParameter, own->GetSceneSafeParam());
+    EXPECT_EQ(int(links.mPartner), int(own->GetSceneSafeParam()) + 1);
+    // A stereo channel has no AES partner of its own.
+    EXPECT_EQ(SceneSafeLinks::For(&unreached, nullptr, true, SceneSafeLinks::SAFE_OF_OWN_SOCKET).mPartner, 0);
 }
 
 TEST_F(InputChannelPreampFormTest, ASurfaceMicHeardOverTheLinkLinksTheSafeSwitchToThatMicsOwnFlag)

@@ -295,3 +295,27 @@ TEST_F(InputChannelPreampFormTest, SwitchingABCDOffAwayFromANamesSourceAAndOnlyY
     EXPECT_EQ(mForm->GetDisableABCDPopup(), nullptr);
     AnswerActiveSource(1, ACTIVE_INPUT_SOURCE_NONE);
 }
+
+// A change of the rack-surface link reads the channel's source again and
+// leaves the socket number with the rotary that steers it.
+TEST_F(InputChannelPreampPanelControllerTest, ATopologyChangeLeavesTheSocketNumberWithTheRotaryThatHoldsIt)
+{
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 1));
+    MakeForm(input);
+    cValueWidget *number = mForm->GetSourcePanel()->GetNumberControl();
+    ASSERT_TRUE(Visible(number));
+    number->PublicRequestConnection();
+    Settle();
+    ASSERT_EQ(mController->GetCurrentWidget(), number);
+    for (eZorvaneConnection mode : {ZORVANE_VODAZUV_IO_PORT_B, ZORVANE_VODAZUV_MAIN})
+    {
+        SCOPED_TRACE(int(mode));
+        emit mProxies->TopologyChanged(mode);
+        Settle();
+        EXPECT_EQ(mController->GetCurrentWidget(), number);
+        EXPECT_EQ(mForm->GetSourcePanel()->GetSourceSelectWidgetCurrentIndex(),
+                  cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
+        EXPECT_TRUE(Clean());
+    }
+}
