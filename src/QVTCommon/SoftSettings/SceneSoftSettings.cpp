@@ -6,8 +6,10 @@
 cSceneRecallSoftSetting::cSceneRecallSoftSetting(UWORD scene, eRGBLEDColours colour)
     : cSoftSetting(SOFT_FUNCTION_SCENE_RECALL, colour), mScene(scene)
 {
+    // Kept and sent as it is; the scene manager decides. Only noted, since a
+    // stored key builds its setting again at every boot.
     if (scene >= NUMBER_OF_SCENES)
-        ERR_TRACE("Scene exceeds maximum");
+        TRACE("Scene exceeds maximum");
 }
 
 void cSceneRecallSoftSetting::Code(cSoftSettingCodec &codec)

@@ -172,8 +172,9 @@ std::optional<sBadField> BadField(const cSoftSetting &setting)
         return past("talkback group", talkback->GetGroup(), ChannelMapperProtocol::NUMBER_OF_TALKBACK_GROUPS);
     if (const auto *tap = dynamic_cast<const cTapTempoSoftSetting *>(&setting))
         return past("FX unit", tap->GetFXUnit(), ChannelMapperProtocol::NUMBER_OF_FX_UNITS);
-    if (const auto *recall = dynamic_cast<const cSceneRecallSoftSetting *>(&setting))
-        return past("scene", recall->GetSceneNumber(), cSceneRecallSoftSetting::NUMBER_OF_SCENES);
+    // A recall key keeps any scene number and sends it: the scene manager
+    // decides what one past the list means (the loop-back test scene, the
+    // clipboard, undo).
     if (const auto *control = dynamic_cast<const cSceneControlSoftSetting *>(&setting))
         return past("scene control mode", control->GetMode(), cSceneControlSoftSetting::MODE_PREVIOUS + 1);
     if (const auto *layer = dynamic_cast<const cIPCtlrLayerSoftSetting *>(&setting))

@@ -155,9 +155,12 @@ TEST_F(SceneAndProcessingKeys, ASceneRecallKeyRecallsItsSceneAndLightsWhileItIsT
 TEST_F(SceneAndProcessingKeys, ASceneBeyondTheLastIsTracedAndStillSent)
 {
     cProbe &scenes = Target(SceneManagerProtocol::SURFACE_OBJECT_NAME);
-    cTraceCollector traces;
+    // A note, not an error line: a stored key builds its setting at every boot.
+    testing::internal::CaptureStdout();
     const cSceneRecallSoftSetting setting(600, RGB_LED_GREEN);
-    EXPECT_GE(traces.Count(QStringLiteral("Scene exceeds maximum")), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Scene exceeds maximum"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
     Build(setting);
     Press();
     EXPECT_EQ(SceneAndProcessingKeysDetail::PayloadsOf(scenes, 0x1000), (std::vector<tBytes>{{0x02, 0x58}, {0x02, 0x58}}));

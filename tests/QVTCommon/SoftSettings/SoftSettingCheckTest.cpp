@@ -167,7 +167,9 @@ TEST(SoftSettingCheck, EveryFieldIsTakenUpToTheLastItsKeyCanActOn)
         {"tap of FX unit 16", [] { return new cTapTempoSoftSetting(false, 16, true, RGB_LED_YELLOW); },
          "refused: FX unit 16"},
         {"tap of FX unit 15", [] { return new cTapTempoSoftSetting(false, 15, true, RGB_LED_YELLOW); }, nullptr},
-        {"recall of scene 500", [] { return new cSceneRecallSoftSetting(500, RGB_LED_GREEN); }, "refused: scene 500"},
+        // A recall key sends any scene number; the scene manager decides.
+        {"recall of scene 500", [] { return new cSceneRecallSoftSetting(500, RGB_LED_GREEN); }, nullptr},
+        {"recall of the clipboard", [] { return new cSceneRecallSoftSetting(0xFFFC, RGB_LED_GREEN); }, nullptr},
         {"recall of scene 499", [] { return new cSceneRecallSoftSetting(499, RGB_LED_GREEN); }, nullptr},
         {"scene control mode 5", [] { return new cSceneControlSoftSetting(5, RGB_LED_YELLOW); },
          "refused: scene control mode 5"},

@@ -5,12 +5,15 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
+#include "QVTCommon/SoftSettings/SceneSoftSettings.h"
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlRole.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -517,4 +520,38 @@ TEST_F(SurfaceSoftKeys, APageForAKeyWhoseSwitchIsNoLongerABookmarkLeavesItsLEDBo
     Close();
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Setting(26 + 4), blank);
+}
+
+// A recall key of a scene past the list (501, the loop-back test scene) is
+// taken, stored and built: its press sends 501 to the scene manager, which
+// decides what the number means.
+TEST_F(SurfaceSoftKeys, ARecallKeyOfAScenePastTheListIsStoredAndSendsItsNumber)
+{
+    using namespace SurfaceSoftControlManagerTestDetail;
+    std::unique_ptr<cProbe> scenes;
+    {
+        cSyscallPollLocker lock;
+        scenes = std::make_unique<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME, 16);
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const tBytes recall = cSceneRecallSoftSetting(501, RGB_LED_GREEN).GetBytes();
+    cTraceCollector traces;
+    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 7, recall));
+    ASSERT_TRUE(Ticks(1));
+    EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 0);
+    EXPECT_EQ(Setting(7), recall);
+    EXPECT_EQ(Heard(P::P_SWITCH_SETTING + 7), (std::vector<tBytes>{recall}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const UWORD role = UWORD(PARAMETER_BASE + SurfaceSoftControlRole::Current());
+    scenes->Clear();
+    ASSERT_TRUE(Post(P::P_FIRST_KEY + 7, {1}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const auto sent = scenes->ReceivedWithMethod(role);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mPayload, (tBytes{0x01, 0xF5}));
+    Close();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Setting(7), recall) << "kept over a restart";
+    cSyscallPollLocker lock;
+    scenes.reset();
 }
