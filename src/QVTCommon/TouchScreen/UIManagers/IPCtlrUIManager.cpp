@@ -474,16 +474,10 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: mix channel of %d bytes refused", GetName(), int(message.GetLength()));
             return;
         }
+        // The manager's default mix, as the manager keeps it: any pair it
+        // was sent, which it sends again at every start. The screens show
+        // what they can of it.
         const sChannelStripKey key{eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
-        // The manager's default mix: a mix, or no channel. The manager
-        // keeps whatever pair it was sent, and sends it again at every
-        // start: the screen leaves one it cannot show with a note.
-        if (!(key == UNUSED_CHANNEL_KEY || IsMixProcessorStripType(key.mChannelStripType)))
-        {
-            TRACE("%s: mix channel %d %d refused", GetName(), int(key.mChannelStripType),
-                  int(key.mChannelStripNumber));
-            return;
-        }
         // The setter's own message only passes the key on: the setter took
         // it already, and a later setting may have replaced it since.
         const bool own = IsOwnEcho(message);

@@ -516,14 +516,16 @@ TEST_F(cIPCtlrUIManagerTest, AMixChosenAgainBeforeTheFirstChoiceIsPassedOnStaysC
 }
 
 // What the mirror shows comes from the manager it mirrors, but a peer may
-// send it anything: a mix key that is no mix, a key setting of a function
-// no factory knows or on a strip type there is not, is neither kept nor
-// passed on; a key setting is refused with an error line, a mix key (which
-// the manager keeps as sent) with a note.
-TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereToo)
+// send it anything. A default mix is the manager's to keep, and it keeps any
+// pair: the mirror takes every pair too, a strip that is no mix among them,
+// and passes it on. A key setting of a function no factory knows or on a
+// strip type there is not is neither kept nor passed on, with an error line;
+// a key the controller's screen has no text for is a key like any other.
+TEST_F(cIPCtlrUIManagerTest, AnyDefaultMixIsTakenButAKeySettingNoBootCouldUseIsRefused)
 {
     MakeMirror();
     ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<UBYTE> mute =
         cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 2}, RGB_LED_RED).GetBytes();
     auto with = [](std::vector<UBYTE> bytes, size_t at, UBYTE value) {
@@ -539,34 +541,44 @@ TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereT
         bool mTaken;
     } cases[] = {
         {"a stereo aux", P::P_MIX_CHANNEL, {STEREO_AUX_CHANNEL, 0}, true},
-        {"an input", P::P_MIX_CHANNEL, {INPUT_CHANNEL, 0}, false},
-        {"strip type 0x63", P::P_MIX_CHANNEL, {0x63, 0}, false},
+        {"an input", P::P_MIX_CHANNEL, {INPUT_CHANNEL, 0}, true},
+        {"strip type 0x63", P::P_MIX_CHANNEL, {0x63, 0}, true},
         {"no channel", P::P_MIX_CHANNEL, {NO_CHANNEL_STRIP, 0}, true},
         {"a mute key", key, mute, true},
+        // A function the controller's screen has no text for.
+        {"an AMM key", key, cAMMSoftSetting(1, 2, 5, RGB_LED_GREEN).GetBytes(), true},
         {"function 50", key, with(mute, 0, 50), false},
         {"a MIDI strip", key, with(mute, cSoftSetting::BASE_SIZE + 1, MIDI_STRIP_CHANNEL), false},
     };
+    cIPCtlrManager &nr5 = Manager(0, 0);
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.mName);
         const sChannelStripKey mixBefore = mMirror->GetMixChannelKey();
         const std::unique_ptr<cSoftSetting> keyBefore = Key(0, 0);
         cTraceCollector traces;
+        testing::internal::CaptureStdout();
         ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), c.mParameter, c.mPayload, mPeer->GetHandle()));
-        // A default mix the screen cannot show is left with a note, not an
-        // error line: the manager keeps any pair and sends it at every start.
-        const bool errorLine = !c.mTaken && c.mParameter != P::P_MIX_CHANNEL;
-        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), errorLine ? 1 : 0);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), c.mTaken ? 0 : 1);
+        EXPECT_EQ(out.find("ERROR") != std::string::npos, !c.mTaken) << out;
         if (c.mParameter == P::P_MIX_CHANNEL)
         {
             const sChannelStripKey sent = {eChannelStripType(c.mPayload[0]), c.mPayload[1]};
             EXPECT_EQ(mMirror->GetMixChannelKey(), c.mTaken ? sent : mixBefore);
+            cSyscallPollLocker lock;
+            EXPECT_EQ(nr5.GetDefaultMixChannelType(), c.mPayload[0]) << "passed on";
+            EXPECT_EQ(nr5.GetDefaultMixChannelNumber(), c.mPayload[1]);
         }
         else
         {
             const std::unique_ptr<cSoftSetting> now = Key(0, 0);
             ASSERT_NE(now, nullptr);
             EXPECT_EQ(now->GetBytes(), c.mTaken ? c.mPayload : keyBefore->GetBytes());
+            cSyscallPollLocker lock;
+            EXPECT_EQ(nr5.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes(),
+                      c.mTaken ? c.mPayload : keyBefore->GetBytes());
         }
     }
 }
@@ -645,11 +657,12 @@ namespace
 {
 using namespace IPCtlrUIManagerTestDetail;
 
-// A GPIO unit has no screen: an input setting its manager keeps, of a
-// function that only the surface runs and no controller screen could show,
-// the surface's mirror keeps too, so the set-up screens show what the unit
-// holds instead of what it held before.
-TEST_F(cIPCtlrUIManagerTest, AGPIOInputSettingItsManagerKeepsIsKeptHereThoughNoScreenCouldShowIt)
+// A key of a function that only the surface runs, which no controller
+// screen can name, is kept by the manager, of an NR5 as of a GPIO unit (which
+// has no screen at all): the surface's mirror keeps it too, with no error
+// line, so the set-up screens show what the unit holds instead of what it
+// held before.
+TEST_F(cIPCtlrUIManagerTest, AKeyNoControllerScreenCanNameIsKeptHereAsItsManagerKeepsIt)
 {
     MakeIdle();
     cSurfaceSceneSafesOrRecallFilter filter;
@@ -671,17 +684,47 @@ TEST_F(cIPCtlrUIManagerTest, AGPIOInputSettingItsManagerKeepsIsKeptHereThoughNoS
         mirror = MakeNetObject<cIPCtlrUIManager>(P::SURFACE_OBJECT_NAME, false, sIPCtlrUIManagerParts());
     }
     ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(mirror->GetState().mLinked);
+
+    // On the first NR5, keys its screen has no text for (functions only the
+    // surface runs), sent to the mirror by a peer, are taken with no error
+    // line and passed on to the manager, which keeps them too.
+    cIPCtlrManager *nr5 = nullptr;
+    {
+        cSyscallPollLocker lock;
+        nr5 = dynamic_cast<cIPCtlrManager *>(holder->GetIPCtlrManager(IPCTLR_MANAGER_TYPE_0, 0));
+    }
+    ASSERT_NE(nr5, nullptr);
+    const cSpillsSoftSetting spills(RGB_LED_MAGENTA);
+    const cMCAGlobalAllowSoftSetting mca(RGB_LED_YELLOW);
+    const cSoftSetting *const sent[] = {&spills, &mca};
+    for (UWORD index = 0; index < 2; ++index)
+    {
+        const cSoftSetting &setting = *sent[index];
+        SCOPED_TRACE(int(setting.GetFunction()));
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(cCoreRunner::Post(mirror->GetHandle(), UWORD(mirror->GetState().mKeyFirst + index),
+                                      setting.GetBytes(), mPeer->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+        const std::unique_ptr<cSoftSetting> mirrored(mirror->GetSoftSwitchSettingCopy(0, index));
+        ASSERT_NE(mirrored, nullptr);
+        EXPECT_EQ(mirrored->GetBytes(), setting.GetBytes());
+        cSyscallPollLocker lock;
+        EXPECT_EQ(nr5->GetLayerData(0)->GetSoftSwitchSetting(index).GetBytes(), setting.GetBytes());
+    }
+
     mirror->SelectedSlotChanged(IPCTLR_MANAGER_TYPE_GPIO, 1);
     ASSERT_TRUE(Ticks(1 + P::RELINK_TICKS));
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(mirror->GetState().mLinked);
 
-    const cSpillsSoftSetting spills(RGB_LED_MAGENTA);
-    const cMCAGlobalAllowSoftSetting mca(RGB_LED_YELLOW);
-    const cSoftSetting *const sent[] = {&spills, &mca};
     for (UWORD input = 0; input < 2; ++input)
     {
         SCOPED_TRACE(int(sent[input]->GetFunction()));
+        testing::internal::CaptureStdout();
         ASSERT_TRUE(cCoreRunner::Post(gpio->GetHandle(), UWORD(IPH::GPIO_P_KEY_SETTINGS + input),
                                       sent[input]->GetBytes(), mPeer->GetHandle()));
         ASSERT_TRUE(cCoreRunner::Settle());
@@ -689,6 +732,8 @@ TEST_F(cIPCtlrUIManagerTest, AGPIOInputSettingItsManagerKeepsIsKeptHereThoughNoS
         const std::unique_ptr<cSoftSetting> mirrored(mirror->GetSoftSwitchSettingCopy(0, input));
         ASSERT_NE(mirrored, nullptr);
         EXPECT_EQ(mirrored->GetBytes(), sent[input]->GetBytes());
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
     }
     cSyscallPollLocker lock;
     mirror.reset();

@@ -337,11 +337,22 @@ void cIPCtlrQuickSetupOptionsForm::SelectedMixChannelTypeChanged(eChannelStripTy
     UpdateMixPanelSwitches();
 }
 
+bool cIPCtlrQuickSetupOptionsForm::CanShowManagerMix() const
+{
+    const sChannelStripKey stored = mManager != nullptr ? mManager->GetMixChannelKey() : sChannelStripKey{};
+    return mMixSelect->GetChannelTypes().contains(IPCtlrQuickSetupOptionsFormDetail::Shown(stored).mChannelStripType);
+}
+
 void cIPCtlrQuickSetupOptionsForm::ShowManagerMix()
 {
     const sChannelStripKey stored = mManager != nullptr ? mManager->GetMixChannelKey() : sChannelStripKey{};
-    const sChannelStripKey shown = IPCtlrQuickSetupOptionsFormDetail::Shown(stored);
-    mMixSelect->SetSelectedChannelStripKey(shown);
+    // The manager keeps any pair a peer sent it, a strip that is no mix
+    // among them: the picker, which lists mixes only, keeps its choice.
+    if (CanShowManagerMix())
+        mMixSelect->SetSelectedChannelStripKey(IPCtlrQuickSetupOptionsFormDetail::Shown(stored));
+    else
+        TRACE("%s: the default mix %d %d is no mix the picker offers", qPrintable(objectName()),
+              int(stored.mChannelStripType), int(stored.mChannelStripNumber));
     mMixSelect->GetChannelNumberEdit()->setEnabled(mMixSelect->GetSelectedChannelStripKey().mChannelStripType !=
                                                    MAIN_CHANNEL);
 }

@@ -85,6 +85,8 @@ private:
     cListSelectionWidget *MakeSelect(const char *name, const char *driverName, cListboxControlDriverWrapper **driver);
     void InitialiseFromManager();
     void CheckForPAFLSelection();
+    // Whether the picker has an entry for the manager's default mix.
+    bool CanShowManagerMix() const;
     void ShowManagerMix();
     void StoreSelectedMix();
     int IndexOf(eSoftFunction function) const;

@@ -271,4 +271,37 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, ClosingOverAnUnappliedMixAsksAndActsOnTh
     EXPECT_EQ(mManager->GetMixChannelKey(), (sChannelStripKey{MONO_AUX_CHANNEL, 0}));
 }
 
+// A peer may set the controller's default mix to a strip that is no mix, and
+// the manager keeps it: the picker, which lists mixes only, keeps what it
+// shows with a note and no error line, and the stored pair stays as it is.
+TEST_P(IPCtlrQuickSetupOptionsFormTest, ADefaultMixThatIsNoMixLeavesThePickersChoiceWithANote)
+{
+    const auto settle = [] {
+        EXPECT_TRUE(cCoreRunner::WaitWithEvents([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+        QCoreApplication::processEvents();
+    };
+    mManager->SetMixChannelKey(sChannelStripKey{INPUT_CHANNEL, 3});
+    settle();
+    testing::internal::CaptureStdout();
+    cIPCtlrQuickSetupOptionsForm *form = Make(true);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    EXPECT_NE(out.find("the default mix 1 3 is no mix the picker offers"), std::string::npos) << out;
+    cChannelSelectForm *mix = form->GetMixSelect();
+    EXPECT_EQ(mix->GetSelectedChannelStripKey(), (sChannelStripKey{MAIN_CHANNEL, 0}));
+    EXPECT_EQ(mManager->GetMixChannelKey(), (sChannelStripKey{INPUT_CHANNEL, 3}));
+
+    // A mono aux chosen, then a peer's input: the aux stays shown.
+    PickType(form, 1);
+    Release(form->GetMixApplySwitch());
+    settle();
+    testing::internal::CaptureStdout();
+    mManager->SetMixChannelKey(sChannelStripKey{INPUT_CHANNEL, 5});
+    settle();
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    EXPECT_EQ(mix->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_AUX_CHANNEL, 0}));
+    EXPECT_EQ(mManager->GetMixChannelKey(), (sChannelStripKey{INPUT_CHANNEL, 5}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scalings, IPCtlrQuickSetupOptionsFormTest, testing::Values(1.0, 1.5));
