@@ -326,8 +326,7 @@ void cCopyFilterForm::UpdateButtonStates()
         mNumberOfSelectedScenesTextDisplay->SetText(
             CopyFilterFormDetail::Own(
                 "Copying Recall Filters from:\n %1.\n%2 scenes selected to paste into. Press apply to paste.")
-                .arg(mSourceText)
-                .arg(count));
+                .arg(mSourceText, QString::number(count)));
     mApplyButton->setEnabled(count != 0);
     mEmptySceneListInfo->setVisible(mSceneList->Count() == 0);
 }

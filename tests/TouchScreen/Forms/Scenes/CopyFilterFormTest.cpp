@@ -146,6 +146,22 @@ TEST_F(CopyFilterFormTest, TheSourceReadsAsItsQuotedNameOrItsNumber)
     EXPECT_EQ(mForm->GetSourceScene(), 499);
 }
 
+// A source name is text, not a pattern: a "%1" in it stays as it is and the
+// count goes where the message says.
+TEST_F(CopyFilterFormTest, ASourceNameHoldingAPlaceMarkerIsShownWholeBesideTheCount)
+{
+    mClient->SetSceneName(7, QStringLiteral("A%1B"));
+    mForm->SetSourceScene(7);
+    EXPECT_EQ(mForm->SelectionText(),
+              "Copying Recall Filters from:\n \"A%1B\".\nSelect target scenes to paste into.");
+    Touch(1);
+    Touch(2);
+    Touch(3);
+    ASSERT_EQ(mForm->GetTargetScenes(), (tScenes{1, 2, 3}));
+    EXPECT_EQ(mForm->SelectionText(),
+              "Copying Recall Filters from:\n \"A%1B\".\n3 scenes selected to paste into. Press apply to paste.");
+}
+
 TEST_F(CopyFilterFormTest, TouchedRowsBecomeTargetsButNeverTheSourceOrAForbiddenScene)
 {
     mClient->SetAllowedScenes({3, 4, 5, 11});
