@@ -225,6 +225,20 @@ bool IsWhiteRingProgram(ULONG program)
 {
     return program == 19 || program == 22 || program == 23 || program == 24;
 }
+// Whether the channel a block is locked to, as it is stored, is the left
+// side of whatever pair it belongs to and has a compressor. A block locked
+// to a right-hand member works on its partner's names only: what it can
+// offer of the compressor is judged on the member it names.
+bool LockedLeftSideHasComp(const sSoftControlBlock &block)
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    const cChannel *channel =
+        channels != nullptr
+            ? channels->GetChannel(eChannelStripType(block.LockedStripType()), block.LockedStripNumber())
+            : nullptr;
+    return channel != nullptr && channel->IsValid() && channel->IsLeftHandSide() && channel->HasComp();
+}
 } // namespace EastComponentBlockLinksDetail
 
 bool cEastComponentBlock::ManagerWired() const
@@ -678,10 +692,8 @@ bool cEastComponentBlock::CouldControlBeConnected(UBYTE index, bool ignorePermis
     {
     case SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED:
         if (kind == SOFT_ROTARY_CONTROL_COMP_ATTACK || kind == SOFT_ROTARY_CONTROL_COMP_RELEASE)
-        {
-            cChannel *channel = LockedChannel();
-            return channel != nullptr && channel->HasComp() && (comp == 0 || comp == 1 || comp == 5);
-        }
+            return EastComponentBlockLinksDetail::LockedLeftSideHasComp(mControlBlock) &&
+                   (comp == 0 || comp == 1 || comp == 5);
         return true;
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX:
         if (kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
@@ -748,10 +760,7 @@ bool cEastComponentBlock::CouldBlockBeActive() const
         switch (mControlBlock.Behaviour())
         {
         case SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED:
-        {
-            cChannel *channel = LockedChannel();
-            return channel != nullptr && channel->HasComp();
-        }
+            return EastComponentBlockLinksDetail::LockedLeftSideHasComp(mControlBlock);
         case SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL: return mSelectedChannel != nullptr && mSelectedChannel->HasComp();
         default: return false;
         }

@@ -536,6 +536,48 @@ TEST_F(EastSlideTest, ALockedGateOnAMixChannelLinksNothingAndLeavesTheInLightOff
     EXPECT_NE(compressor.GetPeakIntermediate(), nullptr);
 }
 
+// A compressor block locked to the right-hand member of a stereo pair works
+// on the pair's names, but attack and release and the block's activity are
+// judged on the member it names: it offers neither and is not active, where
+// one locked to the left-hand member offers both and is.
+TEST_F(EastSlideTest, ACompressorBlockLockedToTheRightOfAPairOffersNoAttackOrReleaseAndIsNotActive)
+{
+    using K = cEastComponentBlock::eSoftRotaryControlType;
+    sInputConfigurationSettings stereo;
+    stereo.mStereo[1] = 1; // inputs 3 and 4
+    cTouchScreenModel::Holder()->GetChannelManager()->NewInputConfiguration(stereo);
+    ASSERT_TRUE(cTouchScreenModel::Channel(INPUT_CHANNEL, 2)->IsLeftHandSide());
+    ASSERT_FALSE(cTouchScreenModel::Channel(INPUT_CHANNEL, 3)->IsLeftHandSide());
+    cEastComponentPage &first = *mModel.Page(0);
+    const struct
+    {
+        UBYTE mLocked;
+        bool mOffered;
+    } cases[] = {{2, true}, {3, false}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(int(c.mLocked));
+        mModel.mSurface->ChangePage(0, Block(4, 0, INPUT_CHANNEL, c.mLocked), Block(3, 0, INPUT_CHANNEL, c.mLocked));
+        ASSERT_TRUE(mModel.Until([&] {
+            const cEastComponentBlock *top = first.GetTopBlock();
+            return top != nullptr && top->GetControlBlock().Behaviour() == 0 &&
+                   top->GetControlBlock().LockedStripNumber() == c.mLocked && !top->IsRebuildPending();
+        }));
+        mModel.FinishSlides();
+        cEastComponentBlock &part2 = *first.GetTopBlock();
+        ASSERT_EQ(part2.GetControlKind(1), K::SOFT_ROTARY_CONTROL_COMP_ATTACK);
+        ASSERT_EQ(part2.GetControlKind(2), K::SOFT_ROTARY_CONTROL_COMP_RELEASE);
+        for (UBYTE i : {1, 2})
+        {
+            SCOPED_TRACE(int(i));
+            EXPECT_TRUE(part2.IsControlLinked(i));
+            EXPECT_EQ(part2.CouldControlBeConnected(i, true), c.mOffered);
+            EXPECT_EQ(part2.GetRotary(i)->isVisibleTo(&part2), c.mOffered);
+        }
+        EXPECT_EQ(part2.CouldBlockBeActive(), c.mOffered);
+    }
+}
+
 namespace EastComponentFormTestDetail
 {
 // A sends block following the selected mix, sending input 1, input 2's
