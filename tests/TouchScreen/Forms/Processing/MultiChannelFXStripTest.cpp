@@ -6,6 +6,8 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 
 #include "Constants/FXTypes.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -26,6 +28,9 @@
 
 #include <QSignalSpy>
 
+#include <cstdio>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +222,65 @@ TEST_F(MultiChannelFXStripTest, AReturnsSurroundIsLinkedToItsMixerAndGoesWhenThe
     mBackEnd->setStripIndex(7);
     EXPECT_EQ(mBackEnd->GetStripIndex(), 4);
     EXPECT_EQ(traces.Count("Strip index should not be changed"), 1);
+}
+
+// The strip hands its six surround drivers over one at a time: the return's
+// mixer is asked for nothing until the last has arrived, then for the six
+// links once.
+TEST_F(MultiChannelFXStripTest, TheSurroundLinksAreAskedForOnceTheLastOfTheSixDriversHasArrived)
+{
+    cChannel *fxReturn = Channel(FX_RETURN_CHANNEL, 2);
+    ASSERT_NE(fxReturn, nullptr);
+    // The return's mixer, and the rack's channel mapper and FX units that
+    // the user interface's FX rack links to first.
+    std::unique_ptr<cProbe> mixer;
+    std::vector<std::unique_ptr<cProbe>> units;
+    {
+        cSyscallPollLocker lock;
+        mixer = std::make_unique<cProbe>(fxReturn->GetMixerName().c_str(), FXReturnMixerProtocol::NUMBER_OF_PARAMETERS);
+        units.push_back(
+            std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS));
+        for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
+            units.push_back(std::make_unique<cProbe>(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
+        }
+    }
+    mBackEnd = std::make_unique<tBackEnd>();
+    mBackEnd->setFXChannel(fxReturn);
+    mBackEnd->setStripIndex(4);
+    const std::vector<std::function<void()>> handOvers{
+        [&] { mBackEnd->setSurroundModeDriver(mMode.get()); },
+        [&] { mBackEnd->setDivergenceDriver(mControls[1].get()); },
+        [&] { mBackEnd->setSurroundXDriver(mControls[2].get()); },
+        [&] { mBackEnd->setSurroundYDriver(mControls[3].get()); },
+        [&] { mBackEnd->setLfeDriver(mControls[4].get()); },
+        [&] { mBackEnd->setNonLfeDriver(mControls[5].get()); }};
+    for (size_t i = 0; i < handOvers.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        handOvers[i]();
+        EXPECT_EQ(Links(tBackEnd::GROUP_SURROUND).size(), i + 1 == handOvers.size() ? 6u : 0u);
+    }
+    namespace R = FXReturnMixerProtocol;
+    const int n = fxReturn->GetChannelNumber();
+    const UWORD firsts[] = {R::LCR_MODE, R::DIVERGENCE, R::IMAGE_CONTROL_1, R::IMAGE_CONTROL_2, R::LFE_SEND,
+                            R::NON_LFE_LEVEL};
+    // The builder keeps queue order: once the six are in place, every
+    // request the hand-overs queued has been made.
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] {
+        cSyscallPollLocker lock;
+        for (UWORD first : firsts)
+            if (mixer->GetNumberOfInformListItems(UWORD(first + n)) != 1)
+                return false;
+        return true;
+    }));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mixer->mSyncs.size(), 6u) << "each link asked for once";
+    mBackEnd.reset();
+    mixer.reset();
+    units.clear();
 }
 
 TEST_F(MultiChannelFXStripTest, TheEffectTypeFollowsTheFXUnitShownAndOnlyThatOne)

@@ -331,5 +331,50 @@ TEST_F(MultiChannelMemberStripViewsTest, AnFXReturnStripsLogoAndEQTakePressesAnd
         EXPECT_EQ(QQmlProperty::read(meter, "peakThickness").toInt(), 2) << name;
     }
 }
+
+// The FX strip at a scaling of its own.
+class MultiChannelFXStripPlacesTest : public MultiChannelMemberStripViewsTest,
+                                      public testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+};
+
+// The effect, the return's EQ and the meters stand at their own heights
+// times the scaling, whether the pan above the meters shows or not.
+TEST_P(MultiChannelFXStripPlacesTest, TheLogoEQAndMetersStandAtTheirHeightsWithThePanShownOrHidden)
+{
+    ConfigureRackMixer(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, MAIN_MIX_MODE_LR, true, 2, 2, 1));
+    ShowKinds();
+    QQuickItem *strip = Strip("FXStripLoader 3");
+    ASSERT_NE(strip, nullptr);
+    QQuickItem *pan = Find(strip, "PanBlock");
+    ASSERT_NE(pan, nullptr);
+    const double s = GetParam();
+    const struct
+    {
+        eChannelStripType mMix;
+        bool mPan;
+    } cases[] = {{MAIN_CHANNEL, true}, {MONO_GROUP_CHANNEL, false}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mPan ? "pan shown" : "pan hidden");
+        cChannel *mix = Channel(c.mMix, 0);
+        ASSERT_NE(mix, nullptr);
+        Holder()->SetCurrentMixChannel(mix);
+        ASSERT_TRUE(Until([&] { return QQmlProperty::read(pan, "visible").toBool() == c.mPan; }));
+        for (const auto &[name, y] : {std::pair<const char *, double>{"LogoBlock", 37}, {"EQBlock", 289},
+                                      {"ChannelMeters", 466}})
+        {
+            QQuickItem *block = Find(strip, QString::fromLatin1(name));
+            ASSERT_NE(block, nullptr) << name;
+            EXPECT_DOUBLE_EQ(block->y(), y * s) << name;
+        }
+        // The pan stands just above the meters.
+        EXPECT_DOUBLE_EQ(pan->y() + pan->height() + 2 * s, 466 * s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scalings, MultiChannelFXStripPlacesTest, testing::Values(1.0, 1.5));
 } // namespace MultiChannelMemberStripViewsTest
 } // namespace MultiChannelOverviewTest

@@ -111,7 +111,7 @@ protected:
             {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}};
         for (const cTouchScreenModel::tExtra &more : MoreHeld())
             held.push_back(more);
-        mModel = std::make_unique<cTouchScreenModel>(1.0, held);
+        mModel = std::make_unique<cTouchScreenModel>(Scale(), held);
         {
             cSyscallPollLocker lock;
             for (eBank bank : mDescription.GetBankList())
@@ -149,6 +149,8 @@ protected:
     // objects that play its far ends (made under the dispatch lock).
     virtual std::vector<cTouchScreenModel::tExtra> MoreHeld() const { return {}; }
     virtual void MakeStandIns() {}
+    // The screen scaling factor the model is made with.
+    virtual double Scale() const { return 1.0; }
 
     void TearDown() override
     {

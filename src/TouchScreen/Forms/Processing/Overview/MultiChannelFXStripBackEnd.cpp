@@ -238,8 +238,13 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelFXStripBackEnd::GroupLi
     }
     case GROUP_SURROUND:
     {
+        // The set goes up whole once the strip has handed over all six of
+        // its drivers, and not piece by piece as they arrive.
         if (!isReturn || !shown)
             break;
+        for (int driver = D_SURROUND_MODE; driver <= D_NON_LFE; ++driver)
+            if (!mDrivers[size_t(driver)])
+                return links;
         const int n = channel->GetChannelNumber();
         AddDriverLinks(links, channel->GetMixerName(),
                        {{D_SURROUND_MODE, UWORD(R::LCR_MODE + n)},

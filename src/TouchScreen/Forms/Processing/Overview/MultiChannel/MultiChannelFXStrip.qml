@@ -70,120 +70,126 @@ Item {
         backEnd.channelMeterRightDriver = channelMeterRight
     }
 
-    Column {
-        anchors.fill: parent
+    // The areas stand at fixed heights, so that a hidden one moves nothing:
+    // the effect at 37, the return's EQ at 289 and the meters at 466, times
+    // the scaling; the pan or the surround set stands just above the meters.
+    Item {
+        objectName: "LogoBlock"
+        y: 37 * multiChannel.scaling
+        width: strip.width
+        height: strip.blockHeight
+        Image {
+            objectName: "FXLogo"
+            anchors.centerIn: parent
+            visible: strip.logo.length > 0
+            source: strip.logo
+        }
+        Text {
+            objectName: "NoFXText"
+            anchors.centerIn: parent
+            visible: strip.logo.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("No FX\nAssigned")
+            color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+            font.pixelSize: 12 * multiChannel.scaling
+            font.family: multiChannel.fontFamily
+        }
+        MultiChannelStripGlowSelect {
+            objectName: "FXGlowSelect"
+            anchors.fill: parent
+            // Only the selected strip's blocks take presses: on the
+            // others a press selects the strip underneath.
+            enabled: strip.selected
+            selected: strip.selected
+            stripIndex: strip.stripIndex
+            onClicked: owner.fxMousePressed(strip.localMyChannel)
+        }
+    }
+
+    Item {
+        objectName: "EQBlock"
+        y: 289 * multiChannel.scaling
+        width: strip.width
+        height: strip.blockHeight * 0.72
+        visible: strip.isReturn
+        MultiChannelStripEQGraph {
+            objectName: "EQGraph"
+            anchors.fill: parent
+            Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+        }
+        MultiChannelStripGlowSelect {
+            objectName: "EQGlowSelect"
+            anchors.fill: parent
+            enabled: strip.selected
+            selected: strip.selected
+            stripIndex: strip.stripIndex
+            onClicked: owner.peqMousePressed(strip.localMyChannel)
+        }
+        TargetHighlight {
+            objectName: "PeqHighlight"
+            anchors.fill: parent
+            channel: strip.localMyChannel
+            target: TargetHighlightBackEnd.FX_UNIT_PEQ_TARGET
+        }
+    }
+
+    Item {
+        objectName: "PanBlock"
+        anchors.bottom: meters.top
+        anchors.bottomMargin: 2 * multiChannel.scaling
+        width: strip.width
+        height: strip.blockHeight / 2
+        visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+        MultiChannelStripPanArea {
+            objectName: "PanArea"
+            anchors.fill: parent
+            scaling: multiChannel.scaling
+            panDriver: pan
+            divergenceDriver: divergence
+            panImage: strip.panImage
+            label: strip.panLabel
+            divergenceShown: backEnd.isMainMixModeLCRPlus && strip.mainPan && surroundMode.integerValue === 2
+                             && !backEnd.GEQFlipActive
+            divergenceImage: "image://graphicsfactory/PAN_DIVERGENCE"
+        }
+    }
+
+    Item {
+        objectName: "SurroundBlock"
+        anchors.bottom: meters.top
+        anchors.bottomMargin: 2 * multiChannel.scaling
+        width: strip.width
+        height: strip.blockHeight / 2
+        visible: strip.surroundShown
+        MultiChannelStripSurround {
+            anchors.centerIn: parent
+            scaling: multiChannel.scaling
+            modeDriver: surroundMode
+            xDriver: surroundX
+            yDriver: surroundY
+            divergenceDriver: divergence
+            lfeDriver: lfe
+            nonLfeDriver: nonLfe
+        }
+    }
+
+    Row {
+        id: meters
+        objectName: "ChannelMeters"
+        y: 466 * multiChannel.scaling
         spacing: 2 * multiChannel.scaling
-
-        Item {
-            objectName: "LogoBlock"
-            width: strip.width
-            height: strip.blockHeight
-            Image {
-                objectName: "FXLogo"
-                anchors.centerIn: parent
-                visible: strip.logo.length > 0
-                source: strip.logo
-            }
-            Text {
-                objectName: "NoFXText"
-                anchors.centerIn: parent
-                visible: strip.logo.length === 0
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("No FX\nAssigned")
-                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
-                font.pixelSize: 12 * multiChannel.scaling
-                font.family: multiChannel.fontFamily
-            }
-            MultiChannelStripGlowSelect {
-                objectName: "FXGlowSelect"
-                anchors.fill: parent
-                // Only the selected strip's blocks take presses: on the
-                // others a press selects the strip underneath.
-                enabled: strip.selected
-                selected: strip.selected
-                stripIndex: strip.stripIndex
-                onClicked: owner.fxMousePressed(strip.localMyChannel)
-            }
+        MultiChannelStripMeter {
+            objectName: "ChannelMeterLeft"
+            width: multiChannel.meterWidth
+            height: multiChannel.meterHeight
+            driver: channelMeterLeft
         }
-
-        Item {
-            objectName: "EQBlock"
-            width: strip.width
-            height: strip.blockHeight * 0.72
-            visible: strip.isReturn
-            MultiChannelStripEQGraph {
-                objectName: "EQGraph"
-                anchors.fill: parent
-                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
-            }
-            MultiChannelStripGlowSelect {
-                objectName: "EQGlowSelect"
-                anchors.fill: parent
-                enabled: strip.selected
-                selected: strip.selected
-                stripIndex: strip.stripIndex
-                onClicked: owner.peqMousePressed(strip.localMyChannel)
-            }
-            TargetHighlight {
-                objectName: "PeqHighlight"
-                anchors.fill: parent
-                channel: strip.localMyChannel
-                target: TargetHighlightBackEnd.FX_UNIT_PEQ_TARGET
-            }
-        }
-
-        Item {
-            objectName: "PanBlock"
-            width: strip.width
-            height: strip.blockHeight / 2
-            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
-            MultiChannelStripPanArea {
-                objectName: "PanArea"
-                anchors.fill: parent
-                scaling: multiChannel.scaling
-                panDriver: pan
-                divergenceDriver: divergence
-                panImage: strip.panImage
-                label: strip.panLabel
-                divergenceShown: backEnd.isMainMixModeLCRPlus && strip.mainPan && surroundMode.integerValue === 2
-                                 && !backEnd.GEQFlipActive
-                divergenceImage: "image://graphicsfactory/PAN_DIVERGENCE"
-            }
-        }
-
-        Item {
-            objectName: "SurroundBlock"
-            width: strip.width
-            height: strip.blockHeight / 2
-            visible: strip.surroundShown
-            MultiChannelStripSurround {
-                anchors.centerIn: parent
-                scaling: multiChannel.scaling
-                modeDriver: surroundMode
-                xDriver: surroundX
-                yDriver: surroundY
-                divergenceDriver: divergence
-                lfeDriver: lfe
-                nonLfeDriver: nonLfe
-            }
-        }
-
-        Row {
-            objectName: "ChannelMeters"
-            spacing: 2 * multiChannel.scaling
-            MultiChannelStripMeter {
-                objectName: "ChannelMeterLeft"
-                width: multiChannel.meterWidth
-                height: multiChannel.meterHeight
-                driver: channelMeterLeft
-            }
-            MultiChannelStripMeter {
-                objectName: "ChannelMeterRight"
-                visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
-                width: multiChannel.meterWidth
-                height: multiChannel.meterHeight
-                driver: channelMeterRight
-            }
+        MultiChannelStripMeter {
+            objectName: "ChannelMeterRight"
+            visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
+            width: multiChannel.meterWidth
+            height: multiChannel.meterHeight
+            driver: channelMeterRight
         }
     }
 }
