@@ -44,6 +44,9 @@
 #include "QVTQtGUIComponents/GraphicEQWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -257,6 +260,59 @@ TEST_F(GEQOverviewPanelTest, TheLitesBandGainsMoveTheFadersAndItsTwelveBandGains
     mSelector->SendWord(S::GEQ12Band(0, S::PEQ_GAIN), 0x8300);
     mSelector->Send(S::GEQ12Band(11, S::PEQ_BYPASS), {1});
     EXPECT_TRUE(Linked([&] { return graph->GetGraphGain(0) == 768 && graph->GetBandBypass(11) == 1; }));
+}
+
+// With the program's analysers' manager: the overview's twelve-band graph
+// draws no analyser, so none of the manager's settings reach it, where a
+// twelve-band graph made with its analyser follows them.
+class GEQOverviewRTAPanelTest : public GEQOverviewPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        GEQOverviewPanelTest::SetUp();
+        // The manager's last peer; it waits for it.
+        cSyscallPollLocker lock;
+        mBanks = std::make_unique<cUnitStandIn>(BankSwitcherProtocol::OBJECT_NAME,
+                                                BankSwitcherProtocol::NUMBER_OF_PARAMETERS);
+    }
+    void TearDown() override
+    {
+        GEQOverviewPanelTest::TearDown();
+        cSyscallPollLocker lock;
+        mBanks.reset();
+    }
+    std::vector<cTouchScreenModel::tExtra> HeldExtras() const override
+    {
+        std::vector<cTouchScreenModel::tExtra> extras = GEQOverviewPanelTest::HeldExtras();
+        extras.push_back({cUIManagerHolder::HELD_UI_RTA_CONTROL_MANAGER, {}});
+        return extras;
+    }
+
+    std::unique_ptr<cUnitStandIn> mBanks;
+};
+
+TEST_F(GEQOverviewRTAPanelTest, TheTwelveBandGraphFollowsNoneOfTheAnalysersSettings)
+{
+    cUIRTAControlManager *rta = cUIManagerHolder::Instance()->GetUIRTAControlManager();
+    ASSERT_NE(rta, nullptr);
+    cPEQFiltSlopeSelectWithRTAWidget *graph = Make()->GetTwelveBandGraph();
+    cPEQFiltSlopeSelectWithRTAWidget *analysed = nullptr;
+    {
+        cSyscallPollLocker lock;
+        analysed = new cPEQFiltSlopeSelectWithRTAWidget(Host(), DEFAULT_CONTROL_DATA);
+        analysed->Init("Analysed Test", cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, 0, true);
+    }
+    analysed->setGeometry(graph->geometry());
+    const int shown = graph->GetRTATopYPosFromFraction();
+    ASSERT_LT(analysed->GetRTAMinYTop(), analysed->GetRTAMaxYTop());
+    // The analyser strip's top moved to either end of its range.
+    rta->PostPEQRTATopYFraction(0x0000);
+    ASSERT_TRUE(Linked([&] { return analysed->GetRTATopYPosFromFraction() == analysed->GetRTAMinYTop(); }));
+    EXPECT_EQ(graph->GetRTATopYPosFromFraction(), shown);
+    rta->PostPEQRTATopYFraction(0xFFFF);
+    ASSERT_TRUE(Linked([&] { return analysed->GetRTATopYPosFromFraction() == analysed->GetRTAMaxYTop(); }));
+    EXPECT_EQ(graph->GetRTATopYPosFromFraction(), shown);
 }
 
 TEST_F(GEQOverviewPanelTest, OnlyAMixWithAGraphicEQIsHeldAndItsStereoSetsTheMeter)

@@ -73,7 +73,9 @@ void cGEQOverviewForm::CreateUI()
 
     mTwelveBandGraph = new cPEQFiltSlopeSelectWithRTAWidget(this, DEFAULT_CONTROL_DATA);
     mTwelveBandGraph->setGeometry(GRAPH);
-    mTwelveBandGraph->Init(O::GEQ_TWELVE_BAND_GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, 0);
+    // Every band on one page, and no analyser: the overview draws the
+    // curves alone.
+    mTwelveBandGraph->Init(O::GEQ_TWELVE_BAND_GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, 0, false);
     // The widget names itself after its driver; the panel's name goes back.
     mTwelveBandGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
     mTwelveBandGraph->SetFillSeparateCurves(false);
