@@ -33,7 +33,8 @@ void cZorvaneBase::TakeFarEndFromStatus(int connection)
 
 void cZorvaneBase::TakeTxFormatFromStatus(eZorvaneTxFormat format)
 {
-    mTxFormat = format;
+    // The link's own format changes only when the link takes it (a card
+    // once it has applied it): until then the endpoint keeps the old one.
     ReceivedTxFormatChanged(format);
 }
 

@@ -46,7 +46,8 @@ public:
 
     // What the link reported of its far end; a change is passed on.
     void SetFarEndConnection(int connection);
-    // The status object took a new far end or format: stored and passed on.
+    // The status object took a new far end (stored and passed on) or a new
+    // format (passed on only: the link's format is the one it has taken).
     void TakeFarEndFromStatus(int connection);
     void TakeTxFormatFromStatus(eZorvaneTxFormat format);
 

@@ -139,6 +139,30 @@ TEST_F(ZorvaneLinkTest, GainSharingOnWithACapableFarEndRequestsFormat2AndThePoll
     EXPECT_EQ(card->GetRequestedTxFormat(), ZORVANE_TX_FORMAT_1) << "off with a capable far end";
 }
 
+// A format the status object is told only asks the card for it: the link's
+// format stays the old one until the card has applied the change, so a far
+// end reported gone in between still clears the card's socket types.
+TEST_F(ZorvaneLinkTest, AFormatFromTheStatusWaitsForTheCardAndAFarEndGoneMeanwhileClearsTheSockets)
+{
+    auto card = PolledCard();
+    cPortBZorvaneNetObject *sharing = card->GetGainSharingObject();
+    sharing->ReceiveHasMicPreMessage(0, true);
+    Drain();
+    ASSERT_EQ(mSocketTypes->GetInputSocketType(0), cPortBSocketType::SOCKET_ANALOGUE);
+    cZorvaneStatus *status = card->GetZorvaneStatus();
+    Send(status, ZORVANE_STATUS_P_TX_FORMAT, {2});
+    EXPECT_EQ(card->GetRequestedTxFormat(), ZORVANE_TX_FORMAT_STROND);
+    EXPECT_TRUE(card->IsFormatChangePending());
+    EXPECT_EQ(card->GetLinkTxFormat(), ZORVANE_TX_FORMAT_1);
+    EXPECT_EQ(card->GetCurrentTxFormat(), ZORVANE_TX_FORMAT_1);
+    Send(status, ZORVANE_STATUS_P_FAR_END_ID, {0});
+    EXPECT_EQ(mSocketTypes->GetInputSocketType(0), cPortBSocketType::SOCKET_NONE);
+    // The card's next poll applies the format: the link has it then.
+    Kick();
+    EXPECT_EQ(card->GetCurrentTxFormat(), ZORVANE_TX_FORMAT_STROND);
+    EXPECT_EQ(card->GetLinkTxFormat(), ZORVANE_TX_FORMAT_STROND);
+}
+
 TEST_F(ZorvaneLinkTest, TheMACIsPublishedLeastSignificantFirstAndWrittenToTheCard)
 {
     auto card = PolledCard();
