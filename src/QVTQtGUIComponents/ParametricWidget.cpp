@@ -218,7 +218,7 @@ void cParametricWidget::InitBasedOnSize()
     const float zeroRow = float(int(graph->GetGraphPosFromGain(0.0)));
     mOverviewResponse.fill(0.0, columns);
     mOverviewRows.fill(zeroRow, columns);
-    const double inset = mHideBorder ? 0.0 : mBorderWidth;
+    const double inset = mBorderWidth;
     const double radius = std::max(0.0, mBorderRadius - inset);
     mGraphPath = QPainterPath();
     mGraphPath.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);

@@ -596,3 +596,28 @@ TEST_F(cParametricWidgetTest, TheFilledHighPassCoversWhatItCutsAndAHiddenOneNoth
     image = Grab();
     EXPECT_TRUE(Near(image.pixelColor(12, 150), graphArea, 0));
 }
+
+// With the border hidden the graph still stops a border width short of every
+// edge: the outer ring shows the corner colour, under the graph area and the
+// filled high-pass alike, and the graph area starts just inside it.
+TEST_F(cParametricWidgetTest, AHiddenBorderKeepsTheGraphABorderWidthInside)
+{
+    Make(cParametricWidget::PEQ_MODE_FILTERS_AND_BANDS, HPF, LPF);
+    mWidget->SetHPFFreq(26007); // 200 Hz: the filled curve covers the low end
+    mWidget->SetLPFFreq(56622); // 20 kHz
+    mWidget->SetBorderWidth(4);
+    mWidget->SetOpaqueCornerColour(QColor(200, 10, 10));
+    mWidget->HideBorder(true);
+    const QImage image = Grab();
+    image.save("/tmp/ParametricWidgetHiddenBorder.png");
+    const QColor corner(200, 10, 10);
+    for (int ring = 0; ring < 4; ++ring)
+    {
+        EXPECT_EQ(image.pixelColor(ring, 150), corner) << ring;       // left, under the filled high-pass
+        EXPECT_EQ(image.pixelColor(399 - ring, 150), corner) << ring; // right
+        EXPECT_EQ(image.pixelColor(200, ring), corner) << ring;       // top
+        EXPECT_EQ(image.pixelColor(200, 199 - ring), corner) << ring; // bottom
+    }
+    EXPECT_TRUE(Near(image.pixelColor(4, 50), QColor(11, 11, 11), 0));
+    EXPECT_TRUE(Near(image.pixelColor(12, 150), Over(QColor(255, 255, 120), 100, QColor(11, 11, 11))));
+}
