@@ -350,9 +350,10 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
     }
     if (mShowLabels)
     {
-        const int side = int(cGraphicEQLookImages::LABEL_STRIP_SIDE * s);
+        // Its place is the look's own, unscaled; only its height scales.
+        const int side = cGraphicEQLookImages::LABEL_STRIP_SIDE;
         const QSize strip(width() - 2 * side, int(cGraphicEQLookImages::LABEL_STRIP_HEIGHT * s));
-        painter.drawImage(side, int(stripTop * s), cGraphicEQLookImages::LabelStrip(family, strip));
+        painter.drawImage(side, stripTop, cGraphicEQLookImages::LabelStrip(family, strip));
     }
     painter.setClipping(false);
     painter.setPen(family == "MINORITY_REPORT" ? QColor(28, 28, 28) : QColor(Qt::black));

@@ -8,6 +8,7 @@
 #include "QVTQtGUIComponents/GraphicEQTypeDriver.h"
 #include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
@@ -192,6 +193,30 @@ TEST_F(FaderBank, EachLookHasItsFaceAndItsLabelStrip)
     mBank->grab();
     const QColor red = mBank->GetBackgroundPixmap().toImage().pixelColor(100, 200);
     EXPECT_GT(Distance(alu, red), 60) << Rgb(alu) << " " << Rgb(red);
+}
+
+// At another scaling factor the label strip keeps its unscaled place, 7 in
+// from each side and 6 down in the black look; only its height grows.
+TEST_F(FaderBank, TheLabelStripKeepsItsPlaceAtAnotherScalingFactor)
+{
+    struct sScaling
+    {
+        sScaling() { cScreenScaling::SetScalingFactor(2.0); }
+        ~sScaling() { cScreenScaling::SetScalingFactor(1.0); }
+    } scaling;
+    mBank->Init("Bank Test", 28, QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    mBank->grab();
+    const QImage face = mBank->GetBackgroundPixmap().toImage();
+    const QColor plain(60, 60, 60);
+    const int width = mBank->width();
+    // Down: the face above row 6, the strip from it.
+    EXPECT_EQ(face.pixelColor(width - 30, 4), plain);
+    EXPECT_GT(Distance(face.pixelColor(width - 30, 8), plain), 20) << Rgb(face.pixelColor(width - 30, 8));
+    // Across, on a row of the strip: from 7 to the width less 7.
+    for (int x : {5, width - 5})
+        EXPECT_EQ(face.pixelColor(x, 16), plain) << x;
+    for (int x : {8, width - 9})
+        EXPECT_GT(Distance(face.pixelColor(x, 16), plain), 20) << x << " " << Rgb(face.pixelColor(x, 16));
 }
 
 // The gain labels stand in the room left and right of the bank in every
