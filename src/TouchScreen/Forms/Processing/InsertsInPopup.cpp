@@ -125,9 +125,7 @@ void cInsertsInForm::ChannelChanged(cChannel *channel)
     const int count = CountInserts(channel);
     if (count != CountInserts(mChannel))
     {
-        // Scaled with the summaries it holds, so nothing is cut off.
-        const double factor = cScreenScaling::GetScalingFactor();
-        setFixedSize(int(count * SUMMARY_WIDTH * factor), int(HEIGHT * factor));
+        setFixedSize(count * SUMMARY_WIDTH, HEIGHT);
         if (mPopup != nullptr)
             mPopup->ResizeToChild();
     }

@@ -217,12 +217,15 @@ TEST_F(InsertsInPopupTest, TouchesOnThePopupNeverReachTheScreenBelow)
     mModel->ProcessingForm()->removeEventFilter(&below);
 }
 
-TEST(InsertsInPopupScaling, TheContentGrowsWithTheScalingFactor)
+// The content keeps its unscaled size at any scaling factor; the popup is
+// still centred on the scaled screen.
+TEST(InsertsInPopupScaling, TheContentKeepsItsUnscaledSizeCentredOnTheScaledScreen)
 {
     cInsertsTestModel model(1.5);
     cInsertsInPopup *popup = model.ProcessingForm()->GetInsertsInPopup();
     model.Holder()->SetSelectedChannel(cInsertsTestModel::Input(2));
     QCoreApplication::processEvents();
-    EXPECT_EQ(popup->GetContent()->size(), QSize(480, 330));
+    EXPECT_EQ(popup->GetContent()->size(), QSize(320, 220));
+    EXPECT_EQ(popup->size(), QSize(320, 220));
     EXPECT_EQ(popup->geometry().center(), QRect(0, 0, 1536, 1152).center());
 }
