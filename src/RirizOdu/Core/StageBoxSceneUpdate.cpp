@@ -109,9 +109,10 @@ const char NO_SIDE[] = "";
 void cQVTStageBoxSceneManager::ApplyManualScopeSceneUpdate(cJTNetMessage &message, int &)
 {
     using namespace StageBoxSceneUpdateDetail;
-    if (!mManualUpdateRunning)
+    if (!mManualUpdateRunning || mSequenceCounter == 0)
     {
-        // The scene list; the scope follows in the next eight messages.
+        // The scene list; the scope follows in the next eight messages. An
+        // update begun again (the counter set back) starts over here.
         mManualUpdateRunning = true;
         mSequenceCounter = 1;
         return;

@@ -329,6 +329,14 @@ protected:
         data.CreateJTNetMessage(message, position);
         send();
     }
+    // Part `n` (1 to 8) of a manual update's scope, as the requester sends it.
+    void SendScopePart(const cStageBoxSceneSafesOrRecallFilter &scope, int n)
+    {
+        cJTNetMessage part;
+        StageBoxFilterParts::Write(scope, n, part);
+        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE,
+                         std::vector<UBYTE>(part.GetDataBuffer(), part.GetDataBuffer() + part.GetLength())));
+    }
     std::vector<std::string> Log()
     {
         QMutexLocker lock(&mLogMutex);
@@ -1037,16 +1045,10 @@ TEST_F(StageBoxSceneManager, AManualUpdateTakesFXReturnHalvesApartAndEndsWhenAba
     cStageBoxSceneSafesOrRecallFilter scope;
     scope.mMixerConfiguration = sMixerConfigurationSettings::Default();
     scope.mFXReturns[3].mDCA[1] = true;
-    cJTNetMessage part;
-    const auto sendPart = [&](int n) {
-        StageBoxFilterParts::Write(scope, n, part);
-        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE,
-                         std::vector<UBYTE>(part.GetDataBuffer(), part.GetDataBuffer() + part.GetLength())));
-    };
     ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
     ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
     for (int n = 1; n <= 8; ++n)
-        sendPart(n);
+        SendScopePart(scope, n);
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
                                      WaitLimits::ConditionMs()));
     EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
@@ -1057,7 +1059,7 @@ TEST_F(StageBoxSceneManager, AManualUpdateTakesFXReturnHalvesApartAndEndsWhenAba
     Listen(P_UPDATE_SCOPE);
     ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
     ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
-    sendPart(1);
+    SendScopePart(scope, 1);
     mRequester->Clear();
     ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {1, 2, 3}));
     EXPECT_EQ(mRequester->ReceivedWithMethod(M_REPLY_FAIL).size(), 1u);
@@ -1065,6 +1067,35 @@ TEST_F(StageBoxSceneManager, AManualUpdateTakesFXReturnHalvesApartAndEndsWhenAba
     Store(4);
     EXPECT_TRUE(Payloads(P_UPDATE_SCOPE).empty()) << "a store is no update's end";
     EXPECT_EQ(mOwner.mUpdateFilters, 1);
+}
+
+// A manual update begun again before its eighth part starts over: the new
+// scene list, then its eight parts, end the update with its reply and the
+// scope they carry.
+TEST_F(StageBoxSceneManager, AManualUpdateBegunAgainBeforeItsEighthPartStartsOver)
+{
+    SaveScene(2, "Two", "");
+    cStageBoxSceneSafesOrRecallFilter first;
+    first.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    first.mFXReturns[2].mDCA[1] = true;
+    cStageBoxSceneSafesOrRecallFilter scope;
+    scope.mMixerConfiguration = sMixerConfigurationSettings::Default();
+    scope.mFXReturns[3].mDCA[1] = true;
+    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    for (int n = 1; n <= 3; ++n)
+        SendScopePart(first, n);
+
+    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    for (int n = 1; n <= 8; ++n)
+        SendScopePart(scope, n);
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                     WaitLimits::ConditionMs()));
+    EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
+    EXPECT_EQ(mOwner.mUpdateFilters, 1);
+    EXPECT_TRUE(mOwner.mUpdateFilter.mFXReturns[3].mDCA[1]) << "the scope of the update begun again";
+    EXPECT_FALSE(mOwner.mUpdateFilter.mFXReturns[2].mDCA[1]);
 }
 
 TEST_F(StageBoxSceneManager, EndingPreviewKeepsTheSettingsReachedOrReturnsToTheMomentItBegan)
