@@ -20,7 +20,7 @@ namespace KeypadFormBaseDetail
 {
 QString DigitKeyName(int digit)
 {
-    return QStringLiteral("Btn") + QString::number(digit, 16).toUpper();
+    return QStringLiteral("mBtn") + QString::number(digit, 16).toUpper();
 }
 } // namespace KeypadFormBaseDetail
 
@@ -104,15 +104,14 @@ void cKeypadFormBase::StyleKeys(eCharSet charSet, const QString &keyStyle)
     mBackspaceKey->SetNumberOfStates(1);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     const sCharSet *set = cKeyCharSets::GetCharSet(charSet);
+    // The digit keys in the order AddDigitKeys made them.
+    const QList<cKeyboardKey *> keys = mMainPanel->findChildren<cKeyboardKey *>(QString(), Qt::FindDirectChildrenOnly);
     int digit = 0;
     for (UBYTE row = 0; row < set->mNumberOfRows; ++row)
     {
-        for (UBYTE button = 0; button < set->mButtonsPerRow[row]; ++button, ++digit)
-        {
-            if (auto *key = mMainPanel->findChild<cKeyboardKey *>(KeypadFormBaseDetail::DigitKeyName(digit)))
-                key->Init(charSet, row, button, false, 3, fonts->mKeyboardKeyStyle, fonts->mKeyboardSmallKeyStyle,
-                          keyStyle);
-        }
+        for (UBYTE button = 0; button < set->mButtonsPerRow[row] && digit < keys.size(); ++button, ++digit)
+            keys.at(digit)->Init(charSet, row, button, false, 3, fonts->mKeyboardKeyStyle,
+                                 fonts->mKeyboardSmallKeyStyle, keyStyle);
     }
 }
 

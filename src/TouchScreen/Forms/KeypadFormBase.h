@@ -57,8 +57,9 @@ protected:
     QGridLayout *MakeKeyGrid() const;
     // Backspace in the top row from `column`, two columns wide.
     void AddBackspaceKey(QGridLayout *grid, int column, int width, int height);
-    // Keys "Btn0" to the last digit (upper-case hexadecimal), laid out in the
-    // rows of `charSet`, from the second row of the grid.
+    // Keys "mBtn0" to the last digit (upper-case hexadecimal; each stores its
+    // name without the "m", "Btn0" on), laid out in the rows of `charSet`,
+    // from the second row of the grid.
     void AddDigitKeys(QGridLayout *grid, eCharSet charSet, int width, int height);
 
     // Once the tree is built: the panel's and Backspace's look, each digit

@@ -239,6 +239,13 @@ TEST_F(KeypadForms, TheIPKeypadMovesOnOnceAnOctetIsComplete)
     EXPECT_EQ(ip.objectName(), QStringLiteral("cIPKeyboardForm"));
     EXPECT_EQ(ip.size(), QSize(300, 260));
     EXPECT_EQ(ip.GetKeys().size(), 10);
+    for (int digit = 0; digit < 10; ++digit)
+    {
+        const QString name = QStringLiteral("Btn") + QString::number(digit);
+        auto *key = ip.findChild<cKeyboardKey *>(name);
+        ASSERT_NE(key, nullptr) << name.toStdString();
+        EXPECT_EQ(key->GetString(false, false), QString::number(digit));
+    }
     ASSERT_EQ(ip.GetLineEdits().size(), 4);
     EXPECT_EQ(ip.GetLineEdits().at(3)->objectName(), QStringLiteral("mPart4Edit"));
     EXPECT_EQ(ip.GetButton(0)->size(), QSize(80, 30));
