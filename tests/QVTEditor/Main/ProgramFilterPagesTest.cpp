@@ -97,7 +97,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(G::FORM_TYPE_DRIVER)));
+        ASSERT_TRUE(Open(finder, "Processing/NEQ", G::FORM_TYPE_DRIVER, MAIN_CHANNEL)) << program.Output().constData();
         const std::string bank = Format(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
         const std::string meter = Format(G::OUT_METER_NAME, G::FORM_BASE_NAME);
         for (const std::string &name :

@@ -277,7 +277,8 @@ TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnThe
         ASSERT_GE(mix, 0) << "the lite never told the selected main";
         const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
         ASSERT_TRUE(finder.Appears(OnProgram(unit))) << unit;
-        ASSERT_TRUE(finder.Appears(OnProgram(fader))) << fader;
+        // The page itself comes with its tab.
+        ASSERT_TRUE(Open(finder, "Processing/NEQ", fader, MAIN_CHANNEL)) << program.Output().constData();
         // Band 3's fader at +2 dB reaches band 3 of the rack's graphic EQ.
         std::unique_ptr<cListener> listener;
         ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}, eLookUp::UNTIL_THERE));
