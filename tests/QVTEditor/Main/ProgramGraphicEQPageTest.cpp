@@ -89,7 +89,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
+TEST_F(SharedKalixVantorProcessing, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
 {
     using namespace ProgramGraphicEQPageTest;
     namespace S = ChannelSelectorProtocol;

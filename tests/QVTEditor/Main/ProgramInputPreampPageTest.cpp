@@ -43,7 +43,7 @@ int LastByte(cListener &listener)
 }
 } // namespace ProgramInputPreampPageTest
 
-TEST_F(SharedKalixVantorPages, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
+TEST_F(SharedKalixVantorProcessing, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
 {
     using namespace ProgramInputPreampPageTest;
     namespace F = InputPreampFormProtocol;
