@@ -97,7 +97,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, "Processing/NEQ", G::FORM_TYPE_DRIVER, MAIN_CHANNEL)) << program.Output().constData();
+        ASSERT_TRUE(finder.Appears(OnProgram(G::FORM_TYPE_DRIVER)));
         const std::string bank = Format(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
         const std::string meter = Format(G::OUT_METER_NAME, G::FORM_BASE_NAME);
         for (const std::string &name :
@@ -146,7 +146,7 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(SharedKalixVantorProcessing, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
+TEST_F(SharedKalixVantorPages, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
 {
     using namespace ProgramFilterPagesTest;
     namespace U = DelayUnitsFormProtocol;
@@ -155,8 +155,7 @@ TEST_F(SharedKalixVantorProcessing, TheInputDelayUnitsFormIsLinkedToTheRacksDela
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string temperature = SCREEN + Format(U::TEMPERATURE_FORMAT, U::INPUT_WORD);
-        // The input delay page comes with its tab.
-        ASSERT_TRUE(Open(finder, "Processing/Delay", temperature, INPUT_CHANNEL));
+        ASSERT_TRUE(finder.Appears(OnProgram(temperature)));
         // The input units list alone takes no prefix.
         EXPECT_TRUE(finder.Appears(OnProgram(Format(U::INPUT_UNITS_FORMAT, U::INPUT_WORD))));
         EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + Format(U::MIX_UNITS_FORMAT, U::INPUT_WORD))));

@@ -320,7 +320,6 @@ TEST(FXFrontPanelFactoryInsertTest, TheInsertPageResetsItsPanelWithinAModelAndRe
     using namespace FXFrontPanelFactoryTestDetail;
     using M = cInsertsTestModel;
     M model;
-    model.ShowInsertPages();
     cInsertForm *form = model.ProcessingForm()->GetInsertAForm();
     ASSERT_NE(form, nullptr);
     cFXUnit *unit = M::FXUnit(3);

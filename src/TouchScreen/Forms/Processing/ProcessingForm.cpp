@@ -48,8 +48,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include <initializer_list>
-
 namespace ProcessingFormDetail
 {
 using P = cProcessingForm;
@@ -451,6 +449,14 @@ void cProcessingForm::CreateAllForms()
 {
     for (ePage page : ProcessingFormDetail::CREATE_ALL_ORDER)
         LoadAndActivate(page);
+}
+
+void cProcessingForm::CreateForms(std::initializer_list<ePage> pages)
+{
+    for (ePage page : pages)
+        if (GetPage(page) == nullptr)
+            LoadAndActivate(page);
+    ShowActiveTab();
 }
 
 int cProcessingForm::ActivePage() const

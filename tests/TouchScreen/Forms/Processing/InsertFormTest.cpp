@@ -58,7 +58,6 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cInsertsTestModel>();
-        mModel->ShowInsertPages();
         mForm = mModel->ProcessingForm()->GetInsertAForm();
         mFormB = mModel->ProcessingForm()->GetInsertBForm();
         ASSERT_NE(mForm, nullptr);
