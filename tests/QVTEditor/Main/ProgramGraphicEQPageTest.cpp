@@ -99,15 +99,10 @@ TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKe
         EXPECT_EQ(finder.Find(OnProgram(FaderName(28))), INVALID_HANDLE); // 28 bands, no more
         const std::string selector = OnProgram(S::LITE_OBJECT_NAME);
         ASSERT_NE(finder.Find(selector), INVALID_HANDLE);
-        // Bands 5 and 9 as the case finds them on the page, to be put back
-        // (the selector keeps in step with the faders, as the case shows).
         const auto held = [&] {
             return std::vector<std::vector<UBYTE>>{HeldValue(OnProgram(FaderName(4)), PARAMETER_BASE),
                                                    HeldValue(OnProgram(FaderName(8)), PARAMETER_BASE)};
         };
-        const std::vector<std::vector<UBYTE>> found = held();
-        for (const std::vector<UBYTE> &gain : found)
-            ASSERT_FALSE(gain.empty()) << "a band's fader told no gain";
 
         // The peer hears the selector's gain of band 5 and the fader of
         // band 9, as the rack and a second screen would, once the program
@@ -133,6 +128,14 @@ TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKe
         // Band 9's fader: the selector, and the peer's listener.
         ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(FaderName(8)), PARAMETER_BASE, 2))
             << "band 9's fader never linked with the selector";
+        // Bands 5 and 9 as the case finds them on the page once its faders
+        // and the selector are linked, to be put back (the selector keeps in
+        // step with the faders, as the case shows): read before the links
+        // are made, a fader of a page built for this case may still hold
+        // what it had before the selector's value reached it.
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &gain : found)
+            ASSERT_FALSE(gain.empty()) << "a band's fader told no gain";
 
         // Band 5's fader moved to +3 dB: the selector's gain of band 5 follows.
         const UWORD fader = finder.Find(OnProgram(FaderName(4)));
