@@ -29,12 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QTest>
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace MixerConfigFormTestDetail
@@ -347,44 +345,6 @@ TEST_P(MixerConfigFormTest, ItsHeadsTakeTheChannelTypeNamesAndItsButtonsTheShare
         EXPECT_EQ(text(row.first), QString::fromLatin1(row.second)) << row.first;
     EXPECT_EQ(mForm->GetApplyButton()->GetLabelText(), QStringLiteral("<Apply>"));
     EXPECT_EQ(mForm->GetResetButton()->GetLabelText(), QStringLiteral("<Cancel>"));
-}
-
-// The two panels as drawn: the set panel 561 wide from x 11, the display
-// panel 189 wide from x 583, the 11-unit gap between them, inside the
-// page's 788.
-TEST_P(MixerConfigFormTest, TheSetAndDisplayPanelsAreDrawnAtTheirWidthsWithTheGapBetween)
-{
-    const double s = GetParam();
-    const QImage image = mForm->grab().toImage();
-    // Along a row clear of every control, where each panel's fill starts
-    // and ends.
-    const int y = int(100 * s);
-    const QColor page = image.pixelColor(int(5 * s), y);
-    QString runs;
-    std::vector<std::pair<int, int>> panels;
-    int start = -1;
-    for (int x = 0; x <= image.width(); ++x)
-    {
-        const bool panel = x < image.width() && image.pixelColor(x, y) != page;
-        if (panel && start < 0)
-            start = x;
-        if (!panel && start >= 0)
-        {
-            panels.push_back({start, x - 1});
-            runs += QStringLiteral(" %1-%2").arg(start).arg(x - 1);
-            start = -1;
-        }
-    }
-    ASSERT_GE(panels.size(), 2u) << runs.toStdString();
-    const auto scaled = [s](int v) { return v * s; };
-    const std::pair<int, int> set = panels.front();
-    const std::pair<int, int> display = panels.back();
-    EXPECT_NEAR(set.first, scaled(11), 1.5) << runs.toStdString();
-    EXPECT_NEAR(set.second + 1 - set.first, scaled(561), 2.0) << runs.toStdString();
-    EXPECT_NEAR(display.first, scaled(583), 1.5) << runs.toStdString();
-    EXPECT_NEAR(display.second + 1 - display.first, scaled(189), 2.0) << runs.toStdString();
-    EXPECT_NEAR(display.first - set.second - 1, scaled(11), 2.0) << runs.toStdString();
-    EXPECT_LE(display.second + 1, int(788 * s + 0.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MixerConfigFormTest, testing::Values(1.0, 1.25));

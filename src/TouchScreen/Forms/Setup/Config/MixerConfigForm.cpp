@@ -126,10 +126,10 @@ void cMixerConfigForm::CreateUI()
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mSetConfigPanel = new cStyledPanel(this);
     mSetConfigPanel->setObjectName(QStringLiteral("mSetConfigPanel"));
-    mSetConfigPanel->setGeometry(11, 11, 561, 488);
+    mSetConfigPanel->setGeometry(11, 11, 552, 488);
     mDisplayConfigPanel = new cStyledPanel(this);
     mDisplayConfigPanel->setObjectName(QStringLiteral("mDisplayConfigPanel"));
-    mDisplayConfigPanel->setGeometry(583, 11, 189, 488);
+    mDisplayConfigPanel->setGeometry(574, 11, 185, 488);
     const auto label = [&](const char *name, const QString &text, QWidget *parent, QRect rect)
     {
         auto *display = new cTextDisplay(text, fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), parent);
@@ -226,14 +226,14 @@ void cMixerConfigForm::CreateUI()
     connect(mApplyButton, &cSwitchWidget::Released, this, &cMixerConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cMixerConfigForm::CancelButtonClicked);
 
-    label("mMixesRemainingLabel", tr("Mixes Remaining"), mDisplayConfigPanel, QRect(10, 120, 169, 30))
+    label("mMixesRemainingLabel", tr("Mixes Remaining"), mDisplayConfigPanel, QRect(10, 120, 165, 30))
         ->SetAlignment(Qt::AlignCenter);
     mMixesRemainingField = label("mMixesRemainingField", QString(), mDisplayConfigPanel, QRect(60, 155, 30, 30));
     mMixesRemainingField->SetAlignment(Qt::AlignCenter);
     mMixesRemainingImage = new cImageWidget(mDisplayConfigPanel);
     mMixesRemainingImage->setObjectName(QStringLiteral("mMixesRemainingImage"));
     mMixesRemainingImage->setGeometry(100, 155, 30, 30);
-    label("mFXRemainingLabel", tr("FX Remaining"), mDisplayConfigPanel, QRect(10, 290, 169, 30))
+    label("mFXRemainingLabel", tr("FX Remaining"), mDisplayConfigPanel, QRect(10, 290, 165, 30))
         ->SetAlignment(Qt::AlignCenter);
     mFXRemainingField = label("mFXRemainingField", QString(), mDisplayConfigPanel, QRect(60, 325, 30, 30));
     mFXRemainingField->SetAlignment(Qt::AlignCenter);
