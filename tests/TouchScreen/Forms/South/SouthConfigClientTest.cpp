@@ -292,7 +292,10 @@ TEST_F(SouthConfigClient, TheSouthFormReadsItsScreensListIntoItsModel)
             t.push_back(int(view->type()));
         return t;
     };
-    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return model->count() == 3; }));
+    // The area applies a list read once the system builder is idle, which
+    // on a loaded machine comes after the model holds the list: the changes
+    // it read are looked at once the area has applied them.
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return model->count() == 3 && !form.IsApplyWaiting(); }));
     EXPECT_EQ(types(), (std::vector<int>{0, 1, 2}));
     ASSERT_GE(modelChanged.count(), 1);
     EXPECT_TRUE(modelChanged.last().at(0).toBool());
