@@ -142,7 +142,11 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, ThePAFLNumberShowsTheStoredOnePlusOneAnd
     EXPECT_TRUE(form->GetPAFLComponent()->isVisible());
     EXPECT_EQ(form->GetPAFLEdit()->size(), ScaledSize(80, 40));
     EXPECT_EQ(LabelOf(form->GetPAFLComponent()), QStringLiteral("PAFL Number"));
-    EXPECT_EQ(form->GetPAFLDriver()->GetValueInterpreter()->GetCurrentValue(), 4);
+    // The driver takes the stored number through the dispatch thread, which
+    // on a loaded machine comes a moment after the form is made.
+    EXPECT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return form->GetPAFLDriver()->GetValueInterpreter()->GetCurrentValue() == 4; }))
+        << "shown " << form->GetPAFLDriver()->GetValueInterpreter()->GetCurrentValue();
 
     form->GetPAFLDriver()->PostContinuousControllerValue(1);
     EXPECT_TRUE(cCoreRunner::WaitWithEvents([&] { return mManager->GetState().mPAFLNumber == 0; }));
