@@ -337,6 +337,22 @@ protected:
         ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE,
                          std::vector<UBYTE>(part.GetDataBuffer(), part.GetDataBuffer() + part.GetLength())));
     }
+    // Begins a manual update: its scope, then the scene list (scene 2).
+    void BeginManualUpdate()
+    {
+        ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
+        ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    }
+    // A whole manual update of `scope`; whether the requester was answered
+    // with its end.
+    bool RunManualUpdate(const cStageBoxSceneSafesOrRecallFilter &scope)
+    {
+        BeginManualUpdate();
+        for (int n = 1; n <= 8; ++n)
+            SendScopePart(scope, n);
+        return cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                    WaitLimits::ConditionMs());
+    }
     std::vector<std::string> Log()
     {
         QMutexLocker lock(&mLogMutex);
@@ -1045,20 +1061,14 @@ TEST_F(StageBoxSceneManager, AManualUpdateTakesFXReturnHalvesApartAndEndsWhenAba
     cStageBoxSceneSafesOrRecallFilter scope;
     scope.mMixerConfiguration = sMixerConfigurationSettings::Default();
     scope.mFXReturns[3].mDCA[1] = true;
-    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
-    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
-    for (int n = 1; n <= 8; ++n)
-        SendScopePart(scope, n);
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
-                                     WaitLimits::ConditionMs()));
+    ASSERT_TRUE(RunManualUpdate(scope));
     EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
     EXPECT_EQ(mOwner.mUpdateFilters, 1);
     EXPECT_TRUE(mOwner.mUpdateFilter.mFXReturns[3].mDCA[1]) << "the scope as sent";
     EXPECT_FALSE(mOwner.mUpdateFilter.mFXReturns[2].mDCA[1]);
 
     Listen(P_UPDATE_SCOPE);
-    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
-    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    BeginManualUpdate();
     SendScopePart(scope, 1);
     mRequester->Clear();
     ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {1, 2, 3}));
@@ -1081,17 +1091,11 @@ TEST_F(StageBoxSceneManager, AManualUpdateBegunAgainBeforeItsEighthPartStartsOve
     cStageBoxSceneSafesOrRecallFilter scope;
     scope.mMixerConfiguration = sMixerConfigurationSettings::Default();
     scope.mFXReturns[3].mDCA[1] = true;
-    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
-    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
+    BeginManualUpdate();
     for (int n = 1; n <= 3; ++n)
         SendScopePart(first, n);
 
-    ASSERT_TRUE(Send(M_MANUAL_UPDATE_SCOPE, {1, 0}));
-    ASSERT_TRUE(Send(M_APPLY_SCENE_UPDATE, {0, 1, 0, 2}));
-    for (int n = 1; n <= 8; ++n)
-        SendScopePart(scope, n);
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
-                                     WaitLimits::ConditionMs()));
+    ASSERT_TRUE(RunManualUpdate(scope));
     EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
     EXPECT_EQ(mOwner.mUpdateFilters, 1);
     EXPECT_TRUE(mOwner.mUpdateFilter.mFXReturns[3].mDCA[1]) << "the scope of the update begun again";
