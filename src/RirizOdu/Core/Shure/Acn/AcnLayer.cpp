@@ -299,7 +299,9 @@ void cAcnLayer::ReceiveSdtDatagram(const uint8_t *data, size_t size, const socka
 {
     if (size < AcnProtocol::PREAMBLE_SIZE || std::memcmp(data, AcnProtocol::PREAMBLE, 4) != 0 ||
         std::memcmp(data + 4, AcnProtocol::PREAMBLE + 4, 12) != 0) {
-        ERR_TRACE("datagram of %zu octets from %s without the ACN preamble, dropped", size, inet_ntoa(from.sin_addr));
+        // Another protocol's datagram, as on the discovery socket.
+        TRACE("datagram of %zu octets from %s:%u without the ACN preamble, dropped", size, inet_ntoa(from.sin_addr),
+              unsigned(ntohs(from.sin_port)));
         return;
     }
     tLock lock(mLock);

@@ -274,6 +274,15 @@ void cAcnLayer::discover_tick(void *)
 
 void cAcnLayer::ReceiveSlpDatagram(const uint8_t *data, size_t size, const sockaddr_in &from)
 {
+    char source[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &from.sin_addr, source, sizeof source);
+    // Anything that does not open with SLP's version is another protocol's
+    // datagram, such as a late time-server reply to an earlier holder of
+    // this socket's port: not ours to read, and no fault of this stack.
+    if (size > 0 && data[0] != AcnProtocol::SLP_VERSION) {
+        TRACE("datagram of %zu octets from %s:%u is not SLP, dropped", size, source, unsigned(ntohs(from.sin_port)));
+        return;
+    }
     cAcnReader in(data, size);
     const uint8_t version = in.U8();
     const uint8_t function = in.U8();
@@ -285,7 +294,8 @@ void cAcnLayer::ReceiveSlpDatagram(const uint8_t *data, size_t size, const socka
     const uint16_t languageSize = in.U16();
     in.Take(languageSize);
     if (!in.Ok() || version != AcnProtocol::SLP_VERSION || length > size || length < size - in.Left()) {
-        ERR_TRACE("SLP datagram of %zu octets malformed, dropped", size);
+        ERR_TRACE("SLP datagram of %zu octets from %s:%u malformed, dropped", size, source,
+                  unsigned(ntohs(from.sin_port)));
         return;
     }
     const size_t bodySize = length - (size - in.Left());

@@ -1,4 +1,5 @@
 #include "AcnTestController.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,33 @@ TEST(AcnDiscovery, OwnComponentIsOneRecordAndAnswersServiceRequests)
     EXPECT_NE(attributes.find("esta.sdt/127.0.0.1:" + std::to_string(controller.mLayer.SdtPort())),
               std::string::npos)
         << attributes;
+}
+
+// Another protocol's datagram reaching the discovery or session socket, such
+// as a time server's late 48-octet reply to an earlier holder of its port, is
+// dropped without an error line; a datagram that is SLP but malformed still is one,
+// naming where it came from.
+TEST(AcnDiscovery, ADatagramOfAnotherProtocolIsDroppedWithoutAnErrorLine)
+{
+    using tBytes = std::vector<uint8_t>;
+    cAcnTestController controller;
+    controller.Start({});
+    cTraceCollector traces;
+    tBytes timeReply(48, 0);
+    timeReply[0] = 0x24; // leap 0, version 4, server
+    timeReply[1] = 2;
+    controller.mLayer.ReceiveSlpDatagram(timeReply.data(), timeReply.size(), AcnTestAddress("127.0.0.1", 123));
+    controller.mLayer.ReceiveSdtDatagram(timeReply.data(), timeReply.size(), AcnTestAddress("127.0.0.1", 123));
+    EXPECT_EQ(traces.Count("ERROR"), 0);
+
+    const tBytes good = AcnAttributeReply(AcnTestCid(0xE2, 0, 0, 2, 3));
+    const tBytes cut(good.begin(), good.end() - 4);
+    controller.mLayer.ReceiveSlpDatagram(cut.data(), cut.size(), AcnTestAddress("127.0.0.9", 4000));
+    EXPECT_EQ(traces.Count("ERROR: SLP datagram of " + QString::number(cut.size()) +
+                           " octets from 127.0.0.9:4000 malformed, dropped"),
+              1);
+    controller.mLayer.ReceiveSlpDatagram(good.data(), good.size(), AcnTestAddress("127.0.0.9", 4000));
+    EXPECT_EQ(controller.CountOf(sAcnRecorded::DISCOVER, DISCOVER_FOUND), 1u);
 }
 
 TEST(AcnDiscovery, ComponentsPastTheLimitAreRefused)
