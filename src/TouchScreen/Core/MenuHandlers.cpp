@@ -331,11 +331,6 @@ cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ProcessingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
     CreateForm();
-    // The pages whose controls the units reach by name from the start; the
-    // others are made when their tabs first show.
-    using P = cProcessingForm;
-    GetProcessingForm()->CreateForms({P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B, P::PAGE_INPUT_DELAY,
-                                      P::PAGE_PREAMP, P::PAGE_MIDI_STRIP, P::PAGE_GEQ});
 }
 
 cFormBase *cProcessingMenuHandler::MakeForm(QWidget *parent)

@@ -162,11 +162,9 @@ protected:
     cFormBase *MakeForm(QWidget *parent) override;
 };
 
-// The processing screen of the selected channel; made at once, with the
-// pages whose controls the units reach by name (channel PEQ, inserts, input
-// delay, preamp source, MIDI strip) built from the start. Each time it is
-// asked for again it shows its active tab. Bookmarks and the page path are
-// the form's.
+// The processing screen of the selected channel; made at once, each of its
+// pages when its tab first shows. Each time it is asked for again it shows
+// its active tab. Bookmarks and the page path are the form's.
 class cProcessingMenuHandler : public cFormMenuHandler
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -39,15 +40,16 @@ inline std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type
 }
 
 // The insert A page's own in switch, there from when the page is made.
-inline std::string InsertAPage() { return OnProgram("Un Insert A In Switch"); }
+inline constexpr char INSERT_A_PAGE[] = "Un Insert A In Switch";
 
-// Patches unit 1 into input 1's insert A and selects input 1 (after another
-// input, so that it is a new selection) once, then waits until the page's
-// first control appears; false when it never does. The selection is sent
-// once the insert A page and the user interface's channel select listener
-// are there: the listener comes after the channels it looks up, and the
-// page follows every selection of a channel from then on, and takes a patch
-// that reaches the user interface after the selection as it comes.
+// Patches unit 1 into input 1's insert A, shows the insert A page by its
+// bookmark and selects input 1 (after another input, so that it is a new
+// selection) once, then waits until the page's first control appears; false
+// when it never does. The selection is sent once the insert A page and the
+// user interface's channel select listener are there: the listener comes
+// after the channels it looks up, and the page follows every selection of a
+// channel from then on, and takes a patch that reaches the user interface
+// after the selection as it comes.
 inline bool ShowUnitOnesPage(cNameFinder &finder, const cNetObject &sender)
 {
     namespace D = DynamicsUnitProtocol;
@@ -61,7 +63,8 @@ inline bool ShowUnitOnesPage(cNameFinder &finder, const cNetObject &sender)
                 PatchTable(D::NUMBER_OF_UNITS, 0, SOURCE_INPUT_INSERT_SEND_1, 0));
     finder.Send(mapper, sender, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
                 PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 0));
-    if (!finder.Appears(InsertAPage()) || !finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)))
+    if (!ProgramPeerMessages::Open(finder, "Processing/InsertA", INSERT_A_PAGE, INPUT_CHANNEL) ||
+        !finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)))
         return false;
     const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
     if (banks == INVALID_HANDLE)

@@ -54,6 +54,8 @@ TEST_F(SharedKalixVantorEastArea, ThePEQGraphsPAFLNumberSwitchFollowsTheBankSwit
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string pafl = GraphName(G::PAFL_NUMBER_NAME);
+        // The channel PEQ page comes with its tab.
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/PEQ", GraphName(G::PEQ_NAME), INPUT_CHANNEL));
         for (const std::string &name : {GraphName(G::PEQ_NAME), GraphName(G::HPF_NAME), GraphName(G::LPF_NAME), pafl})
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;

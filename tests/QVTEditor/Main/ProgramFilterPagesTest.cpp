@@ -97,7 +97,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(G::FORM_TYPE_DRIVER)));
+        ASSERT_TRUE(Open(finder, "Processing/NEQ", G::FORM_TYPE_DRIVER, MAIN_CHANNEL)) << program.Output().constData();
         const std::string bank = Format(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
         const std::string meter = Format(G::OUT_METER_NAME, G::FORM_BASE_NAME);
         for (const std::string &name :
@@ -146,7 +146,7 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(SharedKalixVantorPages, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
+TEST_F(SharedKalixVantorProcessing, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
 {
     using namespace ProgramFilterPagesTest;
     namespace U = DelayUnitsFormProtocol;
@@ -155,7 +155,8 @@ TEST_F(SharedKalixVantorPages, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySett
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string temperature = SCREEN + Format(U::TEMPERATURE_FORMAT, U::INPUT_WORD);
-        ASSERT_TRUE(finder.Appears(OnProgram(temperature)));
+        // The input delay page comes with its tab.
+        ASSERT_TRUE(Open(finder, "Processing/Delay", temperature, INPUT_CHANNEL));
         // The input units list alone takes no prefix.
         EXPECT_TRUE(finder.Appears(OnProgram(Format(U::INPUT_UNITS_FORMAT, U::INPUT_WORD))));
         EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + Format(U::MIX_UNITS_FORMAT, U::INPUT_WORD))));

@@ -1,11 +1,12 @@
 // The running program's graphic EQ page as a second unit on loopback meets
 // it: the page's response graph publishes its driver and its PAFL number
-// switch once the touch screen is up, and what the surface's channel
+// switch once the page's tab shows, and what the surface's channel
 // selector relays for the graphic EQ reaches the graph's driver; the page's
 // fader bank has a controller per band that the selector's band gains and
 // a moved fader keep in step.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -65,7 +66,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string graph = PageName(G::RESPONSE_GRAPH_NAME);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(graph)) != INVALID_HANDLE; })) << graph;
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/NEQ", graph, MAIN_CHANNEL));
         // The PAFL number switch carries the touch screen's prefix, if any.
         const std::string pafl = PageName(G::RESPONSE_PAFL_NUMBER_NAME);
         bool paflFound = false;
@@ -88,14 +89,14 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
+TEST_F(SharedKalixVantorProcessing, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
 {
     using namespace ProgramGraphicEQPageTest;
     namespace S = ChannelSelectorProtocol;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(FaderName(0))));
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/NEQ", FaderName(0), MAIN_CHANNEL));
         EXPECT_EQ(finder.Find(OnProgram(FaderName(28))), INVALID_HANDLE); // 28 bands, no more
         const std::string selector = OnProgram(S::LITE_OBJECT_NAME);
         ASSERT_NE(finder.Find(selector), INVALID_HANDLE);

@@ -1,7 +1,9 @@
 // The running program's preamp page objects, as a second unit on loopback
-// meets them: the global preamp options and the preamp model watcher are
-// published beside the rack's preamp option manager they work with.
+// meets them once the page's tab shows: the global preamp options and the
+// preamp model watcher are published beside the rack's preamp option manager
+// they work with.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -27,12 +29,14 @@ std::string OnProgram(const std::string &name)
 }
 } // namespace ProgramHighlightsTest
 
-TEST_F(SharedKalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
+TEST_F(SharedKalixVantorProcessing, APeerFindsThePreampPagesOptionsAndModelWatcher)
 {
     using namespace ProgramHighlightsTest;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Preamp",
+                                              PreampOptionsFormProtocol::MODEL_WATCHER_NAME, INPUT_CHANNEL));
         for (const char *name : {PreampOptionsFormProtocol::GLOBAL_OPTION_NAME,
                                  PreampOptionsFormProtocol::MODEL_WATCHER_NAME, PreAmpOptionProtocol::OBJECT_NAME,
                                  GlobalGainTrackingProtocol::OBJECT_NAME})

@@ -1,9 +1,10 @@
 // The running program's input preamp page as a second unit on loopback
-// meets it: the page's drivers are published once the touch screen is up,
+// meets it: the page's drivers are published once its tab shows,
 // the per-screen ones under the screen's prefix, and the pad switch follows
 // the selected input through the surface's channel selector lite, both from
 // the selector to the peer and from the peer's request to the selector.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -42,13 +43,14 @@ int LastByte(cListener &listener)
 }
 } // namespace ProgramInputPreampPageTest
 
-TEST_F(SharedKalixVantorPages, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
+TEST_F(SharedKalixVantorProcessing, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
 {
     using namespace ProgramInputPreampPageTest;
     namespace F = InputPreampFormProtocol;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Preamp", F::PAD_SWITCH_NAME, INPUT_CHANNEL));
         for (const char *name : {F::PAD_SWITCH_NAME, F::GAIN_COMPENSATION_NAME, F::OPTION_DRIVER_NAME,
                                  F::MODEL_IN_NAME, PreampOptionsFormProtocol::MODEL_WATCHER_NAME, F::ON_SURFACE_NAME,
                                  F::SCENE_SAFE_NAME, F::VSC_SWITCH_NAME, F::STEREO_MODE_NAME, F::MODEL_TSV_TYPE_NAME,

@@ -1,7 +1,8 @@
 // The running program's library popups, as a second unit on loopback meets
-// them: the parametric EQ page, built at start, publishes the list drivers
-// of its EQ library and of its two analysers' libraries.
+// them: the parametric EQ page, built when its tab first shows, publishes
+// the list drivers of its EQ library and of its two analysers' libraries.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -29,6 +30,7 @@ TEST_F(SharedKalixVantorScreens, APeerFindsThePEQPagesLibraryListDrivers)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/PEQ", "Channel PEQ In Out Switch", INPUT_CHANNEL));
         const std::string peq = sLibraryKey::GetTypeAlias(LIBRARY_TYPE_PEQ, false).toStdString();
         const std::string rta = "PEQ " + sLibraryKey::GetTypeAlias(LIBRARY_TYPE_RTA, false).toStdString();
         for (const std::string &target : {peq, rta + " 0", rta + " 1"})
@@ -42,7 +44,7 @@ TEST_F(SharedKalixVantorScreens, APeerFindsThePEQPagesLibraryListDrivers)
             })) << target;
         }
     }
-    // None of the popups the screens build at start traces a fault.
+    // None of the popups the screens build traces a fault.
     EXPECT_TRUE(NeverPrinted({"ERROR", "LibraryForm"}));
 }
 } // namespace ProgramFixture

@@ -44,6 +44,8 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
         const std::string peq = GraphName(P::PEQ_NAME);
         const std::string hpf = GraphName(P::HPF_NAME);
         const std::string lpf = GraphName(P::LPF_NAME);
+        // The channel PEQ page comes with its tab.
+        ASSERT_TRUE(Open(finder, "Processing/PEQ", peq, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name : {peq, hpf, lpf})
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;

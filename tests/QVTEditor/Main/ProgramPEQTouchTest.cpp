@@ -40,7 +40,8 @@ TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATi
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string peq = SCREEN + QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
+        // The channel PEQ page comes with its tab.
+        ASSERT_TRUE(Open(finder, "Processing/PEQ", peq, INPUT_CHANNEL)) << program.Output().constData();
 
         constexpr const char *LISTENER = "Program PEQ Touch Listener";
         constexpr UWORD GAIN_SLOT = PARAMETER_BASE;

@@ -6,6 +6,7 @@
 // input's flag, and a peer linked to an input's flag hears it.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -71,13 +72,11 @@ TEST_F(SharedKalixVantorProcessing, APeerCannotAnswerThePreampOptionsButHearsEve
 
         // The options object takes no request from the network: the peer's
         // "set every flag" is refused and traced, and no input moves.
-        // The preamp page, and its options with it, comes up with the
-        // touch screen after the boot.
-        UWORD options = INVALID_HANDLE;
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            options = finder.Find(OnProgram(PreampOptionsFormProtocol::GLOBAL_OPTION_NAME));
-            return options != INVALID_HANDLE;
-        }));
+        // The preamp page, and its options with it, comes with its tab.
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Preamp",
+                                              PreampOptionsFormProtocol::GLOBAL_OPTION_NAME, INPUT_CHANNEL));
+        const UWORD options = finder.Find(OnProgram(PreampOptionsFormProtocol::GLOBAL_OPTION_NAME));
+        ASSERT_NE(options, INVALID_HANDLE);
         const QByteArray refused =
             QByteArray("ObjectName: \"") + PreampOptionsFormProtocol::GLOBAL_OPTION_NAME + "\"";
         const int refusedBefore = Printed(refused);

@@ -5,6 +5,7 @@
 // peer; the old patch moves it back.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -64,6 +65,8 @@ TEST_F(SharedKalixVantorProcessing, ThePreampPagesSourceChooserFollowsARepatchOf
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string listName = std::string(InputPreampFormProtocol::SOURCE_DRIVER_STEM) + " Mono Source Select";
+        // The preamp page, and its source chooser with it, comes with its tab.
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Preamp", listName, INPUT_CHANNEL));
         UWORD mapper = INVALID_HANDLE;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
             mapper = finder.Find(OnProgram(M::OBJECT_NAME));

@@ -277,12 +277,25 @@ TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnThe
         ASSERT_GE(mix, 0) << "the lite never told the selected main";
         const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
         ASSERT_TRUE(finder.Appears(OnProgram(unit))) << unit;
-        ASSERT_TRUE(finder.Appears(OnProgram(fader))) << fader;
+        // The page itself comes with its tab.
+        ASSERT_TRUE(Open(finder, "Processing/NEQ", fader, MAIN_CHANNEL)) << program.Output().constData();
         // Band 3's fader at +2 dB reaches band 3 of the rack's graphic EQ.
+        // The page links its faders when it is built, just now: the fader
+        // moves again (from +1 dB) until its link carries the move.
         std::unique_ptr<cListener> listener;
-        ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}, eLookUp::UNTIL_THERE));
-        EXPECT_TRUE(Hears(listener, unit, UWORD(GraphicEQProtocol::I_BAND_FADER + 2), {0x82, 0x00}, LISTENER))
-            << program.Output().constData();
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(OnProgram(unit), UWORD(GraphicEQProtocol::I_BAND_FADER + 2), LISTENER,
+                                 PARAMETER_BASE, true, false);
+        }
+        const UWORD band = finder.Find(OnProgram(fader));
+        ASSERT_NE(band, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(band, finder, PARAMETER_BASE, {0x81, 0x00});
+            finder.Send(band, finder, PARAMETER_BASE, {0x82, 0x00});
+            return cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, {0x82, 0x00}); }, 500);
+        })) << program.Output().constData();
         cSyscallPollLocker lock;
         listener.reset();
     }

@@ -4,6 +4,7 @@
 // follow the rack's mixer configuration, and its keys, LEDs, meters and the
 // main window's panel keys exist.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -220,19 +221,29 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
         for (const char *name : {"TFT Settings Soft Rotary Manager Name", "Library Form Intermediate",
                                  "UI Custom Rotary Manager", "UI RTA Control Manager"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
+        // The processing screen's pages come with their tabs: once the user
+        // interface is up (its selection listeners come last), no page that
+        // nobody has opened is there.
+        EXPECT_TRUE(finder.Appears("127.0.0.1/UI Channel Select Listener"));
+        for (const char *name : {"Input Channel 1 Delay TextField", "Channel PEQ In Out Switch", "Un Insert A In Switch",
+                                 "Un Insert B In Switch", "Fader Midi Strip UI Object",
+                                 "Un Input Preamp Popup Socket Driver 2", "Processing GEQ Freq Response Graph"})
+            EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
         // The processing screen's end of the PEQ/compressor order and the
-        // input delay page's tiles.
-        for (const char *name : {"Processing Ordering NetObject", "Input Channel 1 Delay TextField",
-                                 "Input Channel 128 Delay Bypass Switch"})
-            EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
+        // input delay page's tiles, which come with the page's tab.
+        EXPECT_TRUE(finder.Appears("127.0.0.1/Processing Ordering NetObject"));
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Delay", "Input Channel 1 Delay TextField",
+                                              INPUT_CHANNEL));
+        EXPECT_TRUE(finder.Appears("127.0.0.1/Input Channel 128 Delay Bypass Switch"));
         // The surface screen's PAFL page, with its target object and mix
         // chooser, comes with its tab: no one has opened it.
         for (const char *name :
              {"Un PAFL Form TargetPAFLMixChannelControl", "Un TargetPAFLMixSelectPopup Channel Select Driver"})
             EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
-        // The processing screen's channel PEQ page: its band and shelf drivers
-        // and the output meter, and under the screen's prefix its graph
-        // objects and the RTA tab's drivers.
+        // The processing screen's channel PEQ page, once its tab shows: its
+        // band and shelf drivers and the output meter, and under the screen's
+        // prefix its graph objects and the RTA tab's drivers.
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/PEQ", "Channel PEQ In Out Switch", INPUT_CHANNEL));
         for (const char *name :
              {"Un Channel PEQ Graph Widget", "Un Channel HPF Graph Widget", "Un Channel LPF Graph Widget",
               "Channel PEQ LF Freq TFT Edit Box", "Channel PEQ HM Width TFT Edit Box", "Channel PEQ HF Gain TFT Edit Box",
@@ -360,9 +371,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
             EXPECT_EQ(socketTypes->ReceivedWithMethod(PARAMETER_BASE).front().mPayload, (std::vector<UBYTE>{0}));
             EXPECT_EQ(socketTypes->ReceivedWithMethod(PARAMETER_BASE + 1).front().mPayload, (std::vector<UBYTE>{0}));
         }
-        // The processing screen's insert pages and the inserts-in popup:
-        // the in switches, levels and choice lists of inserts A and B, the
-        // summaries' drivers and the surface key's popup and LEDs.
+        // The processing screen's insert pages, once their tabs show, and the
+        // inserts-in popup: the in switches, levels and choice lists of
+        // inserts A and B, the summaries' drivers and the surface key's popup
+        // and LEDs.
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/InsertA", "Un Insert A In Switch", INPUT_CHANNEL));
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/InsertB", "Un Insert B In Switch", INPUT_CHANNEL));
         for (const char *name : {"Un Insert A In Switch", "Un Insert A Level Mode", "Un Insert B In Switch",
                                  "Un Insert B Level Mode", "Un Insert A Send Left Target Select Driver",
                                  "Un Insert A Return Socket Driver", "Inserts In Insert A", "Inserts In Insert B",
@@ -374,7 +388,12 @@ TEST_F(KalixVantorProgram, TheSimulatedSurfaceAnswersDiscoveryAndThePeerFindsIts
                                  "Channel 24 Force Zero dB", "Channel 24 MCA Active"})
             EXPECT_TRUE(finder.Appears(std::string("127.0.0.1/") + name));
         // The processing screen's MIDI strip page, one object per row, and
-        // the drivers of the input source window's panels.
+        // the drivers of the preamp page's input source window's panels, once
+        // their tabs show.
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/MIDIStrip", "Fader Midi Strip UI Object",
+                                              MIDI_STRIP_CHANNEL));
+        EXPECT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Preamp", "Un Input Preamp Popup Socket Driver 2",
+                                              INPUT_CHANNEL));
         for (const char *name : {"Fader Midi Strip UI Object", "Rotary Custom 3 Midi Strip UI Object",
                                  "Switch PAFL Midi Strip UI Object", "Un Input Preamp Popup Mono Source Select 1",
                                  "Un Input Preamp Popup Stereo Source Select 4", "Un Input Preamp Popup Socket Driver 2"})

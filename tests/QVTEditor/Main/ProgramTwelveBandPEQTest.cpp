@@ -1,14 +1,15 @@
 // The running program's 12-band mix PEQ page, as a second unit on loopback
 // meets it: its graph's driver and PAFL number, the outer bands' type
 // selectors, the band tabs' boxes and switches and the analyser tab's
-// drivers are there under their names; a band gain the surface's channel
-// selector lite passes on reaches the graph's driver and the band's box,
-// the EQ's in/out reaches the switch of every band tab, the surface's
-// analyser control reaches the analyser tab; and a clean boot traces no
-// ERROR line. The cases share one booted program: each puts back what it
+// drivers are there under their names once the graphic EQ page's tab
+// shows; a band gain the surface's channel selector lite passes on reaches
+// the graph's driver and the band's box, the EQ's in/out reaches the switch
+// of every band tab, the surface's analyser control reaches the analyser
+// tab; and a clean boot traces no ERROR line. The cases share one booted program: each puts back what it
 // sent and checks that the page holds it again.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -110,7 +111,7 @@ TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreTh
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(GraphDriver())));
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/NEQ", GraphDriver(), MAIN_CHANNEL));
         for (const std::string &name :
              {SCREEN + Format(G::PAFL_NUMBER_NAME, N::GRAPH_KIND), Format(N::EQ_TYPE_NAME, N::LOW_SIDE),
               Format(N::PASS_TYPE_NAME, N::LOW_SIDE), Format(N::EQ_TYPE_NAME, N::HIGH_SIDE),
@@ -137,7 +138,7 @@ TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreT
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(GraphDriver())));
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/NEQ", GraphDriver(), MAIN_CHANNEL));
         std::vector<std::string> names;
         for (int tab = 0; tab < 3; ++tab)
             names.push_back(Numbered(N::IN_OUT_SWITCH_NAME, tab));

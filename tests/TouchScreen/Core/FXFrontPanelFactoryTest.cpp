@@ -320,6 +320,7 @@ TEST(FXFrontPanelFactoryInsertTest, TheInsertPageResetsItsPanelWithinAModelAndRe
     using namespace FXFrontPanelFactoryTestDetail;
     using M = cInsertsTestModel;
     M model;
+    model.ShowInsertPages();
     cInsertForm *form = model.ProcessingForm()->GetInsertAForm();
     ASSERT_NE(form, nullptr);
     cFXUnit *unit = M::FXUnit(3);

@@ -48,6 +48,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace ProcessingFormDetail
 {
 using P = cProcessingForm;
@@ -449,14 +451,6 @@ void cProcessingForm::CreateAllForms()
 {
     for (ePage page : ProcessingFormDetail::CREATE_ALL_ORDER)
         LoadAndActivate(page);
-}
-
-void cProcessingForm::CreateForms(std::initializer_list<ePage> pages)
-{
-    for (ePage page : pages)
-        if (GetPage(page) == nullptr)
-            LoadAndActivate(page);
-    ShowActiveTab();
 }
 
 int cProcessingForm::ActivePage() const

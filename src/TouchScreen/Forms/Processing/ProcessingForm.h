@@ -17,7 +17,6 @@
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
 #include <array>
-#include <initializer_list>
 
 class QHBoxLayout;
 class QSpacerItem;
@@ -94,9 +93,6 @@ public:
     // Makes every page that does not exist yet; each in turn becomes the
     // current page, the filter page last.
     void CreateAllForms();
-    // Makes the given pages that do not exist yet, as their tabs' first
-    // show would, and leaves the active tab's page current.
-    void CreateForms(std::initializer_list<ePage> pages);
 
     void ChangeProccessingTab(eProcessingState state);
     // Requests of a page's tab; each does nothing without a current channel

@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cInsertsTestModel>();
+        mModel->ShowInsertPages();
         mForm = mModel->ProcessingForm()->GetInsertAForm();
         ASSERT_NE(mForm, nullptr);
     }

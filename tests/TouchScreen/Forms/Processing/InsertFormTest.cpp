@@ -58,6 +58,7 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cInsertsTestModel>();
+        mModel->ShowInsertPages();
         mForm = mModel->ProcessingForm()->GetInsertAForm();
         mFormB = mModel->ProcessingForm()->GetInsertBForm();
         ASSERT_NE(mForm, nullptr);

@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
@@ -100,6 +101,21 @@ public:
     static cChannel *Input(UBYTE number) { return Channel(INPUT_CHANNEL, number); }
     static bool Until(const std::function<bool()> &condition) { return cTouchScreenModel::Until(condition); }
     cProcessingForm *ProcessingForm() const { return mDialog->GetProcessingMenuHandler()->GetProcessingForm(); }
+    // Both insert pages, made as the user makes them, by showing their tabs:
+    // an input is selected meanwhile, then the Bank tab and the selection
+    // are put back.
+    void ShowInsertPages() const
+    {
+        cProcessingForm *form = ProcessingForm();
+        cChannel *was = Holder()->GetSelectedChannel();
+        Holder()->SetSelectedChannel(Input(0));
+        QCoreApplication::processEvents();
+        form->ShowInsertATab();
+        form->ShowInsertBTab();
+        form->GetTabWidget()->RequestTabChange(form->GetTab(cProcessingForm::PAGE_BANK));
+        Holder()->SetSelectedChannel(was);
+        QCoreApplication::processEvents();
+    }
     static cAudioSendReceivePointManager *Points() { return Holder()->GetAudioSendReceivePointManager(); }
     static cFXUnit *FXUnit(int n) { return Holder()->GetFXRack()->GetFXUnit(UBYTE(n)); }
     static cDynamicsUnitClient *Kiv6(int n) { return Holder()->GetDynamicsRack()->GetUnit(n); }

@@ -329,15 +329,6 @@ TEST_F(ProcessingFormTest, PagesAreMadeOnceWhenTheirTabsFirstShow)
     EXPECT_EQ(MadePages(), 2);
     EXPECT_EQ(mForm->GetPage(P::PAGE_PREAMP), nullptr);
 
-    // Pages made ahead of their tabs leave the shown page current.
-    cFormBase *gate = mForm->GetPage(P::PAGE_GATE);
-    mForm->CreateForms({P::PAGE_PREAMP, P::PAGE_GATE});
-    ASSERT_NE(mForm->GetPage(P::PAGE_PREAMP), nullptr);
-    EXPECT_EQ(mForm->GetPage(P::PAGE_GATE), gate);
-    EXPECT_EQ(MadePages(), 3);
-    EXPECT_EQ(mForm->GetCurrentChild(), gate);
-    EXPECT_FALSE(mForm->GetPage(P::PAGE_PREAMP)->isVisibleTo(mForm));
-
     mForm->CreateAllForms();
     EXPECT_EQ(MadePages(), int(P::NUMBER_OF_PAGES));
     EXPECT_EQ(mForm->GetCurrentChild(), mForm->GetPage(P::PAGE_FILTER));
@@ -495,23 +486,23 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
         mHolder->grab().save(directory + QStringLiteral("/ProcessingFormInput.png"));
     }
 }
-TEST(ProcessingScreen, TheHandlerBuildsThePagesTheUnitsReachAndEnteringShowsTheActiveTabOnly)
+// The handler builds the screen with the page of its active tab only: each
+// other page comes when its tab first shows, and entering the screen again
+// makes nothing more.
+TEST(ProcessingScreen, TheHandlerBuildsTheActiveTabsPageOnlyAndEnteringShowsIt)
 {
     cFormTestSwitchImages images;
     cInsertsTestModel model;
     cProcessingMenuHandler *handler = model.mDialog->GetProcessingMenuHandler();
     P *form = handler->GetProcessingForm();
-    const std::vector<P::ePage> made{P::PAGE_BANK,        P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B,
-                                     P::PAGE_INPUT_DELAY, P::PAGE_PREAMP,      P::PAGE_MIDI_STRIP, P::PAGE_GEQ};
     const auto count = [form] {
         int pages = 0;
         for (int page = 0; page < P::NUMBER_OF_PAGES; ++page)
             pages += form->GetPage(P::ePage(page)) != nullptr ? 1 : 0;
         return pages;
     };
-    for (P::ePage page : made)
-        EXPECT_NE(form->GetPage(page), nullptr) << page;
-    EXPECT_EQ(count(), int(made.size()));
+    EXPECT_EQ(count(), 1);
+    ASSERT_NE(form->GetPage(P::PAGE_BANK), nullptr);
     EXPECT_EQ(form->GetCurrentChild(), form->GetPage(P::PAGE_BANK));
     EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
 
@@ -520,10 +511,15 @@ TEST(ProcessingScreen, TheHandlerBuildsThePagesTheUnitsReachAndEnteringShowsTheA
     QCoreApplication::processEvents();
     handler->GetCurrentForm();
     handler->GetCurrentForm();
-    EXPECT_EQ(count(), int(made.size()));
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(form->GetCurrentChild(), form->GetPage(P::PAGE_BANK));
     handler->GoToBookmark(QStringLiteral("Gate"), sChannelStripKey{INPUT_CHANNEL, 0});
     EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
-    EXPECT_EQ(count(), int(made.size()) + 1);
+    EXPECT_EQ(count(), 2);
+    EXPECT_NE(form->GetPage(P::PAGE_GATE), nullptr);
+    for (P::ePage page : {P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B, P::PAGE_INPUT_DELAY, P::PAGE_PREAMP,
+                          P::PAGE_MIDI_STRIP, P::PAGE_GEQ})
+        EXPECT_EQ(form->GetPage(page), nullptr) << page;
     handler->SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
     EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
 }

@@ -124,15 +124,32 @@ protected:
         cTouchScreenModel::Holder()->SetSelectedChannel(channel);
         QCoreApplication::processEvents();
     }
+    // The overview page of channels of `type`'s kind, made as the user makes
+    // it, by showing its tab: a channel of that kind is selected meanwhile
+    // when another is, and the Bank tab and the selection are put back.
+    cFormBase *OverviewPage(P::ePage page, eChannelStripType type)
+    {
+        if (mForm->GetPage(page) == nullptr)
+        {
+            cChannel *was = cTouchScreenModel::Holder()->GetSelectedChannel();
+            cChannel *kind = Channel(type, 0);
+            const bool same = was != nullptr && was->GetChannelKind() == kind->GetChannelKind();
+            if (!same)
+                Select(kind);
+            mForm->GoToBookmark(QStringLiteral("Overview"), sChannelStripKey{type, 0});
+            ToBank();
+            if (!same)
+                Select(was);
+        }
+        return mForm->GetPage(page);
+    }
     cInputOverviewForm *InputPage()
     {
-        mForm->CreateForms({P::PAGE_INPUT_OVERVIEW});
-        return qobject_cast<cInputOverviewForm *>(mForm->GetPage(P::PAGE_INPUT_OVERVIEW));
+        return qobject_cast<cInputOverviewForm *>(OverviewPage(P::PAGE_INPUT_OVERVIEW, INPUT_CHANNEL));
     }
     cMixOverviewForm *MixPage()
     {
-        mForm->CreateForms({P::PAGE_MIX_OVERVIEW});
-        return qobject_cast<cMixOverviewForm *>(mForm->GetPage(P::PAGE_MIX_OVERVIEW));
+        return qobject_cast<cMixOverviewForm *>(OverviewPage(P::PAGE_MIX_OVERVIEW, MONO_GROUP_CHANNEL));
     }
     int ActivePage() const
     {
@@ -319,8 +336,10 @@ TEST_F(ProcessingOverviewTest, TheLibraryButtonOpensTheInputOrMixChannelLibrarie
 {
     Build(1.0);
     Select(Channel(INPUT_CHANNEL, 0));
-    cInputOverviewForm *input = InputPage();
+    // The mix page first: the input page's library is then made for the
+    // selected input and takes its button.
     cMixOverviewForm *mix = MixPage();
+    cInputOverviewForm *input = InputPage();
     ASSERT_NE(input, nullptr);
     ASSERT_NE(mix, nullptr);
     EXPECT_EQ(input->GetLibrary()->GetLibraryType(), LIBRARY_TYPE_INPUT);
