@@ -11,15 +11,20 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlProperty>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <thread>
 
 namespace
 {
@@ -251,5 +256,69 @@ TEST_F(TargetHighlightTest, TheQmlComponentShowsAndReportsItsTarget)
     EXPECT_FALSE(highlight->isVisible());
     Pending(CPR_TASK_NONE);
     EXPECT_TRUE(icon->property("source").toUrl().isEmpty());
+}
+// The dispatch thread reports the manager's answers while the GUI thread
+// closes the screens whose highlights hear them, as a walk of hostile
+// messages does: a closed highlight leaves nothing of its connections
+// behind (the leak check at exit finds any), and a highlight still open
+// hears the reports.
+TEST_F(TargetHighlightTest, HighlightsClosedWhileTheDispatchThreadReportsLeaveNothingBehind)
+{
+    cTargetHighlightBackEnd open;
+    open.setChannel(&mChannel);
+    open.setTarget(cTargetHighlightBackEnd::GATE_TARGET);
+    open.connectToUICopyPasteResetManager();
+    Pending(CPR_TASK_COPY);
+    ASSERT_EQ(open.GetColour(), QColor(46, 204, 113, 200));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> reports{0};
+    std::thread dispatch([&] {
+        // Copy done, the gate of the channel.
+        const UBYTE completed[] = {UBYTE(CPR_TASK_COPY), UBYTE(CPR_TARGET_GATE),
+                                   UBYTE(mChannel.GetStripType()),
+                                   mChannel.GetChannelStripKey().mChannelStripNumber};
+        cJTNetMessage message(cUICopyPasteResetManager::COMMAND_COMPLETED_LENGTH);
+        message.SetLength(cUICopyPasteResetManager::COMMAND_COMPLETED_LENGTH);
+        message.mMethod = cUICopyPasteResetManager::PARAM_COMMAND_COMPLETED;
+        for (int i = 0; i < cUICopyPasteResetManager::COMMAND_COMPLETED_LENGTH; ++i)
+            message.SetDataBufferUBYTE(completed[i], i);
+        while (!stop.load())
+        {
+            cSyscallPollLocker lock;
+            mManager->EntrypointMessage(message);
+            reports.fetch_add(1);
+        }
+    });
+    // Screens close while reports are made: from the first report on, at
+    // least so many of each, within a limit a slow machine keeps to.
+    constexpr int SCREENS = 4000;
+    constexpr int REPORTS = 4000;
+    QElapsedTimer limit;
+    limit.start();
+    while (reports.load() == 0 && limit.elapsed() < WaitLimits::ConditionMs())
+        std::this_thread::yield();
+    const int first = reports.load();
+    int screens = 0;
+    while ((screens < SCREENS || reports.load() - first < REPORTS) && limit.elapsed() < WaitLimits::ConditionMs())
+    {
+        auto closing = std::make_unique<cTargetHighlightBackEnd>();
+        closing->setChannel(&mChannel);
+        closing->setTarget(cTargetHighlightBackEnd::GATE_TARGET);
+        closing->connectToUICopyPasteResetManager();
+        if (++screens % 50 == 0)
+            QCoreApplication::processEvents();
+        closing.reset();
+    }
+    // A report begun after the last screen's highlight showed the task.
+    const int atEnd = reports.load();
+    while (reports.load() < atEnd + 2 && limit.elapsed() < WaitLimits::ConditionMs())
+        std::this_thread::yield();
+    stop.store(true);
+    dispatch.join();
+    QCoreApplication::processEvents();
+    EXPECT_GE(screens, SCREENS);
+    EXPECT_GE(reports.load() - first, REPORTS);
+    EXPECT_EQ(open.GetColour(), QColor(46, 204, 113, 240));
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QMetaType>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace UICopyPasteResetManagerDetail
 {
@@ -190,6 +191,14 @@ void cUICopyPasteResetManager::HideMomentaryPopup()
         emit popups->HideMessageSignal(cNotificationPopupProxy::MOMENTARY_PRIORITY, false);
 }
 
+void cUICopyPasteResetManager::GiveOnOwnThread(std::function<void()> give)
+{
+    if (QThread::currentThread() == thread())
+        give();
+    else
+        QMetaObject::invokeMethod(this, std::move(give), Qt::QueuedConnection);
+}
+
 // ---- messages
 
 void cUICopyPasteResetManager::EntrypointMessage(cJTNetMessage &message)
@@ -221,11 +230,14 @@ void cUICopyPasteResetManager::EntrypointMessage(cJTNetMessage &message)
 void cUICopyPasteResetManager::PendingTaskChanged(UBYTE task)
 {
     const auto received = eCopyPasteResetTask(task);
-    if (mPendingTask.exchange(received) != received)
-        emit TaskPendingChanged(received);
+    const bool changed = mPendingTask.exchange(received) != received;
     const QString name = GetTaskNamePresent(received);
     const QString text = name.isEmpty() ? QString() : tr("%1...", "%1: Task").arg(name);
-    emit StatusStringChanged(text);
+    GiveOnOwnThread([this, changed, received, text] {
+        if (changed)
+            emit TaskPendingChanged(received);
+        emit StatusStringChanged(text);
+    });
     if (!text.isEmpty() && received != CPR_TASK_NONE)
         ShowPopup(text, sNotificationLookAndFeel());
     else
@@ -238,29 +250,34 @@ void cUICopyPasteResetManager::UpdateHighlights()
 {
     using namespace UICopyPasteResetManagerDetail;
     const auto task = GetPendingTask();
-    switch (task)
+    if (task != CPR_TASK_NONE && !IsTask(task))
     {
-    case CPR_TASK_NONE:
-        emit CPRHighlightWidgetsVisible(false, CPR_TASK_NONE);
-        emit UpdateWidgetColour(GetOverlayColour(CPR_TASK_NONE));
-        emit UpdateWidgetIcon(QString());
-        emit UpdateWidgetText(QString());
-        return;
-    case CPR_TASK_COPY:
-    case CPR_TASK_RESET:
-        emit CPRHighlightWidgetsVisible(true, task);
-        break;
-    case CPR_TASK_PASTE:
-        // Only the overlays of the copied target show.
-        emit MostRecentCopiedTarget(GetMostRecentCopiedTarget());
-        break;
-    default:
         ERR_TRACE("Unknown eCopyPasteResetTask!");
         return;
     }
-    emit UpdateWidgetColour(GetOverlayColour(task));
-    emit UpdateWidgetIcon(QString::fromLatin1(TASK_LOOKS[task - 1].mIcon));
-    emit UpdateWidgetText(QString::fromLatin1(TASK_LOOKS[task - 1].mText));
+    // The state as it is now, given as it was even where it is given later.
+    const eCopyPasteResetTarget copied = GetMostRecentCopiedTarget();
+    GiveOnOwnThread([this, task, copied] {
+        switch (task)
+        {
+        case CPR_TASK_NONE:
+            emit CPRHighlightWidgetsVisible(false, CPR_TASK_NONE);
+            emit UpdateWidgetColour(GetOverlayColour(CPR_TASK_NONE));
+            emit UpdateWidgetIcon(QString());
+            emit UpdateWidgetText(QString());
+            return;
+        case CPR_TASK_PASTE:
+            // Only the overlays of the copied target show.
+            emit MostRecentCopiedTarget(copied);
+            break;
+        default:
+            emit CPRHighlightWidgetsVisible(true, task);
+            break;
+        }
+        emit UpdateWidgetColour(GetOverlayColour(task));
+        emit UpdateWidgetIcon(QString::fromLatin1(TASK_LOOKS[task - 1].mIcon));
+        emit UpdateWidgetText(QString::fromLatin1(TASK_LOOKS[task - 1].mText));
+    });
 }
 
 void cUICopyPasteResetManager::UpdateStatusString(UBYTE status, UBYTE target)
@@ -285,7 +302,7 @@ void cUICopyPasteResetManager::UpdateStatusString(UBYTE status, UBYTE target)
     }
     if (text.isEmpty() || mSuppressStatusPopups.load())
         return;
-    emit StatusStringChanged(text);
+    GiveOnOwnThread([this, text] { emit StatusStringChanged(text); });
     ShowPopup(text, sNotificationLookAndFeel());
 }
 
@@ -297,13 +314,13 @@ void cUICopyPasteResetManager::CommandCompleted(const cJTNetMessage &message)
     if (!mSuppressStatusPopups.load())
     {
         const QString text = tr("%1 %2", "%1: Task %2: Target").arg(GetTaskNamePast(task), GetTargetName(target));
-        emit StatusStringChanged(text);
+        GiveOnOwnThread([this, text] { emit StatusStringChanged(text); });
         if (UICopyPasteResetManagerDetail::IsTask(task))
             ShowPopup(text, mTaskLooks[task - 1]);
     }
     if (task == CPR_TASK_COPY)
         mMostRecentCopied.store(target);
-    emit CurrentActiveTarget(target, channel);
+    GiveOnOwnThread([this, target, channel] { emit CurrentActiveTarget(target, channel); });
 }
 
 // ---- commands
@@ -355,5 +372,5 @@ void cUICopyPasteResetManager::SendCommand(const sUICopyPasteResetCommand &comma
         payload.SetDataBufferUBYTE(command.mChannel.mChannelStripNumber, 2);
         Publish(method, payload);
     }
-    emit CurrentActiveTarget(command.mTarget, command.mChannel);
+    GiveOnOwnThread([this, command] { emit CurrentActiveTarget(command.mTarget, command.mChannel); });
 }

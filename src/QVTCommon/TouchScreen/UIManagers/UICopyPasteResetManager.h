@@ -10,8 +10,12 @@
 // thread. The command queue is the only state both write, under its own
 // mutex that the tick only tries. The pending task, the most recently
 // copied target and the popup suppression are written on the dispatch
-// thread and read on the GUI thread, so they are atomic. Highlights on the
-// GUI thread get the signals queued.
+// thread and read on the GUI thread, so they are atomic. Every signal goes
+// out on this object's own thread, the GUI thread: what the dispatch thread
+// reports is handed over to it and given there. The highlights are made and
+// closed on the GUI thread, so each hears a report by a direct call, and
+// none is closed while a report to it is half made on another thread (Qt
+// then loses a hold on the connection's slot, which is never freed).
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
@@ -169,6 +173,10 @@ private:
     void ShowPopup(const QString &text, const sNotificationLookAndFeel &look);
     void HideMomentaryPopup();
     cNotificationPopupProxy *Popups() const;
+    // Runs `give` (which emits) at once on this object's thread, else
+    // queued to it; a report still queued when this object is deleted goes
+    // with it.
+    void GiveOnOwnThread(std::function<void()> give);
 
     tPopupSource mPopups;
     std::atomic<int> mPendingTask{CPR_TASK_NONE};

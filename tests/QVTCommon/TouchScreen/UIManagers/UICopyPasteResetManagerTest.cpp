@@ -15,6 +15,7 @@
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ protected:
                                                                   [popups] { return popups; });
         }
         ASSERT_TRUE(cCoreRunner::Settle());
+        QCoreApplication::processEvents(); // what the links' first values gave
         mEngine->Clear();
     }
     void TearDown() override
@@ -62,6 +64,8 @@ protected:
             from->Publish(parameter, change);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
+        // The manager gives its signals on the GUI thread.
+        QCoreApplication::processEvents();
     }
     void Pending(UBYTE task) { Send(mInterpreter.get(), 0x1018, {task}); }
 
@@ -152,6 +156,7 @@ TEST_F(UICopyPasteResetManagerTest, PressesGoToTheEngineOnTheNextTickInOrder)
     mManager->TargetClicked(CPR_TARGET_COMPRESSOR, sChannelStripKey{STEREO_GROUP_CHANNEL, 1});
     EXPECT_TRUE(mEngine->Received().empty()) << "nothing before the tick";
     ASSERT_TRUE(cCoreRunner::Tick());
+    QCoreApplication::processEvents();
     const std::vector<sReceived> copies = mEngine->ReceivedWithMethod(0x1000);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0].mPayload, (std::vector<UBYTE>{12, 1, 4}));
@@ -313,6 +318,7 @@ TEST_F(UICopyPasteResetManagerTest, ShortMessagesAreDroppedWithATrace)
                                                                                     {"one-byte status", 0x1000, {1}},
                                                                                     {"three-byte completion", 0x1002, {1, 12, 1}},
                                                                                 }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(task.count(), 0);
     EXPECT_EQ(status.count(), 0);
     EXPECT_EQ(active.count(), 0);
@@ -353,10 +359,12 @@ TEST(UICopyPasteResetManagerWithInterpreter, TheCopySwitchLightsTheOverlaysAndAT
         objects.emplace_back(manager = new cUICopyPasteResetManager());
     }
     ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents(); // what the links' first values gave
     engine->Clear();
 
     QSignalSpy visible(manager, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible);
     ASSERT_TRUE(cCoreRunner::Post(interpreter->GetHandle(), CopyPasteResetProtocol::P_COPY_SWITCH, {1}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(manager->GetPendingTask(), CPR_TASK_COPY);
     ASSERT_EQ(visible.count(), 1);
     EXPECT_TRUE(visible.at(0).at(0).toBool());
