@@ -160,15 +160,20 @@ void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID)
         ERR_TRACE("%s: no box slot %d", GetName(), int(DeviceID));
         return;
     }
-    const sStrondDeviceStatus &record = GetDeviceStatus(DeviceID);
-    InformSockets(DeviceID, record.mInputStart, record.mOutputStart, GetAudioRackProductType(DeviceID));
+    const sStrondDeviceStatus record = GetDeviceStatus(DeviceID);
+    ShowSockets(record, RunOf(record));
 }
 
-void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID, UBYTE InputStartSocket, UBYTE OutputStartSocket,
-                                                    ULONG AudioRackProductType)
+cTouchScreenStrondStatusManager::sSocketRun cTouchScreenStrondStatusManager::RunOf(const sStrondDeviceStatus &record)
 {
-    if (DeviceID >= NUMBER_OF_BOX_SLOTS || GetAudioRackDevice(AudioRackProductType) == nullptr ||
-        !HasLocalIO(AudioRackProductType))
+    return {record.mPresent, record.mInputStart, record.mOutputStart,
+            record.mPresent ? record.mProductType : ULONG(PRODUCT_NONE)};
+}
+
+void cTouchScreenStrondStatusManager::ShowSockets(const sStrondDeviceStatus &record, const sSocketRun &run)
+{
+    const ULONG type = run.mProductType;
+    if (!run.mServed || GetAudioRackDevice(type) == nullptr || !HasLocalIO(type))
         return;
     struct sRun
     {
@@ -177,27 +182,22 @@ void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID, UBYTE InputS
         int mLength;
         int mPerCard;
     };
-    const sRun runs[] = {{cSocket::Input, InputStartSocket, GetNumberOfInputs(AudioRackProductType),
-                          GetNumberOfInputsPerCard(AudioRackProductType)},
-                         {cSocket::Output, OutputStartSocket, GetNumberOfOutputs(AudioRackProductType),
-                          GetNumberOfOutputsPerCard(AudioRackProductType)}};
-    for (const sRun &run : runs)
+    const sRun runs[] = {{cSocket::Input, run.mInputStart, GetNumberOfInputs(type), GetNumberOfInputsPerCard(type)},
+                         {cSocket::Output, run.mOutputStart, GetNumberOfOutputs(type), GetNumberOfOutputsPerCard(type)}};
+    for (const sRun &each : runs)
     {
-        const QList<cSocket *> sockets = GetSockets(run.mDirection);
+        const QList<cSocket *> sockets = GetSockets(each.mDirection);
         // The run stops where the location's sockets end.
-        const int end = std::min(run.mStart + run.mLength, int(sockets.size()));
-        for (int k = 0; run.mStart + k < end; ++k)
+        const int end = std::min(each.mStart + each.mLength, int(sockets.size()));
+        for (int k = 0; each.mStart + k < end; ++k)
         {
-            // Read now: an update queued with old positions finds the box
-            // as it has since become.
-            const sStrondDeviceStatus &record = GetDeviceStatus(DeviceID);
-            cSocket *socket = sockets[run.mStart + k];
+            cSocket *socket = sockets[each.mStart + k];
             if (!record.mPresent)
             {
                 socket->StrondDeviceChanged(false, 0);
                 continue;
             }
-            const int card = run.mPerCard > 0 ? std::min(k / run.mPerCard, CARDS_PER_BOX - 1) : 0;
+            const int card = each.mPerCard > 0 ? std::min(k / each.mPerCard, CARDS_PER_BOX - 1) : 0;
             socket->StrondDeviceChanged(true, record.mCardIds[card]);
         }
     }
@@ -210,12 +210,6 @@ void cTouchScreenStrondStatusManager::ReSyncAllDevices()
             socket->StrondDeviceChanged(false, 0);
     for (UBYTE id = 0; id < NUMBER_OF_BOX_SLOTS; ++id)
         InformSockets(id);
-}
-
-void cTouchScreenStrondStatusManager::QueueInformSockets(UBYTE slot)
-{
-    QMetaObject::invokeMethod(
-        this, [this, slot] { InformSockets(slot); }, Qt::QueuedConnection);
 }
 
 void cTouchScreenStrondStatusManager::NotifyOptionCards()
@@ -235,7 +229,7 @@ void cTouchScreenStrondStatusManager::InformBoardIdChanged(UBYTE slot)
     if (IsHub(slot))
         NotifyOptionCards();
     else
-        QueueInformSockets(slot);
+        mSocketsChanged = true;
 }
 
 void cTouchScreenStrondStatusManager::InformIOCardsChanged(UBYTE slot)
@@ -243,25 +237,18 @@ void cTouchScreenStrondStatusManager::InformIOCardsChanged(UBYTE slot)
     if (IsHub(slot))
         NotifyOptionCards();
     else
-        QueueInformSockets(slot);
+        mSocketsChanged = true;
 }
 
 void cTouchScreenStrondStatusManager::InformStatusChanging(UBYTE slot)
 {
-    const sStrondDeviceStatus &record = GetDeviceStatus(slot);
-    if (!record.mPresent)
-        return;
-    const UBYTE input = record.mInputStart;
-    const UBYTE output = record.mOutputStart;
-    const ULONG type = GetAudioRackProductType(slot);
-    QMetaObject::invokeMethod(
-        this, [this, slot, input, output, type] { InformSockets(slot, input, output, type); }, Qt::QueuedConnection);
+    // The record is still the old one: the run of sockets the box served.
+    mLeftRun = RunOf(GetDeviceStatus(slot));
 }
 
-void cTouchScreenStrondStatusManager::InformStatusChanged(UBYTE slot)
+void cTouchScreenStrondStatusManager::InformStatusChanged(UBYTE)
 {
-    if (GetDeviceStatus(slot).mPresent)
-        QueueInformSockets(slot);
+    mSocketsChanged = true;
 }
 
 void cTouchScreenStrondStatusManager::EntrypointMessage(cJTNetMessage &message)
@@ -285,10 +272,23 @@ void cTouchScreenStrondStatusManager::EntrypointMessage(cJTNetMessage &message)
     if (message.mMethod < PARAMETER_BASE || message.mMethod >= PARAMETER_BASE + NUMBER_OF_BOX_SLOTS)
         return;
     const UBYTE position = UBYTE(message.mMethod - PARAMETER_BASE);
-    // A copy of the record as it now stands goes to the GUI thread.
+    // A copy of the record as it now stands goes to the GUI thread, with
+    // the run of sockets the box served before the message: the sockets are
+    // told from the copy, never from the record this thread goes on
+    // changing (read there, a box that went could be shown as it was).
     const sStrondDeviceStatus status = GetDeviceStatus(position);
+    const sSocketRun left = mLeftRun;
+    const sSocketRun served = mSocketsChanged ? RunOf(status) : sSocketRun();
+    mLeftRun = sSocketRun();
+    mSocketsChanged = false;
     QMetaObject::invokeMethod(
-        this, [this, position, status] { ShowStatus(position, status); }, Qt::QueuedConnection);
+        this,
+        [this, position, status, left, served] {
+            ShowSockets(status, left);
+            ShowSockets(status, served);
+            ShowStatus(position, status);
+        },
+        Qt::QueuedConnection);
     const int port = GetSocketIOPort();
     if (!mHubsChanged || mCards.isNull() || port < 0)
         return;

@@ -6,8 +6,9 @@
 // It keeps the location's sockets in step with the boxes and their cards:
 // each box's run of input and output sockets (from its start positions)
 // shows present with the card behind it, or absent once the box has gone.
-// Socket updates are queued to the GUI thread with the values of the moment,
-// so the update queued before a change clears the sockets the box used.
+// Once a box status is taken whole, one update goes to the GUI thread with a
+// copy of the record and the run of sockets the box served before it, so
+// the sockets a box left are cleared from what it has become.
 // In an option-card port it follows the redundancy of a PX Link card there
 // (parameter 0x100A), and it tells the option-card model when the hubs
 // behind a link card change.
@@ -82,9 +83,8 @@ public:
     void StrondDeviceStatusChanged(int, const sStrondDeviceStatus &) override {}
 
 public slots:
+    // GUI thread: the box's sockets told from its record.
     void InformSockets(UBYTE DeviceID);
-    void InformSockets(UBYTE DeviceID, UBYTE InputStartSocket, UBYTE OutputStartSocket,
-                       ULONG AudioRackProductType);
     void PortBCardIDDiscovered(UBYTE Port);
     void TopologyChanged(eZorvaneConnection NewZorvaneConnection);
 
@@ -99,10 +99,22 @@ protected:
     void InformStatusChanged(UBYTE slot) override;
 
 private:
+    // A run of sockets a box serves: from its start positions, as many as
+    // its product type has; none unless mServed.
+    struct sSocketRun
+    {
+        bool mServed = false;
+        UBYTE mInputStart = 0;
+        UBYTE mOutputStart = 0;
+        ULONG mProductType = PRODUCT_NONE;
+    };
+    static sSocketRun RunOf(const sStrondDeviceStatus &record);
+    // GUI thread: each socket of the run present with the card behind it,
+    // or absent when the record's box is not.
+    void ShowSockets(const sStrondDeviceStatus &record, const sSocketRun &run);
     void ShowStatus(UBYTE position, const sStrondDeviceStatus &status);
     void RefreshAliases();
     void CreateRedundancyAssignments();
-    void QueueInformSockets(UBYTE slot);
     // The option-card model hears, after the positions' objects, that the
     // hubs behind the port changed.
     void NotifyOptionCards();
@@ -116,4 +128,8 @@ private:
     bool mRedundancyMode = false;
     // Dispatch thread: a hub's status changed in the message at hand.
     bool mHubsChanged = false;
+    // Dispatch thread, for the message at hand: the run the box served
+    // before it changed, and whether its sockets are to be told again.
+    sSocketRun mLeftRun;
+    bool mSocketsChanged = false;
 };

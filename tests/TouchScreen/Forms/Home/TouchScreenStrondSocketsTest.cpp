@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -57,6 +58,25 @@ std::vector<UBYTE> SocketsBoxStatus(const sSocketsBox &box)
     return status;
 }
 
+// The mirror with its GUI thread let in as the dispatch thread is about to
+// change a box's record: the dispatch thread stops there until the test has
+// run the GUI's queued work, as a loaded machine may run it.
+class cInterleavedBoxes : public tBoxes
+{
+public:
+    using tBoxes::tBoxes;
+    QSemaphore mChanging;
+    QSemaphore mGuiRan;
+
+protected:
+    void InformStatusChanging(UBYTE slot) override
+    {
+        tBoxes::InformStatusChanging(slot);
+        mChanging.release();
+        mGuiRan.tryAcquire(1, WaitLimits::ConditionMs());
+    }
+};
+
 class TouchScreenStrondSocketsTest : public testing::Test
 {
 protected:
@@ -80,14 +100,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cSocketSwitchDriver::SetFactory({});
     }
-    void Make(int location, QList<cSocket::eSocketLocation> sockets)
+    template <class tMade = tBoxes>
+    tMade *Make(int location, QList<cSocket::eSocketLocation> sockets)
     {
         tBoxes::sPeers peers;
         peers.mSocketLocations = sockets;
         peers.mSockets = mSockets.get();
         peers.mOptionCards = mCards.get();
         cSyscallPollLocker lock;
-        mBoxes = MakeNetObject<tBoxes>(location, "TouchScreen Sockets Test Strond Status Manager", peers, nullptr);
+        tNetObjectPtr<tMade> made =
+            MakeNetObject<tMade>(location, "TouchScreen Sockets Test Strond Status Manager", peers, nullptr);
+        tMade *boxes = made.get();
+        mBoxes = std::move(made);
+        return boxes;
     }
     // The box's status arrives and the queued socket updates run.
     void Report(UBYTE slot, const sSocketsBox &box)
@@ -156,6 +181,28 @@ TEST_F(TouchScreenStrondSocketsTest, ABoxMarksItsSocketsWithItsCardsAndLeavesThe
     // with the old ones clears the box's sockets.
     Report(0, sSocketsBox{false, PRODUCT_PX40, {0, 0, 0, 0}, 0, 0});
     EXPECT_EQ(Shown(cSocket::Input, 32, 63), SocketRuns({SocketRun(8, false, false), SocketRun(8, false, true), SocketRun(16, false, false)}));
+}
+
+TEST_F(TouchScreenStrondSocketsTest, ABoxThatGoesLeavesItsSocketsAbsentWhateverTheGUIThreadRanMeanwhile)
+{
+    cInterleavedBoxes *boxes = Make<cInterleavedBoxes>(
+        cStrondStatusManager::LOCATION_VODAZUV, {cSocket::LOC_VODAZUV_STROND_12, cSocket::LOC_VODAZUV_STROND_34});
+    boxes->mGuiRan.release(); // the box's arrival runs straight through
+    Report(0, sSocketsBox{true, PRODUCT_PX40, {1, 2, 0, 0}, 0, 0});
+    ASSERT_TRUE(boxes->mChanging.tryAcquire(1, WaitLimits::ConditionMs()));
+    ASSERT_EQ(Shown(cSocket::Input, 0, 7), SocketRun(8, true, false));
+
+    // The box goes; the GUI thread runs what is queued while the dispatch
+    // thread is still to take the change into the record.
+    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mBoxes->GetHandle(), 0, UWORD(PARAMETER_BASE),
+                                       SocketsBoxStatus(sSocketsBox{false, PRODUCT_PX40, {1, 2, 0, 0}, 0, 0})));
+    ASSERT_TRUE(boxes->mChanging.tryAcquire(1, WaitLimits::ConditionMs()));
+    QCoreApplication::processEvents();
+    boxes->mGuiRan.release();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shown(cSocket::Input, 0, 7), SocketRun(8, false, false)) << "the box's first card has gone";
+    const QList<cSocket *> inputs = mBoxes->GetSockets(cSocket::Input);
+    EXPECT_FALSE(inputs[8]->OtherTypeFitted()) << "nor is its output card fitted any more";
 }
 
 TEST_F(TouchScreenStrondSocketsTest, AHubChangesNoSocketAndARunStopsWhereTheSocketsEnd)
