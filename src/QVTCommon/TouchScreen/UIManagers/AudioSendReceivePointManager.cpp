@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
+#include "Common/Qt/OnObjectThread.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -11,7 +12,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #include <algorithm>
 
@@ -491,10 +491,7 @@ void cAudioSendReceivePointManager::Flush(const sASRPMChangeEvent &event)
             if (cAudioReceivePointParent::IsAlive(parent))
                 parent->ReceivePointUpdated();
     };
-    if (QThread::currentThread() == thread())
-        tellOwners();
-    else
-        QMetaObject::invokeMethod(this, tellOwners, Qt::QueuedConnection);
+    OnObjectThread(this, std::move(tellOwners));
 }
 
 void cAudioSendReceivePointManager::Update(const sAudioTarget &target, const sAudioSource &source)

@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "Common/Qt/OnObjectThread.h"
 #include "Constants/PartLabels.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ColourContrast.h"
@@ -12,7 +13,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 namespace ChannelDetail
 {
@@ -123,14 +123,6 @@ cChannel::~cChannel()
     Listen(false);
     for (std::unique_ptr<cSocketSwitchDriver> &driver : mDrivers)
         driver.reset();
-}
-
-template <class F> void cChannel::OnOwnThread(F emitter)
-{
-    if (QThread::currentThread() == thread())
-        emitter();
-    else
-        QMetaObject::invokeMethod(this, emitter, Qt::QueuedConnection);
 }
 
 bool cChannel::IsFX() const
@@ -301,7 +293,7 @@ void cChannel::SetLCDColour(eLCDBacklightColours colour)
 
 void cChannel::NameChanged(sChannelStripKey, QString name)
 {
-    OnOwnThread([this, name] {
+    OnObjectThread(this, [this, name] {
         emit ChannelNameChanged(name, this);
         emit nameChanged();
     });
@@ -309,7 +301,7 @@ void cChannel::NameChanged(sChannelStripKey, QString name)
 
 void cChannel::ColourChanged(sChannelStripKey, eLCDBacklightColours colour)
 {
-    OnOwnThread([this, colour] {
+    OnObjectThread(this, [this, colour] {
         const QColor shown = cUINameColourManager::DisplayColour(colour);
         emit ChannelColourChanged(colour, shown, this);
         emit colourChanged();

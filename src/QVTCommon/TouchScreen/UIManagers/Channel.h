@@ -408,8 +408,6 @@ private slots:
     void ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource ActiveInputSource);
 
 private:
-    // Runs `emitter` on the channel's thread.
-    template <class F> void OnOwnThread(F emitter);
     sChannelStripKey KeyFor(const sMixerConfigurationSettings &mixer) const;
     bool StereoFor(const sChannelStripKey &key, const sMixerConfigurationSettings &mixer,
                    const sInputConfigurationSettings &input) const;

@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 
+#include "Common/Qt/OnObjectThread.h"
 #include "Constants/Colours.h"
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/JTNetMessage.h"
@@ -9,10 +10,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QMetaType>
 #include <QMutexLocker>
-#include <QThread>
 
 namespace UICopyPasteResetManagerDetail
 {
@@ -191,14 +190,6 @@ void cUICopyPasteResetManager::HideMomentaryPopup()
         emit popups->HideMessageSignal(cNotificationPopupProxy::MOMENTARY_PRIORITY, false);
 }
 
-void cUICopyPasteResetManager::GiveOnOwnThread(std::function<void()> give)
-{
-    if (QThread::currentThread() == thread())
-        give();
-    else
-        QMetaObject::invokeMethod(this, std::move(give), Qt::QueuedConnection);
-}
-
 // ---- messages
 
 void cUICopyPasteResetManager::EntrypointMessage(cJTNetMessage &message)
@@ -233,7 +224,7 @@ void cUICopyPasteResetManager::PendingTaskChanged(UBYTE task)
     const bool changed = mPendingTask.exchange(received) != received;
     const QString name = GetTaskNamePresent(received);
     const QString text = name.isEmpty() ? QString() : tr("%1...", "%1: Task").arg(name);
-    GiveOnOwnThread([this, changed, received, text] {
+    OnObjectThread(this, [this, changed, received, text] {
         if (changed)
             emit TaskPendingChanged(received);
         emit StatusStringChanged(text);
@@ -257,7 +248,7 @@ void cUICopyPasteResetManager::UpdateHighlights()
     }
     // The state as it is now, given as it was even where it is given later.
     const eCopyPasteResetTarget copied = GetMostRecentCopiedTarget();
-    GiveOnOwnThread([this, task, copied] {
+    OnObjectThread(this, [this, task, copied] {
         switch (task)
         {
         case CPR_TASK_NONE:
@@ -302,7 +293,7 @@ void cUICopyPasteResetManager::UpdateStatusString(UBYTE status, UBYTE target)
     }
     if (text.isEmpty() || mSuppressStatusPopups.load())
         return;
-    GiveOnOwnThread([this, text] { emit StatusStringChanged(text); });
+    OnObjectThread(this, [this, text] { emit StatusStringChanged(text); });
     ShowPopup(text, sNotificationLookAndFeel());
 }
 
@@ -314,13 +305,13 @@ void cUICopyPasteResetManager::CommandCompleted(const cJTNetMessage &message)
     if (!mSuppressStatusPopups.load())
     {
         const QString text = tr("%1 %2", "%1: Task %2: Target").arg(GetTaskNamePast(task), GetTargetName(target));
-        GiveOnOwnThread([this, text] { emit StatusStringChanged(text); });
+        OnObjectThread(this, [this, text] { emit StatusStringChanged(text); });
         if (UICopyPasteResetManagerDetail::IsTask(task))
             ShowPopup(text, mTaskLooks[task - 1]);
     }
     if (task == CPR_TASK_COPY)
         mMostRecentCopied.store(target);
-    GiveOnOwnThread([this, target, channel] { emit CurrentActiveTarget(target, channel); });
+    OnObjectThread(this, [this, target, channel] { emit CurrentActiveTarget(target, channel); });
 }
 
 // ---- commands
@@ -372,5 +363,5 @@ void cUICopyPasteResetManager::SendCommand(const sUICopyPasteResetCommand &comma
         payload.SetDataBufferUBYTE(command.mChannel.mChannelStripNumber, 2);
         Publish(method, payload);
     }
-    GiveOnOwnThread([this, command] { emit CurrentActiveTarget(command.mTarget, command.mChannel); });
+    OnObjectThread(this, [this, command] { emit CurrentActiveTarget(command.mTarget, command.mChannel); });
 }

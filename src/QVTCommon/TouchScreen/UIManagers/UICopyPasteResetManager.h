@@ -173,10 +173,6 @@ private:
     void ShowPopup(const QString &text, const sNotificationLookAndFeel &look);
     void HideMomentaryPopup();
     cNotificationPopupProxy *Popups() const;
-    // Runs `give` (which emits) at once on this object's thread, else
-    // queued to it; a report still queued when this object is deleted goes
-    // with it.
-    void GiveOnOwnThread(std::function<void()> give);
 
     tPopupSource mPopups;
     std::atomic<int> mPendingTask{CPR_TASK_NONE};
