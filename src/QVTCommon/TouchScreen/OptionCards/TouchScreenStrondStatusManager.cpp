@@ -166,14 +166,13 @@ void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID)
 
 cTouchScreenStrondStatusManager::sSocketRun cTouchScreenStrondStatusManager::RunOf(const sStrondDeviceStatus &record)
 {
-    return {record.mPresent, record.mInputStart, record.mOutputStart,
-            record.mPresent ? record.mProductType : ULONG(PRODUCT_NONE)};
+    return {record.mInputStart, record.mOutputStart, record.mPresent ? record.mProductType : ULONG(PRODUCT_NONE)};
 }
 
 void cTouchScreenStrondStatusManager::ShowSockets(const sStrondDeviceStatus &record, const sSocketRun &run)
 {
     const ULONG type = run.mProductType;
-    if (!run.mServed || GetAudioRackDevice(type) == nullptr || !HasLocalIO(type))
+    if (GetAudioRackDevice(type) == nullptr || !HasLocalIO(type))
         return;
     struct sRun
     {

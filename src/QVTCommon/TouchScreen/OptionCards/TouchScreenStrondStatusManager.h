@@ -100,10 +100,9 @@ protected:
 
 private:
     // A run of sockets a box serves: from its start positions, as many as
-    // its product type has; none unless mServed.
+    // its product type has; none for a box that is not there.
     struct sSocketRun
     {
-        bool mServed = false;
         UBYTE mInputStart = 0;
         UBYTE mOutputStart = 0;
         ULONG mProductType = PRODUCT_NONE;
