@@ -274,17 +274,16 @@ void cAcnLayer::discover_tick(void *)
 
 void cAcnLayer::ReceiveSlpDatagram(const uint8_t *data, size_t size, const sockaddr_in &from)
 {
-    char source[INET_ADDRSTRLEN] = "";
-    inet_ntop(AF_INET, &from.sin_addr, source, sizeof source);
     // Anything that does not open with SLP's version is another protocol's
     // datagram, such as a late time-server reply to an earlier holder of
     // this socket's port: not ours to read, and no fault of this stack.
     if (size > 0 && data[0] != AcnProtocol::SLP_VERSION) {
-        TRACE("datagram of %zu octets from %s:%u is not SLP, dropped", size, source, unsigned(ntohs(from.sin_port)));
+        TRACE("datagram of %zu octets from %s:%u is not SLP, dropped", size, inet_ntoa(from.sin_addr),
+              unsigned(ntohs(from.sin_port)));
         return;
     }
     cAcnReader in(data, size);
-    const uint8_t version = in.U8();
+    in.U8(); // the version, checked above
     const uint8_t function = in.U8();
     const uint32_t length = uint32_t(in.U8()) << 16 | in.U16();
     in.U16(); // flags
@@ -293,8 +292,8 @@ void cAcnLayer::ReceiveSlpDatagram(const uint8_t *data, size_t size, const socka
     const uint16_t xid = in.U16();
     const uint16_t languageSize = in.U16();
     in.Take(languageSize);
-    if (!in.Ok() || version != AcnProtocol::SLP_VERSION || length > size || length < size - in.Left()) {
-        ERR_TRACE("SLP datagram of %zu octets from %s:%u malformed, dropped", size, source,
+    if (!in.Ok() || length > size || length < size - in.Left()) {
+        ERR_TRACE("SLP datagram of %zu octets from %s:%u malformed, dropped", size, inet_ntoa(from.sin_addr),
                   unsigned(ntohs(from.sin_port)));
         return;
     }
