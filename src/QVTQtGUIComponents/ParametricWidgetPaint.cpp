@@ -146,10 +146,13 @@ void cParametricWidget::PaintPFBandCurve(cPFBand *filter, QPainter &painter)
         colour = compact ? filter->GetSmallColour() : mFillSeparateCurves ? filter->GetColour() : OVERVIEW;
         colour.setAlpha(CURVE_ALPHA);
     }
+    // The path stays open: an outlined filter is stroked along its curve and
+    // its two ends only, never back along the 0 dB row, while a fill closes
+    // it by itself.
+    const QVector<float> &rows = filter->GetPositions();
     QPainterPath path;
     if (compact)
     {
-        const QVector<float> &rows = filter->GetPositions();
         const double shift = double(graph->YOrigin()) - 2.5;
         path.moveTo(0.0, graph->GetHeight());
         for (int i = 0; i < rows.size(); ++i)
@@ -158,7 +161,12 @@ void cParametricWidget::PaintPFBandCurve(cPFBand *filter, QPainter &painter)
             path.lineTo(graph->GetWidth(), graph->GetHeight());
     }
     else
-        path = CurvePath(filter->GetPositions(), zeroRow, 0.0);
+    {
+        path.moveTo(0.0, zeroRow);
+        for (int i = 0; i < rows.size(); ++i)
+            path.lineTo(i, rows[i]);
+        path.lineTo(graph->GetWidth(), zeroRow);
+    }
     painter.save();
     painter.setClipPath(mGraphPath);
     painter.fillPath(path, colour);

@@ -621,3 +621,25 @@ TEST_F(cParametricWidgetTest, AHiddenBorderKeepsTheGraphABorderWidthInside)
     EXPECT_TRUE(Near(image.pixelColor(4, 50), QColor(11, 11, 11), 0));
     EXPECT_TRUE(Near(image.pixelColor(12, 150), Over(QColor(255, 255, 120), 100, QColor(11, 11, 11))));
 }
+
+// An outlined filter's stroke follows its curve and its two ends only: the
+// row just above 0 dB, over the stop band, looks as it does with the filter
+// hidden, with no line drawn back along 0 dB.
+TEST_F(cParametricWidgetTest, AnOutlinedHighPassIsNotStrokedAlongTheZeroDecibelRow)
+{
+    Make(cParametricWidget::PEQ_MODE_HPF, HPF);
+    mWidget->SetHPFFreq(36706); // 1 kHz, near the middle
+    const QImage shown = Grab();
+    const int cutOff = int(mWidget->GetGraph()->GetGraphPosFromFreq(36706));
+    ASSERT_GT(cutOff, 150);
+    const int zeroRow = int(mWidget->GetGraph()->YOrigin() + 0.5);
+    // The stop band is filled below 0 dB.
+    EXPECT_NE(shown.pixelColor(cutOff / 2, zeroRow + 3), QColor(11, 11, 11));
+    mWidget->GetHPFBand()->SetVisible(false);
+    const QImage hidden = Grab();
+    // Clear of the left end's square cap and of the control point's circle.
+    int differing = 0;
+    for (int x = 3; x < cutOff - 10; ++x)
+        differing += shown.pixel(x, zeroRow - 1) != hidden.pixel(x, zeroRow - 1) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "row " << zeroRow - 1 << ", columns 3 to " << cutOff - 11;
+}
