@@ -44,11 +44,6 @@ const QColor BORDER(167, 169, 172);
 constexpr int LABEL_STYLE = 20;
 constexpr int FALLBACK_FONT_PIXELS = 8;
 
-double Scaling()
-{
-    return std::max(1.0, double(cScreenScaling::GetScalingFactor()));
-}
-
 // A band's dB within the limits; a NaN (0/0) counts as no response.
 double LimitedDB(double dB)
 {
@@ -473,7 +468,7 @@ void cGraphicEQFreqResponseGraph::UpdateGraphPixmap()
 void cGraphicEQFreqResponseGraph::paintEvent(QPaintEvent *)
 {
     using namespace GraphicEQFreqResponseGraphDetail;
-    const double s = Scaling();
+    const double s = cScreenScaling::GetScalingFactor();
     QPainter painter(this);
     painter.setPen(QPen(BORDER, s));
     painter.drawRect(QRectF(rect()).adjusted(s / 2, s / 2, -s / 2, -s / 2));

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -178,6 +179,28 @@ TEST_F(ResponseGraph, ThePeakBandsLEDIsLitAndTheOthersUnlit)
     EXPECT_EQ(centre(7), lit.pixelColor(2, 2));
     for (int band : {0, 6, 8, 27})
         EXPECT_EQ(centre(band), unlit.pixelColor(2, 2)) << band;
+}
+
+// On a touch screen scaled below 1 the source text keeps to its box at the
+// scaled size: it ends 5 pixels from the right edge at half size.
+TEST_F(ResponseGraph, AtHalfSizeTheSourceTextEndsFivePixelsFromTheRightEdge)
+{
+    cScreenScaling::SetScalingFactor(0.5);
+    const sChannelStripKey input{INPUT_CHANNEL, 0};
+    mGraph->ChangeChannel(input);
+    const QImage empty = mGraph->grab().toImage();
+    ASSERT_EQ(mGraph->GetSourceText(), QString());
+    mManager->NetworkSetRTAFollowEnable(0, true);
+    // At the floor, so that no bar rises and only the text differs.
+    Feed(AnalyserZeroOn(input, cGraphicEQFreqResponseGraph::METER_MIN_GAIN));
+    const QImage text = mGraph->grab().toImage();
+    ASSERT_EQ(mGraph->GetSourceText(), QStringLiteral("RTA 1 Source: Input 1"));
+    int last = -1;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            if (text.pixel(x, y) != empty.pixel(x, y))
+                last = std::max(last, x);
+    EXPECT_NEAR(last, 600 - 5, 1);
 }
 
 // The band and gain labels take the font style the page gives the graph.
