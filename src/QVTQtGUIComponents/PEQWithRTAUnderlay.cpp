@@ -39,15 +39,24 @@ int RoundHalfAway(double value)
     return int(std::lround(value));
 }
 
+// The analyser's bars, scale and handles follow the screen's factor down to
+// its smallest sizes.
 double Scaling()
 {
-    return std::max(1.0, double(cScreenScaling::GetScalingFactor()));
+    return cScreenScaling::GetScalingFactor();
 }
 
 // Whole pixels for a scaled length.
 int Scaled(double length)
 {
     return int(length * Scaling());
+}
+
+// The caption's box and the handles' grab distance keep at least their full
+// size on a screen scaled below 1, so that a finger still finds a handle.
+double AtLeastFullScaling()
+{
+    return std::max(1.0, Scaling());
 }
 
 int MeterUnits(UWORD setting)
@@ -195,7 +204,7 @@ void cPEQWithRTAWidget::UpdateRTAScalePixmap()
     const QFontMetrics metrics(mScaleGrid.mFont);
     const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-60"));
     mRTAScaleTextHeight = metrics.height();
-    QImage image(labelWidth + Scaled(5.0) + Scaled(4.0), 2 * mRTAScaleTextHeight + mRTAHeight,
+    QImage image(int(labelWidth + 9.0 * Scaling()), 2 * mRTAScaleTextHeight + mRTAHeight,
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // Back in the dB of the range settings.
@@ -359,10 +368,11 @@ void cPEQWithRTAWidget::PaintRTACaption(QPainter &painter) const
     using namespace PEQWithRTAUnderlayDetail;
     if (mRTACaption.isEmpty())
         return;
-    const int margin = Scaled(PAFL_LABEL_MARGIN);
+    const double s = AtLeastFullScaling();
+    const int margin = int(PAFL_LABEL_MARGIN * s);
     painter.setFont(mScaleGrid.mFont);
     painter.setPen(mScaleGrid.mTextColour);
-    painter.drawText(QRect(margin, margin, Scaled(PAFL_LABEL_WIDTH), Scaled(PAFL_LABEL_HEIGHT)),
+    painter.drawText(QRect(margin, margin, int(PAFL_LABEL_WIDTH * s), int(PAFL_LABEL_HEIGHT * s)),
                      Qt::AlignLeft | Qt::AlignVCenter, mRTACaption);
 }
 
@@ -388,12 +398,12 @@ void cPEQWithRTAWidget::PaintRTAStrip(QPainter &painter) const
     if (mPEQPlus)
         return;
     QColor handle(255, 255, 120, 180);
-    const int radius = Scaled(8.0);
+    const double radius = 8.0 * Scaling();
     for (const auto &[row, which] : {std::pair<int, SWORD>{mRTATop, RTA_TOP_SELECTED}, {mRTABottom, RTA_BOTTOM_SELECTED}})
     {
-        painter.setPen(QPen(handle, Scaled(2.0)));
+        painter.setPen(QPen(handle, 2.0 * Scaling()));
         painter.setBrush(GetSelectedBand() == which ? QBrush(handle.lighter(150)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(QPoint(width() / 2, row), radius, radius);
+        painter.drawEllipse(QPointF(width() / 2, row), radius, radius);
     }
 }
 
@@ -407,7 +417,7 @@ void cPEQWithRTAWidget::BeginGesture(QPoint point)
         return;
     }
     // Distances to the handles' boxes; the drag keeps the grab's offset.
-    const int radius = int(32.0 * PEQWithRTAUnderlayDetail::Scaling());
+    const int radius = int(32.0 * PEQWithRTAUnderlayDetail::AtLeastFullScaling());
     const QPoint top(width() / 2, mRTATop);
     const QPoint bottom(width() / 2, mRTABottom);
     const int toTop = int(cUIUtility::GetLocationDelta(point, GetRect(top)).mDistance);

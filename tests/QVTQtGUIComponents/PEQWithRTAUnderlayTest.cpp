@@ -10,12 +10,14 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
+#include "QVTQtGUIComponents/RTAWidget.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
@@ -227,6 +229,42 @@ TEST_F(Underlay, TheScaleIsMeasuredInTheScaleFontAndTheStripKeepsInsideTheBorder
     EXPECT_GT(Differing(before, after, strip.adjusted(1, 0, -1, 0)), 0);
     EXPECT_EQ(Differing(before, after, QRect(0, strip.top(), 1, strip.height())), 0) << "left border";
     EXPECT_EQ(Differing(before, after, QRect(WIDTH - 1, strip.top(), 1, strip.height())), 0) << "right border";
+}
+
+// On a touch screen scaled to half size the bars and the scale shrink with
+// it: a bar is 2 x int(3 x 0.5) + 1 pixels wide, centred on its band, and
+// the scale is the label's width and 4 more, 9 x 0.5 truncated once.
+TEST_F(Underlay, AtHalfSizeABarIsThreePixelsWideAndTheScaleNarrower)
+{
+    cScreenScaling::SetScalingFactor(0.5);
+    auto widget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
+    widget->resize(WIDTH, HEIGHT);
+    widget->Init("Half Size", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+    widget->ChangeChannel(INPUT_3);
+    Settle();
+    const QFontMetrics metrics(widget->GetScaleFont());
+    EXPECT_EQ(widget->GetRTAScalePixmap().width(), metrics.horizontalAdvance(QStringLiteral("-60")) + 4);
+
+    const QImage before = widget->grab().toImage();
+    // One band inside the range, every other below it.
+    constexpr int BAND = 40;
+    sRTACombinedMeterData data = AnalyserZeroOn(INPUT_3, -30000);
+    data.mRTAData[0].mCurrentPeak[BAND] = -2560;
+    data.mRTAData[0].mMax[BAND] = -2560;
+    data.mRTAData[0].mDominantRTABand = BAND;
+    Feed(data);
+    const QImage after = widget->grab().toImage();
+    ASSERT_EQ(widget->GetRTACaption(), QStringLiteral("RTA1 Source: Input 3"));
+    const UWORD frequency = FreqToUWORD(float(cRTAWidget::BAND_FREQUENCIES[BAND]));
+    const int x = int(widget->GetGraph()->GetGraphPosFromFreq(frequency));
+    ASSERT_GT(x, 300); // clear of the caption
+    const int height = widget->GetRTABottom() - widget->GetRTATop();
+    std::vector<int> columns;
+    for (int column = 250; column < WIDTH; ++column)
+        if (Differing(before, after, QRect(column, widget->GetRTATop(), 1, height)) > 0)
+            columns.push_back(column);
+    EXPECT_EQ(columns, (std::vector<int>{x - 1, x, x + 1}));
+    widget.reset();
 }
 
 TEST_F(Underlay, ARangeChangeShowsTheScaleAdjustingHoldsItAndShowRTAOffHidesItAtOnce)
