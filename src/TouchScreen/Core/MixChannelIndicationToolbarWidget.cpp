@@ -62,7 +62,8 @@ cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(QWidget *
     mColourField = new cColouredWidget(this, NO_CHANNEL_COLOUR);
     mColourField->QObject::setObjectName(QStringLiteral("North East Colour Field"));
     mColourField->SetRoundedCornerFlags(ALL_CORNERS);
-    mColourField->SetCornerRadius(int(std::lround(0.8 * radius)), 0);
+    // A corner radius is whole pixels: four fifths of the ring's, cut down.
+    mColourField->SetCornerRadius(int(0.8 * radius), 0);
     mColourField->setAttribute(Qt::WA_TransparentForMouseEvents);
     mColourField->setGeometry(RoundedRect(10.5, 3.5, 93, 46));
     mMainUnderlay = CreateUnderlay(this, radius);

@@ -260,6 +260,9 @@ TEST_F(ChannelToolbars, TheSpillRingShowsOnlyWhileADCAIsSpilledAndTheSpillIsActi
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(ring->geometry(), QRect(8, 1, 98, 51));
     EXPECT_EQ(field->geometry(), QRect(11, 4, 93, 46));
+    // Four fifths of the ring's 6, cut down to whole pixels.
+    EXPECT_EQ(ring->GetFirstCornerRadius(), 6);
+    EXPECT_EQ(field->GetFirstCornerRadius(), 4);
     EXPECT_FALSE(ring->isVisible());
 
     cTouchScreenModel::Holder()->SetSpillChannel(Channel(DCA_CHANNEL, 2));
@@ -275,6 +278,19 @@ TEST_F(ChannelToolbars, TheSpillRingShowsOnlyWhileADCAIsSpilledAndTheSpillIsActi
     EXPECT_TRUE(ring->isVisible());
     spillActive(0);
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return !ring->isVisible(); }));
+}
+
+TEST_F(ChannelToolbars, AtDoubleScaleTheColourFieldsCornersAreCutDownFromTheRings)
+{
+    Build(2.0);
+    cColouredWidget *ring = Find<cColouredWidget>(mMixBar, "North East Spill Ring");
+    cColouredWidget *field = Find<cColouredWidget>(mMixBar, "North East Colour Field");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(ring->GetFirstCornerRadius(), 12);
+    // 0.8 x 12 is 9.6, which is 9 and not 10.
+    EXPECT_EQ(field->GetFirstCornerRadius(), 9);
+    EXPECT_EQ(field->geometry(), QRect(21, 7, 186, 92));
 }
 
 TEST_F(ChannelToolbars, ATouchOpensTheNameAndColourPopupWhereTheNameIsTypedAndAColourPicked)
