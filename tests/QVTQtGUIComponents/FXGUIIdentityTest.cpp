@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Support/ScalingGuard.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
@@ -36,19 +37,6 @@ bool Visible(ULONG type, ULONG subType)
     parameter.mSubType = subType;
     return cFXGUIIdentity::IsUIParameterValueVisible(parameter);
 }
-
-class ScalingGuard
-{
-public:
-    explicit ScalingGuard(double factor) : mOld(cScreenScaling::GetScalingFactor())
-    {
-        cScreenScaling::SetScalingFactor(factor);
-    }
-    ~ScalingGuard() { cScreenScaling::SetScalingFactor(mOld); }
-
-private:
-    double mOld;
-};
 } // namespace
 
 TEST(FXGUIIdentity, UnitTypesOutsideTheModelsAreTheEmptyRack)

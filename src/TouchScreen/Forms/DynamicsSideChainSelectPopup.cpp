@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -97,7 +98,11 @@ void cDynamicsSideChainSelectPopup::CreateUI(const char *name)
     mPanel->setGeometry(0, 0, 349, 449);
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mPanel->SetFont(fonts->mPanelTitleStyle);
-    mPanel->SetTitle(Own("Side Chain Source Select"), 40);
+    // The creator scales only the children's geometry, so the title bar
+    // takes its scaled height here.
+    mPanel->SetTitle(Own("Side Chain Source Select"),
+                     static_cast<unsigned char>(40 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
+                     Qt::AlignCenter);
 
     mHeader = new cTextDisplay(Own("External Source Select"), labelFont, mPanel);
     mHeader->setObjectName(QStringLiteral("Header"));

@@ -51,6 +51,7 @@
 
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
+#include "Support/ScalingGuard.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -1316,6 +1317,7 @@ TEST_F(DynamicsSideChainSelectPopupTest, WithoutAClientItIsSelfKeyedWithNothingT
     MakePopup(nullptr);
     EXPECT_EQ(mPopup->objectName(), "DynamicsSideChainSelectPopup: Insert A: Unit: 6");
     EXPECT_EQ(mPopup->GetPanel()->geometry(), QRect(0, 0, 349, 449));
+    EXPECT_EQ(mPopup->GetPanel()->GetTitleHeight(), 40);
     EXPECT_EQ(mTexts.value(mTexts.size() - 1), "Self Keyed");
     EXPECT_EQ(mPopup->GetTypeList()->GetSelectedItemText(), "Self Keyed");
     ASSERT_EQ(mPopup->GetTypeList()->Count(), 9);
@@ -1329,6 +1331,15 @@ TEST_F(DynamicsSideChainSelectPopupTest, WithoutAClientItIsSelfKeyedWithNothingT
     EXPECT_TRUE(mPopup->IsDisplaying());
     mPopup->ExternalCloseRequest(QPoint(10, 10));
     EXPECT_FALSE(mPopup->IsDisplaying());
+}
+
+// The creator scales the children's geometry afterwards, which leaves a
+// panel's title bar as it is: the popup gives it its scaled height.
+TEST_F(DynamicsSideChainSelectPopupTest, TheTitleBarIsBuiltAtItsScaledHeight)
+{
+    ScalingGuard scale(1.5);
+    MakePopup(nullptr);
+    EXPECT_EQ(mPopup->GetPanel()->GetTitleHeight(), 60);
 }
 
 TEST_F(DynamicsSideChainSelectPopupTest, ListsChannelsAndAppliesTheChosenKeyWithTheUnitsFlags)
