@@ -1,14 +1,17 @@
 // The multiband compressor graph's crossover view offscreen at 665 x 320
 // with a recording frequency driver: grabbing and dragging the crossover
-// points with mouse and touch, the three-band layout, and the band areas'
-// colours when bypassed.
+// points with mouse and touch, the three-band layout, the band areas'
+// colours when bypassed, the frame and the highlighted point's marker.
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompCrossOverWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
 
+#include "DynamicsViewShots.h"
+
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
+#include "Support/ScalingGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +185,24 @@ TEST_F(DynamicsMultiBCompCrossOverTest, BypassedEveryBandAreaIsGrey)
     EXPECT_EQ(grey.red(), grey.green());
     EXPECT_EQ(grey.green(), grey.blue());
     EXPECT_NEAR(grey.red(), 140 * 120 / 255, 3);
+}
+
+// The frame is drawn smoothed like the curves.
+TEST_F(DynamicsMultiBCompCrossOverTest, TheFrameIsDrawnSmoothed)
+{
+    EXPECT_TRUE(DynamicsViewShots::RightFrameIsSmoothed(mView, mView->height() / 4));
+}
+
+// 16 x 1.3 is 20.8: the marker is drawn 21 pixels square from 10 left of
+// and above the point's centre, its clear outer column and row showing
+// nothing of it.
+TEST_F(DynamicsMultiBCompCrossOverTest, AtOnePointThreeTheHighlightedMarkerIsScaledToTheNearestPixel)
+{
+    ScalingGuard scale(1.3);
+    mGraph->SetDrawDragPoints(true);
+    mView->SetFreqsTFTActive(false, true, false);
+    const QPoint centre = PointOf(1);
+    const QRect drawn = DynamicsViewShots::ArtworkDrawnAround(mView, centre, 14);
+    EXPECT_EQ(drawn, QRect(centre.x() - 9, centre.y() - 9, 19, 19))
+        << drawn.width() << " x " << drawn.height() << " at " << drawn.x() - centre.x() << ", " << drawn.y() - centre.y();
 }

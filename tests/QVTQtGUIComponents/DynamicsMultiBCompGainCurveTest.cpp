@@ -1,7 +1,8 @@
 // The multiband compressor graph's gain-curve view offscreen at 665 x 320
 // with a recording gain driver and its meter object on a running core: the
-// curves with no band in, the metered curve against the static one, and
-// gain drags held to the band's range.
+// curves with no band in, the metered curve against the static one, gain
+// drags held to the band's range, the frame and the highlighted point's
+// marker.
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompOverallGainCurveWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -9,8 +10,11 @@
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
 
+#include "DynamicsViewShots.h"
+
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
+#include "Support/ScalingGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +145,25 @@ TEST_F(DynamicsMultiBCompGainCurveTest, AGainDragIsHeldToTheBandsRangeAndReports
     EXPECT_NEAR(band->GetDragY(), mGraph->GetOverallGainCurveGraphPosFromGain(-6.0), 1.0);
     QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, start);
     EXPECT_EQ(mView->GetDraggedBand(), nullptr);
+}
+
+// The frame is drawn smoothed like the curves.
+TEST_F(DynamicsMultiBCompGainCurveTest, TheFrameIsDrawnSmoothed)
+{
+    EXPECT_TRUE(DynamicsViewShots::RightFrameIsSmoothed(mView, mView->height() - 20));
+}
+
+// 16 x 1.3 is 20.8: the marker is drawn 21 pixels square from 10 left of
+// and above the point's centre, its clear outer column and row showing
+// nothing of it.
+TEST_F(DynamicsMultiBCompGainCurveTest, AtOnePointThreeTheHighlightedMarkerIsScaledToTheNearestPixel)
+{
+    ScalingGuard scale(1.3);
+    mGraph->SetDrawDragPoints(true);
+    cDynamicsMultiBCompBand *band = mGraph->GetBand(1);
+    mView->SetTFTBand(band, false);
+    const QPoint centre(int(band->GetDragX()), int(band->GetDragY()));
+    const QRect drawn = DynamicsViewShots::ArtworkDrawnAround(mView, centre, 14);
+    EXPECT_EQ(drawn, QRect(centre.x() - 9, centre.y() - 9, 19, 19))
+        << drawn.width() << " x " << drawn.height() << " at " << drawn.x() - centre.x() << ", " << drawn.y() - centre.y();
 }

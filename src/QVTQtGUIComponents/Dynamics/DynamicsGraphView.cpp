@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsGraphView.h"
 
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -55,7 +56,7 @@ void cDynamicsGraphView::PaintDragPoint(QPainter &painter, const QPoint &centre,
     painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
     if (!highlighted || marker.isNull())
         return;
-    const QSize size(int(marker.width() * s), int(marker.height() * s));
+    const QSize size = cQVTScreenScaling::GetScaledGeometry(0, 0, marker.width(), marker.height()).size();
     painter.drawImage(QRect(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
                       marker);
 }

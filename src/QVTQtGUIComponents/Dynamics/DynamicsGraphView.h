@@ -24,7 +24,8 @@ public:
     bool GetDrawDragPoints() const { return mDrawDragPoints; }
 
     // A drag point at the centre: highlighted filled, 3 wide and 9 scaled
-    // pixels round with the marker over it; else hollow, 2 wide and 8 round.
+    // pixels round with the marker over it, at its size scaled as geometry
+    // is (to the nearest pixel); else hollow, 2 wide and 8 round.
     static void PaintDragPoint(QPainter &painter, const QPoint &centre, const QColor &pen, bool highlighted,
                                const QColor &highlightedFill, const QImage &marker);
 

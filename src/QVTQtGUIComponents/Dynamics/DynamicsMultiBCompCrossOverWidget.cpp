@@ -238,7 +238,6 @@ void cDynamicsMultiBCompCrossOverWidget::paintEvent(QPaintEvent *)
     }
     const int w = width();
     const int h = height();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(mStyle.mLightLineColour);
     painter.drawLine(w, 0, w, h - 1);
     painter.drawLine(w - 1, 0, w - 1, h - 1);

@@ -353,7 +353,6 @@ void cDynamicsMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent *)
     }
     const int w = width();
     const int h = height();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(mStyle.mLightLineColour);
     painter.drawLine(0, 0, w - 1, 0);
     painter.drawLine(0, 1, w - 1, 1);
