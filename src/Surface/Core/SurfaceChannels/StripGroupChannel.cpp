@@ -562,6 +562,26 @@ void cStripGroupChannel::RotaryFunctionChange()
         ShowFaderValue(mAux[SelectedRack()].mGain);
 }
 
+void cStripGroupChannel::NewRotaryMode(UBYTE id)
+{
+    using namespace StripGroupChannelDetail;
+    // An unknown id goes on with the other modes, to be traced there.
+    const bool known = id < sStripSurfaceSettings::NUMBER_OF_CUSTOM_ROTARIES;
+    const UBYTE mode = known ? Settings().mCustomRotaries[id].mMode : 0;
+    if (!known || (mode != MODE_FRONT_REAR && mode != MODE_DIVERGENCE))
+    {
+        cMixStrip::NewRotaryMode(id);
+        return;
+    }
+    UpdateListenersCustomRotaryRange(id, 0, PAN_UPPER, false);
+    UpdateListenersCustomRotaryValue(id, nullptr, mode == MODE_FRONT_REAR ? GetImageControl2() : GetMainDivergence());
+    if (Settings().CurrentCustomRotary() != id)
+        return;
+    if (!ShowCustomRotary(id, nullptr))
+        ClearRotaryDisplay(nullptr);
+    SendRotaryColourAndName(nullptr);
+}
+
 void cStripGroupChannel::NoSendsOnFadersChanged()
 {
     if (Settings().mNoSendsOnFaders)

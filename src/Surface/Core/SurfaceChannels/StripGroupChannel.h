@@ -29,6 +29,9 @@ public:
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void RotaryFunctionChange() override;
+    // Front/rear pan and divergence take their range and value whatever the
+    // main mix mode and LCR mode; those only decide what the display shows.
+    void NewRotaryMode(UBYTE id) override;
     void NoSendsOnFadersChanged() override;
     void SurfacePanRotary(UWORD value, cChannelListener *from) override;
     void SurfaceCustomRotaryValue(UBYTE id, UWORD value, cChannelListener *from) override;

@@ -1,7 +1,7 @@
 // The mix strip controls (groups, auxes, FX sends, mains, matrices): their
 // names, sizes and mix numbers, their links to the rack, the meter pick-off
-// point, the external input and socket text, talkback, and the sends into
-// a selected matrix on the faders.
+// point, the external input and socket text, talkback, the sends into a
+// selected matrix on the faders, and a group's custom rotary given a new mode.
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "StripTestFixture.h"
@@ -744,4 +744,57 @@ TEST_P(MixStripAuxPan, ShowsTheBalanceOnlyOnAStereoAux)
 
 INSTANTIATE_TEST_SUITE_P(Auxes, MixStripAuxPan, testing::ValuesIn(AUX_PANS),
                          [](const testing::TestParamInfo<sAuxPanCase> &info) { return info.param.mName; });
+
+// ---- A group's custom rotary given a new mode ------------------------------------------
+
+struct sGroupRotaryModeCase
+{
+    const char *mName;
+    UBYTE mMode;
+    UWORD mValue; // what the rotary must then hold: image control 2 or the divergence
+};
+// Main mix mode 1 and LCR mode 0: neither front/rear pan nor divergence is
+// in use, yet the rotary takes their range and value so that it turns from
+// where the rack stands, not from where the send level left it.
+const sGroupRotaryModeCase GROUP_ROTARY_MODES[] = {{"FrontRearPan", 11, 30}, {"Divergence", 10, 50}};
+
+class MixStripGroupRotaryMode : public MixStrip, public testing::WithParamInterface<sGroupRotaryModeCase>
+{
+};
+
+TEST_P(MixStripGroupRotaryMode, TakesThePanRangeAndValueWhileTheDisplayStaysOff)
+{
+    const sGroupRotaryModeCase &c = GetParam();
+    cStripGroupChannel *group = Strip<cStripGroupChannel>(MONO_GROUP_CHANNEL, 0);
+    cChannelListener *listener = Connect(group);
+    SendWord(group, cChannelStripControl::P_IMAGE_CONTROL_2, 30);
+    SendWord(group, cChannelStripControl::P_MAIN_DIVERGENCE, 50);
+    Send(group, cChannelStripControl::P_MAIN_LCR_MODE, {0});
+    SendWord(group, UWORD(cStripGroupChannel::AUX_SEND_PARAMETERS.mGain + 5), 0x7000);
+    mSettings.mRotaryFunction = 2; // custom rotary 0 on the strip's rotary
+    mSettings.mCustomRotaries[0].mMode = 2;
+    mSettings.mCustomRotaries[0].mChannel = sStripConfig{MONO_AUX_CHANNEL, 0};
+    {
+        cSyscallPollLocker lock;
+        group->NewRotaryMode(0);
+    }
+    ASSERT_EQ(listener->GetCustomRotaryRangeLower(0), 0x5800);
+    ASSERT_EQ(listener->GetCustomRotaryRangeUpper(0), 0x8A00);
+    ASSERT_EQ(listener->GetCustomRotaryValue(0), 0x7000);
+    ASSERT_EQ(mBank.mLower[0].first, 4);
+    mSettings.mCustomRotaries[0].mMode = c.mMode;
+    {
+        cSyscallPollLocker lock;
+        group->NewRotaryMode(0);
+    }
+    EXPECT_EQ(listener->GetCustomRotaryRangeLower(0), 0);
+    EXPECT_EQ(listener->GetCustomRotaryRangeUpper(0), 74);
+    EXPECT_FALSE(listener->GetCustomRotaryRangeLevelType(0));
+    EXPECT_EQ(listener->GetCustomRotaryValue(0), c.mValue);
+    EXPECT_EQ(mBank.mLower[0].first, 0);
+    EXPECT_EQ(group->GetRotaryType(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MixStripGroupRotaryMode, testing::ValuesIn(GROUP_ROTARY_MODES),
+                         [](const testing::TestParamInfo<sGroupRotaryModeCase> &info) { return info.param.mName; });
 } // namespace MixStripTest
