@@ -263,6 +263,9 @@ Item {
                                   : StyleKeys.faderStyleEditorFader + " SCALE **" + root.m + "** **" + faderKnob.height + "**"
             faderKnob.width: root.sized(24, 52) * root.m
             faderKnob.height: root.sized(58, 122) * root.m
+            // The whole container answers touch, its margins beside the fader too.
+            touchArea.anchors.leftMargin: -root.sized(8, 14) * root.ws
+            touchArea.anchors.rightMargin: -root.sized(12, 26) * root.ws
             glowOnTouch: UISettings.enableDisplayAsConnected
             meter.objectName: "stripFaderMeterMeter" + root.nameSuffix
             meter.style: "METER_STYLE_EDITOR_FADER_STRIP"

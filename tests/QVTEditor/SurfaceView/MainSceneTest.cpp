@@ -9,6 +9,7 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 
+#include "Support/LeftButtonDrag.h"
 #include "Support/QmlEngineTeardown.h"
 
 #include <QDir>
@@ -858,6 +859,53 @@ TEST_F(MainSceneTest, ALargeStripKeyLetGoInItsTouchMarginLatches)
     const std::vector<sReceived> pressed = surfaceMute->ReceivedWithMethod(0x1000);
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0].mPayload, std::vector<UBYTE>{1});
+}
+
+// The whole fader container answers touch: a drag that starts in the margin
+// beside the fader (8 / 14 of the strip's width scale on its left, 12 / 26
+// on its right) moves the fader as one on it does.
+struct sFaderMarginPress
+{
+    const char *mFader;
+    bool mLeft;
+};
+
+TEST_F(MainSceneTest, ADragFromBesideAFaderInsideItsContainerMovesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    ASSERT_NO_FATAL_FAILURE(EnlargeFirstBank());
+    const sFaderMarginPress presses[] = {{"stripFaderMeter5", true},
+                                         {"stripFaderMeter5", false},
+                                         {"stripFaderMeterSmall1_5", true},
+                                         {"stripFaderMeterSmall1_5", false}};
+    for (const sFaderMarginPress &press : presses)
+    {
+        SCOPED_TRACE(std::string(press.mFader) + (press.mLeft ? " left" : " right"));
+        QQuickItem *fader = Find(QLatin1String(press.mFader));
+        ASSERT_NE(fader, nullptr);
+        QQuickItem *strip = StripOf(fader);
+        ASSERT_NE(strip, nullptr);
+        auto *driver = fader->property("driver").value<QObject *>();
+        ASSERT_NE(driver, nullptr);
+        ASSERT_TRUE(driver->setProperty("value", 0.75));
+        ASSERT_TRUE(WaitOnGuiThread([&] { return fader->property("value").toDouble() > 0.7; }));
+        const bool small = strip->property("smallView").toBool();
+        const double ws = strip->property("ws").toDouble();
+        const double margin = (press.mLeft ? (small ? 8 : 14) : (small ? 12 : 26)) * ws;
+        const QPointF local(press.mLeft ? -margin / 2 : fader->width() + margin / 2, fader->height() / 2);
+        const QPoint at = fader->mapToScene(local).toPoint();
+        // The press lands beside the fader and inside its strip.
+        const QPointF onFader = fader->mapFromScene(at);
+        ASSERT_TRUE(onFader.x() < 0 || onFader.x() >= fader->width()) << onFader.x();
+        ASSERT_TRUE(strip->contains(strip->mapFromScene(at)));
+        const double before = driver->property("value").toDouble();
+        LeftButtonDrag::Press(mView.get(), at);
+        for (int step = 1; step <= 8; ++step)
+            LeftButtonDrag::MoveTo(mView.get(), at + QPoint(0, step * int(fader->height()) / 20));
+        QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier,
+                            at + QPoint(0, 8 * int(fader->height()) / 20));
+        EXPECT_LT(driver->property("value").toDouble(), before - 0.05) << "the drag beside the fader moved nothing";
+    }
 }
 
 namespace
