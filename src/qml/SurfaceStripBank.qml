@@ -3,7 +3,8 @@ import QtQuick.Window 2.15
 
 // One bank with its strips and its layer panel. In the small view a touch
 // on a strip selects it, a vertical swipe of more than 5 mm changes layer
-// once, a right click flips its mix key and the wheel changes layer.
+// once, a right click flips its mix key and the wheel or a touch-pad swipe
+// changes layer.
 Item {
     id: root
     property QtObject bank: null
@@ -15,6 +16,9 @@ Item {
     property int separatorWidth: Math.round((smallView ? 2 : 3) * ws)
     property Item popup: null
     property int bankIndex: -1
+    // A touch pad (macOS) sends a swipe as a run of pixel steps, each run
+    // followed by steps of zero; elsewhere each wheel step is one layer.
+    property bool touchPadWheel: Qt.platform.os === "osx"
     readonly property int stripCount: bank && bank.channelStripList ? bank.channelStripList.count : 0
     signal bankPressed()
 
@@ -110,10 +114,32 @@ Item {
         anchors.fill: parent
         enabled: root.smallView
         acceptedButtons: Qt.NoButton
+        // The swipe's pixel steps prime its direction; its first zero step
+        // changes layer once and the next three zero steps are its tail.
+        property bool primed: false
+        property bool primedUp: false
+        property int zerosToIgnore: 0
         onWheel: {
-            if (root.bank)
-                root.bank.changeCurrentLayerToNext(wheel.angleDelta.y > 0)
             wheel.accepted = true
+            if (!root.touchPadWheel) {
+                if (root.bank)
+                    root.bank.changeCurrentLayerToNext(wheel.angleDelta.y > 0)
+                return
+            }
+            var step = wheel.pixelDelta.y
+            if (step === 0) {
+                if (primed) {
+                    primed = false
+                    zerosToIgnore = 3
+                    if (root.bank)
+                        root.bank.changeCurrentLayerToNext(primedUp)
+                } else if (zerosToIgnore > 0) {
+                    zerosToIgnore -= 1
+                }
+            } else if (zerosToIgnore === 0) {
+                primed = true
+                primedUp = step > 0
+            }
         }
     }
 }

@@ -908,6 +908,60 @@ TEST_F(MainSceneTest, ADragFromBesideAFaderInsideItsContainerMovesIt)
     }
 }
 
+// The wheel over a small bank changes its layer: a layer a step, up for a
+// step away from the user; on a touch pad (macOS), once a swipe, when its
+// first zero step follows its pixel steps, the next three zero steps being
+// the swipe's tail, in which a pixel step primes nothing.
+struct sWheelStep
+{
+    int mPixels;
+    int mAngle;
+    int mMove; // -1 to the layer before, +1 to the one after, 0 none
+};
+struct sWheelRun
+{
+    const char *mName;
+    bool mTouchPad;
+    std::vector<sWheelStep> mSteps;
+};
+
+TEST_F(MainSceneTest, TheWheelOverASmallBankChangesLayerAStepOrASwipeAtATime)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    // Over a strip's select area, which takes no wheel of its own.
+    QQuickItem *area = Find("stripSelectArea1_5");
+    ASSERT_NE(area, nullptr);
+    QQuickItem *bankItem = Find("smallBank1");
+    ASSERT_NE(bankItem, nullptr);
+    QQmlObjectListModel<cQtSignalSlotSwitchDriver> *layers = Bank(0)->GetLayerSwitchDrivers();
+    ASSERT_EQ(layers->count(), 6);
+    const sWheelRun runs[] = {
+        {"Wheel", false, {{0, 120, -1}, {0, -120, 1}, {0, -120, 1}}},
+        // Ends with its last swipe's tail, so that the next run starts afresh.
+        {"Swipes", true, {{5, 5, 0}, {6, 6, 0}, {0, 0, -1}, {-5, -5, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                          {-5, -5, 0}, {-4, -4, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {"StepsInTheTail", true, {{5, 5, 0}, {0, 0, -1}, {0, 0, 0}, {0, 0, 0}, {-5, -5, 0}, {0, 0, 0},
+                                  {-5, -5, 0}, {0, 0, 1}}},
+    };
+    for (const sWheelRun &run : runs)
+    {
+        ASSERT_TRUE(bankItem->setProperty("touchPadWheel", run.mTouchPad));
+        for (size_t n = 0; n < run.mSteps.size(); ++n)
+        {
+            const sWheelStep &step = run.mSteps[n];
+            SCOPED_TRACE(std::string(run.mName) + " step " + std::to_string(n + 1));
+            for (int layer = 0; layer < 6; ++layer)
+                layers->at(layer)->setValue(layer == 2);
+            const QPoint at = Centre(area);
+            QWheelEvent event(at, mView->mapToGlobal(at), QPoint(0, step.mPixels), QPoint(0, step.mAngle),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(mView.get(), &event);
+            EXPECT_EQ(layers->at(1)->GetValue(), step.mMove == -1);
+            EXPECT_EQ(layers->at(3)->GetValue(), step.mMove == 1);
+        }
+    }
+}
+
 namespace
 {
 // A pixel of the drawn scene that is light: a white line or text.
