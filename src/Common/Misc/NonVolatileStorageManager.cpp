@@ -74,8 +74,10 @@ void *cNonVolatileStorageManager::AllocateBBSRAM(qint64 size)
     if (!mStartAddress || mNextFreeOffset > mSizeOfSRAM)
     {
         ERR_TRACE("Alloccation out of range. Size = %d", int(size));
+        // The next free address has already moved past the refused region.
         ERR_TRACE("mNextFreeAddress = %llX, mStartAddress = %llX, mSizeOfSRAM = %llX",
-                  static_cast<unsigned long long>(offset), static_cast<unsigned long long>(quintptr(mStartAddress)),
+                  static_cast<unsigned long long>(quintptr(mStartAddress) + quintptr(mNextFreeOffset)),
+                  static_cast<unsigned long long>(quintptr(mStartAddress)),
                   static_cast<unsigned long long>(mSizeOfSRAM));
         return AllocateScratch(size);
     }

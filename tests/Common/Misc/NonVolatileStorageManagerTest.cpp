@@ -168,6 +168,10 @@ TEST(NonVolatileStorageManager, OverrunGetsScratchMemoryNotAWildAddress)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("ERROR: Alloccation out of range. Size = 100\t", 0), 0u) << out;
     EXPECT_EQ(CountLines(out), 2u) << out;
+    // The aligned request starts at 16, so the next free address lies 0x74 past the start.
+    const std::string next =
+        "ERROR: mNextFreeAddress = " + QString::number(quintptr(start) + 0x74, 16).toUpper().toStdString() + ", ";
+    EXPECT_NE(out.find("\n" + next), std::string::npos) << out;
 
     ASSERT_NE(overrun, nullptr);
     const bool inside = overrun >= start && overrun < start + 16;
