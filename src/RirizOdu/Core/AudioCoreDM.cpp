@@ -298,8 +298,8 @@ void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &storage)
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
                                           const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
-                                          cStrondStatusManager *rackLink, cStrondStatusManager **slotLinks, bool,
-                                          cEthernetSwitchSetup *ethernetSwitch)
+                                          cStrondStatusManager *rackLink, cStrondStatusManager **slotLinks,
+                                          bool mainBoardIs17, cEthernetSwitchSetup *ethernetSwitch)
 {
     const sMixerConfigurationSettings configuration = AudioCoreDMDetail::CurrentMixerConfiguration();
 
@@ -404,7 +404,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                                             mChannelMapperDriver->GetChannelMapper(), mStorage);
     mDynamicsManager =
         MakeNetObject<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
-    CreateRackLinkObjects();
+    CreateRackLinkObjects(mainBoardIs17);
     CreateOptionCardSlotLinks();
     // Read on every tick; the analysers' frames go to their control.
     mMeteringDriver = std::make_unique<cMeteringDriver>(MeteringProtocol::METERING_SOURCES_NAME, usbManager);
@@ -564,17 +564,19 @@ void cAudioCoreDM::FXIsInserted(UBYTE fx, bool inserted)
         driver->BypassWetDry(!inserted);
 }
 
-void cAudioCoreDM::CreateRackLinkObjects()
+void cAudioCoreDM::CreateRackLinkObjects(bool mainBoardIs17)
 {
     cChannelMapper *patchBay = GetChannelMapper();
     mMicPreDriver = std::make_unique<cStageBoxMicPreDriver>(mUSBManager, mStorage, patchBay);
     // The own links' driver: its net object publishes the offline boxes its
     // device manager is asked to load. It joins the board link once the
-    // drivers that use it exist.
+    // drivers that use it exist. Main board 17 leaves every other header's
+    // address empty.
     const unsigned long long expanderMac =
         mMacAddressManager != nullptr ? mMacAddressManager->GetExpanderMacAddressBase() : 0;
     mRackLinkDriver = std::make_unique<cStrondDriver>(mUSBManager, StrondLinkProtocol::RACK_LINK_NAME, mStorage,
-                                                      expanderMac, AudioCoreDMDetail::RACK_LINK_NUMBER, false, false);
+                                                      expanderMac, AudioCoreDMDetail::RACK_LINK_NUMBER, false,
+                                                      mainBoardIs17);
     mRackLinkDevices = std::make_unique<cStageBoxStrondDeviceManager>(
         mRackLinkDriver.get(), this, AudioCoreDMDetail::RackMixerConfiguration());
     mRackLinkDriver->SetDeviceManager(mRackLinkDevices.get());

@@ -389,7 +389,7 @@ private:
     void DestroyAudioCoreObjects();
     void CreateNameColourManagers();
     void CreateFXManagers(cDSPManager *dspManager);
-    void CreateRackLinkObjects();
+    void CreateRackLinkObjects(bool mainBoardIs17);
     void CreateOptionCardSlotLinks();
     void CreateInputChannels();
     // The intermediates of input n, mono (`right` null) or with its right

@@ -18,6 +18,7 @@
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/StrondDeviceManager.h"
+#include "QVTCommon/StrondDriver.h"
 #include "QVTCommon/StrondDriverBase.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
@@ -64,11 +65,13 @@
 #include "RirizOdu/Core/MixMixer.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
+#include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "AudioCoreFixture.h"
 #include "Support/CoreHarness.h"
 #include "Support/RecordingChannelNameSender.h"
 #include "Support/MixerConfigurations.h"
+#include "Support/SimulatedBoard.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -1279,5 +1282,34 @@ TEST_F(AudioCoreDMTest, ASlotsLinkOverAZorvaneCardSupervisesTheCardsLinks)
         EXPECT_EQ(link->GetDeviceManager()->IsOnZorvaneCard(), expected[slot]) << "slot " << slot;
         EXPECT_EQ(link->GetDeviceManager()->GetOptionCardSlot(), slot);
     }
+}
+TEST_F(AudioCoreDMTest, TheRackLinkLeavesEveryOtherAddressEmptyOnlyOnMainBoardSeventeen)
+{
+    cSimulatedBoards boards;
+    boards.Add("/dev/jt_mac_test", "Version 3.4")->Answer({0xFF, 0x01, 0x30, 0x1C, 0x00, 0x02});
+    cUSBManager macLink("/dev/jt_mac_test", "Version 3.4");
+    cStageBoxMacAddressManager macs(&macLink);
+    const unsigned long long base = macs.GetExpanderMacAddressBase();
+    ASSERT_EQ(base, 0x02001C300200ull);
+
+    const struct
+    {
+        const char *mName;
+        bool mMainBoardIs17;
+        unsigned long long mExpected[cStrondDriver::NUMBER_OF_MAC_ADDRESSES];
+    } cases[] = {{"another main board", false, {base, base + 1, base + 2, base + 3, base + 4}},
+                 {"main board 17", true, {base, 0, base + 1, 0, base + 2}}};
+    mMacAddressManager = &macs;
+    for (const auto &c : cases)
+    {
+        mMainBoardIs17 = c.mMainBoardIs17;
+        Start();
+        const cStrondDriver *link = mCore->GetRackLinkDriver();
+        ASSERT_NE(link, nullptr) << c.mName;
+        for (int k = 0; k < cStrondDriver::NUMBER_OF_MAC_ADDRESSES; ++k)
+            EXPECT_EQ(link->GetMacAddress(k), c.mExpected[k]) << c.mName << ", address " << k;
+    }
+    mCore.reset();
+    mMacAddressManager = nullptr;
 }
 } // namespace AudioCoreDMTestDetail

@@ -83,8 +83,8 @@ protected:
 
     void CreateCore()
     {
-        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, nullptr, nullptr,
-                                               nullptr, false, nullptr);
+        mCore = std::make_unique<cAudioCoreDM>(mUSB.get(), mDSP.get(), *mStorage, mSceneFilter, mMacAddressManager,
+                                               nullptr, nullptr, mMainBoardIs17, nullptr);
     }
 
     // The identification's input stereo configuration, as a peer sends it:
@@ -112,5 +112,9 @@ protected:
     std::unique_ptr<cUSBManager> mUSB;
     std::unique_ptr<cDSPManager> mDSP;
     cRecordingBuilder *mBuilder = nullptr;
+    // What the rack's root hands the next core: the board's MAC addresses
+    // (none by default) and whether the main board is board 17.
+    cStageBoxMacAddressManager *mMacAddressManager = nullptr;
+    bool mMainBoardIs17 = false;
     std::unique_ptr<cAudioCoreDM> mCore;
 };
