@@ -829,13 +829,17 @@ void cMixer::SetImageControlGains(sInputAttributes *records, UBYTE input, bool s
             GAIN l = 0, c = 0, r = 0;
             const bool lcr = record.mLCRMode == LCR_MODE_LCR || record.mLCRMode == LCR_MODE_LR_PLUS_DIVERGENCE;
             const bool ok = lcr ? Mixer::LeftCentreRight(record.mImageControl1.mPan, l, c, r) : Mixer::Pan(i, l, r);
-            if (ok && Mixer::Pan(i, left, right))
+            // The L C R law reads the full word: its index can be out of
+            // range while the word's own index is not, and then only the
+            // main gains keep their values.
+            if (ok)
             {
                 record.mMainLGain = l;
                 record.mMainRGain = r;
                 record.mMainCGain = lcr ? c : Mixer::OFF;
-                Mixer::WriteImageGains(records[input], left, right);
             }
+            if (Mixer::Pan(i, left, right))
+                Mixer::WriteImageGains(records[input], left, right);
         }
         break;
     case MAIN_MIX_MODE_5P1_SURROUND:

@@ -452,12 +452,17 @@ TEST_F(cMixerTest, LCRLawInModeFour)
     mConfiguration.mMainMixMode = MAIN_MIX_MODE_LCR;
     Start();
     Locked([&] { mMixer->SetMainGain(0, 0, 0); });
+    ASSERT_EQ(Record(0).mLCRMode, LCR_MODE_LCR);
     struct sRow
     {
         UWORD mPosition;
         GAIN mLeft, mCentre, mRight;
     };
-    const sRow rows[] = {{0, 0, OFF, OFF}, {0x2500, OFF, 0, OFF}, {0x4A00, OFF, OFF, 0}, {0x1280, -1024, -1024, OFF}};
+    // The last row's word has index 74, but its L C R index is 75: the
+    // main gains keep the centre row's values while the PAFL and group
+    // gains still go hard right.
+    const sRow rows[] = {{0, 0, OFF, OFF},        {0x2500, OFF, 0, OFF}, {0x4A00, OFF, OFF, 0},
+                         {0x1280, -1024, -1024, OFF}, {0x2500, OFF, 0, OFF}, {0x4AC0, OFF, 0, OFF}};
     for (const sRow &row : rows)
     {
         Locked([&] {
@@ -470,6 +475,12 @@ TEST_F(cMixerTest, LCRLawInModeFour)
         EXPECT_EQ(mMixer->GetRawGain(0, 9), row.mLeft) << row.mPosition;
         EXPECT_EQ(mMixer->GetRawGain(0, 10), row.mRight) << row.mPosition;
         EXPECT_EQ(mMixer->GetRawGain(0, 11), row.mCentre) << row.mPosition;
+        GAIN left = 1, right = 1;
+        cPanLookup::GetPanGains(left, right, UBYTE(row.mPosition >> 8));
+        EXPECT_EQ(Record(0).mPAFLPanGainL, left) << row.mPosition;
+        EXPECT_EQ(Record(0).mPAFLPanGainR, right) << row.mPosition;
+        EXPECT_EQ(Record(0).mGroupPanGainL, left) << row.mPosition;
+        EXPECT_EQ(Record(0).mGroupPanGainR, right) << row.mPosition;
     }
 }
 
