@@ -849,7 +849,7 @@ void cMixer::SetImageControlGains(sInputAttributes *records, UBYTE input, bool s
         CalculateLCRPlus(records, input);
         return;
     default:
-        ERR_TRACE("Unknown Main Mix Mode: %d", int(mMixerConfiguration.mMainMixMode));
+        ERR_TRACE("Unknown Main Mix Mode");
         return;
     }
 

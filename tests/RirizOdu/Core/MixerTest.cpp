@@ -484,6 +484,22 @@ TEST_F(cMixerTest, LCRLawInModeFour)
     }
 }
 
+TEST_F(cMixerTest, AnUnknownMainModeLeavesThePanGainsAndSaysSo)
+{
+    mConfiguration.mMainMixMode = eMainMixMode(9);
+    Start();
+    const cMixer::sInputAttributes before = Record(0);
+    testing::internal::CaptureStdout();
+    Locked([&] { mMixer->SetImageControl1(mMixer->GetRecords(), 0, 0, 0); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("ERROR: Unknown Main Mix Mode\t", 0), 0u) << out;
+    EXPECT_EQ(Record(0).mImageControl1.mPan, 0);
+    EXPECT_EQ(Record(0).mMainLGain, before.mMainLGain);
+    EXPECT_EQ(Record(0).mMainRGain, before.mMainRGain);
+    EXPECT_EQ(Record(0).mPAFLPanGainL, before.mPAFLPanGainL);
+    EXPECT_EQ(Record(0).mGroupPanGainR, before.mGroupPanGainR);
+}
+
 TEST_F(cMixerTest, SurroundMonoCentreWithoutLCR)
 {
     mConfiguration.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
