@@ -475,8 +475,12 @@ sChannelStripKey cChannel::KeyFor(const sMixerConfigurationSettings &mixer) cons
     {
     case INPUT_KIND:
         return {INPUT_CHANNEL, UBYTE(mChannelNumber)};
-    case MIX_KIND:
-        return mixer.GetChannelStripKeyFromMixNumber(UBYTE(mChannelNumber));
+    case MIX_KIND: {
+        // A bus can have a strip key the configuration has no strip for:
+        // the fourth main bus of the four-bus main modes.
+        const sChannelStripKey key = mixer.GetChannelStripKeyFromMixNumber(UBYTE(mChannelNumber));
+        return mixer.DoesMixChannelExist(key) ? key : UNUSED_CHANNEL_KEY;
+    }
     case FX_RETURN_KIND:
         return {FX_RETURN_CHANNEL, UBYTE(mChannelNumber / 2)};
     case DCA_KIND:

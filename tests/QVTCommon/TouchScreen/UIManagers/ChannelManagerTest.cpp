@@ -279,6 +279,48 @@ TEST_F(ChannelManager, AMixerChangeRekeysTheSameObjectsInPlace)
     EXPECT_FALSE(beyond->IsVisible());
     EXPECT_TRUE(mNames->GetNameListeners(oldKey).isEmpty());
 }
+TEST_F(ChannelManager, TheUnusedFourthMainBusShowsNoStrip)
+{
+    // The modes with four main buses and three mains leave the fourth bus
+    // without a strip; 5.1 uses all of its buses.
+    const struct
+    {
+        const char *mName;
+        UBYTE mMode;
+        bool mStereoMain;
+        bool mFourthIsAMain;
+    } cases[] = {{"LR+Msum", 2, true, false}, {"LR+M", 3, true, false}, {"LCR", 4, true, false},
+                 {"LCR mono", 4, false, false}, {"LCR+", 6, true, false}, {"5.1", 5, true, true}};
+    const sChannelStripKey fourth{MAIN_CHANNEL, 3};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const sMixerConfigurationSettings mixer =
+            MakeMixerConfiguration(2, 0, 0, 0, 2, 0, c.mMode, c.mStereoMain, 0, 0, 1);
+        mManager->NewMixerConfiguration(mixer, ChannelTestPairs(), false);
+        const QList<cChannel *> &mixes = mManager->GetAllMixOutputChannels();
+        int first = 0;
+        while (first < mixes.size() && mixer.GetChannelStripTypeFromMixNumber(UBYTE(first)) != MAIN_CHANNEL)
+            ++first;
+        ASSERT_EQ(first, 4) << "the test's premise: the mains follow two groups and two auxes";
+        ASSERT_EQ(mixer.GetChannelStripKeyFromMixNumber(UBYTE(first + 3)), fourth) << "the test's premise";
+
+        cChannel *channel = mixes[first + 3];
+        const QList<cChannel *> visible = mManager->GetVisibleMixOutputChannels();
+        EXPECT_EQ(channel->IsValid(), c.mFourthIsAMain);
+        EXPECT_EQ(channel->IsVisible(), c.mFourthIsAMain);
+        EXPECT_EQ(visible.contains(channel), c.mFourthIsAMain);
+        EXPECT_EQ(mNames->GetNameListeners(fourth).contains(channel), c.mFourthIsAMain);
+        EXPECT_EQ(mNames->GetColourListeners(fourth).contains(channel), c.mFourthIsAMain);
+        if (c.mFourthIsAMain)
+            EXPECT_EQ(channel->GetChannelStripKey(), fourth);
+        else
+            EXPECT_EQ(channel->GetChannelStripKey(), UNUSED_CHANNEL_KEY);
+        EXPECT_TRUE(visible.contains(mixes[first])) << "main 0";
+        EXPECT_TRUE(visible.contains(mixes[first + 2])) << "main 2";
+    }
+}
+
 TEST_F(ChannelManager, ListsTheFXSendsAndAListsVisibleChannelsOfOneTypeAndPairsAnyList)
 {
     // Two mono groups, two mono FX sends, two stereo FX sends.
