@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class cTraceCollector
 {
@@ -18,6 +19,7 @@ public:
         {
             QMutexLocker lock(&Mutex());
             Texts().clear();
+            Levels().clear();
         }
         // An error line an earlier case printed within the last second may
         // otherwise be held back as a repeat, and its count be off by one.
@@ -38,6 +40,16 @@ public:
         return count;
     }
 
+    // How many traces filed at the level contain the text.
+    int Count(const QString &part, eTraceSinkLevel level) const
+    {
+        QMutexLocker lock(&Mutex());
+        int count = 0;
+        for (int i = 0; i < Texts().size(); ++i)
+            count += Levels()[i] == level && Texts()[i].contains(part) ? 1 : 0;
+        return count;
+    }
+
     // The collected traces that contain the text, in the order filed.
     QStringList Matching(const QString &part) const
     {
@@ -46,10 +58,11 @@ public:
     }
 
 private:
-    static void Collect(eTraceSinkLevel, const char *text)
+    static void Collect(eTraceSinkLevel level, const char *text)
     {
         QMutexLocker lock(&Mutex());
         Texts().append(QString::fromLocal8Bit(text));
+        Levels().append(level);
     }
     static QMutex &Mutex()
     {
@@ -60,5 +73,10 @@ private:
     {
         static QStringList texts;
         return texts;
+    }
+    static QVector<eTraceSinkLevel> &Levels() // guarded by Mutex(), one per text
+    {
+        static QVector<eTraceSinkLevel> levels;
+        return levels;
     }
 };

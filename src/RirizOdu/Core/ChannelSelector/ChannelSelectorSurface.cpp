@@ -339,7 +339,7 @@ void cChannelSelector::KX6200ChannelSelectSwitchPressed(cJTNetMessage &message)
     const UBYTE strip = mChannelSelectPayload[0];
     const UBYTE number = mChannelSelectPayload[1];
     const UBYTE engine = mChannelSelectPayload[2];
-    TRACE("CSP: %d-%d-%d", strip, number, engine);
+    DIAGNOSTIC_TRACE("CSP: %d-%d-%d", strip, number, engine);
 
     UBYTE channel = engine;
     eSelectedType type = SELECTED_NONE;

@@ -4,6 +4,9 @@
 // PAFL and the answers to a new listener.
 #include "ChannelSelectorFixture.h"
 
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
 namespace
 {
 using ChannelSelectorMap::BLOCK_FX_RETURN;
@@ -95,6 +98,20 @@ TEST_F(cChannelSelectorTest, EachTypePushesItsValuesInOrderThenTheSelectRelease)
     Send(0x1003, {0x40, 0x00}, mSurface);
     EXPECT_TRUE(Values(rack->Received()).empty());
     EXPECT_EQ(mSelector->GetSelectedType(), cChannelSelector::SELECTED_NONE);
+}
+
+// Each press of a channel select is kept in the event log for diagnosis,
+// not printed.
+TEST_F(cChannelSelectorTest, AChannelSelectIsFiledOnceInTheEventLogAndNotPrinted)
+{
+    MakeSelector();
+    Surface();
+    cTraceCollector traces;
+    const std::string printed = Captured([&] { Select(INPUT_CHANNEL, 0, 3); });
+    EXPECT_EQ(traces.Matching(QStringLiteral("CSP")), QStringList{QStringLiteral("CSP: 1-0-3")});
+    EXPECT_EQ(traces.Count(QStringLiteral("CSP: 1-0-3"), eTraceSinkLevel::EVENT), 1);
+    EXPECT_EQ(printed.find("CSP"), std::string::npos) << printed;
+    EXPECT_EQ(mSelector->GetSelectedChannel(), 3);
 }
 
 TEST_F(cChannelSelectorTest, ARackValueOfAnotherChannelWaitsInItsMirror)
