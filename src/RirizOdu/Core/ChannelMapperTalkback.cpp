@@ -4,6 +4,7 @@
 // external input switched through the timed change sequence.
 #include "RirizOdu/Core/ChannelMapper.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 
 #include <cstring>
@@ -250,7 +251,7 @@ bool cChannelMapper::HandleTalkbackParameter(cJTNetMessage &message)
     case P_TALK_2:
         if (IsShortParameter(message, 1))
             return true;
-        mTalk = flag();
+        mTalk = UBYTEToBool(message.GetDataBufferUBYTE(0));
         TalkbackTalkChanged();
         InformOtherObjects(message);
         return true;

@@ -128,6 +128,33 @@ TEST_F(cChannelMapperTalkbackTest, TalkSwitchesAHeldBusOnTheFourthTickAndBackAga
     EXPECT_TRUE(Same(ExternalInput(mAux), own));
 }
 
+// The talk byte is a bool: one above 1 still switches talk on and is passed
+// on as it came, and the bad byte is filed as an error.
+TEST_F(cChannelMapperTalkbackTest, ATalkByteAboveOneTalksAndIsFiledAsABadBool)
+{
+    StartTalkback();
+    for (const UWORD parameter : {P_TALK_1, P_TALK_2})
+    {
+        Link(parameter);
+        for (const UBYTE byte : {UBYTE(2), UBYTE(1)})
+        {
+            SCOPED_TRACE(testing::Message() << "0x" << std::hex << parameter << " with " << int(byte));
+            Send(parameter, {0});
+            mWatcher->Take();
+            cTraceCollector traces;
+            Send(parameter, {byte});
+            {
+                cSyscallPollLocker lock;
+                EXPECT_TRUE(mMapper->IsTalkOn());
+            }
+            EXPECT_EQ(Payloads(*mWatcher, parameter), std::vector<tBytes>{{byte}});
+            EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean")), byte > 1 ? 1 : 0);
+            EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")),
+                      byte > 1 ? 1 : 0);
+        }
+    }
+}
+
 // Talking, the active group count and the activation are told, never taken:
 // received, each is the base's unhandled method, traced and passed on to no
 // listener.
