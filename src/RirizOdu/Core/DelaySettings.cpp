@@ -111,7 +111,6 @@ void cDelaySettings::SetStatus(const cJTNetMessage &message)
     values[6] = message.GetDataBufferUWORD(7);
     for (UWORD p = 0; p < NUMBER_OF_PARAMETERS; ++p)
         SetAndInform(UWORD(P_INPUT_UNITS + p), values[p]);
-    MarkChanged();
 }
 
 void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -125,11 +124,22 @@ void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     SendReply(connectionId, handle, destinationMethod);
 }
 
+namespace DelaySettingsDetail
+{
+// The store methods the settings keep: the rest, the scene update and the
+// tracking switch among them, are the net-object base's.
+bool IsOwnStoreMethod(UWORD method)
+{
+    return method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED ||
+           method == M_ALL_GET_CURRENT_STORE || method == M_ALL_COPY_DEFAULT_TO_CURRENT_STORE;
+}
+} // namespace DelaySettingsDetail
+
 void cDelaySettings::EntrypointMessage(cJTNetMessage &message)
 {
-    if (HandleStoreMethod(message))
-        return;
     const UWORD method = message.mMethod;
+    if (DelaySettingsDetail::IsOwnStoreMethod(method) && HandleStoreMethod(message))
+        return;
     if (method < P_INPUT_UNITS || method > P_TEMPERATURE)
     {
         cAudioObject::EntrypointMessage(message);
@@ -141,6 +151,5 @@ void cDelaySettings::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     Store(method, method == P_TEMPERATURE ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0));
-    MarkChanged();
     InformOtherObjects(message);
 }

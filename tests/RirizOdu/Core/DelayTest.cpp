@@ -5,6 +5,7 @@
 #include "RirizOdu/Core/DelayIntermediate.h"
 #include "RirizOdu/Core/DelaySettings.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
+#include "Support/TraceCollector.h"
 
 using namespace ProcessingFixture;
 
@@ -391,4 +392,41 @@ TEST_F(DelaySettings, DefaultsStatusAndPersistence)
     Send(mSettings, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
     EXPECT_EQ(mSettings->GetValue(cDelaySettings::P_INPUT_UNITS), 0);
     EXPECT_EQ(mSettings->GetValue(cDelaySettings::P_TEMPERATURE), 0x9400);
+}
+
+// The settings keep no scene update and no tracking of their own: a peer's
+// update is refused with an empty answer and its tracking switch is an
+// unknown method, traced, that changes nothing.
+TEST_F(DelaySettings, TheSceneUpdateAndTheTrackingSwitchGoToTheNetObjectBase)
+{
+    Create();
+    cProbe *client = Listener("client");
+    for (UWORD p = 0x1000; p <= 0x1006; ++p)
+        Link(cDelaySettings::OBJECT_NAME, p, "client", p);
+    std::vector<UWORD> before;
+    for (UWORD p = 0x1000; p <= 0x1006; ++p)
+        before.push_back(mSettings->GetValue(p));
+    const auto refusedUpdate = [&] {
+        client->Clear();
+        Send(mSettings, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, client->GetHandle());
+        const auto refusals = client->ReceivedWithMethod(M_REPLY_FAIL);
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_TRUE(refusals[0].mPayload.empty());
+        EXPECT_TRUE(client->ReceivedWithMethod(M_REPLY_OK).empty());
+    };
+
+    cTraceCollector traces;
+    refusedUpdate();
+    EXPECT_EQ(traces.Count(QStringLiteral("NYI - M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE for %1")
+                               .arg(QLatin1String(cDelaySettings::OBJECT_NAME))),
+              1);
+
+    client->Clear();
+    Send(mSettings, M_CURRENT_STORE_TRACKING_CHANGES, {1}, client->GetHandle());
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown Method: %1 ").arg(M_CURRENT_STORE_TRACKING_CHANGES)), 1);
+    EXPECT_TRUE(client->Received().empty());
+    EXPECT_FALSE(mSettings->IsTrackingChanges());
+    refusedUpdate();
+    for (UWORD p = 0x1000; p <= 0x1006; ++p)
+        EXPECT_EQ(mSettings->GetValue(p), before[p - 0x1000]) << p;
 }
