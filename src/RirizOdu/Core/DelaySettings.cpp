@@ -50,7 +50,7 @@ void cDelaySettings::Store(UWORD parameter, UWORD value)
     if ((parameter - P_INPUT_UNITS) % 2 == 0)
         *mUnits[kind] = ULONG(value);
     else
-        *mMute[kind] = value != 0 ? 1 : 0;
+        *mMute[kind] = UBYTE(value);
 }
 
 void cDelaySettings::PackageParameter(UWORD parameter)

@@ -394,6 +394,26 @@ TEST_F(DelaySettings, DefaultsStatusAndPersistence)
     EXPECT_EQ(mSettings->GetValue(cDelaySettings::P_TEMPERATURE), 0x9400);
 }
 
+// A mute choice is kept as the byte that came, from a message or a status,
+// and given back so in the status and to a new listener.
+TEST_F(DelaySettings, AMuteChoiceIsKeptAsTheByteThatCame)
+{
+    Create();
+    cProbe *client = Listener("client");
+    Send(mSettings, cDelaySettings::P_INPUT_MUTE, {2});
+    Send(mSettings, M_ALL_GET_CURRENT_STORE, {}, client->GetHandle());
+    ASSERT_EQ(client->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+    EXPECT_EQ(client->ReceivedWithMethod(M_REPLY_OK)[0].mPayload,
+              (std::vector<UBYTE>{1, 0, 2, 0, 0, 0, 0, 0x94, 0x00}));
+    Link(cDelaySettings::OBJECT_NAME, cDelaySettings::P_INPUT_MUTE, "client", cDelaySettings::P_INPUT_MUTE, true);
+    const auto told = client->ReceivedWithMethod(cDelaySettings::P_INPUT_MUTE);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{2});
+
+    Send(mSettings, M_ALL_SET_CURRENT_STORE, {1, 0, 0, 0, 5, 0, 0, 0x94, 0});
+    EXPECT_EQ(mSettings->GetValue(cDelaySettings::P_MIX_MUTE), 5);
+}
+
 // The settings keep no scene update and no tracking of their own: a peer's
 // update is refused with an empty answer and its tracking switch is an
 // unknown method, traced, that changes nothing.
