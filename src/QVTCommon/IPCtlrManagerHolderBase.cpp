@@ -164,11 +164,11 @@ cIPCtlrManagerBase *cIPCtlrManagerHolderBase::RequestedManager(const cJTNetMessa
 }
 
 // A request that names no slot is refused where the sender waits for an
-// answer, and for a host, which the sender reads back; the other sets are
-// ignored.
+// answer: the gets, whose senders count one answer per slot. The sets are
+// answered by nobody, so one for no slot is only traced.
 void cIPCtlrManagerHolderBase::SetTargetHostName(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = RequestedManager(message, true);
+    cIPCtlrManagerBase *manager = RequestedManager(message, false);
     if (manager == nullptr)
         return;
     const std::string host =

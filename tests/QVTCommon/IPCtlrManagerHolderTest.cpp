@@ -177,11 +177,13 @@ TEST_F(cIPCtlrHolderRequestsTest, ASlotTheHolderDoesNotHaveIsRefusedWhereAnAnswe
         EXPECT_TRUE(OneReply(M_REPLY_FAIL, {}));
     }
     // The same slots in set requests change nothing and answer nothing.
+    ASSERT_TRUE(Send(IPH::M_SET_TARGET_HOST, Request(3, 8, "10.0.0.9", true)));
     ASSERT_TRUE(Send(IPH::M_SET_UNIT_NAME, Request(3, 8, "nobody", true)));
     tBytes settings = Request(3, 8);
     settings.insert(settings.end(), 14, 3);
     ASSERT_TRUE(Send(IPH::M_SET_NETWORK_SETTINGS, settings));
     EXPECT_TRUE(mRequester->Take().empty());
+    EXPECT_STREQ(Manager(3, 7)->GetTargetHostName(), "");
     EXPECT_STREQ(Manager(3, 7)->GetUnitName(), "");
     EXPECT_EQ(Manager(3, 7)->GetNetworkSettings().mIPAddress, 0u);
 }
@@ -270,12 +272,8 @@ TEST_F(cIPCtlrHolderRequestsTest, ShortOrStrayRequestsAreTracedOnceAndChangeNoth
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(CountTraceLines(out), 1u) << out;
     }
-    // The two host requests are refused as they always were; nothing else
-    // answers.
-    std::vector<sReceived> replies = mRequester->Take();
-    ASSERT_EQ(replies.size(), 2u);
-    EXPECT_EQ(replies[0].mMethod, M_REPLY_FAIL);
-    EXPECT_EQ(replies[1].mMethod, M_REPLY_FAIL);
+    // No set is answered, the host sets no more than the others.
+    EXPECT_TRUE(mRequester->Take().empty());
     EXPECT_EQ(Manager(0, 1)->GetNetworkSettings().mIPAddress, 0u);
     cSyscallPollLocker lock;
     EXPECT_TRUE(mHolder->GetInhibitConnections());
