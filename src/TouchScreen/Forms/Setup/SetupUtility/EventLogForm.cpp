@@ -614,7 +614,7 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool succeeded)
     if (!archived)
         ShowPopup(noSpace ? POPUP_NO_SPACE : POPUP_WRITE_FAILED);
     else if (succeeded)
-        TRACE("Log files written to USB key.");
+        DIAGNOSTIC_TRACE("Log files written to USB key.");
     else
         ShowPopup(POPUP_RACK_LOGS_MISSING);
 }

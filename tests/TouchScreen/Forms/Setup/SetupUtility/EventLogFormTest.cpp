@@ -300,9 +300,19 @@ TEST_P(EventLogFormTest, CopyingWritesOneArchiveWithTheReportAndRemovesTheExport
         QDir(mKey->FilePath(QStringLiteral("Norvik-Kalix"))).removeRecursively();
         mForm->CopyLogsToUSBPressed();
         EXPECT_TRUE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
+        cTraceCollector traces;
+        testing::internal::CaptureStdout();
         emit mForm->GetAggregator()->AllEventLogsCopied(c.mRackLogs);
-        ASSERT_TRUE(cTouchScreenModel::Until([&] { return !Archives().isEmpty(); }));
+        const bool archived = cTouchScreenModel::Until([&] { return !Archives().isEmpty(); });
+        const std::string printed = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(archived);
         EXPECT_FALSE(mForm->GetPopup(cEventLogForm::POPUP_COPYING)->IsDisplaying());
+        // A whole copy is reported in the event log alone, as an ordinary
+        // event; one without the rack's logs by its popup only.
+        EXPECT_EQ(traces.Count(QStringLiteral("Log files written to USB key."), eTraceSinkLevel::EVENT),
+                  c.mRackLogs ? 1 : 0);
+        EXPECT_EQ(traces.Count(QStringLiteral("Log files written to USB key.")), c.mRackLogs ? 1 : 0);
+        EXPECT_EQ(printed.find("Log files written"), std::string::npos) << printed;
         const QStringList archives = Archives();
         ASSERT_EQ(archives.size(), 1);
         const QStringList entries = cArchiveManager::GetFileList(
