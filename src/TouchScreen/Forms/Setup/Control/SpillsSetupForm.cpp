@@ -30,6 +30,8 @@ namespace SpillsSetupFormDetail
 {
 constexpr char STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 constexpr int LAYOUT_MANUAL = 1;
+constexpr int DCA_STRIP_WIDTH = 89;
+constexpr int DCA_STRIP_HEIGHT = 56;
 
 cStyledPanel *MakePanel(QWidget *parent, const QRect &geometry, const QString &title, const char *name)
 {
@@ -158,11 +160,11 @@ void cSpillsSetupForm::CreateUI()
     if (SurfaceObjectLinks::SurfaceObjectName(MCAActivationProtocol::OBJECT_NAME, "spills", mca))
     {
         const QRect area(QPoint(0, 0), mSelectionPanel->size());
-        const QRect strip = cQVTScreenScaling::GetScaledGeometry(0, 0, 89, 56);
+        // The container scales the strip size itself.
         mDCAGrid = new cChannelStripAssignContainerWidget(area, P::MCA_ASSIGN_SWITCH_NAME, mca.c_str(),
                                                           MCAActivationProtocol::P_FIRST_MCA_MODE, *this,
-                                                          mSelectionPanel, {DCA_CHANNEL}, 8, strip.width(),
-                                                          strip.height(), true, false);
+                                                          mSelectionPanel, {DCA_CHANNEL}, 8, DCA_STRIP_WIDTH,
+                                                          DCA_STRIP_HEIGHT, true, false);
         mDCAGrid->setObjectName(QString::fromLatin1(P::MCA_ASSIGN_SWITCH_NAME));
     }
     cSwitchWidget *close = MakeSwitch(mSelectionPanel, "mCloseButton", MOMENTARY_RED, QStringLiteral("Close"),

@@ -10,12 +10,16 @@
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/SurfaceControlPagesProtocol.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 
 #include "Support/TextFit.h"
+
+#include <map>
+#include <vector>
 
 namespace SurfaceDimmerAndSpillsTest
 {
@@ -225,6 +229,35 @@ TEST_P(SpillsSetupFormTest, ChooseDCAsSwapsThePanelsAndTheDCAGridSetsTheMCAModes
     EXPECT_EQ(close->GetLabelText(), "Close");
     Tap(close);
     EXPECT_FALSE(mPage->IsDCASelectionActive());
+}
+
+// Every DCA tile is the strip size scaled once, so a row of eight stays in
+// the selection panel at any factor and its last DCA can be chosen.
+TEST_P(SpillsSetupFormTest, TheDCATilesAreScaledOnceAndEachRowOfEightFitsThePanel)
+{
+    Make();
+    Tap(mPage->ChooseDCAButton());
+    ASSERT_NE(mPage->DCAGrid(), nullptr);
+    QWidget *panel = mPage->SelectionPanel();
+    const QSize tileSize(int(89 * S() + 0.5), int(56 * S() + 0.5));
+    QList<cChannelStripAssignWidget *> tiles = mPage->DCAGrid()->findChildren<cChannelStripAssignWidget *>();
+    ASSERT_EQ(tiles.size(), 24);
+    std::map<int, std::vector<QRect>> rows;
+    for (cChannelStripAssignWidget *tile : tiles)
+    {
+        EXPECT_EQ(tile->size(), tileSize) << tile->objectName().toStdString();
+        rows[tile->mapTo(panel, QPoint(0, 0)).y()].push_back(QRect(tile->mapTo(panel, QPoint(0, 0)), tile->size()));
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto &row : rows)
+    {
+        ASSERT_EQ(row.second.size(), 8u) << "row at " << row.first;
+        int right = 0;
+        for (const QRect &tile : row.second)
+            right = std::max(right, tile.right());
+        EXPECT_LT(right, panel->width()) << "row at " << row.first;
+        EXPECT_LE(row.first + tileSize.height(), panel->height()) << "row at " << row.first;
+    }
 }
 
 TEST_P(SpillsSetupFormTest, WithoutASurfaceThePageLinksNothingAndSaysSo)
