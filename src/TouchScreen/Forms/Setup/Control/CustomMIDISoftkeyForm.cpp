@@ -16,11 +16,13 @@ cCustomMIDISoftkeyForm::cCustomMIDISoftkeyForm(cFormBase *form, QWidget *parent)
     mPressLabel->setObjectName(QStringLiteral("mPressLabel"));
     mPressLabel->setGeometry(0, 0, 350, 20);
     mPressMIDIBox = new cCustomMIDIForm(MAXIMUM_LENGTH, this);
+    mPressMIDIBox->setObjectName(QStringLiteral("mPressMIDIBox"));
     mPressMIDIBox->setGeometry(0, 20, 350, 30);
     mReleaseLabel = new cTextDisplay(tr("Release"), label, this);
     mReleaseLabel->setObjectName(QStringLiteral("mReleaseLabel"));
     mReleaseLabel->setGeometry(0, 87, 350, 20);
     mReleaseMIDIBox = new cCustomMIDIForm(MAXIMUM_LENGTH, this);
+    mReleaseMIDIBox->setObjectName(QStringLiteral("mReleaseMIDIBox"));
     mReleaseMIDIBox->setGeometry(0, 107, 350, 30);
     for (cCustomMIDIForm *editor : {mPressMIDIBox, mReleaseMIDIBox})
     {

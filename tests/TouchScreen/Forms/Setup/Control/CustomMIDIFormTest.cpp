@@ -223,6 +223,8 @@ TEST_F(CustomMIDIFormTest, TheSoftKeyPanelHoldsAPressAndAReleaseEditorAndEitherA
     EXPECT_EQ(panel.findChild<cTextDisplay *>(QStringLiteral("ReleaseLabel"))->geometry(), QRect(0, 87, 350, 20));
     EXPECT_EQ(panel.GetReleaseEditor()->geometry(), QRect(0, 107, 350, 30));
     EXPECT_EQ(panel.GetPressEditor()->GetForm(), mForm);
+    EXPECT_EQ(panel.findChild<cCustomMIDIForm *>(QStringLiteral("PressMIDIBox")), panel.GetPressEditor());
+    EXPECT_EQ(panel.findChild<cCustomMIDIForm *>(QStringLiteral("ReleaseMIDIBox")), panel.GetReleaseEditor());
 
     panel.SetPressMIDIString({0x90});
     panel.SetReleaseMIDIString({0x80});
