@@ -106,7 +106,6 @@ cAMMForm::cAMMForm(const cControlData &controlData, QWidget *parent)
     : cPlainForm(controlData, parent, AMMFormDetail::PAGE_WIDTH, AMMFormDetail::PAGE_HEIGHT), mManager(HeldAMMManager())
 {
     setObjectName(QStringLiteral("AMMForm"));
-    SetHelpName(QStringLiteral("AMM"));
     CreateUI();
     mInputAssignForm = new cAMMInputAssignForm(this);
     AddChildForm(mInputAssignForm);

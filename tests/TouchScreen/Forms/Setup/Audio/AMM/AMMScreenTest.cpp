@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelOverview.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMOverviewWidget.h"
@@ -319,6 +320,23 @@ TEST_P(AMMScreen, BankPressesAndTheSetupPage)
     EXPECT_EQ(mPage->GetSelectedBank(), 5);
     EXPECT_TRUE(mPage->GetBank(5)->AppearsSelected());
     EXPECT_FALSE(mPage->GetBank(3)->AppearsSelected());
+}
+
+// The page has no help name of its own: its help path is its tag alone, so
+// the AMM tab's bubbles are looked up under the tag.
+TEST_P(AMMScreen, TheHelpPathHoldsThePagesTagAndNoNameOfItsOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    EXPECT_TRUE(mPage->GetHelpName().isEmpty());
+    const auto path = [&] {
+        QStringList entries = cUserInterfaceDialog::BuildHelpPath(mPage);
+        entries.removeAll(QString());
+        return entries;
+    };
+    EXPECT_EQ(path(), QStringList{"AMMSetupForm"});
+    QTest::mouseClick(mPage->GetSetupSwitch(), Qt::LeftButton);
+    ASSERT_EQ(mPage->GetSetupSwitch()->GetState(), 1);
+    EXPECT_EQ(path(), QStringList{"AMMSetupSubForm"});
 }
 
 TEST_P(AMMScreen, SetupPageModePairAndTheRackFrequencies)
