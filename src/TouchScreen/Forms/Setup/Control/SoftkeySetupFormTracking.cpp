@@ -6,7 +6,6 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
-#include "QVTCommon/SoftSettings/PAFLComboSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -30,8 +29,7 @@ cUISoftControlManager *Manager()
 }
 
 // Whether leaving the key loses something: a stored red "On" that the page
-// would store green, and a stored "Sel Mix PAFL Scene" without a scene that
-// the page would store with "No Scene", differ in nothing the user chose.
+// would store green differs in nothing the user chose.
 bool DiffersForLeaving(const cSoftSetting &built, const cSoftSetting &stored)
 {
     if (stored.GetFunction() == SOFT_FUNCTION_ON && stored.GetLEDColour() == RGB_LED_RED &&
@@ -40,13 +38,6 @@ bool DiffersForLeaving(const cSoftSetting &built, const cSoftSetting &stored)
         const auto *on = dynamic_cast<const cChannelBasedSoftSetting *>(&built);
         if (on != nullptr)
             return cChannelBasedSoftSetting(SOFT_FUNCTION_ON, on->GetChannelStripKey(), RGB_LED_RED) != stored;
-    }
-    if (stored.GetFunction() == SOFT_FUNCTION_PAFL_COMBO && built.GetFunction() == SOFT_FUNCTION_PAFL_COMBO_SCENE)
-    {
-        const auto *combo = dynamic_cast<const cPAFLComboSoftSetting *>(&built);
-        if (combo != nullptr && combo->GetSceneNumber() == cPAFLComboSoftSetting::NO_SCENE)
-            return cPAFLComboSoftSetting(combo->GetChannelStripKey(), combo->GetComboType(), combo->GetLEDColour(),
-                                         combo->GetPAFLNumber(), combo->GetFollowSurface()) != stored;
     }
     return built != stored;
 }

@@ -602,11 +602,15 @@ TEST_F(SoftkeySetupFormTest, AStoredRedOnAndAStoredComboWithoutSceneLoadCleanFor
     EXPECT_FALSE(mForm->GetApplyPopup()->IsDisplaying());
     EXPECT_EQ(mForm->GetCurrentKeyIndex(), 6);
 
-    // A combination without a scene is kept as one with "No Scene".
+    // A combination stored without a scene is the same key as the one with
+    // "No Scene" the page builds from it: the two compare equal, so there is
+    // nothing to apply and nothing to ask.
     Store(7, cPAFLComboSoftSetting({INPUT_CHANNEL, 0}, UBYTE(0), RGB_LED_YELLOW, UBYTE(0), false));
     TouchKey(7);
     EXPECT_EQ(mForm->GetSelectedFunction(), SOFT_FUNCTION_PAFL_COMBO);
     EXPECT_FALSE(mForm->IsUnsaved());
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mForm->GetCancelButton()->isEnabled());
     TouchKey(8);
     EXPECT_FALSE(mForm->GetApplyPopup()->IsDisplaying());
     EXPECT_EQ(mForm->GetCurrentKeyIndex(), 8);
