@@ -1032,8 +1032,9 @@ void cScenesForm::EmbeddedPatchRecallButtonPressed()
 
 void cScenesForm::EmbeddedPatchRecallFormState(bool showing)
 {
+    // The popup lets go of the encoder as it opens and as it closes; the
+    // list stays detached until a later step of the page takes it back.
     mEmbeddedRecallOpen = showing;
     HideHelpOnFullScreens();
     SetHelpTag(showing ? QStringLiteral("EmbeddedPatchRecall") : QStringLiteral("SceneManagerOnly"));
-    AttachListToController(!showing && isVisible());
 }

@@ -20,6 +20,7 @@
 #include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -124,7 +125,19 @@ protected:
         Settle();
     }
 
+    // The page made again on a screen whose scene list asks for the
+    // surface's encoder, which mEncoder hands out.
+    void MakeConnectablePage()
+    {
+        mForm = std::make_unique<cScenesForm>(cControlData(&mConnectable), mClient.get(), nullptr);
+        mForm->show();
+        Settle();
+    }
+
     double mFactor = 1.0;
+    cExternalControllerManagerBase mEncoder;
+    cControlData::cControlDataInternal mConnectable{&mEncoder, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                    TOUCHSCREEN_PROCESSING, nullptr};
     std::unique_ptr<cFormTestSwitchImages> mImages;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cScenesForm> mForm;
@@ -260,8 +273,13 @@ TEST_F(ScenesFormTest, ATapOnTheNameOrDescriptionOpensTheKeyboardAndAnotherCurre
 }
 TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOutsideClosesIt)
 {
+    MakeConnectablePage();
     mClient->SetSceneIndexes(11, 11);
     Settle();
+    cScenesListboxWidget *list = mForm->SceneList();
+    ASSERT_TRUE(list->IsConnectable());
+    mForm->AboutToShowForm();
+    ASSERT_EQ(mEncoder.GetCurrentWidget(), list) << "the page without an overlay takes the encoder";
     cEmbeddedPatchRecallForm *popup = mForm->EmbeddedRecallPopup();
     EXPECT_EQ(popup->objectName(), "cEmbeddedPatchRecallForm - ScenesForm");
     EXPECT_FALSE(popup->IsDisplaying());
@@ -273,11 +291,17 @@ TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOu
     // Centred in the 790 x 600 form area.
     EXPECT_EQ(popup->geometry().left() + popup->width() / 2, 395);
     EXPECT_EQ(popup->geometry().top() + popup->height() / 2, 300);
+    EXPECT_EQ(mEncoder.GetCurrentWidget(), nullptr) << "the popup lets go of the encoder";
 
+    QSignalSpy connections(list, &cUserControl::ConnectionRequested);
     popup->ExternalCloseRequest(QPoint(1, 1));
     EXPECT_FALSE(popup->IsDisplaying());
     EXPECT_FALSE(mForm->EmbeddedRecallOpen());
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"SceneManagerOnly"});
+    // Closing leaves the list detached until another step of the page
+    // connects it.
+    EXPECT_EQ(connections.count(), 0);
+    EXPECT_NE(mEncoder.GetCurrentWidget(), list);
 }
 // The unified screen shows the scenes on the page itself, so the corner's
 // own scene indication is held back exactly while the page shows there.
@@ -443,11 +467,7 @@ TEST_F(ScenesFormTest, OnlyTheAllScenesRowsOfAForbiddenSceneAreDimmed)
 // the external controller with the form's list, not the hidden scene list.
 TEST_F(ScenesFormTest, ShowingThePageUnderAnOpenCopyFilterFormLeavesTheControllerWithTheForm)
 {
-    static cControlData::cControlDataInternal connectable{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
-                                                          TOUCHSCREEN_PROCESSING, nullptr};
-    mForm = std::make_unique<cScenesForm>(cControlData(&connectable), mClient.get(), nullptr);
-    mForm->show();
-    Settle();
+    MakeConnectablePage();
     mClient->SetSceneIndexes(3, 3);
     Settle();
     cScenesListboxWidget *list = mForm->SceneList();
