@@ -770,6 +770,13 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD scene)
 
 void cScenesForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
 {
+    if (source != nullptr && source == mPermissionMessage)
+    {
+        mPermissionMessage = nullptr;
+        source->deleteLater();
+        EndAnswer();
+        return;
+    }
     if (source == nullptr || source != mConfirmation)
     {
         cFormBase::ActionPopupResult(source, result);
@@ -790,6 +797,11 @@ void cScenesForm::ActionPopupResult(cPopupMessage *source, eMessageResult result
         case CONFIRM_UNLOCK: ToggleLock(scene); break;
         }
     }
+    EndAnswer();
+}
+
+void cScenesForm::EndAnswer()
+{
     if (mClient != nullptr)
         mClient->InformWaitingForSceneEditConfirmation(false);
     BlockScreenTransitions(false);
@@ -894,12 +906,12 @@ void cScenesForm::LockButtonPressed()
         return;
     if (scene == mClient->PowerUpSceneIndex() && !Permitted(PERMISSION_51_STARTUP_SCENE))
     {
-        auto *message = new cPopupMessage(
+        mPermissionMessage = new cPopupMessage(
             this, ScenesFormDetail::Own("User Permissions"),
             ScenesFormDetail::Own("Current user does not have permission to modify the VodAzuv startup scene"),
             BUTTONS_OK, MESSAGE_ICON_WARNING, true, true, this, false);
-        message->SetSelfClosing(true);
-        message->Display(UI_LAYER_POPUP);
+        mPermissionMessage->SetSelfClosing(true);
+        mPermissionMessage->Display(UI_LAYER_POPUP);
         return;
     }
     if (Preference(PREF_SCENE_STORE_CONFIRMATION) && mShownSceneLocked)

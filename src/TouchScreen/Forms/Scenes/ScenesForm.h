@@ -9,6 +9,7 @@
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
+#include <QPointer>
 #include <QVector>
 
 #include <array>
@@ -181,6 +182,10 @@ private:
     // "\"name\"" for a named scene, else its number + 1.
     QString SceneText(UWORD scene) const;
     void Confirm(eConfirmation kind, UWORD scene);
+    // What every answer the page hears ends with, the permission message's
+    // too: no edit waits any more, screen changes go again and the shown
+    // list takes the encoder back.
+    void EndAnswer();
     void ToggleLock(UWORD scene);
     void AttachListToController(bool attach);
     void SuppressCornerSceneIndication(bool suppress);
@@ -252,6 +257,9 @@ private:
     UWORD mEditScene = NO_SELECTED_SCENE;
 
     cPopupMessage *mConfirmation = nullptr;
+    // The start-up scene's refusal, made anew for each refused lock and
+    // gone once answered.
+    QPointer<cPopupMessage> mPermissionMessage;
     eConfirmation mConfirmationKind = CONFIRM_RECALL;
     UWORD mConfirmationScene = NO_SELECTED_SCENE;
 };

@@ -30,6 +30,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -302,6 +304,47 @@ TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOu
     // connects it.
     EXPECT_EQ(connections.count(), 0);
     EXPECT_NE(mEncoder.GetCurrentWidget(), list);
+}
+// Locking the start-up scene needs "VodAzuv Startup Scene". Without it the
+// page says so, and the message's OK ends as every answer does: the shown
+// list takes back the encoder that the message's blocking layer took.
+TEST_F(ScenesFormTest, TheStartupScenesRefusedLockIsExplainedAndItsOKGivesTheListTheEncoderBack)
+{
+    std::unique_ptr<cPermissionProfiles> users;
+    {
+        cSyscallPollLocker lock;
+        users = std::make_unique<cPermissionProfiles>();
+    }
+    users->Refuse({PERMISSION_51_STARTUP_SCENE});
+    MakeConnectablePage();
+    mClient->SetPowerUpSceneIndex(11);
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    mForm->AboutToShowForm();
+    cScenesListboxWidget *list = mForm->SceneList();
+    ASSERT_EQ(mEncoder.GetCurrentWidget(), list);
+
+    Press("LockButton");
+    QPointer<cPopupMessage> message = mForm->findChild<cPopupMessage *>(QStringLiteral("User PermissionsPopup"));
+    ASSERT_FALSE(message.isNull());
+    EXPECT_EQ(mForm->OpenConfirmation(), nullptr);
+    EXPECT_EQ(Child<cSwitchWidget>("LockButton")->GetLabelText(), "Lock") << "nothing toggled";
+    // As the message's blocking layer does on a screen.
+    mEncoder.DisconnectCurrentWidget();
+    QSignalSpy connections(list, &cUserControl::ConnectionRequested);
+    message->ReportPositiveAction();
+    Settle();
+    EXPECT_EQ(connections.count(), 1);
+    EXPECT_EQ(mEncoder.GetCurrentWidget(), list);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(message.isNull()) << "the message is not kept past its answer";
+
+    // Any other scene locks at once.
+    mClient->SetSceneIndexes(12, 12);
+    Settle();
+    Press("LockButton");
+    EXPECT_EQ(Child<cSwitchWidget>("LockButton")->GetLabelText(), "Unlock");
+    EXPECT_EQ(mForm->findChild<cPopupMessage *>(QStringLiteral("User PermissionsPopup")), nullptr);
 }
 // The unified screen shows the scenes on the page itself, so the corner's
 // own scene indication is held back exactly while the page shows there.
