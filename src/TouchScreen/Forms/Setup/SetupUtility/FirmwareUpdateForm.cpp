@@ -93,12 +93,18 @@ void cFirmwareUpdateForm::ReadHardware()
     cSyscallPollLocker lock;
     if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
     {
-        mHardware.mRackLattice = rack->IsLatticeHardwarePresent();
         mHardware.mRackJumper1 = rack->GetJumperValue(0);
         mHardware.mRackJumper3 = rack->GetJumperValue(2);
     }
-    if (const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
-        mHardware.mSurfaceLattice = surface->IsLatticeHardwarePresent();
+}
+
+void cFirmwareUpdateForm::ReadLatticeHardware()
+{
+    cSyscallPollLocker lock;
+    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mHardware.mRackLattice = rack != nullptr && rack->IsLatticeHardwarePresent();
+    mHardware.mSurfaceLattice = surface != nullptr && surface->IsLatticeHardwarePresent();
 }
 
 void cFirmwareUpdateForm::CreateUI(bool fullScreenPopups)
@@ -268,6 +274,7 @@ void cFirmwareUpdateForm::USBHotplugChanged(bool present)
 
 void cFirmwareUpdateForm::CheckUpdateCompatibility()
 {
+    ReadLatticeHardware();
     const QString drive = DriveFolder();
     const QString surfaceFile = drive + mPaths.mNewSurfaceFirmwareVersionRelativePath;
     const QString rackFile = drive + mPaths.mNewVodAzuvFirmwareVersionRelativePath;

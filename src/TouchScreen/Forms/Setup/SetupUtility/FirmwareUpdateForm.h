@@ -4,8 +4,9 @@
 // asks for the confirmations the change needs, leaves the update request
 // marker and restarts the program, which updates from the marker.
 //
-// GUI thread, all of it. The versions are read once, at construction; the
-// page follows the USB key only while shown.
+// GUI thread, all of it. The versions are read once, at construction, and
+// the units' Lattice hardware at every check; the page follows the USB key
+// only while shown.
 #pragma once
 
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
@@ -57,6 +58,7 @@ public:
     cPopupMessage *GetPopup(ePopup popup) const { return mPopups[popup]; }
     const QList<cPopupMessage *> &GetQueue() const { return mQueue; }
     const FirmwareVersionCheck::sNewVersion &GetNewSurfaceVersion() const { return mNewSurfaceVersion; }
+    // The Lattice flags are read again by every check.
     void SetHardware(const FirmwareVersionCheck::sHardware &hardware) { mHardware = hardware; }
     void SetCurrentVersions(const FirmwareVersionCheck::sCurrentVersion &surface,
                             const FirmwareVersionCheck::sCurrentVersion &rack);
@@ -68,7 +70,12 @@ public slots:
 private:
     void CreateUI(bool fullScreenPopups);
     void LayoutUI();
+    // The board flags and the rack's jumpers, read once with the versions.
     void ReadHardware();
+    // The page may be made before the rack or the surface is found, or has
+    // reported its hardware idents: every check reads their Lattice
+    // hardware afresh.
+    void ReadLatticeHardware();
     void CloseQueue();
     QString DriveFolder() const;
     bool IsUSBPresent() const;

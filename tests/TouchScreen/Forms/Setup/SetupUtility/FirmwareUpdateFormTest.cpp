@@ -16,11 +16,13 @@
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -133,6 +135,16 @@ protected:
     }
     void SurfaceVersion(const char *line) { WriteVersion("/Norvik-Kalix/Firmware/QVT-SurfaceFirmware/QVTSurfaceVersion", line); }
     QString Message() const { return mForm->GetMessage()->isVisibleTo(mForm.get()) ? mForm->GetMessage()->GetText() : QString(); }
+    // The key's surface version file holds `line`; the page checks it and
+    // shows `message` (none: hidden), with Update enabled or not.
+    void ExpectOffer(const char *line, const QString &message, bool update)
+    {
+        SCOPED_TRACE(line);
+        SurfaceVersion(line);
+        mForm->CheckUpdateCompatibility();
+        EXPECT_EQ(Message(), message);
+        EXPECT_EQ(mForm->GetUpdateButton()->isEnabled(), update);
+    }
     QStringList Queue() const
     {
         QStringList names;
@@ -165,14 +177,8 @@ TEST_P(FirmwareUpdateFormTest, TheKeysVersionFileDecidesWhatThePageOffers)
     WriteVersion("/Norvik-Kalix/Firmware/QVT-VodAzuvFirmware/QVTStageBoxVersion", "V1.95\n");
     mForm->CheckUpdateCompatibility();
     EXPECT_EQ(Message(), "Firmware not found");
-    SurfaceVersion("V1.93\n");
-    mForm->CheckUpdateCompatibility();
-    EXPECT_EQ(Message(), "Incompatible Firmware");
-    EXPECT_FALSE(mForm->GetUpdateButton()->isEnabled());
-    SurfaceVersion("V1.95\n");
-    mForm->CheckUpdateCompatibility();
-    EXPECT_EQ(Message(), QString());
-    EXPECT_TRUE(mForm->GetUpdateButton()->isEnabled());
+    ExpectOffer("V1.93\n", QStringLiteral("Incompatible Firmware"), false);
+    ExpectOffer("V1.95\n", QString(), true);
     mForm->show();
     QCoreApplication::processEvents();
     const auto misfits = TextFit::Check(mForm.get(), QStringLiteral("Firmware update"));
@@ -220,6 +226,24 @@ TEST_P(FirmwareUpdateFormTest, DowngradeWarningsComeFirstAndPullingTheKeyClosesT
     EXPECT_EQ(Message(), "To update insert USB Key");
     EXPECT_FALSE(mForm->GetUpdateButton()->isEnabled());
     EXPECT_FALSE(QFile::exists(mPaths.mFirmwareUpdateRequestFilePath));
+}
+
+// The rack is found, and reports its Lattice hardware, only after the page
+// was made: the check still refuses what that hardware cannot run.
+TEST_P(FirmwareUpdateFormTest, RackLatticeHardwareReportedAfterThePageWasMadeRefusesV194)
+{
+    MakeForm(false);
+    cRackDiscoveryFixture rack;
+    const auto stop = qScopeGuard([&] { rack.Stop(); });
+    ASSERT_TRUE(rack.Start(cRackDiscoveryFixture::MixerConfiguration(), cRackDiscoveryFixture::Table({})));
+    {
+        cSyscallPollLocker lock;
+        // Its identification answers hardware ident 0 = 5.
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->IsLatticeHardwarePresent());
+    }
+    InsertKey(true);
+    ExpectOffer("V1.94\n", QStringLiteral("Incompatible Firmware"), false);
+    ExpectOffer("V1.95\n", QString(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, FirmwareUpdateFormTest, testing::Values(1.0, 1.5));
