@@ -3,7 +3,8 @@
 // Security page makes that page, whose net object then appears under the
 // screen's prefix; one into Memory's show manager brings the show lists'
 // drivers; a place without a tab here opens nothing and leaves no trace.
-// The case goes back to the screen it found.
+// The Diagnostic and Firmware tabs make their pages when first pressed.
+// Each case goes back to the screen it found.
 #include "ProgramFixture.h"
 #include "ProgramIOScreenControls.h"
 #include "ProgramPeerMessages.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace ProgramFixture
 {
@@ -86,8 +88,10 @@ protected:
 
 // The utility screen's Diagnostic tab makes the diagnostics page when a
 // user first presses it: its net object appears then, and not before,
-// however often the surface setup screen has shown.
-TEST_F(SharedKalixVantorDiagnostics, TheDiagnosticTabOfTheUtilityScreenMakesThePageWhenFirstPressed)
+// however often the surface setup screen has shown. The Firmware tab makes
+// the connected system's firmware page the same way, with Update held back
+// until a key with a version file is in.
+TEST_F(SharedKalixVantorDiagnostics, TheDiagnosticAndFirmwareTabsOfTheUtilityScreenMakeTheirPagesWhenFirstPressed)
 {
     using namespace ProgramUtilityScreenTabsTest;
     using namespace ProgramPeerMessages;
@@ -112,10 +116,16 @@ TEST_F(SharedKalixVantorDiagnostics, TheDiagnosticTabOfTheUtilityScreenMakesTheP
         ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Diagnostic"));
         EXPECT_TRUE(finder.Appears(page));
         EXPECT_TRUE(probe.WaitFor("DiagnosticForm", "visible", "true"));
+        EXPECT_EQ(probe.Count("FirmwareUpdateForm").first, 0) << "made before its tab showed";
+        ASSERT_TRUE(probe.ClickTab("UtilitySetupForm", "Firmware"));
+        EXPECT_TRUE(probe.WaitFor("UtilitySetupForm>FirmwareUpdateForm", "visible", "true"));
+        EXPECT_EQ(probe.Count("FirmwareUpdateForm"), std::make_pair(1, 1));
+        EXPECT_EQ(probe.Get("UtilitySetupForm>FirmwareUpdateForm>UpdateButton", "enabled"), "false");
 
         EXPECT_TRUE(GoBackTo(finder, *listener, found));
         ForgetListener(listener);
     }
     EXPECT_TRUE(NeverPrinted({"Can't find", DiagnosticModeProtocol::UI_OBJECT_NAME}));
+    EXPECT_TRUE(NeverPrinted({"ERROR", "FirmwareUpdateForm"}));
 }
 } // namespace ProgramFixture

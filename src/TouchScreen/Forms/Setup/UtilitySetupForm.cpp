@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/CalibrateForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/DateTimeForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogListItem.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Setup/SortedListboxWidget.h"
 #include "TouchScreen/Forms/Setup/TabbedForm.h"
 
@@ -32,7 +33,7 @@ const char *const MAIN_PATHS[F::NUMBER_OF_MAIN_TABS] = {"Memory", "Utility", "Co
 // The main tab each page stands under.
 constexpr F::eMainTab PAGE_MAIN[F::NUMBER_OF_PAGES] = {F::MAIN_CONTROL, F::MAIN_CONTROL, F::MAIN_MEMORY,
                                                        F::MAIN_MEMORY,  F::MAIN_UTILITY, F::MAIN_UTILITY,
-                                                       F::MAIN_UTILITY, F::MAIN_UTILITY};
+                                                       F::MAIN_UTILITY, F::MAIN_UTILITY, F::MAIN_UTILITY};
 
 struct sBookmarkPlace
 {
@@ -40,9 +41,9 @@ struct sBookmarkPlace
     const char *mButton;
 };
 // The places a bookmark can name, with the tab buttons that show them.
-// The Utility places past the event logs open nothing: the firmware has no
-// tab on this screen, and the date and time, calibration and diagnostics
-// tabs are ones a user presses, never a bookmark's.
+// The Utility places past the event logs open nothing: the date and time,
+// calibration, diagnostics and firmware tabs are ones a user presses, never
+// a bookmark's.
 constexpr sBookmarkPlace PLACES[] = {{"Memory", "MemoryTab Styled"},
                                      {"Memory/ShowManager", "Show ManagerTab Styled"},
                                      {"Memory/LibraryManager", "Library ManagerTab Styled"},
@@ -107,6 +108,7 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData &controlData, cEventLogF
     mPageTabs[PAGE_DATE_TIME] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Date/Time"), nullptr);
     mPageTabs[PAGE_CALIBRATION] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Calibration"), nullptr);
     mPageTabs[PAGE_DIAGNOSTIC] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Diagnostic"), nullptr);
+    mPageTabs[PAGE_FIRMWARE] = mGroups[MAIN_UTILITY]->AddTab(TabLabel("Firmware"), nullptr);
     connect(mEventLog, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
 
     mMainGroup = new cTabGroup;
@@ -193,6 +195,8 @@ void cUtilitySetupForm::MakePage(ePage page)
     case PAGE_DATE_TIME: made = new cDateTimeForm(*this, this); break;
     case PAGE_CALIBRATION: made = new cCalibrateForm(*this, this); break;
     case PAGE_DIAGNOSTIC: made = new cDiagnosticForm(*this, this); break;
+    // The connected flavour: popups on the form's area, no restart warning.
+    case PAGE_FIRMWARE: made = new cFirmwareUpdateForm(*this, false, false, this); break;
     default: return;
     }
     mPages[page] = made;
@@ -334,7 +338,7 @@ BookmarkCandidateList cUtilitySetupForm::GetBookmarkCandidates() const
     for (const UtilitySetupFormDetail::sBookmarkPlace &place : UtilitySetupFormDetail::PLACES)
     {
         if (qstrcmp(place.mPath, "Utility/DateTime") == 0 || qstrcmp(place.mPath, "Utility/Calibration") == 0 ||
-            qstrcmp(place.mPath, "Utility/Diagnostic") == 0)
+            qstrcmp(place.mPath, "Utility/Diagnostic") == 0 || qstrcmp(place.mPath, "Utility/Firmware") == 0)
             continue;
         sBookmarkCandidate candidate;
         candidate.mPath = QString::fromLatin1(place.mPath);
@@ -415,6 +419,8 @@ QString cUtilitySetupForm::GetCurrentFormPath() const
         path += QStringLiteral("Calibration");
     else if (active == mPageTabs[PAGE_DIAGNOSTIC])
         path += QStringLiteral("Diagnostic");
+    else if (active == mPageTabs[PAGE_FIRMWARE])
+        path += QStringLiteral("Firmware");
     return path;
 }
 
@@ -422,7 +428,7 @@ void cUtilitySetupForm::CreateAllForms()
 {
     mShownOnce = true;
     for (ePage page : {PAGE_MIDI, PAGE_SECURITY, PAGE_SHOW_MANAGER, PAGE_LIBRARY_MANAGER, PAGE_DATE_TIME, PAGE_CALIBRATION,
-                       PAGE_DIAGNOSTIC, PAGE_EVENT_LOG})
+                       PAGE_DIAGNOSTIC, PAGE_FIRMWARE, PAGE_EVENT_LOG})
     {
         MakePage(page);
         LoadAndActivate(page);

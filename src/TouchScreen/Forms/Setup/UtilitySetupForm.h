@@ -4,8 +4,8 @@
 // tabs. A page is made the first time its tab is active once the screen
 // has been shown, and kept. The screen answers the screen states of the
 // event log and its errors, and offers bookmarks of its tabs. Beside the
-// event log page the Utility row has the date and time, calibration and
-// diagnostics tabs, whose pages are made like the others.
+// event log page the Utility row has the date and time, calibration,
+// diagnostics and firmware tabs, whose pages are made like the others.
 #pragma once
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
@@ -41,6 +41,7 @@ public:
         PAGE_DATE_TIME,
         PAGE_CALIBRATION,
         PAGE_DIAGNOSTIC,
+        PAGE_FIRMWARE,
         NUMBER_OF_PAGES
     };
     enum eMainTab

@@ -22,6 +22,7 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/DateTimeForm.h"
 #include "TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogListItem.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Setup/SortedListboxWidget.h"
 #include "TouchScreen/Forms/Setup/StaticHelpForm.h"
 #include "Support/TextFit.h"
@@ -165,28 +166,46 @@ TEST_P(UtilitySetupFormTest, TheScreenShowsItsTitleAndMainTabsAndMakesEachPageOn
     Click(QStringLiteral("UtilityTab Styled"));
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("UtilitySetup")});
     EXPECT_EQ(mForm->GetPageTabWidget()->GetPane()->GetCurrentTabContents(), mEventLog);
-    // The date and time, calibration and diagnostics pages come with their
-    // tabs' first showing, not before; a bookmark never offers them.
+    // The date and time, calibration, diagnostics and firmware pages come
+    // with their tabs' first showing, not before, and once; a bookmark never
+    // offers them.
     EXPECT_EQ(mForm->findChild<cDateTimeForm *>(), nullptr);
     EXPECT_EQ(mForm->findChild<cCalibrateForm *>(), nullptr);
+    EXPECT_EQ(mForm->findChild<cFirmwareUpdateForm *>(), nullptr);
     struct sUtilityPage
     {
         U::ePage mPage;
         const char *mButton;
         const char *mPath;
+        const char *mClass;
+        const char *mHelp;
     };
-    for (const sUtilityPage &shown : {sUtilityPage{U::PAGE_DATE_TIME, "Date/TimeTab Styled", "Utility/DateTime"},
-                                      sUtilityPage{U::PAGE_CALIBRATION, "CalibrationTab Styled", "Utility/Calibration"}})
+    for (const sUtilityPage &shown :
+         {sUtilityPage{U::PAGE_DATE_TIME, "Date/TimeTab Styled", "Utility/DateTime", "cDateTimeForm", "DateAndTime"},
+          sUtilityPage{U::PAGE_CALIBRATION, "CalibrationTab Styled", "Utility/Calibration", "cCalibrateForm",
+                       "ScreenCalibration"},
+          sUtilityPage{U::PAGE_FIRMWARE, "FirmwareTab Styled", "Utility/Firmware", "cFirmwareUpdateForm",
+                       "FirmwareUpdate"}})
     {
         SCOPED_TRACE(shown.mPath);
         EXPECT_EQ(mForm->GetPage(shown.mPage), nullptr);
         Click(QLatin1String(shown.mButton));
         cFormBase *page = mForm->GetPage(shown.mPage);
         ASSERT_NE(page, nullptr);
+        EXPECT_STREQ(page->metaObject()->className(), shown.mClass);
+        EXPECT_EQ(page->GetHelpName(), QLatin1String(shown.mHelp));
         EXPECT_EQ(mForm->GetCurrentChild(), page);
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(mForm->GetCurrentFormPath(), QLatin1String(shown.mPath));
         EXPECT_FALSE(UtilityPaths(mForm->GetBookmarkCandidates()).contains(QLatin1String(shown.mPath)));
+        Click(mForm->GetPageTab(U::PAGE_EVENT_LOG)->objectName() + QStringLiteral(" Styled"));
+        Click(QLatin1String(shown.mButton));
+        EXPECT_EQ(mForm->GetPage(shown.mPage), page) << "reused";
+        EXPECT_EQ(mForm->GetCurrentChild(), page);
+        int made = 0;
+        for (const QObject *child : mForm->findChildren<QObject *>())
+            made += child->inherits(shown.mClass) ? 1 : 0;
+        EXPECT_EQ(made, 1);
     }
     EXPECT_EQ(mForm->GetDateTimeForm(), mForm->findChild<cDateTimeForm *>());
     EXPECT_EQ(mForm->GetCalibrateForm(), mForm->findChild<cCalibrateForm *>());
@@ -293,7 +312,8 @@ TEST_P(UtilitySetupFormTest, BookmarksOpenTheirTabsAndOnlyShownTabsAreCandidates
     } cases[] = {{"Control/Security", "Control/Security"},   {"Memory/LibraryManager", "Memory/LibraryManager"},
                  {"Control", "Control/Security"},            {"Utility/Calibration", "Control/Security"},
                  {"control/security", "Control/Security"},   {"Memory", "Memory/LibraryManager"},
-                 {"Utility/DateTime", "Memory/LibraryManager"}, {"Control/MIDI", "Control/MIDI"},
+                 {"Utility/DateTime", "Memory/LibraryManager"}, {"Utility/Firmware", "Memory/LibraryManager"},
+                 {"Control/MIDI", "Control/MIDI"},
                  {"Utility/History", "Utility/History"},     {"Memory/ShowManager", "Memory/ShowManager"}};
     for (const auto &c : cases)
     {
