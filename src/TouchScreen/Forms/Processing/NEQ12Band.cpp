@@ -21,7 +21,6 @@
 #include "QVTQtGUIComponents/NEQImages.h"
 #include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -71,9 +70,6 @@ constexpr UWORD FREQUENCY_MAX = 36707;
 // -15 dB to +15 dB.
 constexpr UWORD GAIN_MIN = 0x7100;
 constexpr UWORD GAIN_MAX = 0x8F00;
-// The project's value-box text styles.
-constexpr int VALUE_STYLE = 1;
-constexpr int UNITS_STYLE = 2;
 constexpr int SELECT_SPACING = 13;
 // Every driver's value, its first parameter; a continuous driver's range.
 constexpr UWORD VALUE = PARAMETER_BASE;
@@ -376,7 +372,6 @@ void cNEQ12Band::CreateRTAPage()
 void cNEQ12Band::CreateBand(int b)
 {
     using namespace NEQ12BandDetail;
-    const cProjectFontManager *project = cProjectFontManager::Instance();
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     QWidget *parent = mPages[size_t(b / NUM_OF_BANDS_PER_PAGE)].mContents;
@@ -386,7 +381,7 @@ void cNEQ12Band::CreateBand(int b)
     const auto makeBox = [&](int row) {
         auto *box = new cValueWidget(int(GetControlFlags()), parent);
         box->SetCustomStyle(style);
-        box->Init(project->Style(VALUE_STYLE), project->Style(UNITS_STYLE), cValueWidget::SLIDER, nullptr);
+        box->Init(fonts->mValueStyle, cValueWidget::SLIDER);
         box->setGeometry(cQVTScreenScaling::GetScaledGeometry(x, row, BOX_WIDTH, BOX_HEIGHT));
         box->setFixedSize(Scaled(BOX_WIDTH), Scaled(BOX_HEIGHT));
         connect(box, &cValueWidget::ConnectionChanged, this, &cNEQ12Band::GraphRepresentedTextFieldSelected);

@@ -13,7 +13,6 @@
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RTAButtonRotary.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -115,9 +114,9 @@ cTextDisplay *MakeText(const QString &text, QWidget *parent, const QRect &geomet
 
 cValueWidget *MakeOptionBox(int controlFlags)
 {
-    const cProjectFontManager *fonts = cProjectFontManager::Instance();
-    auto *box = new cValueWidget(fonts->Style(1), fonts->Style(2), controlFlags, cValueWidget::SLIDER, nullptr);
+    auto *box = new cValueWidget(controlFlags, nullptr);
     box->SetCustomStyle(QStringLiteral("_RTA_NEQ"));
+    box->Init(cTouchScreenFontManager::Instance()->mValueStyle, cValueWidget::SLIDER);
     box->setFixedSize(Scaled(COMPONENT_WIDTH), Scaled(36));
     return box;
 }

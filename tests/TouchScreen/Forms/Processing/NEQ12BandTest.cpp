@@ -28,9 +28,11 @@
 #include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Processing/NEQ12Band.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/NEQEQSelectWidget.h"
 
 #include "ProcessingPagesFixture.h"
+#include "Support/QtPrinters.h"
 #include "Support/SharedCaptionsTranslator.h"
 
 #include <gtest/gtest.h>
@@ -606,6 +608,37 @@ TEST_F(cNEQ12BandTest, TheBandAndVisualisationBoxesAreSlidersAndEachGainHighligh
     }
     for (const cValueWidget *box : {mPage->GetRangeMin(), mPage->GetRangeMax(), mPage->GetOpacity()})
         EXPECT_EQ(box->GetDisplayStyle(), cValueWidget::SLIDER);
+}
+
+// Every value on the band tabs and the analyser's options is drawn in the
+// touch screen's value font: its 12, white.
+TEST_F(cNEQ12BandTest, EveryBandAndOptionBoxDrawsItsValueInTheWhiteValueFont)
+{
+    std::vector<std::pair<QString, cValueWidget *>> boxes;
+    for (int b = 0; b < cNEQ12Band::NUM_OF_PEQ_BANDS; ++b)
+        for (cValueWidget *box : {Band(b).mFrequency, Band(b).mWidth, Band(b).mGain})
+            boxes.emplace_back(box->objectName(), box);
+    for (cValueWidget *box : {mPage->GetRangeMin(), mPage->GetRangeMax(), mPage->GetOpacity()})
+        boxes.emplace_back(box->objectName(), box);
+    ASSERT_EQ(boxes.size(), 39u);
+    // The screen's "12" font, drawn a little larger than its nominal size.
+    const QFont value = cTouchScreenFontManager::Instance()->mValueStyle.mFont->mFont;
+    for (const auto &named : boxes)
+    {
+        SCOPED_TRACE(qPrintable(named.first));
+        for (const cTextDisplay *text : {named.second->GetTextDisplay(), named.second->GetUnitsTextDisplay()})
+        {
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(text->GetFontStyle().mColour, nullptr);
+            EXPECT_EQ(*text->GetFontStyle().mColour, QColor(255, 255, 255));
+            const QFont drawn = text->property("DrawnFont").value<QFont>();
+            EXPECT_EQ(drawn.pixelSize(), value.pixelSize());
+            EXPECT_EQ(drawn.family(), value.family());
+        }
+    }
+    // The band boxes keep their own artwork.
+    EXPECT_EQ(Band(7).mWidth->GetCustomStyle(), QStringLiteral("PEQ_12BAND_07"));
+    EXPECT_EQ(mPage->GetOpacity()->GetCustomStyle(), QStringLiteral("_RTA_NEQ"));
 }
 
 TEST_F(cNEQ12BandTest, EachClearSwitchFollowsItsAnalysersResetBothWays)
