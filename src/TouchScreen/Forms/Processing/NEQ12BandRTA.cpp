@@ -176,11 +176,10 @@ void cNEQ12Band::CreateVisualisationOptions()
     auto *area = new QWidget(mRTAPage);
     area->setObjectName(QStringLiteral("VisualisationOptions"));
     area->setGeometry(ScaledRect(OPTIONS_X, PAGE_HEIGHT - OPTIONS_HEIGHT, OPTIONS_WIDTH, OPTIONS_HEIGHT));
-    // The frame is the area's alone: a bare sheet would frame every caption
-    // and box in it too.
-    area->setAttribute(Qt::WA_StyledBackground);
-    area->setStyleSheet(QStringLiteral("#VisualisationOptions { border-width: 1px; border-style: solid; "
-                                       "border-bottom-style: none; border-color: rgb(%1,%2,%3); }")
+    // The sheet has no selector: it frames the area and, open at the bottom
+    // as well, each labelled component in it.
+    area->setStyleSheet(QStringLiteral("border-width: 1px; border-style: solid; border-bottom-style: none; "
+                                       "border-color: rgb(%1,%2,%3);")
                             .arg(OPTIONS_BORDER.red())
                             .arg(OPTIONS_BORDER.green())
                             .arg(OPTIONS_BORDER.blue()));

@@ -641,6 +641,38 @@ TEST_F(cNEQ12BandTest, EveryBandAndOptionBoxDrawsItsValueInTheWhiteValueFont)
     EXPECT_EQ(mPage->GetOpacity()->GetCustomStyle(), QStringLiteral("_RTA_NEQ"));
 }
 
+// The analyser's options area is framed open at the bottom, and so is each
+// of its labelled components: the frame shows beside the "Min" caption.
+TEST_F(cNEQ12BandTest, TheVisualisationOptionsAndEachOfTheirComponentsAreFramedOpenAtTheBottom)
+{
+    ShowPage();
+    mPage->SetCurrentTabIndex(cNEQ12Band::RTA_TAB);
+    mPage->GetRTASwitch()->SetState(1); // no cover over the page
+    QApplication::processEvents();
+    auto *area = mPage->GetRTAPage()->findChild<QWidget *>(QStringLiteral("VisualisationOptions"));
+    ASSERT_NE(area, nullptr);
+    QWidget *min = mPage->GetRangeMin()->parentWidget();
+    ASSERT_EQ(min->objectName(), QStringLiteral("Min"));
+    ASSERT_EQ(min->parentWidget(), area);
+    const QImage image = area->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(514, 89));
+    const QColor frame(96, 162, 148);
+    const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    // The area: top, left and right edges, no bottom.
+    EXPECT_EQ(at(257, 0), frame);
+    EXPECT_EQ(at(0, 45), frame);
+    EXPECT_EQ(at(513, 45), frame);
+    EXPECT_NE(at(257, 88), frame);
+    // "Min": the box covers its top edge, so its sides below the box.
+    const QRect component = min->geometry();
+    ASSERT_EQ(component, QRect(14, 27, 70, 54));
+    const int boxBottom = component.top() + mPage->GetRangeMin()->geometry().bottom();
+    const int besideCaption = (boxBottom + component.bottom()) / 2;
+    EXPECT_EQ(at(component.left(), besideCaption), frame);
+    EXPECT_EQ(at(component.right(), besideCaption), frame);
+    EXPECT_NE(at(component.left() + 1, besideCaption), frame);
+}
+
 TEST_F(cNEQ12BandTest, EachClearSwitchFollowsItsAnalysersResetBothWays)
 {
     namespace R = RTAControlProtocol;
