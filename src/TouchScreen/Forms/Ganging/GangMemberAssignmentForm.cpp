@@ -161,7 +161,7 @@ void cGangMemberAssignmentForm::BuildRangeTabs(bool inputs, const QList<cChannel
         if (inputs)
         {
             first = part.first()->GetChannelStripKey().mChannelStripNumber + 1;
-            last = part.last()->GetChannelStripKey().mChannelStripNumber + 1 + (part.last()->IsStereo() ? 1 : 0);
+            last = part.last()->GetChannelStripKey().mChannelStripNumber + 1;
         }
         cTab *tab = group->AddTab(RangeLabel(first, last), frame);
         tab->setObjectName(QStringLiteral("Channel Range Tab %1").arg(run));

@@ -412,19 +412,37 @@ TEST_P(GangingFormEditing, AConfigurationWithoutAGangedAuxHidesItUntilApply)
     EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
 }
 
+// A tab names the channel numbers of its first and last strips: a stereo
+// pair's strip is its left channel, so a tab that ends on a pair names the
+// pair's left channel.
 TEST_P(GangingFormEditing, StereoPairsGiveInputTabsRealChannelNumbers)
 {
-    sInputConfigurationSettings input;
-    input.mStereo[0] = 1; // inputs 1 and 2
+    const struct
+    {
+        const char *mWhat;
+        std::vector<int> mStereoPairs;
+        QStringList mLabels;
+    } cases[] = {
+        {"inputs 1 and 2", {0}, {"1-33", "34-65", "66-97", "98-128"}},
+        {"inputs 127 and 128", {63}, {"1-32", "33-64", "65-96", "97-127"}},
+        {"every pair", {}, {"1-63", "65-127"}},
+    };
     cChannelManager *channels = cUIManagerHolder::Instance()->GetChannelManager();
-    channels->NewInputConfiguration(input);
-    emit cUIManagerHolder::Instance()->InputConfigurationChanged();
-    Settle();
-    const QStringList labels = Labels(mForm->GetMemberForm()->GetRangeTabList(true));
-    ASSERT_EQ(labels.size(), 4);
-    EXPECT_EQ(labels[0], QStringLiteral("1-33"));
-    EXPECT_EQ(labels[1], QStringLiteral("34-65"));
-    EXPECT_EQ(Strip(INPUT_CHANNEL, 1), nullptr);
+    for (const auto &c : cases)
+    {
+        sInputConfigurationSettings input;
+        for (int pair = 0; pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS; ++pair)
+            input.mStereo[size_t(pair)] = c.mStereoPairs.empty() ? 1 : 0;
+        for (int pair : c.mStereoPairs)
+            input.mStereo[size_t(pair)] = 1;
+        channels->NewInputConfiguration(input);
+        emit cUIManagerHolder::Instance()->InputConfigurationChanged();
+        Settle();
+        EXPECT_EQ(Labels(mForm->GetMemberForm()->GetRangeTabList(true)), c.mLabels) << c.mWhat;
+        // The pair's right channel has no strip of its own.
+        const int right = 2 * (c.mStereoPairs.empty() ? 0 : c.mStereoPairs.front()) + 1;
+        EXPECT_EQ(Strip(INPUT_CHANNEL, right), nullptr) << c.mWhat;
+    }
 }
 
 TEST_P(GangingFormEditing, TheAttributeOverlayFollowsTheGangsKindAndTheUsersPermissions)
