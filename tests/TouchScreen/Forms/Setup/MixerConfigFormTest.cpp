@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -321,6 +322,63 @@ TEST_P(MixerConfigFormTest, ARackThatNeverAnswersEndsTheTaskAfterItsWaitAndReloa
     // A late configuration is an outside change now: the page just reloads.
     mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, cRackDiscoveryFixture::MixerConfiguration(8));
     EXPECT_TRUE(Shows(F::FIELD_GROUP_MONO, 4));
+}
+
+// Both panels at their full widths inside the 768 units the set-up
+// container gives the page, and each count centred under its label, alone
+// or with its cross.
+TEST_P(MixerConfigFormTest, ThePanelsFitThePageAndEachCountStandsCentredUnderItsLabel)
+{
+    const double f = GetParam();
+    const auto *set = mForm->findChild<QWidget *>(QStringLiteral("SetConfigPanel"));
+    const auto *display = mForm->findChild<QWidget *>(QStringLiteral("DisplayConfigPanel"));
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(set->width(), qRound(561 * f));
+    EXPECT_EQ(display->width(), qRound(189 * f));
+    EXPECT_EQ(set->height(), qRound(488 * f));
+    EXPECT_EQ(display->height(), qRound(488 * f));
+    const int page = qRound(768 * f);
+    EXPECT_LE(set->geometry().right(), display->geometry().left() - 1) << "the panels overlap";
+    EXPECT_LT(display->geometry().right(), page);
+
+    struct sCounter
+    {
+        const char *mLabel;
+        cTextDisplay *mField;
+        cImageWidget *mImage;
+    };
+    const sCounter counters[] = {{"MixesRemainingLabel", mForm->GetMixesRemainingField(),
+                                  mForm->GetMixesRemainingImage()},
+                                 {"FXRemainingLabel", mForm->GetFXRemainingField(), mForm->GetFXRemainingImage()}};
+    // Centres in the panel, in pixels times two so that halves stay whole.
+    const auto centre = [&](const QRect &rect) { return rect.left() + rect.right() + 1; };
+    const auto check = [&](const char *what)
+    {
+        QCoreApplication::processEvents();
+        for (const sCounter &c : counters)
+        {
+            const auto *label = display->findChild<cTextDisplay *>(QString::fromLatin1(c.mLabel));
+            ASSERT_NE(label, nullptr) << c.mLabel;
+            ASSERT_EQ(c.mField->parentWidget(), display) << c.mLabel;
+            QRect shown = c.mField->geometry();
+            if (c.mImage->isVisibleTo(display))
+                shown = shown.united(c.mImage->geometry());
+            EXPECT_LE(std::abs(centre(shown) - centre(label->geometry())), 2) << what << ": " << c.mLabel;
+            EXPECT_GT(c.mField->y(), label->y()) << what << ": " << c.mLabel;
+        }
+    };
+    ASSERT_FALSE(mForm->GetMixesRemainingImage()->isVisibleTo(display));
+    check("no cross");
+    // 64 + LR 2 + one PAFL pair 2 mixes, 16 + 1 FX sends: both crosses.
+    for (auto field : {F::FIELD_GROUP_MONO, F::FIELD_AUX_MONO})
+        ASSERT_TRUE(Set(field, 0));
+    ASSERT_TRUE(Set(F::FIELD_GROUP_STEREO, 32));
+    ASSERT_TRUE(Set(F::FIELD_FX_MONO, 8));
+    ASSERT_TRUE(Set(F::FIELD_FX_STEREO, 1));
+    ASSERT_TRUE(mForm->GetMixesRemainingImage()->isVisibleTo(display));
+    ASSERT_TRUE(mForm->GetFXRemainingImage()->isVisibleTo(display));
+    check("with the cross");
 }
 
 // The page is built under marks of the shared captions and channel type names.

@@ -34,11 +34,13 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigPageConditions.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 
 #include <algorithm>
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace MixerConfigFormDetail
 {
@@ -126,10 +128,11 @@ void cMixerConfigForm::CreateUI()
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mSetConfigPanel = new cStyledPanel(this);
     mSetConfigPanel->setObjectName(QStringLiteral("mSetConfigPanel"));
-    mSetConfigPanel->setGeometry(11, 11, 552, 488);
+    // Both panels inside the 768 units the set-up container gives the page.
+    mSetConfigPanel->setGeometry(6, 11, 561, 488);
     mDisplayConfigPanel = new cStyledPanel(this);
     mDisplayConfigPanel->setObjectName(QStringLiteral("mDisplayConfigPanel"));
-    mDisplayConfigPanel->setGeometry(574, 11, 185, 488);
+    mDisplayConfigPanel->setGeometry(573, 11, 189, 488);
     const auto label = [&](const char *name, const QString &text, QWidget *parent, QRect rect)
     {
         auto *display = new cTextDisplay(text, fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), parent);
@@ -226,22 +229,44 @@ void cMixerConfigForm::CreateUI()
     connect(mApplyButton, &cSwitchWidget::Released, this, &cMixerConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cMixerConfigForm::CancelButtonClicked);
 
-    label("mMixesRemainingLabel", tr("Mixes Remaining"), mDisplayConfigPanel, QRect(10, 120, 165, 30))
-        ->SetAlignment(Qt::AlignCenter);
-    mMixesRemainingField = label("mMixesRemainingField", QString(), mDisplayConfigPanel, QRect(60, 155, 30, 30));
-    mMixesRemainingField->SetAlignment(Qt::AlignCenter);
-    mMixesRemainingImage = new cImageWidget(mDisplayConfigPanel);
-    mMixesRemainingImage->setObjectName(QStringLiteral("mMixesRemainingImage"));
-    mMixesRemainingImage->setGeometry(100, 155, 30, 30);
-    label("mFXRemainingLabel", tr("FX Remaining"), mDisplayConfigPanel, QRect(10, 290, 165, 30))
-        ->SetAlignment(Qt::AlignCenter);
-    mFXRemainingField = label("mFXRemainingField", QString(), mDisplayConfigPanel, QRect(60, 325, 30, 30));
-    mFXRemainingField->SetAlignment(Qt::AlignCenter);
-    mFXRemainingImage = new cImageWidget(mDisplayConfigPanel);
-    mFXRemainingImage->setObjectName(QStringLiteral("mFXRemainingImage"));
-    mFXRemainingImage->setGeometry(100, 325, 30, 30);
+    // The counters one above the other, each its label over its count and
+    // icon; a hidden icon takes no room, so a count alone stands centred.
+    auto *counters = new QVBoxLayout(mDisplayConfigPanel);
+    counters->setObjectName(QStringLiteral("DisplayConfigParentLayout"));
+    counters->setSpacing(10);
+    counters->setContentsMargins(10, 20, 10, 20);
+    const auto counter = [&](const char *captionName, const QString &caption, const char *fieldName,
+                             const char *imageName, cTextDisplay *&field, cImageWidget *&image)
+    {
+        counters->addStretch(1);
+        cTextDisplay *heading = label(captionName, caption, mDisplayConfigPanel, QRect());
+        heading->SetAlignment(Qt::AlignCenter);
+        counters->addWidget(heading);
+        field = label(fieldName, QString(), mDisplayConfigPanel, QRect());
+        field->SetAlignment(Qt::AlignCenter);
+        image = new cImageWidget(mDisplayConfigPanel);
+        image->setObjectName(QString::fromLatin1(imageName));
+        auto *row = new QHBoxLayout;
+        // Set, not inherited, so that scaling the panel scales it once.
+        row->setSpacing(10);
+        row->addStretch(1);
+        row->addWidget(field);
+        row->addWidget(image);
+        row->addStretch(1);
+        counters->addLayout(row);
+    };
+    counter("mMixesRemainingLabel", tr("Mixes Remaining"), "mMixesRemainingField", "mMixesRemainingImage",
+            mMixesRemainingField, mMixesRemainingImage);
+    counter("mFXRemainingLabel", tr("FX Remaining"), "mFXRemainingField", "mFXRemainingImage", mFXRemainingField,
+            mFXRemainingImage);
+    counters->addStretch(1);
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
+    // Sized once scaled: the scaling rounds a minimum up but a maximum down.
+    const QSize cell = cQVTScreenScaling::GetScaledGeometry(0, 0, 30, 30).size();
+    for (QWidget *widget : std::initializer_list<QWidget *>{mMixesRemainingField, mMixesRemainingImage,
+                                                              mFXRemainingField, mFXRemainingImage})
+        widget->setFixedSize(cell);
     mMixesRemainingImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
     mFXRemainingImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
     for (cStyledPanel *panel : {mSetConfigPanel, mDisplayConfigPanel})
