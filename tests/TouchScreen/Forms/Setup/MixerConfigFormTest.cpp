@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Support/SharedCaptionsTranslator.h"
 #include "Support/QtPrinters.h"
@@ -379,6 +380,24 @@ TEST_P(MixerConfigFormTest, ThePanelsFitThePageAndEachCountStandsCentredUnderIts
     ASSERT_TRUE(mForm->GetMixesRemainingImage()->isVisibleTo(display));
     ASSERT_TRUE(mForm->GetFXRemainingImage()->isVisibleTo(display));
     check("with the cross");
+}
+
+// The value fields keep the page's own names (without their "m"), for the
+// tools that find them by name.
+TEST_P(MixerConfigFormTest, EachValueFieldIsFoundByItsName)
+{
+    const struct
+    {
+        const char *mName;
+        F::eField mField;
+    } cases[] = {{"GroupMonoValue", F::FIELD_GROUP_MONO},     {"GroupStereoValue", F::FIELD_GROUP_STEREO},
+                 {"FXMonoValue", F::FIELD_FX_MONO},           {"FXStereoValue", F::FIELD_FX_STEREO},
+                 {"AuxMonoValue", F::FIELD_AUX_MONO},         {"AuxStereoValue", F::FIELD_AUX_STEREO},
+                 {"MatrixMonoValue", F::FIELD_MATRIX_MONO},   {"MatrixStereoValue", F::FIELD_MATRIX_STEREO},
+                 {"PAFLStereoValue", F::FIELD_PAFL}};
+    for (const auto &c : cases)
+        EXPECT_EQ(mForm->findChild<cValueWidget *>(QString::fromLatin1(c.mName)), mForm->GetField(c.mField))
+            << c.mName;
 }
 
 // The page is built under marks of the shared captions and channel type names.

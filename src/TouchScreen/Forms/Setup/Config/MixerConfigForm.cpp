@@ -49,13 +49,15 @@ static_assert(P::NUMBER_OF_FIELDS == cMixerConfigForm::NUMBER_OF_FIELDS, "one dr
 
 struct sField
 {
+    const char *mWidget; // the value widget stores it without the "m"
     UWORD mMinimum;
     UWORD mMaximum;
     bool mMono; // shown and stored as twice the control value
 };
-constexpr sField FIELDS[cMixerConfigForm::NUMBER_OF_FIELDS] = {{0, 32, true},  {0, 32, false}, {0, 8, true},
-                                                               {0, 16, false}, {0, 32, true},  {0, 32, false},
-                                                               {0, 32, true},  {0, 32, false}, {1, 10, false}};
+constexpr sField FIELDS[cMixerConfigForm::NUMBER_OF_FIELDS] = {
+    {"mGroupMonoValue", 0, 32, true},    {"mGroupStereoValue", 0, 32, false}, {"mFXMonoValue", 0, 8, true},
+    {"mFXStereoValue", 0, 16, false},    {"mAuxMonoValue", 0, 32, true},      {"mAuxStereoValue", 0, 32, false},
+    {"mMatrixMonoValue", 0, 32, true},   {"mMatrixStereoValue", 0, 32, false}, {"mPAFLStereoValue", 1, 10, false}};
 
 struct sMode
 {
@@ -157,8 +159,6 @@ void cMixerConfigForm::CreateUI()
     for (int field = 0; field < NUMBER_OF_FIELDS; ++field)
     {
         auto *widget = new cValueWidget(int(GetControlFlags()), mSetConfigPanel);
-        widget->setObjectName(QString::fromLatin1(P::FIELD_TEXTS[field]).remove(QLatin1Char(' ')) +
-                              QStringLiteral("Value"));
         const int row = field / 2;
         const int column = field == FIELD_PAFL ? 1 : field % 2;
         widget->setGeometry(110 + 80 * column, 45 + 55 * row, 70, 40);
@@ -174,6 +174,8 @@ void cMixerConfigForm::CreateUI()
                 new cUserControlDriverWrapper(format, widget, ApplyPrefix(GetTouchScreenType(), name),
                                               FIELDS[field].mMinimum, FIELDS[field].mMaximum, false, manager);
         }
+        // The wrapper names the widget after itself; the page's name stays.
+        widget->setObjectName(QString::fromLatin1(FIELDS[field].mWidget));
         mFields[size_t(field)] = widget;
         widget->ConnectToValueInterpreter(mDrivers[size_t(field)]->GetValueInterpreter());
         connect(mDrivers[size_t(field)]->GetValueInterpreter(), &cJTCCValueInterpreterQObject::ValueChanged, this,
