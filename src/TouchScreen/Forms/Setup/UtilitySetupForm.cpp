@@ -11,7 +11,6 @@
 #include "TouchScreen/Core/TitleToolbar.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
-#include "TouchScreen/Forms/Setup/DiagnosticForm.h"
 #include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
 #include "TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
