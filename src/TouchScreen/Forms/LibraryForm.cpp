@@ -305,9 +305,9 @@ void cLibraryForm::LibrarySwitchStatusChanged(bool Status)
 {
     if (mIgnoreLibrarySwitch || mLibrarySwitchActionDisabled)
         return;
-    // No channel ever takes the switch from the ballistics' or the I/O
-    // popup: until its page has shown, a press on another page's switch
-    // would open it unseen behind that page.
+    // No channel takes the switch from the ballistics' or the I/O popup
+    // before its page has shown: until then a press on another page's
+    // switch would open it unseen behind that page.
     if (IsChannelIndependent() && !mParentShown)
         return;
     if (Status)
@@ -338,24 +338,6 @@ void cLibraryForm::AboutToHideForm()
 
 void cLibraryForm::ChangeChannel(cChannel *Channel)
 {
-    // The metering ballistics and the I/O patching keep no channel and
-    // their buttons stay usable, but no channel suits them: while the parent
-    // shows, the first channel change closes the panel and takes the switch
-    // until the parent shows again.
-    if (IsChannelIndependent())
-    {
-        mChannel = nullptr;
-        if (mParentShown && !mLibrarySwitchActionDisabled)
-        {
-            if (IsOpenOrOpening())
-                Close();
-            mLibrarySwitchActionDisabled = true;
-            emit LibrarySwitchDisabled(ScreenType(), true, IsOpenOrOpening());
-        }
-        ResetEnabledStatus();
-        SetRecallPermission();
-        return;
-    }
     const bool preampType = mType == LIBRARY_TYPE_INPUT || mType == LIBRARY_TYPE_MIX;
     if (preampType && mChannel != nullptr)
         disconnect(mChannel, &cChannel::HasPreampChanged, this, &cLibraryForm::ResetEnabledStatus);
@@ -371,7 +353,13 @@ void cLibraryForm::ChangeChannel(cChannel *Channel)
     else
     {
         mChannel = nullptr;
-        if (!mLibrarySwitchActionDisabled)
+        // The metering ballistics and the I/O patching keep no channel and
+        // their buttons stay usable; only the absence of one suits them. A
+        // real channel takes their switch only while the parent shows, until
+        // the channel goes (the holder reports none on every new mixer
+        // configuration) or the parent shows again: before the parent has
+        // ever shown, the switch is the showing page's.
+        if (!mLibrarySwitchActionDisabled && (mParentShown || !IsChannelIndependent()))
         {
             if (IsOpenOrOpening())
                 Close();

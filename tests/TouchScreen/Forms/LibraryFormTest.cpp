@@ -472,9 +472,9 @@ TEST_F(LibraryFormTest, TheSwitchOpensOnlyTheFollowingPanelAndTheParentReportsTh
     peq->ChangeChannel(nullptr);
 }
 
-// The ballistics' and the I/O popups keep the switch whatever the channel,
-// so they follow it only while their own page shows: a press on another
-// page does not open them unseen.
+// The ballistics' and the I/O popups suit no channel and keep the switch
+// without one, so they follow it only while their own page shows: a press
+// on another page does not open them unseen.
 TEST_F(LibraryFormTest, AChannelFreePopupFollowsTheSwitchOnlyWhileItsPageShows)
 {
     for (eLibraryType type : {LIBRARY_TYPE_IO, LIBRARY_TYPE_BALLISTICS})
@@ -491,23 +491,52 @@ TEST_F(LibraryFormTest, AChannelFreePopupFollowsTheSwitchOnlyWhileItsPageShows)
         form->LibrarySwitchStatusChanged(true);
         EXPECT_FALSE(form->IsOpen()) << int(type) << ": opened with its page away";
 
-        // No channel suits it: while its page shows, the first channel change
-        // closes the open panel and takes the switch until the page shows
-        // again; its buttons stay usable.
+        // Only the absence of a channel suits it. A channel selected before
+        // its page shows leaves the switch with it, and the new mixer
+        // configuration that drops the channel leaves the open panel open,
+        // reports nothing and the switch still closes and opens it.
+        cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+        UIH::Instance()->SetSelectedChannel(&input);
         emit mHost->AboutToShowFormSignal();
+        EXPECT_FALSE(form->IsLibrarySwitchActionDisabled()) << int(type);
         form->LibrarySwitchStatusChanged(true);
         ASSERT_TRUE(form->IsOpen()) << int(type);
         QSignalSpy reported(form, &cLibraryForm::LibrarySwitchDisabled);
-        cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+        UIH::Instance()->NewMixerConfiguration(false);
+        ASSERT_EQ(UIH::Instance()->GetSelectedChannel(), nullptr);
+        EXPECT_TRUE(form->IsOpen()) << int(type) << ": no channel closed the panel";
+        EXPECT_EQ(reported.size(), 0) << int(type);
+        form->LibrarySwitchStatusChanged(false);
+        EXPECT_FALSE(form->IsOpen()) << int(type);
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_TRUE(form->IsOpen()) << int(type) << ": the switch no longer opens the panel";
+        reported.clear();
+
+        // A real channel does not suit it: while its page shows, it closes
+        // the open panel and takes the switch, once; its buttons stay usable.
         form->ChangeChannel(&input);
         EXPECT_FALSE(form->IsOpen()) << int(type);
         ASSERT_EQ(reported.size(), 1) << int(type);
         EXPECT_EQ(reported[0][1].toBool(), true);
         EXPECT_TRUE(form->IsLibrarySwitchActionDisabled());
-        form->ChangeChannel(nullptr);
+        EXPECT_TRUE(form->GetStoreNewButton()->isEnabled()) << int(type);
+        cChannel mix(sChannelStripKey{MONO_GROUP_CHANNEL, 0}, cChannel::MIX_KIND);
+        form->ChangeChannel(&mix);
         EXPECT_EQ(reported.size(), 1) << int(type) << ": once";
         form->LibrarySwitchStatusChanged(true);
         EXPECT_FALSE(form->IsOpen()) << int(type) << ": the switch is taken";
+
+        // The channel going gives the switch back, and so does the page
+        // showing again after a channel took it.
+        form->ChangeChannel(nullptr);
+        ASSERT_EQ(reported.size(), 2) << int(type) << ": the switch stayed taken without a channel";
+        EXPECT_EQ(reported[1][1].toBool(), false);
+        EXPECT_EQ(reported[1][2].toBool(), false) << "the panel is closed";
+        EXPECT_FALSE(form->IsLibrarySwitchActionDisabled());
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_TRUE(form->IsOpen()) << int(type) << ": the switch did not open the panel again";
+        form->ChangeChannel(&input);
+        EXPECT_FALSE(form->IsOpen()) << int(type);
         emit mHost->AboutToShowFormSignal();
         EXPECT_FALSE(form->IsLibrarySwitchActionDisabled());
         form->LibrarySwitchStatusChanged(true);
