@@ -459,8 +459,10 @@ void cLibraryForm::PerformOverwrite()
         ShowPopup(POPUP_OVERWRITE_ERROR);
         return;
     }
-    const bool suits = IsChannelIndependent() || IsChannelValidForLibraryType(mChannel);
-    if (sLibraryKey::GetLibraryObjects(mType).isEmpty() || !suits || key.mLocation == LIBRARY_LOCATION_FACTORY)
+    // Only a library that could be recalled as the panel stands is
+    // overwritten: an I/O library with every recall option off is not.
+    if (sLibraryKey::GetLibraryObjects(mType).isEmpty() || !mRecallButton->isEnabled() ||
+        key.mLocation == LIBRARY_LOCATION_FACTORY)
         return;
     if (cLibraryManagerClient *client = Client())
         client->UpdateLibrary(key, GetStoreTargetNames(), GetPerPartFlags(false));

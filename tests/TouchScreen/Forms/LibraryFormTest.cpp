@@ -393,7 +393,8 @@ TEST_F(LibraryFormTest, OverwriteAndDeleteAskFirstAndActOnTheLibraryAskedAbout)
     io->DeleteButtonClicked();
     EXPECT_EQ(ShownPopup(), nullptr);
 
-    // Every recall option off, so Recall is off; an overwrite still runs.
+    // Every recall option off, so Recall is off: the question is asked, and
+    // a yes leaves the library as it was.
     Select(io, 1);
     ASSERT_FALSE(io->GetRecallButton()->isEnabled());
     Click(io->GetOverwriteButton());
@@ -401,6 +402,19 @@ TEST_F(LibraryFormTest, OverwriteAndDeleteAskFirstAndActOnTheLibraryAskedAbout)
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->IsDisplaying());
     const sLibraryKey stage("Stage", LIBRARY_LOCATION_USER, LIBRARY_TYPE_IO);
+    io->PopupResult(question, MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(mClient->GetCopyOfLibraryDataList(stage), (QList<QList<UBYTE>>{{1}}))
+        << "an I/O library that could not be recalled was overwritten";
+    EXPECT_EQ(mClient->QueuedCommandCount(), 0);
+
+    // With an option on it is overwritten.
+    cSwitchWidget *output = io->GetRecallOptionSwitch(cLibraryForm::RECALL_OUTPUT_PATCHBAY);
+    output->SetState(1);
+    emit output->StateChangedSignal(1);
+    ASSERT_TRUE(io->GetRecallButton()->isEnabled());
+    Click(io->GetOverwriteButton());
+    question = io->GetOverwriteConfirmation();
+    ASSERT_NE(question, nullptr);
     io->PopupResult(question, MESSAGE_RESULT_POSITIVE);
     for (const QList<UBYTE> &block : mClient->GetCopyOfLibraryDataList(stage))
         EXPECT_TRUE(block.isEmpty()) << "the old settings are dropped for the new";
