@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -140,8 +141,10 @@ inline bool ListensOnLoopback(qint64 pid, quint16 port)
 // A loopback port for a child program to listen on, free now. It is taken
 // below the ports the kernel hands out by itself: a link another test opens
 // before the child listens could take one of those, leaving the child deaf
-// on its port. Test processes side by side start their search at their own
-// process ids, so their choices seldom meet; a port in use is passed over.
+// on its port. Test processes side by side start their search at places
+// spread by their process ids, so their choices seldom meet, and each call
+// of one process starts one further on, since a port handed out a moment
+// ago is still free until its child listens; a port in use is passed over.
 inline quint16 FreeLoopbackPortForChild()
 {
     const int end = RunningProgramDetail::FirstEphemeralPort();
@@ -152,7 +155,11 @@ inline quint16 FreeLoopbackPortForChild()
         return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
     }
     const int count = end - first;
-    const int start = int(QCoreApplication::applicationPid() % count);
+    // Nearby process ids land far apart: ctest starts its entries one after
+    // the other.
+    constexpr quint64 SPREAD = 7919;
+    static std::atomic<int> calls{0};
+    const int start = int((quint64(QCoreApplication::applicationPid()) * SPREAD + quint64(calls++)) % quint64(count));
     for (int i = 0; i < count; ++i)
     {
         const quint16 port = quint16(first + (start + i) % count);

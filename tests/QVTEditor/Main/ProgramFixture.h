@@ -47,7 +47,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -64,12 +63,10 @@ namespace ProgramFixture
 inline const int START_LIMIT_MS = WaitLimits::BootMs();
 inline const int END_LIMIT_MS = WaitLimits::EndMs();
 
-// A TCP port of loopback the kernel gives out now.
-inline quint16 FreeTcpPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
+// A TCP port of loopback for a program of the case to listen on, free now
+// and out of the way of the ports the kernel gives the links of tests side
+// by side.
+inline quint16 FreeTcpPort() { return FreeLoopbackPortForChild(); }
 
 // The program refuses a link to `parameter` of `name` when the object has
 // fewer parameters, naming its count after this text.
