@@ -70,7 +70,7 @@ TEST_F(SharedKalixVantorProgram, TheAudioSyncPagesAppearOnTheirBookmarksWithoutB
             EXPECT_FALSE(Exists(finder, name)) << name;
         for (const char *name : SURFACE_PAGE_NAMES)
             EXPECT_FALSE(Exists(finder, name)) << name;
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
 
         ASSERT_TRUE(Open(finder, "VodAzuv/Audio/AudioSync", RACK_PAGE_NAMES[0])) << Program().Output().constData();

@@ -68,7 +68,7 @@ TEST_F(SharedKalixVantorEachBoot, TheFirstCustomMeterPageMetersTheStoredLayoutAn
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(manager, C::P_FIRST) == LAYOUT; }))
             << (Boot() == 1 ? "the surface never took the layout" : "the second start lost the layout");
 
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         const bool shown = ProgramIOScreenControls::PressBookmarkUntil(
             finder, peer.Listener(), ProgramIOScreenControls::Bookmark("Meters/User1"), LeftMeterDriver(0, 1));

@@ -62,7 +62,7 @@ TEST_F(SharedKalixVantorProcessing, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWith
         ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
         for (const std::string &name : LibraryLists())
             EXPECT_EQ(finder.Find(name), INVALID_HANDLE) << name << " before the tab";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         // The default mixer has no FX sends; its first FX return is FX
         // unit 1's.

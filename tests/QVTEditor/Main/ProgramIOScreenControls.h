@@ -211,6 +211,22 @@ inline int ShownState()
     return state.size() == 1 ? state[0] : -1;
 }
 
+// The screen the touch screen shows, once its key manager is up and has
+// shown its first screen, which comes a moment after the program boots: a
+// case that gives back the screen it found asks this first. -1 when no
+// screen comes within the condition limit.
+inline int FirstShownState(cNameFinder &finder)
+{
+    if (!finder.Appears(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME))
+        return -1;
+    int state = -1;
+    cPeerUnit::WaitUntil([&] {
+        state = ShownState();
+        return state >= 0 && state < TFT_SWITCH_NONE;
+    });
+    return state;
+}
+
 // Presses the key of `state`, and lets it go, until the touch screen shows it
 // again: a case on a shared program gives back the screen it found. The
 // key is let go at once, as a user's finger does: a Setup Surface key

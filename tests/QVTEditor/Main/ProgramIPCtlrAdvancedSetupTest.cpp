@@ -43,7 +43,7 @@ TEST_F(SharedKalixVantorFirstShows, TheAdvancedPagesMakeTheKeyEditorsDriversOnEa
         cNameFinder &finder = peer.Finder();
         EXPECT_EQ(finder.Find(OnProgram(Named(A::SwitchFunctionSelectName(true)))), INVALID_HANDLE)
             << "made before the page";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         struct sSide
         {

@@ -46,7 +46,7 @@ TEST_F(SharedKalixVantorPages, TheQuickSetupPagesMakeTheirDriversAndStrips)
         cNameFinder &finder = peer.Finder();
         EXPECT_EQ(finder.Find(OnProgram(Named(Q::RACK_NUM_LAYERS_SELECT_NAME))), INVALID_HANDLE)
             << "made before the page";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(Open(finder, "VodAzuv/Controllers/QuickSetup", Named(Q::RACK_NUM_LAYERS_SELECT_NAME)))
             << Program().Output().constData();

@@ -59,13 +59,12 @@ TEST_F(SharedKalixVantorScreens, TheMIDIAndLibraryBookmarksMakeThePagesWhoseObje
 {
     using namespace ProgramMIDIPageTest;
     using ProgramIOScreenControls::GoBackTo;
-    using ProgramIOScreenControls::ShownState;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> listener = MakeListener();
-        const int found = ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_GE(found, 0) << "the touch screen never told its state";
         ASSERT_TRUE(found != TFT_SWITCH_SETUP_UTILITY && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(GoBackTo(finder, *listener, TFT_SWITCH_SETUP_UTILITY));

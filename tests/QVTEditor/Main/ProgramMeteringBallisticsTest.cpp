@@ -46,7 +46,7 @@ TEST_F(SharedKalixVantorFirstShows, TheMeteringBallisticsBookmarkMakesThePageWho
                                B::PEAK_HOLD_CONTROL_NAME, B::PEAK_HOLD_RELEASE_CONTROL_NAME};
         for (const char *name : names)
             EXPECT_EQ(finder.Find(SCREEN + name), INVALID_HANDLE) << name << " before the tab";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(
             finder, peer.Listener(), ProgramIOScreenControls::Bookmark("Surface/Audio/MeteringBallistics"),

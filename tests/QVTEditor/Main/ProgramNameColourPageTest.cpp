@@ -43,7 +43,7 @@ TEST_F(SharedKalixVantorFirstShows, TheNamesAndColoursPagePublishesItsDriversOnc
         // Built on first showing only.
         EXPECT_EQ(finder.Find(OnScreen(NC::RANGE_LOWER_DRIVER_NAME)), INVALID_HANDLE);
 
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(Open(finder, PAGE_PATH, Named(NC::RANGE_LOWER_DRIVER_NAME))) << Program().Output().constData();
         for (const char *name : {NC::RANGE_UPPER_DRIVER_NAME, NC::TYPE_SELECT_DRIVER_NAME})

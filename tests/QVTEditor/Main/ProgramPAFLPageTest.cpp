@@ -116,7 +116,7 @@ TEST_F(SharedKalixVantorScreens, ThePAFLPagesSwitchesFollowTheSurfacesFollowSett
         const std::vector<UBYTE> off{0};
         ASSERT_EQ(HeldValue(follow, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT), off);
         ASSERT_EQ(HeldValue(additiveMode, DCALevelsAndMutesProtocol::AddMode(0)), off);
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Audio/PAFL", Named(P::SEL_FOLLOWS_NAME))) << Program().Output().constData();
         cParameterEar select(PEER + Named(P::SEL_FOLLOWS_NAME), cSwitchObject::M_SWITCH_VALUE);

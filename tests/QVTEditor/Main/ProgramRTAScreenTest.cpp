@@ -53,7 +53,7 @@ TEST_F(SharedKalixVantorFirstShows, TheRTA1BookmarkMakesTheAnalysersScreenWhoseD
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
         EXPECT_EQ(finder.Find(Driver(P::RTA_FORM_SOURCE_COMBO)), INVALID_HANDLE) << "before the tab";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         const bool shown = ProgramIOScreenControls::PressBookmarkUntil(finder, peer.Listener(), RTA1Bookmark(),
                                                                        Driver(P::RTA_FORM_SOURCE_COMBO));

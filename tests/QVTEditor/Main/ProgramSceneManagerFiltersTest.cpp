@@ -60,7 +60,7 @@ TEST_F(SharedKalixVantorFirstShows, TheCopyFilterScreensDriversComeWithTheScreen
         cNameFinder &finder = peer.Finder();
         for (const std::string &name : FilterDrivers())
             EXPECT_EQ(finder.Find(OnScreen(name)), INVALID_HANDLE) << name << " before the screen is shown";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE && found != TFT_SWITCH_SCENES) << "state " << found;
         ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
         for (const std::string &name : FilterDrivers())

@@ -71,7 +71,7 @@ TEST_F(SharedKalixVantorProgram, TheSceneManagerPagesDriversComeWithTheScreenAnd
         // The scenes screen is made when it first shows, on its scene
         // manager tab.
         EXPECT_EQ(finder.Find(OnScreen(S::SCENES_LIST_NAME)), INVALID_HANDLE) << "made before the screen showed";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE && found != TFT_SWITCH_SCENES) << "state " << found;
         ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
         for (const char *name : {S::SCENES_LIST_NAME, S::CROSS_FADE_NAME, S::STARTUP_SCENE_SELECTOR_NAME})

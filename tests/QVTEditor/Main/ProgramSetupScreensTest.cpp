@@ -58,7 +58,7 @@ TEST_F(SharedKalixVantorOverview, TheMuteGroupsAndPAFLPagesAreMadeWhenTheirTabsF
         // Another page of the screen makes none of them.
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }));
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
                            GoToBookmark("VodAzuv/Talkback/Settings")));

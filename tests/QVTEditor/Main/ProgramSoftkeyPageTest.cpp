@@ -126,14 +126,13 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
 {
     using namespace ProgramSoftkeyPageTest;
     using ProgramIOScreenControls::GoBackTo;
-    using ProgramIOScreenControls::ShownState;
     SCOPED_TRACE(Boot());
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     cProgramProbe probe = Probe();
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     std::unique_ptr<cListener> listener = Listen();
-    const int found = ShownState();
+    const int found = ProgramIOScreenControls::FirstShownState(finder);
     ASSERT_GE(found, 0) << "the touch screen never told its state";
     ASSERT_TRUE(GoBackTo(finder, *listener, TFT_SWITCH_SETUP_SURFACE));
     const std::string functions = Screen(P::FUNCTION_SELECT_DRIVER);

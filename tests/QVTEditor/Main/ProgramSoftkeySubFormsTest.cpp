@@ -71,7 +71,6 @@ TEST_F(SharedKalixVantorEffects, TheSurfaceScreensSoftKeysTabHoldsTheSevenSubFor
 {
     using namespace ProgramSoftkeySubFormsTest;
     using ProgramIOScreenControls::GoBackTo;
-    using ProgramIOScreenControls::ShownState;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     Program().ReadFor(50);
     const int errorsBefore = Printed("ERROR");
@@ -84,7 +83,7 @@ TEST_F(SharedKalixVantorEffects, TheSurfaceScreensSoftKeysTabHoldsTheSevenSubFor
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        const int found = ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_GE(found, 0) << "the touch screen never told its state";
         ASSERT_TRUE(found != TFT_SWITCH_SETUP_SURFACE && found < TFT_SWITCH_NONE) << "state " << found;
 

@@ -54,7 +54,7 @@ TEST_F(SharedKalixVantorScreens, TheSIPNotificationIsThereFromTheStartAndTheSIPP
         const std::vector<UBYTE> stateFound = HeldValue(dca, P::STATE);
         ASSERT_EQ(stateFound.size(), 1u) << "the rack told no SIP state";
         ASSERT_NE(stateFound[0], P::SIP_ENABLED) << "SIP was on before the case";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
 
         ASSERT_TRUE(Open(finder, "Surface/Audio/SIP", Named(P::ENABLE_SWITCH_NAME))) << Program().Output().constData();

@@ -79,7 +79,7 @@ TEST_F(SharedKalixVantorScreens, TheSourceSelectorPageMakesItsControlsWhenOpened
         ASSERT_EQ(fadeOutFound.size(), 2u) << "the rack's first controller told no fade-out";
         ASSERT_NE(fadeInFound, (std::vector<UBYTE>{0x01, 0x00})) << "the fade-in was 1.0 s before the case";
         ASSERT_NE(fadeOutFound, (std::vector<UBYTE>{0x02, 0x00})) << "the fade-out was 2.0 s before the case";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
 
         ASSERT_TRUE(Open(finder, "VodAzuv/Audio/SourceSelector", Named(SP::SELECTOR_LIST)))

@@ -122,7 +122,7 @@ TEST_F(SharedKalixVantorRack, TheTalkbackAndSignalGeneratorPagesComeWithTheirObj
         const std::vector<UBYTE> typeFound = HeldValue(OnProgram(S::MANAGER_NAME), S::P_SIGNAL_TYPE);
         ASSERT_EQ(typeFound.size(), 1u) << "the rack told no signal type";
         ASSERT_NE(typeFound[0], 2) << "the rack's signal generator already plays pink noise";
-        const int found = ProgramIOScreenControls::ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         // Nothing of the local page or the signal generator page yet.
         EXPECT_EQ(finder.Find(PEER + std::string(TA::LOCAL_OBJECT_NAME)), INVALID_HANDLE);

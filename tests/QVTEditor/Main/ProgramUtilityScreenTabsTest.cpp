@@ -48,7 +48,6 @@ TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowLi
     using namespace ProgramUtilityScreenTabsTest;
     using namespace ProgramPeerMessages;
     using ProgramIOScreenControls::GoBackTo;
-    using ProgramIOScreenControls::ShownState;
     namespace MS = MIDISecuritySetupProtocol;
     namespace SM = ShowManagerScreenProtocol;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
@@ -56,7 +55,7 @@ TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowLi
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> listener = NewListener();
-        const int found = ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_GE(found, 0) << "the touch screen never told its state";
         ASSERT_TRUE(found != TFT_SWITCH_SETUP_UTILITY && found < TFT_SWITCH_NONE) << "state " << found;
         ASSERT_TRUE(GoBackTo(finder, *listener, TFT_SWITCH_SETUP_UTILITY));
@@ -96,14 +95,13 @@ TEST_F(SharedKalixVantorDiagnostics, TheDiagnosticAndFirmwareTabsOfTheUtilityScr
     using namespace ProgramUtilityScreenTabsTest;
     using namespace ProgramPeerMessages;
     using ProgramIOScreenControls::GoBackTo;
-    using ProgramIOScreenControls::ShownState;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     cProgramProbe probe = Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> listener = NewListener();
-        const int found = ShownState();
+        const int found = ProgramIOScreenControls::FirstShownState(finder);
         ASSERT_GE(found, 0) << "the touch screen never told its state";
         const std::string page = OnProgram(DiagnosticModeProtocol::UI_OBJECT_NAME);
         ASSERT_TRUE(SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK,
