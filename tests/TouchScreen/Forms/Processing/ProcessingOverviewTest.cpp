@@ -520,6 +520,13 @@ TEST_F(ProcessingOverviewTest, TheFiltersPanelShowsTheLitesFrequenciesAndLeavesT
     EXPECT_FALSE(filters->GetGraph()->isEnabled());
     const auto hpf = [&] { return filters->GetHPFDriver()->GetValueInterpreter()->GetCurrentValue(); };
     const auto lpf = [&] { return filters->GetLPFDriver()->GetValueInterpreter()->GetCurrentValue(); };
+    // The panel links to the lite once its channel is chosen: a frequency
+    // told before those links exist reaches nobody.
+    ASSERT_TRUE(Until([&] {
+        cSyscallPollLocker lock;
+        return mSelector->GetNumberOfInformListItems(S::PARAM_HPF_FREQUENCY) > 0 &&
+               mSelector->GetNumberOfInformListItems(S::PARAM_LPF_FREQUENCY) > 0;
+    }));
     // 20 Hz and the top of each range.
     for (const std::pair<UWORD, UWORD> &words : {std::make_pair(UWORD(10699), UWORD(56622)),
                                                  std::make_pair(UWORD(41314), UWORD(10699))})
