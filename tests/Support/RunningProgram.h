@@ -35,12 +35,14 @@
 #include <QStringList>
 #include <QTcpServer>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -136,15 +138,39 @@ inline bool ListensOnLoopback(qint64 pid, quint16 port)
             sockets.insert("socket:[" + fields[9] + "]");
     return HoldsAnySocket(pid, sockets);
 }
+
+// Claims `port` among the test processes of this machine for as long as this
+// process lives: a lock on a file of the port's in a folder they share, which
+// the kernel lets go when the process ends, however it ends. A port that was
+// free a moment ago stays free until its child listens, so without the claim
+// another process could hand out the same port meanwhile. The claim is not
+// passed on to the children. Without the folder the probe alone decides.
+inline bool ClaimPortForLife(quint16 port)
+{
+    static const QByteArray folder = [] {
+        const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/kv-test-ports"));
+        ::mkdir(path.constData(), 0777);
+        return path;
+    }();
+    const QByteArray path = folder + '/' + QByteArray::number(port);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return true;
+    // Held on purpose: the descriptor is the claim.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    ::close(fd);
+    return false;
+}
 } // namespace RunningProgramDetail
 
-// A loopback port for a child program to listen on, free now. It is taken
-// below the ports the kernel hands out by itself: a link another test opens
-// before the child listens could take one of those, leaving the child deaf
-// on its port. Test processes side by side start their search at places
-// spread by their process ids, so their choices seldom meet, and each call
-// of one process starts one further on, since a port handed out a moment
-// ago is still free until its child listens; a port in use is passed over.
+// A loopback port for a child program to listen on, free now and claimed
+// for this process, so that no other test process, nor this one, hands it
+// out again. It is taken below the ports the kernel hands out by itself: a
+// link another test opens before the child listens could take one of those,
+// leaving the child deaf on its port. Test processes side by side start
+// their search at their own process ids; a port claimed or in use is passed
+// over.
 inline quint16 FreeLoopbackPortForChild()
 {
     const int end = RunningProgramDetail::FirstEphemeralPort();
@@ -155,14 +181,12 @@ inline quint16 FreeLoopbackPortForChild()
         return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
     }
     const int count = end - first;
-    // Nearby process ids land far apart: ctest starts its entries one after
-    // the other.
-    constexpr quint64 SPREAD = 7919;
-    static std::atomic<int> calls{0};
-    const int start = int((quint64(QCoreApplication::applicationPid()) * SPREAD + quint64(calls++)) % quint64(count));
+    const int start = int(QCoreApplication::applicationPid() % count);
     for (int i = 0; i < count; ++i)
     {
         const quint16 port = quint16(first + (start + i) % count);
+        if (!RunningProgramDetail::ClaimPortForLife(port))
+            continue;
         QTcpServer probe;
         if (probe.listen(QHostAddress::LocalHost, port))
             return port;
