@@ -116,6 +116,16 @@ public:
         InformOtherObjects(change);
     }
 
+    // Publishes a change of its own, from its own inform message, as the
+    // program's objects do; takes the dispatch lock itself.
+    void PublishOwn(UWORD method, UWORD value)
+    {
+        cSyscallPollLocker lock;
+        mInformMessage.SetLength(2);
+        mInformMessage.SetDataBufferUWORD(value, 0);
+        Publish(method, mInformMessage);
+    }
+
     std::vector<sReceived> Received()
     {
         QMutexLocker lock(&mMutex);

@@ -373,11 +373,16 @@ void cNetObject::ConnectionTerminated(UWORD connectionId, bool)
 void cNetObject::InformListeners(const cJTNetMessage &message)
 {
     const UWORD parameter = message.mMethod - PARAMETER_BASE;
+    // Where the change came from, read before the copy: an object that
+    // publishes its own mInformMessage passes that very message in, and the
+    // loop rewrites its header for each listener.
+    const UWORD fromConnection = message.mConnectionId;
+    const UWORD fromHandle = message.mSource;
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
     for (const sInformListEntry &entry : mInformLists[parameter])
     {
-        if (entry.mHandle == message.mSource && entry.mConnectionId == message.mConnectionId)
+        if (entry.mHandle == fromHandle && entry.mConnectionId == fromConnection)
             continue;
         mInformMessage.mConnectionId = entry.mConnectionId;
         mInformMessage.mDestination = entry.mHandle;

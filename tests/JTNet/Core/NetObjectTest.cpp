@@ -105,6 +105,40 @@ TEST_F(NetObject, AChangeIsNotEchoedToWhereItCameFrom)
     EXPECT_EQ(other->Received().size(), 1u);
 }
 
+// An object that publishes its own change hands its inform message to the
+// loop that rewrites that message's header for each listener: the rule of
+// where the change came from must hold for every listener, not only until
+// the first one on a link.
+TEST_F(NetObject, AnOwnChangeReachesEveryPeerListenerAndNeverTheInformerItself)
+{
+    cTwoUnitTable units;
+    const UWORD own = mInformer->GetHandle();
+    AddListener(mInformer, 0x1001);      // the informer hears its own parameter
+    AddListener(mListener, 0x1002);      // a local listener
+    AddListener(mInformer, 0x1000, 0x1000, 2); // the rack's mirror, which has the same handle there
+    Post(0, own, 0, M_OBJECT_ADD_TO_INFORM_LIST, Entry(2, 0x0077, 0x1003, 0x1000)); // another of the rack's
+    Drain();
+    mInformer->Clear();
+    mListener->Clear();
+    units.mTcp.clear();
+
+    mInformer->PublishOwn(0x1000, 0xCAFE);
+    Drain();
+
+    ASSERT_EQ(units.mTcp.size(), 2u);
+    EXPECT_EQ(units.mTcp[0].mDestination, 0x0077);
+    EXPECT_EQ(units.mTcp[1].mDestination, own);
+    for (const cJTNetMessage &sent : units.mTcp)
+    {
+        EXPECT_EQ(sent.mConnectionId, 2);
+        EXPECT_EQ(sent.mSource, own);
+        EXPECT_EQ(sent.GetDataBufferUWORD(0), 0xCAFE);
+    }
+    ASSERT_EQ(mListener->ReceivedWithMethod(0x1002).size(), 1u);
+    EXPECT_EQ(mListener->ReceivedWithMethod(0x1002)[0].Word(0), 0xCAFE);
+    EXPECT_TRUE(mInformer->ReceivedWithMethod(0x1001).empty());
+}
+
 TEST_F(NetObject, SyncFlagBringsTheNewListenerUpToDate)
 {
     AddListener(mListener, 0x1002, 0x1001, 0, 0, 1);
