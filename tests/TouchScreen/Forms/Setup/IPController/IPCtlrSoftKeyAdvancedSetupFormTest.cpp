@@ -242,7 +242,10 @@ TEST_P(IPCtlrSoftKeyAdvancedSetupFormTest, AStoredFollowSurfaceFlagSurvivesTheEd
     cIPCtlrCustomiseForm *page = MakePage();
     cIPCtlrSoftKeyAdvancedSetupForm *editor = Open(page, 0);
     EXPECT_EQ(editor->GetSelectedFunction(), SOFT_FUNCTION_PAFL);
-    EXPECT_FALSE(editor->IsDirty()) << "the panel's follow switch cannot show the stored flag";
+    // The stored PAFL number reaches the panel's number box through its
+    // driver, from the dispatch thread: until it is back the panel holds 1.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->IsDirty(); }, WaitLimits::ConditionMs()))
+        << "the panel's follow switch cannot show the stored flag";
     const std::unique_ptr<cSoftSetting> built(editor->BuildSettingFromControls());
     const auto *pafl = dynamic_cast<const cPAFLSoftSetting *>(built.get());
     ASSERT_NE(pafl, nullptr);
