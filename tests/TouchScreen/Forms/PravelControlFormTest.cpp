@@ -1014,9 +1014,6 @@ TEST_F(PravelControlFormTest, WithoutAnExternalControllerADragOnOneGainReachesTh
             ASSERT_TRUE(cTouchScreenModel::Until(
                 [&] { return joint->GetValueInterpreter()->GetCurrentValue() == c.mGains[c.mBand]; }))
                 << c.mMode;
-            // The hand-over also queues the joint control's links, made by
-            // the system builder after the value is back: settled first.
-            Settle();
         }
         QMouseEvent move(QEvent::MouseMove, QPointF(64, 10), gain->mapToGlobal(QPoint(64, 10)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
